@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The tables hold Windows paths ("C:\EXTERNE_v_ERGEBNISANZEIGE\", "\\PC\share\..."). They are
+// stored as written; this is the one place that turns them into paths of this machine.
+namespace platform {
+
+// The folder that stands for the drives on systems without drive letters: the environment
+// variable RUV_LAUFWERKE, or ~/RUV-Laufwerke when it is unset or empty.
+QString drivesRoot();
+
+// On Windows the path as it is. Elsewhere "X:\a\b" becomes <root>/X/a/b and "\\PC\share\a"
+// becomes <root>/UNC/PC/share/a; any other path only has its backslashes turned.
+QString localPath(const QString& windowsPath);
+
+// The external result display's folder.
+inline constexpr const char* kDisplayFolder = "C:\\EXTERNE_v_ERGEBNISANZEIGE";
+QString displayFolder();
+
+}  // namespace platform

@@ -1,0 +1,747 @@
+#include "store/dbf_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+#include <cmath>
+
+#include "store/cp1252.h"
+#include "store/store_error.h"
+
+namespace store {
+namespace {
+
+constexpr unsigned char kVersion = 0x30;
+constexpr unsigned char kCodePage1252 = 0x03;
+constexpr unsigned char kFlagMemo = 0x02;
+constexpr int kMemoHeader = 512;
+
+QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
+
+[[noreturn]] void damaged(const QString& path, const QString& what) {
+    throw StoreError(QStringLiteral("Die Tabelle „%1“ ist beschädigt: %2.").arg(fileName(path), what));
+}
+
+bool knownType(char t) {
+    switch (t) {
+        case 'C': case 'N': case 'D': case 'T': case 'L': case 'W': case 'M': case 'I':
+        case 'B': case 'Y': case 'F': case '0': case 'G': case 'P': case 'V': case 'Q':
+        case '@': case '+': case 'O':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isMemoType(FieldType t) { return t == FieldType::Memo || t == FieldType::Blob || t == FieldType('G'); }
+
+// Companion file with another extension, found without regard to case when it exists.
+QString companion(const QString& path, const QString& ext) {
+    const QFileInfo fi(path);
+    const QString wanted = fi.completeBaseName() + ext;
+    const QDir dir = fi.dir();
+    const QString direct = dir.filePath(wanted);
+    if (QFileInfo::exists(direct)) return direct;
+    const QStringList all = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const auto& name : all) {
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0) return dir.filePath(name);
+    }
+    return direct;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        throw StoreError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden: %2")
+                             .arg(fileName(path), f.errorString()));
+    }
+    return f.readAll();
+}
+
+void writeAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        throw StoreError(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
+                             .arg(fileName(path), f.errorString()));
+    }
+}
+
+}  // namespace
+
+Table::Table(QString path, Layout layout) : path_(std::move(path)), layout_(std::move(layout)) {
+    rebuildLayoutCache();
+    if (hasMemoFields()) initMemo();
+}
+
+void Table::rebuildLayoutCache() {
+    offsets_.clear();
+    byName_.clear();
+    int off = 1;
+    for (int i = 0; i < fieldCount(); ++i) {
+        offsets_.push_back(off);
+        off += layout_[i].width;
+        byName_.insert(layout_[i].name.toUpper(), i);
+    }
+    recLen_ = off;
+}
+
+void Table::initMemo() {
+    memo_ = QByteArray(kMemoHeader, '\0');
+    memoBlockSize_ = 64;
+    qToBigEndian<quint32>(kMemoHeader / memoBlockSize_, memo_.data());
+    qToBigEndian<quint16>(memoBlockSize_, memo_.data() + 6);
+    memoChanged_ = true;
+}
+
+bool Table::hasMemoFields() const {
+    for (const auto& f : layout_) {
+        if (isMemoType(f.type)) return true;
+    }
+    return false;
+}
+
+QString Table::memoPath() const { return companion(path_, QStringLiteral(".fpt")); }
+
+int Table::fieldIndex(QAnyStringView name) const {
+    return byName_.value(name.toString().toUpper(), -1);
+}
+
+int Table::col(const Col& c) const {
+    if (c.index() >= 0) {
+        if (c.index() >= fieldCount()) {
+            throw StoreError(QStringLiteral("Feld Nr. %1 gibt es in der Tabelle „%2“ nicht.")
+                                 .arg(c.index() + 1)
+                                 .arg(fileName(path_)));
+        }
+        return c.index();
+    }
+    const int i = fieldIndex(c.name());
+    if (i < 0) {
+        throw StoreError(QStringLiteral("Das Feld „%1“ gibt es in der Tabelle „%2“ nicht.")
+                             .arg(c.name(), fileName(path_)));
+    }
+    return i;
+}
+
+void Table::checkRow(int row) const {
+    if (row < 0 || row >= count_) {
+        throw StoreError(QStringLiteral("Satz %1 gibt es in der Tabelle „%2“ nicht.")
+                             .arg(row + 1)
+                             .arg(fileName(path_)));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading and writing files
+
+Table Table::load(const QString& path) {
+    const QByteArray file = readAll(path);
+    const auto* b = reinterpret_cast<const unsigned char*>(file.constData());
+    const qsizetype size = file.size();
+    if (size < 32) damaged(path, QStringLiteral("die Datei ist kürzer als ihr Kopf"));
+
+    const quint32 count = qFromLittleEndian<quint32>(b + 4);
+    const int hdr = qFromLittleEndian<quint16>(b + 8);
+    const int recLen = qFromLittleEndian<quint16>(b + 10);
+    if (hdr < 33 || hdr > size) damaged(path, QStringLiteral("der Kopf ist kürzer als angegeben"));
+    if (recLen < 1) damaged(path, QStringLiteral("die Satzlänge ist ungültig"));
+
+    Layout layout;
+    int pos = 32;
+    int expectedOffset = 1;
+    while (pos < hdr && b[pos] != 0x0D) {
+        if (pos + 32 > hdr) damaged(path, QStringLiteral("die Feldbeschreibungen sind unvollständig"));
+        const char* d = file.constData() + pos;
+        int nameLen = 0;
+        while (nameLen < 11 && d[nameLen] != '\0') ++nameLen;
+        const char type = d[11];
+        const int width = b[pos + 16];
+        const int decimals = b[pos + 17];
+        if (nameLen == 0 || !knownType(type) || width == 0) {
+            damaged(path, QStringLiteral("Feldbeschreibung %1 ist ungültig").arg(layout.size() + 1));
+        }
+        FieldDef f;
+        f.name = cp1252::decode(d, nameLen).trimmed();
+        f.type = static_cast<FieldType>(type);
+        f.width = width;
+        f.decimals = decimals;
+        f.flags = b[pos + 18];
+        layout.push_back(f);
+        expectedOffset += width;
+        pos += 32;
+    }
+    if (pos >= hdr) damaged(path, QStringLiteral("das Ende der Feldbeschreibungen fehlt"));
+    if (expectedOffset != recLen) {
+        damaged(path, QStringLiteral("die Satzlänge passt nicht zu den Feldern"));
+    }
+    if (qint64(hdr) + qint64(count) * recLen > size) {
+        damaged(path, QStringLiteral("die Datei enthält weniger Sätze als angegeben"));
+    }
+
+    Table t(path, std::move(layout));
+    t.count_ = static_cast<int>(count);
+    t.data_ = file.mid(hdr, qsizetype(count) * recLen);
+    if (t.hasMemoFields()) {
+        const QString mp = companion(path, QStringLiteral(".fpt"));
+        if (QFileInfo::exists(mp)) {
+            t.memo_ = readAll(mp);
+            if (t.memo_.size() < 8) damaged(mp, QStringLiteral("die Memodatei ist zu kurz"));
+            t.memoBlockSize_ =
+                qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(t.memo_.constData()) + 6);
+            if (t.memoBlockSize_ == 0) damaged(mp, QStringLiteral("die Blockgröße ist 0"));
+            t.memoChanged_ = false;
+        } else {
+            t.memo_.clear();  // stays empty unless a pointer needs it (then the check fails)
+            t.initMemo();
+            t.memoChanged_ = false;
+        }
+        t.validateMemoPointers();
+    }
+    t.modified_ = false;
+    return t;
+}
+
+Table Table::create(const QString& path, const Layout& layout) {
+    Table t(path, layout);
+    t.save();
+    return t;
+}
+
+void Table::save() {
+    if (hasMemoFields() && (memoChanged_ || !QFileInfo::exists(memoPath()))) {
+        writeAtomically(memoPath(), memo_);
+        memoChanged_ = false;
+    }
+
+    const int hdr = headerSize();
+    QByteArray out(hdr, '\0');
+    auto* h = reinterpret_cast<uchar*>(out.data());
+    const QDate today = QDate::currentDate();
+    h[0] = kVersion;
+    h[1] = static_cast<uchar>(today.year() - 1900);
+    h[2] = static_cast<uchar>(today.month());
+    h[3] = static_cast<uchar>(today.day());
+    qToLittleEndian<quint32>(count_, h + 4);
+    qToLittleEndian<quint16>(hdr, h + 8);
+    qToLittleEndian<quint16>(recLen_, h + 10);
+    h[28] = hasMemoFields() ? kFlagMemo : 0;
+    h[29] = kCodePage1252;
+    for (int i = 0; i < fieldCount(); ++i) {
+        const FieldDef& f = layout_[i];
+        uchar* d = h + 32 + 32 * i;
+        const QByteArray name = cp1252::encode(f.name.toUpper()).left(10);
+        memcpy(d, name.constData(), name.size());
+        d[11] = static_cast<uchar>(f.type);
+        qToLittleEndian<quint32>(offsets_[i], d + 12);
+        d[16] = static_cast<uchar>(f.width);
+        d[17] = static_cast<uchar>(f.decimals);
+        d[18] = f.flags ? f.flags : (f.type == FieldType::Blob ? 0x04 : 0);
+    }
+    h[32 + 32 * fieldCount()] = 0x0D;
+    out.reserve(hdr + data_.size() + 1);
+    out.append(data_);
+    out.append('\x1A');
+    writeAtomically(path_, out);
+    modified_ = false;
+}
+
+int readHeaderSize(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        throw StoreError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden: %2")
+                             .arg(fileName(path), f.errorString()));
+    }
+    const QByteArray head = f.read(12);
+    if (head.size() < 12) damaged(path, QStringLiteral("die Datei ist kürzer als ihr Kopf"));
+    return qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(head.constData()) + 8);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Memo blocks
+
+quint32 Table::memoPointer(int row, int f) const {
+    const char* p = cell(row, f);
+    const int w = layout_[f].width;
+    if (w == 4) return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(p));
+    const QByteArray digits = QByteArray(p, w).trimmed();
+    return digits.isEmpty() ? 0 : digits.toUInt();
+}
+
+void Table::validateMemoPointers() const {
+    for (int f = 0; f < fieldCount(); ++f) {
+        if (!isMemoType(layout_[f].type)) continue;
+        for (int r = 0; r < count_; ++r) {
+            const quint32 block = memoPointer(r, f);
+            if (block == 0) continue;
+            const qint64 at = qint64(block) * memoBlockSize_;
+            bool ok = at >= kMemoHeader && at + 8 <= memo_.size();
+            if (ok) {
+                const auto* m = reinterpret_cast<const uchar*>(memo_.constData()) + at;
+                ok = at + 8 + qint64(qFromBigEndian<quint32>(m + 4)) <= memo_.size();
+            }
+            if (!ok) {
+                damaged(path_, QStringLiteral("Satz %1, Feld %2 verweist hinter das Ende der "
+                                              "Memodatei")
+                                   .arg(r + 1)
+                                   .arg(layout_[f].name));
+            }
+        }
+    }
+}
+
+QByteArray Table::readMemo(quint32 block) const {
+    if (block == 0) return {};
+    const qint64 at = qint64(block) * memoBlockSize_;
+    const auto* m = reinterpret_cast<const uchar*>(memo_.constData()) + at;
+    const quint32 len = qFromBigEndian<quint32>(m + 4);
+    return memo_.mid(at + 8, len);
+}
+
+quint32 Table::appendMemo(const QByteArray& value, bool text) {
+    const auto* hdr = reinterpret_cast<uchar*>(memo_.data());
+    quint32 next = qFromBigEndian<quint32>(hdr);
+    const qint64 end = qint64(next) * memoBlockSize_;
+    if (end < memo_.size()) next = static_cast<quint32>((memo_.size() + memoBlockSize_ - 1) / memoBlockSize_);
+    const qint64 at = qint64(next) * memoBlockSize_;
+    const qint64 used = 8 + value.size();
+    const qint64 blocks = (used + memoBlockSize_ - 1) / memoBlockSize_;
+    memo_.resize(at + blocks * memoBlockSize_, '\0');
+    auto* m = reinterpret_cast<uchar*>(memo_.data()) + at;
+    qToBigEndian<quint32>(text ? 1 : 0, m);
+    qToBigEndian<quint32>(value.size(), m + 4);
+    memcpy(m + 8, value.constData(), value.size());
+    qToBigEndian<quint32>(static_cast<quint32>(next + blocks), memo_.data());
+    memoChanged_ = true;
+    return next;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+QByteArray Table::raw(int row, Col c) const {
+    checkRow(row);
+    const int f = col(c);
+    return QByteArray(cell(row, f), layout_[f].width);
+}
+
+QString Table::text(int row, Col c) const {
+    checkRow(row);
+    const int f = col(c);
+    return cp1252::decode(cell(row, f), layout_[f].width);
+}
+
+QString Table::trimmed(int row, Col c) const {
+    checkRow(row);
+    const int f = col(c);
+    const char* p = cell(row, f);
+    int n = layout_[f].width;
+    while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0')) --n;
+    return cp1252::decode(p, n);
+}
+
+std::optional<double> Table::number(int row, Col c) const {
+    checkRow(row);
+    const int f = col(c);
+    const char* p = cell(row, f);
+    const int w = layout_[f].width;
+    switch (layout_[f].type) {
+        case FieldType::Integer:
+            return qFromLittleEndian<qint32>(reinterpret_cast<const uchar*>(p));
+        case FieldType::Double: {
+            double d;
+            memcpy(&d, p, 8);
+            return d;
+        }
+        case FieldType::Currency:
+            return qFromLittleEndian<qint64>(reinterpret_cast<const uchar*>(p)) / 10000.0;
+        default: {
+            QByteArray s = QByteArray(p, w).trimmed();
+            if (s.isEmpty() || s.contains('*')) return std::nullopt;
+            bool ok = false;
+            const double v = s.replace(',', '.').toDouble(&ok);
+            if (!ok) return std::nullopt;
+            return v;
+        }
+    }
+}
+
+std::optional<long long> Table::integer(int row, Col c) const {
+    const auto v = number(row, c);
+    if (!v) return std::nullopt;
+    return static_cast<long long>(std::llround(*v));
+}
+
+QDate Table::date(int row, Col c) const {
+    checkRow(row);
+    const int f = col(c);
+    const QByteArray s(cell(row, f), 8);
+    if (s.trimmed().isEmpty()) return {};
+    return QDate::fromString(QString::fromLatin1(s), QStringLiteral("yyyyMMdd"));
+}
+
+QDateTime Table::dateTime(int row, Col c) const {
+    checkRow(row);
+    const int f = col(c);
+    const auto* p = reinterpret_cast<const uchar*>(cell(row, f));
+    const quint32 jd = qFromLittleEndian<quint32>(p);
+    const quint32 ms = qFromLittleEndian<quint32>(p + 4);
+    if (jd == 0 || jd == 0x20202020) return {};
+    // A naive moment, as stored; UTC keeps it from shifting across daylight-saving changes.
+    return QDateTime(QDate::fromJulianDay(jd), QTime::fromMSecsSinceStartOfDay(int(ms % 86400000)),
+                     Qt::UTC);
+}
+
+std::optional<bool> Table::logical(int row, Col c) const {
+    checkRow(row);
+    switch (*cell(row, col(c))) {
+        case 'T': case 't': case 'Y': case 'y':
+            return true;
+        case 'F': case 'f': case 'N': case 'n':
+            return false;
+        default:
+            return std::nullopt;
+    }
+}
+
+QByteArray Table::blob(int row, Col c) const {
+    checkRow(row);
+    const int f = col(c);
+    return readMemo(memoPointer(row, f));
+}
+
+bool Table::isBlank(int row, Col c) const {
+    checkRow(row);
+    const int f = col(c);
+    const char* p = cell(row, f);
+    const char blank = isBinary(layout_[f].type, layout_[f].width) ? '\0' : ' ';
+    for (int i = 0; i < layout_[f].width; ++i) {
+        if (p[i] != blank) return false;
+    }
+    return true;
+}
+
+void Table::setRaw(int row, Col c, const QByteArray& bytes) {
+    checkRow(row);
+    const int f = col(c);
+    const int w = layout_[f].width;
+    if (bytes.size() != w) {
+        throw StoreError(QStringLiteral("Feld „%1“: %2 Bytes erwartet.").arg(layout_[f].name).arg(w));
+    }
+    memcpy(cell(row, f), bytes.constData(), w);
+    touch();
+}
+
+void Table::setText(int row, Col c, const QString& value) {
+    checkRow(row);
+    const int f = col(c);
+    const int w = layout_[f].width;
+    const QByteArray enc = cp1252::encode(value.left(w));
+    char* p = cell(row, f);
+    memcpy(p, enc.constData(), enc.size());
+    memset(p + enc.size(), ' ', w - enc.size());
+    touch();
+}
+
+void Table::setInteger(int row, Col c, long long value) {
+    checkRow(row);
+    const int f = col(c);
+    const FieldDef& fd = layout_[f];
+    char* p = cell(row, f);
+    if (fd.type == FieldType::Integer) {
+        qToLittleEndian<qint32>(static_cast<qint32>(value), reinterpret_cast<uchar*>(p));
+        touch();
+        return;
+    }
+    if (fd.type != FieldType::Numeric && fd.type != FieldType::Float) {
+        setNumber(row, c, static_cast<double>(value));
+        return;
+    }
+    QByteArray s = QByteArray::number(value);
+    if (fd.decimals > 0) s += '.' + QByteArray(fd.decimals, '0');
+    if (s.size() > fd.width) {
+        throw StoreError(QStringLiteral("Die Zahl %1 passt nicht in das Feld „%2“ (Breite %3).")
+                             .arg(value)
+                             .arg(fd.name)
+                             .arg(fd.width));
+    }
+    memset(p, ' ', fd.width - s.size());
+    memcpy(p + fd.width - s.size(), s.constData(), s.size());
+    touch();
+}
+
+void Table::setNumber(int row, Col c, double value) {
+    checkRow(row);
+    const int f = col(c);
+    const FieldDef& fd = layout_[f];
+    char* p = cell(row, f);
+    switch (fd.type) {
+        case FieldType::Integer:
+            qToLittleEndian<qint32>(static_cast<qint32>(std::llround(value)),
+                                    reinterpret_cast<uchar*>(p));
+            break;
+        case FieldType::Double:
+            memcpy(p, &value, 8);
+            break;
+        case FieldType::Currency:
+            qToLittleEndian<qint64>(std::llround(value * 10000.0), reinterpret_cast<uchar*>(p));
+            break;
+        case FieldType::Numeric:
+        case FieldType::Float: {
+            const QByteArray s = QByteArray::number(value, 'f', fd.decimals);
+            if (s.size() > fd.width) {
+                throw StoreError(QStringLiteral("Die Zahl %1 passt nicht in das Feld „%2“ (Breite %3).")
+                                     .arg(QString::fromLatin1(s))
+                                     .arg(fd.name)
+                                     .arg(fd.width));
+            }
+            memset(p, ' ', fd.width - s.size());
+            memcpy(p + fd.width - s.size(), s.constData(), s.size());
+            break;
+        }
+        default:
+            setText(row, c, QString::number(value, 'f', fd.decimals));
+            return;
+    }
+    touch();
+}
+
+void Table::setDate(int row, Col c, const QDate& value) {
+    checkRow(row);
+    const int f = col(c);
+    const QByteArray s = value.isValid() ? value.toString(QStringLiteral("yyyyMMdd")).toLatin1()
+                                         : QByteArray(8, ' ');
+    memcpy(cell(row, f), s.constData(), 8);
+    touch();
+}
+
+void Table::setDateTime(int row, Col c, const QDateTime& value) {
+    checkRow(row);
+    const int f = col(c);
+    auto* p = reinterpret_cast<uchar*>(cell(row, f));
+    if (!value.isValid()) {
+        memset(p, 0, 8);
+    } else {
+        qToLittleEndian<quint32>(static_cast<quint32>(value.date().toJulianDay()), p);
+        qToLittleEndian<quint32>(static_cast<quint32>(value.time().msecsSinceStartOfDay()), p + 4);
+    }
+    touch();
+}
+
+void Table::setLogical(int row, Col c, bool value) {
+    checkRow(row);
+    *cell(row, col(c)) = value ? 'T' : 'F';
+    touch();
+}
+
+void Table::setBlob(int row, Col c, const QByteArray& value) {
+    checkRow(row);
+    const int f = col(c);
+    if (!isMemoType(layout_[f].type)) {
+        throw StoreError(QStringLiteral("Das Feld „%1“ ist kein Memofeld.").arg(layout_[f].name));
+    }
+    if (memo_.isEmpty()) initMemo();
+    const quint32 block = value.isEmpty() ? 0 : appendMemo(value, layout_[f].type == FieldType::Memo);
+    char* p = cell(row, f);
+    if (layout_[f].width == 4) {
+        qToLittleEndian<quint32>(block, reinterpret_cast<uchar*>(p));
+    } else {
+        const QByteArray s = block ? QByteArray::number(block).rightJustified(layout_[f].width, ' ')
+                                   : QByteArray(layout_[f].width, ' ');
+        memcpy(p, s.constData(), layout_[f].width);
+    }
+    touch();
+}
+
+void Table::setBlank(int row, Col c) {
+    checkRow(row);
+    const int f = col(c);
+    const char blank = isBinary(layout_[f].type, layout_[f].width) ? '\0' : ' ';
+    memset(cell(row, f), blank, layout_[f].width);
+    touch();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+QByteArray Table::blankRecord() const {
+    QByteArray rec(recLen_, ' ');
+    for (int f = 0; f < fieldCount(); ++f) {
+        if (isBinary(layout_[f].type, layout_[f].width)) memset(rec.data() + offsets_[f], 0, layout_[f].width);
+    }
+    return rec;
+}
+
+bool Table::isDeleted(int row) const {
+    checkRow(row);
+    return data_.constData()[qsizetype(row) * recLen_] == '*';
+}
+
+void Table::setDeleted(int row, bool deleted) {
+    checkRow(row);
+    data_.data()[qsizetype(row) * recLen_] = deleted ? '*' : ' ';
+    touch();
+}
+
+int Table::appendBlank() {
+    data_.append(blankRecord());
+    ++count_;
+    touch();
+    return count_ - 1;
+}
+
+void Table::insertBlank(int beforeRow) {
+    if (beforeRow < 0 || beforeRow > count_) checkRow(beforeRow);
+    data_.insert(qsizetype(beforeRow) * recLen_, blankRecord());
+    ++count_;
+    touch();
+}
+
+void Table::blankRow(int row) {
+    checkRow(row);
+    const QByteArray rec = blankRecord();
+    memcpy(data_.data() + qsizetype(row) * recLen_ + 1, rec.constData() + 1, recLen_ - 1);
+    touch();
+}
+
+void Table::pack() {
+    QByteArray kept;
+    kept.reserve(data_.size());
+    int n = 0;
+    for (int r = 0; r < count_; ++r) {
+        const char* rec = data_.constData() + qsizetype(r) * recLen_;
+        if (*rec == '*') continue;
+        kept.append(rec, recLen_);
+        ++n;
+    }
+    data_ = kept;
+    count_ = n;
+    touch();
+}
+
+void Table::zap() {
+    data_.clear();
+    count_ = 0;
+    touch();
+}
+
+void Table::copyValue(const Table& src, int srow, int sf, int drow, int df) {
+    const FieldDef& s = src.layout_[sf];
+    const FieldDef& d = layout_[df];
+    if (isMemoType(s.type) && isMemoType(d.type)) {
+        setBlob(drow, df, src.blob(srow, sf));
+        return;
+    }
+    if (src.isBlank(srow, sf)) {
+        setBlank(drow, df);
+        return;
+    }
+    if (s.type == d.type && s.width == d.width && s.decimals == d.decimals) {
+        memcpy(cell(drow, df), src.cell(srow, sf), d.width);
+        touch();
+        return;
+    }
+    const bool sNum = s.type == FieldType::Numeric || s.type == FieldType::Float ||
+                      s.type == FieldType::Integer || s.type == FieldType::Double ||
+                      s.type == FieldType::Currency;
+    switch (d.type) {
+        case FieldType::Character:
+            setText(drow, df, sNum ? QString::number(src.number(srow, sf).value_or(0), 'f', s.decimals)
+                                   : src.trimmed(srow, sf));
+            break;
+        case FieldType::Numeric:
+        case FieldType::Float:
+        case FieldType::Integer:
+        case FieldType::Double:
+        case FieldType::Currency: {
+            std::optional<double> v = sNum ? src.number(srow, sf) : std::nullopt;
+            if (!sNum) {
+                bool ok = false;
+                const double parsed = src.trimmed(srow, sf).trimmed().toDouble(&ok);
+                if (ok) v = parsed;
+            }
+            if (v)
+                setNumber(drow, df, *v);
+            else
+                setBlank(drow, df);
+            break;
+        }
+        default:
+            if (s.type == d.type && s.width == d.width) {
+                memcpy(cell(drow, df), src.cell(srow, sf), d.width);
+                touch();
+            }
+            break;
+    }
+}
+
+void Table::appendFrom(const Table& source, const RowFilter& filter) {
+    std::vector<std::pair<int, int>> pairs;  // (source field, our field)
+    for (int df = 0; df < fieldCount(); ++df) {
+        const int sf = source.fieldIndex(layout_[df].name);
+        if (sf >= 0) pairs.emplace_back(sf, df);
+    }
+    for (int r = 0; r < source.recordCount(); ++r) {
+        if (filter && !filter(source, r)) continue;
+        const int d = appendBlank();
+        for (auto [sf, df] : pairs) copyValue(source, r, sf, d, df);
+        if (source.isDeleted(r)) setDeleted(d, true);
+    }
+}
+
+Table Table::copyTo(const QString& path, const RowFilter& filter) const {
+    Table t(path, layout_);
+    t.appendFrom(*this, filter);
+    t.save();
+    return t;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tags
+
+void Table::addTag(TagDef tag) {
+    for (auto& t : tags_) {
+        if (t.def.name.compare(tag.name, Qt::CaseInsensitive) == 0) {
+            t.def = std::move(tag);
+            t.builtFor = ~quint64(0);
+            return;
+        }
+    }
+    tags_.push_back(TagState{std::move(tag), {}, ~quint64(0)});
+}
+
+bool Table::hasTag(QStringView name) const {
+    for (const auto& t : tags_) {
+        if (name.compare(t.def.name, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+QStringList Table::tagNames() const {
+    QStringList names;
+    for (const auto& t : tags_) names << t.def.name;
+    return names;
+}
+
+const Order& Table::order(QStringView tag) const {
+    for (const auto& t : tags_) {
+        if (tag.compare(t.def.name, Qt::CaseInsensitive) != 0) continue;
+        if (t.builtFor != version_) {
+            t.order = buildOrder(*this, t.def);
+            t.builtFor = version_;
+        }
+        return t.order;
+    }
+    throw StoreError(QStringLiteral("Die Tabelle „%1“ hat keine Sortierung „%2“.")
+                         .arg(fileName(path_), tag.toString()));
+}
+
+std::optional<int> Table::seek(QStringView tag, const QString& value, bool exact) const {
+    const Order& o = order(tag);
+    const auto pos = o.seek(value, exact);
+    if (!pos) return std::nullopt;
+    return o.rows[*pos];
+}
+
+}  // namespace store
