@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libshp-dev
   clang libclang-rt-14-dev
   python3-dbfread python3-openpyxl
+  python3-dbf
   fonts-liberation2
 )
 

@@ -22,6 +22,7 @@ public:
     Col(int index) : index_(index) {}  // NOLINT(google-explicit-constructor)
     Col(const char* name) : name_(QString::fromUtf8(name)) {}  // NOLINT
     Col(const QString& name) : name_(name) {}                  // NOLINT
+    Col(const char16_t* name) : name_(QString::fromUtf16(name)) {}  // NOLINT
     Col(QStringView name) : name_(name.toString()) {}          // NOLINT
     int index() const { return index_; }
     const QString& name() const { return name_; }

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <QtEndian>
+#include <functional>
+
+#include "store/dbf_table.h"
+#include "store/layout_text.h"
+#include "store/store_error.h"
+#include "support/temp_folder.h"
+
+using namespace store;
+
+namespace {
+
+const Layout& mixedLayout() {
+    static const Layout l = parseLayout(QStringLiteral(R"(
+        gruppe    C 4
+        SÄTZE     N 2
+        satz_diff N 3
+        geboren   D
+        aufruf_am T
+        sperr     L
+        file_kopf W
+    )"));
+    return l;
+}
+
+quint16 u16(const QByteArray& b, int at) {
+    return qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(b.constData()) + at);
+}
+quint32 u32(const QByteArray& b, int at) {
+    return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(b.constData()) + at);
+}
+
+}  // namespace
+
+TEST(TableFile, WritesTheHeaderOtherDbaseReadersExpect) {
+    TempFolder tmp;
+    Table t(tmp.file("t.dbf"), mixedLayout());
+    t.appendBlank();
+    t.appendBlank();
+    t.save();
+
+    const QByteArray b = readFile(tmp.file("t.dbf"));
+    const int fields = 7;
+    const int hdr = 296 + 32 * fields;
+    const int rec = 1 + 4 + 2 + 3 + 8 + 8 + 1 + 4;
+    ASSERT_EQ(b.size(), hdr + 2 * rec + 1);
+    EXPECT_EQ(static_cast<uchar>(b[0]), 0x30);
+    EXPECT_EQ(u32(b, 4), 2u);
+    EXPECT_EQ(u16(b, 8), hdr);
+    EXPECT_EQ(u16(b, 10), rec);
+    EXPECT_EQ(static_cast<uchar>(b[28]), 0x02) << "memo flag";
+    EXPECT_EQ(static_cast<uchar>(b[29]), 0x03) << "Windows-1252";
+    // Second descriptor: the field name with its Ä in Windows-1252, type, offset, width.
+    EXPECT_EQ(b.mid(64, 11), QByteArray("S\xC4TZE\0\0\0\0\0\0", 11));
+    EXPECT_EQ(b[64 + 11], 'N');
+    EXPECT_EQ(u32(b, 64 + 12), 5u);
+    EXPECT_EQ(static_cast<uchar>(b[64 + 16]), 2);
+    EXPECT_EQ(static_cast<uchar>(b[32 + 32 * fields]), 0x0D);
+    EXPECT_EQ(b.mid(33 + 32 * fields, 263), QByteArray(263, '\0')) << "back-link area";
+    EXPECT_EQ(static_cast<uchar>(b[b.size() - 1]), 0x1A);
+    EXPECT_EQ(readHeaderSize(tmp.file("t.dbf")), hdr);
+
+    const QByteArray memo = readFile(tmp.file("t.fpt"));
+    ASSERT_EQ(memo.size(), 512);
+    EXPECT_EQ(qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(memo.constData()) + 6), 64);
+}
+
+TEST(TableFile, ValuesComeBackAsWrittenAndBlankStaysDistinctFromZero) {
+    TempFolder tmp;
+    Table t(tmp.file("t.dbf"), mixedLayout());
+    const int a = t.appendBlank();
+    const int b = t.appendBlank();
+    t.setText(a, "gruppe", QStringLiteral("Ä1"));
+    t.setInteger(a, u"sätze", 13);
+    t.setInteger(a, "satz_diff", -2);
+    t.setDate(a, "geboren", QDate(2011, 3, 9));
+    const QDateTime called(QDate(2026, 12, 27), QTime(14, 5, 30, 250), Qt::UTC);
+    t.setDateTime(a, "aufruf_am", called);
+    t.setLogical(a, "sperr", false);
+    const QByteArray bytes("\x00\x01\xFFkopf\r\n", 8);
+    t.setBlob(a, "file_kopf", bytes);
+    t.setInteger(b, "SÄTZE", 0);
+    t.save();
+
+    const Table r = Table::load(tmp.folder().tablePath(QStringLiteral("T")));
+    ASSERT_EQ(r.recordCount(), 2);
+    EXPECT_EQ(r.text(a, "gruppe"), QStringLiteral("Ä1  ")) << "trailing blanks kept";
+    EXPECT_EQ(r.trimmed(a, "gruppe"), QStringLiteral("Ä1"));
+    EXPECT_EQ(r.raw(a, "SÄTZE"), QByteArray("13"));
+    EXPECT_EQ(r.integer(a, "satz_diff"), -2);
+    EXPECT_EQ(r.date(a, "geboren"), QDate(2011, 3, 9));
+    EXPECT_EQ(r.dateTime(a, "aufruf_am"), called);
+    EXPECT_EQ(r.logical(a, "sperr"), false);
+    EXPECT_EQ(r.blob(a, "file_kopf"), bytes);
+
+    EXPECT_EQ(r.integer(b, "SÄTZE"), 0);
+    EXPECT_EQ(r.raw(b, "SÄTZE"), QByteArray(" 0"));
+    EXPECT_EQ(r.integer(b, "satz_diff"), std::nullopt) << "blank is not 0";
+    EXPECT_TRUE(r.isBlank(b, "satz_diff"));
+    EXPECT_FALSE(r.date(b, "geboren").isValid());
+    EXPECT_FALSE(r.dateTime(b, "aufruf_am").isValid());
+    EXPECT_EQ(r.logical(b, "sperr"), std::nullopt);
+    EXPECT_FALSE(r.isTrue(b, "sperr"));
+    EXPECT_TRUE(r.blob(b, "file_kopf").isEmpty());
+}
+
+TEST(TableFile, TextIsCutToTheFieldAndNumbersThatDoNotFitAreRefused) {
+    TempFolder tmp;
+    Table t(tmp.file("t.dbf"), mixedLayout());
+    const int r = t.appendBlank();
+    t.setText(r, "gruppe", QStringLiteral("ABCDEF"));
+    EXPECT_EQ(t.text(r, "gruppe"), QStringLiteral("ABCD"));
+    EXPECT_THROW(t.setInteger(r, "SÄTZE", 100), StoreError);
+    EXPECT_THROW(t.setInteger(r, "satz_diff", -100), StoreError);
+    EXPECT_EQ(t.raw(r, "SÄTZE"), QByteArray("  ")) << "a refused value leaves the field";
+    EXPECT_THROW(t.setText(r, "gruppe", QStringLiteral("Ł")), StoreError);
+    EXPECT_THROW(t.text(r, "keinfeld"), StoreError);
+    EXPECT_THROW(t.text(5, "gruppe"), StoreError);
+}
+
+TEST(TableFile, FieldNamesAreFoundWithoutRegardToCase) {
+    TempFolder tmp;
+    Table t(tmp.file("t.dbf"), mixedLayout());
+    EXPECT_EQ(t.fieldIndex(u"SÄTZE"), 1);
+    EXPECT_EQ(t.fieldIndex(u"sätze"), 1);
+    EXPECT_EQ(t.fieldIndex("GRUPPE"), 0);
+    EXPECT_EQ(t.fieldIndex("gruppen"), -1);
+}
+
+// A crash after the memo file was replaced but before the table was: the old table must still
+// read its old values beside the new memo file.
+TEST(TableFile, OldTableStillReadsBesideANewerMemoFile) {
+    TempFolder tmp;
+    Table t(tmp.file("t.dbf"), mixedLayout());
+    const int r = t.appendBlank();
+    t.setBlob(r, "file_kopf", "erster Kopf");
+    t.save();
+    const QByteArray oldTable = readFile(tmp.file("t.dbf"));
+
+    t.setBlob(r, "file_kopf", "zweiter, längerer Kopf");
+    t.save();
+    writeFile(tmp.file("t.dbf"), oldTable);
+
+    const Table back = Table::load(tmp.file("t.dbf"));
+    EXPECT_EQ(back.blob(r, "file_kopf"), QByteArray("erster Kopf"));
+}
+
+TEST(TableFile, SavingLeavesNoTemporaryFilesBehind) {
+    TempFolder tmp;
+    Table t(tmp.file("t.dbf"), mixedLayout());
+    t.appendBlank();
+    t.save();
+    t.save();
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 2) << "t.dbf and t.fpt";
+}
+
+TEST(TableFile, AFailedWriteIsReportedWithTheFileName) {
+    TempFolder tmp;
+    Table t(tmp.file("kein_ordner/t.dbf"), mixedLayout());
+    try {
+        t.save();
+        FAIL() << "no error";
+    } catch (const StoreError& e) {
+        EXPECT_TRUE(e.message().contains(u"t.")) << e.message().toStdString();
+    }
+}
+
+// Damaged files: each must give a clear error naming the file, never a crash or a short table.
+TEST(TableFile, DamagedFilesAreRefusedWithTheirName) {
+    TempFolder tmp;
+    Table good(tmp.file("good.dbf"), mixedLayout());
+    for (int i = 0; i < 3; ++i) good.setBlob(good.appendBlank(), "file_kopf", "abc");
+    good.save();
+    const QByteArray dbf = readFile(tmp.file("good.dbf"));
+    const QByteArray fpt = readFile(tmp.file("good.fpt"));
+    const int hdr = 296 + 32 * 7;
+
+    struct Case {
+        const char* what;
+        std::function<void(QByteArray& dbf, QByteArray& fpt)> damage;
+    };
+    const Case cases[] = {
+        {"shorter than its header", [](QByteArray& d, QByteArray&) { d.truncate(20); }},
+        {"header shorter than stated", [&](QByteArray& d, QByteArray&) { d.truncate(hdr - 10); }},
+        {"record count beyond the file",
+         [](QByteArray& d, QByteArray&) { qToLittleEndian<quint32>(4, d.data() + 4); }},
+        {"last record cut", [](QByteArray& d, QByteArray&) { d.chop(5); }},
+        {"unknown field type", [](QByteArray& d, QByteArray&) { d[32 + 11] = 'Z'; }},
+        {"field of width 0", [](QByteArray& d, QByteArray&) { d[32 + 16] = 0; }},
+        {"empty field name", [](QByteArray& d, QByteArray&) { d[32] = 0; }},
+        {"record length not the fields' sum",
+         [](QByteArray& d, QByteArray&) { qToLittleEndian<quint16>(40, d.data() + 10); }},
+        {"no terminator",
+         [](QByteArray& d, QByteArray&) {
+             for (int i = 32; i < hdr; ++i) d[i] = 'C';
+         }},
+        {"memo pointer past the memo file",
+         [&](QByteArray& d, QByteArray&) {
+             const int memoOffset = 1 + 4 + 2 + 3 + 8 + 8 + 1;
+             qToLittleEndian<quint32>(999, d.data() + hdr + memoOffset);
+         }},
+        {"memo file cut", [](QByteArray&, QByteArray& f) { f.truncate(600); }},
+        {"memo file missing", [](QByteArray&, QByteArray& f) { f = QByteArray(); }},
+    };
+    for (const auto& c : cases) {
+        QByteArray d = dbf, f = fpt;
+        c.damage(d, f);
+        writeFile(tmp.file("bad.dbf"), d);
+        QFile::remove(tmp.file("bad.fpt"));
+        if (!f.isNull()) writeFile(tmp.file("bad.fpt"), f);
+        try {
+            Table::load(tmp.file("bad.dbf"));
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const StoreError& e) {
+            EXPECT_TRUE(e.message().contains(u"bad.")) << c.what << ": " << e.message().toStdString();
+        }
+    }
+}
+
+TEST(TableFile, ReadsATableWithoutEndMarkerAndIgnoresTrailingBytes) {
+    TempFolder tmp;
+    Table t(tmp.file("t.dbf"), parseLayout(QStringLiteral("name C 5")));
+    t.setText(t.appendBlank(), "name", QStringLiteral("Anna"));
+    t.save();
+    QByteArray b = readFile(tmp.file("t.dbf"));
+    b.chop(1);
+    writeFile(tmp.file("t.dbf"), b);
+    EXPECT_EQ(Table::load(tmp.file("t.dbf")).trimmed(0, "name"), QStringLiteral("Anna"));
+    writeFile(tmp.file("t.dbf"), b + QByteArray("\x1A\x1A junk"));
+    EXPECT_EQ(Table::load(tmp.file("t.dbf")).recordCount(), 1);
+}

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "store/dbf_table.h"
+#include "store/layout_text.h"
+#include "store/store_error.h"
+#include "store/work_folder.h"
+#include "support/temp_folder.h"
+
+using namespace store;
+
+TEST(WorkFolder, FindsFilesWithoutRegardToCase) {
+    TempFolder tmp;
+    writeFile(tmp.file("tt_Ausw.dbf"), "x");
+    writeFile(tmp.file("G_2_20ER.SYS"), "y");
+    const WorkFolder f = tmp.folder();
+    for (const char* name : {"tt_ausw.dbf", "TT_AUSW.DBF", "tt_Ausw.dbf"}) {
+        EXPECT_EQ(f.find(QString::fromLatin1(name)), tmp.file("tt_Ausw.dbf")) << name;
+    }
+    EXPECT_TRUE(f.tableExists(QStringLiteral("TT_AUSW")));
+    EXPECT_TRUE(f.tableExists(QStringLiteral("g_2_20er.sys")));
+    EXPECT_FALSE(f.tableExists(QStringLiteral("tt_alle")));
+    EXPECT_EQ(f.tablePath(QStringLiteral("tt_alle")), tmp.file("tt_alle.dbf"));
+    EXPECT_EQ(WorkFolder::tableFileName(QStringLiteral("gnd_dbf.ruv")), QStringLiteral("gnd_dbf.ruv"));
+    EXPECT_EQ(WorkFolder::tableFileName(QStringLiteral("A1")), QStringLiteral("A1.dbf"));
+}
+
+TEST(WorkFolder, MatchesWildcardsWithoutRegardToCase) {
+    TempFolder tmp;
+    for (const char* n : {"Ext_A.DBF", "ext_tt_ausw.dbf", "Ext_A.fpt", "Text_B.dbf", "temp_sys.cdx"})
+        writeFile(tmp.file(QString::fromLatin1(n)), "x");
+    QStringList ext = tmp.folder().match(QStringLiteral("Ext_*.dbf"));
+    ext.sort();
+    EXPECT_EQ(ext, (QStringList{"Ext_A.DBF", "ext_tt_ausw.dbf"}));
+    EXPECT_EQ(tmp.folder().match(QStringLiteral("TEMP_SYS.*")), QStringList{"temp_sys.cdx"});
+}
+
+TEST(WorkFolder, RemovingATableTakesItsMemoAndIndexFilesAlong) {
+    TempFolder tmp;
+    for (const char* n : {"Tournament.dbf", "TOURNAMENT.FPT", "tournament.cdx", "Tournament2.dbf"})
+        writeFile(tmp.file(QString::fromLatin1(n)), "x");
+    EXPECT_TRUE(tmp.folder().removeTable(QStringLiteral("tournament")));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"Tournament2.dbf"});
+    EXPECT_TRUE(tmp.folder().removeTable(QStringLiteral("fehlt"))) << "a missing table is no error";
+}
+
+TEST(WorkFolder, CopyFileIsByteExactAndReportsAMissingSource) {
+    TempFolder tmp;
+    const QByteArray bytes("\x30\x00\xFF\x1A", 4);
+    writeFile(tmp.file("a.dbf"), bytes);
+    copyFile(tmp.file("a.dbf"), tmp.file("Ext_a.dbf"));
+    EXPECT_EQ(readFile(tmp.file("Ext_a.dbf")), bytes);
+    EXPECT_THROW(copyFile(tmp.file("fehlt.dbf"), tmp.file("x.dbf")), StoreError);
+}
+
+TEST(WorkFolder, HeaderSizeIsReadWithoutLoadingTheTable) {
+    TempFolder tmp;
+    Table::create(tmp.file("t.dbf"), parseLayout(QStringLiteral("a C 1\nb N 2\nc L")));
+    EXPECT_EQ(readHeaderSize(tmp.file("t.dbf")), 296 + 3 * 32);
+    writeFile(tmp.file("kurz.dbf"), "0123");
+    EXPECT_THROW(readHeaderSize(tmp.file("kurz.dbf")), StoreError);
+    EXPECT_THROW(readHeaderSize(tmp.file("fehlt.dbf")), StoreError);
+}
