@@ -1,0 +1,171 @@
+#include "shell/display_feed.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "store/dbf_table.h"
+#include "store/store_error.h"
+
+namespace shell {
+namespace {
+
+bool is(const QString& name, const char* what) {
+    return name.compare(QLatin1String(what), Qt::CaseInsensitive) == 0;
+}
+
+bool begins(const QString& name, const char* what) {
+    return name.startsWith(QLatin1String(what), Qt::CaseInsensitive);
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        throw store::StoreError(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2")
+                                    .arg(QFileInfo(path).fileName(), f.errorString()));
+    }
+    return f.readAll();
+}
+
+}  // namespace
+
+QString displayName(const QString& tableName) {
+    const QString name = tableName.trimmed();
+    if (is(name, "f_vari_g")) return QStringLiteral("Ext_Pfad__z__KO.dbf");
+    if (begins(name, "Top48Spieler")) return QStringLiteral("Ext_Top48_Spi.dbf");
+    if (begins(name, "Top48")) return QStringLiteral("Ext_") + name + QStringLiteral("_KO.dbf");
+    if (begins(name, "Top24Spieler")) return QStringLiteral("Ext_Top24_Spi.dbf");
+    if (begins(name, "Top24aSpieler")) return QStringLiteral("Ext_Top24a_Spi.dbf");
+    if (is(name, "KO_Hpt_Tro")) return QStringLiteral("Ext_KO_Haupt_Trost.dbf");
+    if (is(name, "Hpt_Tro_Tisch")) return QStringLiteral("Ext_KO_Hpt_Tro_Tisch.dbf");
+    return QStringLiteral("Ext_") + name + QStringLiteral(".dbf");
+}
+
+bool isTop24KoCopy(const QString& tableName) {
+    const QString name = tableName.trimmed();
+    return is(name, "Top24_KO") || begins(name, "Top24Spieler") || begins(name, "Top24a") ||
+           is(name, "KO_Hpt_Tro") || is(name, "KO_Hpt8_Tro8") || is(name, "Hpt_Tro_Tisch");
+}
+
+WriteOutcome writeDisplayFile(const QString& target, const QByteArray& bytes) {
+    const QFileInfo info(target);
+    if (!info.absoluteDir().exists()) return WriteOutcome::Failed;
+    if (info.exists() && !info.isWritable()) return WriteOutcome::AccessDenied;
+    QSaveFile f(target);
+    if (!f.open(QIODevice::WriteOnly)) return WriteOutcome::Failed;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return WriteOutcome::Failed;
+    }
+    if (f.commit()) return WriteOutcome::Written;
+    // Where open files cannot be replaced, a reader holding the old copy makes the rename fail.
+    return f.error() == QFileDevice::RenameError ? WriteOutcome::AccessDenied
+                                                 : WriteOutcome::Failed;
+}
+
+bool DisplayIo::removeFile(const QString& path) {
+    return QFile::remove(path) || !QFileInfo::exists(path);
+}
+
+void DisplayIo::sleep(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+QString displayPath(const QString& displayDir, const QString& fileName) {
+    return store::WorkFolder(displayDir).path(fileName);
+}
+
+TableImage readTableImage(const store::WorkFolder& work, const QString& tableName) {
+    const QString fileName = store::WorkFolder::tableFileName(tableName);
+    const QString source = work.find(fileName);
+    if (source.isEmpty()) {
+        throw store::StoreError(QStringLiteral("Die Tabelle „%1“ gibt es nicht.").arg(fileName));
+    }
+    const store::Table table = store::Table::load(source);
+    // The store writes tables only as files; the copy is laid out in a staging folder of its own
+    // and its bytes go to the display folder in one piece.
+    QTemporaryDir staging;
+    if (!staging.isValid()) {
+        throw store::StoreError(
+            QStringLiteral("Für die Kopie von „%1“ gibt es keinen temporären Ordner.")
+                .arg(fileName));
+    }
+    const store::Table copy = table.copyTo(staging.filePath(QStringLiteral("copy.dbf")));
+    TableImage image;
+    image.table = readBytes(copy.path());
+    image.hasMemo = copy.hasMemoFields();
+    if (image.hasMemo) image.memo = readBytes(copy.memoPath());
+    return image;
+}
+
+WriteOutcome writeTableImage(const TableImage& image, const QString& target, const DisplayIo& io) {
+    if (image.hasMemo) {
+        const QFileInfo info(target);
+        const QString memo =
+            displayPath(info.absolutePath(), info.completeBaseName() + QStringLiteral(".fpt"));
+        const WriteOutcome written = io.write(memo, image.memo);
+        if (written != WriteOutcome::Written) return written;
+    }
+    return io.write(target, image.table);
+}
+
+bool Ext_Ergebnisse(const store::WorkFolder& work, const QString& tableName,
+                    const QString& displayDir, const DisplayIo& io) {
+    const QString name = tableName.trimmed();
+    const TableImage image = readTableImage(work, name);
+    const QString target = displayPath(displayDir, displayName(name));
+    // Readers hold a copy open only for a moment, so immediate attempts are enough; waiting
+    // here would hold up the result entry.
+    for (int attempt = 0; attempt < kExtErgebnisseAttempts; ++attempt) {
+        const WriteOutcome written = writeTableImage(image, target, io);
+        if (written == WriteOutcome::Written) return true;
+        if (written != WriteOutcome::AccessDenied) return false;
+    }
+    return false;
+}
+
+ExtSpeichern::ExtSpeichern(store::WorkFolder work, QString displayDir, DisplayIo io,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      work_(std::move(work)),
+      displayDir_(std::move(displayDir)),
+      io_(std::move(io)) {
+    setObjectName(QStringLiteral("Form_Ext_Speichern"));
+    setWindowTitle(QStringLiteral("Ext_Speichern"));
+    // Shown or not, it never reaches the screen: it only serves as a window that other screens
+    // can find and that closes with the program's windows.
+    setAttribute(Qt::WA_DontShowOnScreen);
+    setFixedSize(1, 1);
+    move(0, -100);
+}
+
+void ExtSpeichern::Gruppe_Speichern() {
+    if (dx_Gruppe.trimmed().isEmpty()) return;
+    copyCurrent();
+}
+
+void ExtSpeichern::Speichern_Top24_KO() {
+    if (dx_Gruppe.trimmed().isEmpty() || !isTop24KoCopy(dx_Gruppe)) return;
+    copyCurrent();
+}
+
+void ExtSpeichern::copyCurrent() {
+    const QString name = dx_Gruppe.trimmed();
+    const QString target = displayPath(displayDir_, displayName(name));
+    for (int attempt = 0; attempt < kExtSpeichernTries; ++attempt) {
+        if (attempt > 0) io_.wait(kExtSpeichernWaitMs);
+        try {
+            // Read afresh for every try: a read that failed may succeed a moment later.
+            const TableImage image = readTableImage(work_, name);
+            if (writeTableImage(image, target, io_) == WriteOutcome::Written) break;
+        } catch (const store::StoreError&) {
+            // A source that cannot be read is a failed try like a failed write.
+        }
+    }
+    dx_Gruppe.clear();
+}
+
+}  // namespace shell

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "platform/path_map.h"
+#include "store/work_folder.h"
+
+// The copies of the tournament tables in the display folder, which the external result display
+// and the phone result program read (possibly from other computers, possibly while we write).
+namespace shell {
+
+// The one file name a table has in the display folder, whichever operation writes it. The name
+// is compared ignoring case after trimming; it goes into the file name trimmed, as spelled.
+QString displayName(const QString& tableName);
+
+// Whether Speichern_Top24_KO copies this table: only the knock-out tables of the systems that
+// call it.
+bool isTop24KoCopy(const QString& tableName);
+
+enum class WriteOutcome {
+    Written,
+    AccessDenied,  // the target is held open by a reader (or write-protected): worth retrying
+    Failed,        // anything else, such as a missing display folder
+};
+
+// Writes bytes as the file target: to a temporary file in the same folder, renamed over the old
+// file only when complete, so a reader sees the old copy or the new one, never half a file.
+WriteOutcome writeDisplayFile(const QString& target, const QByteArray& bytes);
+
+// How the copies reach the display folder and how the retries wait. Each part defaults to the
+// real one; tests replace single parts (a reader holding a file open, no waiting).
+struct DisplayIo {
+    std::function<WriteOutcome(const QString& target, const QByteArray& bytes)> write =
+        writeDisplayFile;
+    // Deletes a file; true when it is gone afterwards.
+    std::function<bool(const QString& path)> remove = removeFile;
+    std::function<void(int milliseconds)> wait = sleep;
+
+    static bool removeFile(const QString& path);
+    static void sleep(int milliseconds);
+};
+
+// Path of a file in the display folder: the existing file of that name in any case (start-up
+// copies end in ".DBF", the copy services write ".dbf"; both are one copy), or the new path.
+QString displayPath(const QString& displayDir, const QString& fileName);
+
+// A table read whole and laid out as a new table with the same fields and rows, no index.
+struct TableImage {
+    QByteArray table;
+    QByteArray memo;  // the memo file, when the table has memo fields
+    bool hasMemo = false;
+};
+
+// Reads a table of the working folder (found in any case); throws store::StoreError when it is
+// missing or damaged.
+TableImage readTableImage(const store::WorkFolder& work, const QString& tableName);
+// Writes the image as target; a memo file goes first and beside it under the target's name.
+WriteOutcome writeTableImage(const TableImage& image, const QString& target, const DisplayIo& io);
+
+// Copies a table of the working folder to its display name, for the group list and the game
+// tables. The table is read from its file, which the caller has saved, so the caller's open
+// tables, positions and current table are not touched. A target held open by a reader gets up
+// to 10 write attempts without pause; any other write error gives up at once. Tells the operator
+// nothing; returns false when no copy was written. A source that cannot be read throws
+// store::StoreError to the caller, as any other table error.
+bool Ext_Ergebnisse(const store::WorkFolder& work, const QString& tableName,
+                    const QString& displayDir = platform::displayFolder(),
+                    const DisplayIo& io = {});
+
+inline constexpr int kExtErgebnisseAttempts = 10;
+inline constexpr int kExtSpeichernTries = 3;
+inline constexpr int kExtSpeichernWaitMs = 50;
+
+// The display-copy window, held under the public name Ext_xy_Speichern. It is never seen: it
+// does not show on screen, sits above the top of the screen and has no task-bar button. It is a
+// window so that it lives among the program's windows and closes with them; its copies read the
+// tables themselves and leave every caller's open tables alone.
+class ExtSpeichern : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ExtSpeichern(store::WorkFolder work, QString displayDir = platform::displayFolder(),
+                          DisplayIo io = {}, QWidget* parent = nullptr);
+
+    // The table to copy next; the caller sets it, then calls a copy method. A finished copy
+    // empties it.
+    QString dx_Gruppe;
+
+    // Copies the table named in dx_Gruppe under its display name.
+    void Gruppe_Speichern();
+    // The same for the knock-out tables of isTop24KoCopy() only; for another name it copies
+    // nothing and leaves dx_Gruppe as it is.
+    void Speichern_Top24_KO();
+
+  private:
+    void copyCurrent();
+
+    store::WorkFolder work_;
+    QString displayDir_;
+    DisplayIo io_;
+};
+
+}  // namespace shell
