@@ -35,7 +35,19 @@ bool knownType(char t) {
     }
 }
 
-bool isMemoType(FieldType t) { return t == FieldType::Memo || t == FieldType::Blob || t == FieldType('G'); }
+bool isMemoType(FieldType t) {
+    return t == FieldType::Memo || t == FieldType::Blob || t == FieldType('G') ||
+           t == FieldType('P');
+}
+
+// dBase writes field names in capitals; letters beyond ASCII stay as they are, so that a name
+// never changes its length or leaves the code page ("ß" would become "SS").
+QByteArray asciiUpper(QByteArray name) {
+    for (char& ch : name) {
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    return name;
+}
 
 // Companion file with another extension, found without regard to case when it exists.
 QString companion(const QString& path, const QString& ext) {
@@ -125,6 +137,15 @@ int Table::col(const Col& c) const {
     return i;
 }
 
+// Binary values need their full width; a foreign file may declare a narrower field.
+void Table::checkWidth(int f, int bytes) const {
+    if (layout_[f].width < bytes) {
+        throw StoreError(QStringLiteral("Das Feld „%1“ ist für diesen Wert zu schmal (Breite %2).")
+                             .arg(layout_[f].name)
+                             .arg(layout_[f].width));
+    }
+}
+
 void Table::checkRow(int row) const {
     if (row < 0 || row >= count_) {
         throw StoreError(QStringLiteral("Satz %1 gibt es in der Tabelle „%2“ nicht.")
@@ -137,7 +158,7 @@ void Table::checkRow(int row) const {
 // Reading and writing files
 
 Table Table::load(const QString& path) {
-    const QByteArray file = readAll(path);
+    QByteArray file = readAll(path);
     const auto* b = reinterpret_cast<const unsigned char*>(file.constData());
     const qsizetype size = file.size();
     if (size < 32) damaged(path, QStringLiteral("die Datei ist kürzer als ihr Kopf"));
@@ -159,11 +180,13 @@ Table Table::load(const QString& path) {
         const char type = d[11];
         const int width = b[pos + 16];
         const int decimals = b[pos + 17];
-        if (nameLen == 0 || !knownType(type) || width == 0) {
-            damaged(path, QStringLiteral("Feldbeschreibung %1 ist ungültig").arg(layout.size() + 1));
-        }
         FieldDef f;
         f.name = cp1252::decode(d, nameLen).trimmed();
+        // A name of blanks alone would be written back as no name at all.
+        if (f.name.isEmpty() || !knownType(type) || width == 0) {
+            damaged(path,
+                    QStringLiteral("Feldbeschreibung %1 ist ungültig").arg(layout.size() + 1));
+        }
         f.type = static_cast<FieldType>(type);
         f.width = width;
         f.decimals = decimals;
@@ -182,7 +205,11 @@ Table Table::load(const QString& path) {
 
     Table t(path, std::move(layout));
     t.count_ = static_cast<int>(count);
-    t.data_ = file.mid(hdr, qsizetype(count) * recLen);
+    // The records stay in the buffer they were read into rather than being copied, so a big
+    // table is not held twice while loading; dropping the head only moves the data's start.
+    t.data_ = std::move(file);
+    t.data_.remove(0, hdr);
+    t.data_.truncate(qsizetype(count) * recLen);
     if (t.hasMemoFields()) {
         const QString mp = companion(path, QStringLiteral(".fpt"));
         if (QFileInfo::exists(mp)) {
@@ -231,7 +258,7 @@ void Table::save() {
     for (int i = 0; i < fieldCount(); ++i) {
         const FieldDef& f = layout_[i];
         uchar* d = h + 32 + 32 * i;
-        const QByteArray name = cp1252::encode(f.name.toUpper()).left(10);
+        const QByteArray name = asciiUpper(cp1252::encode(f.name)).left(10);
         memcpy(d, name.constData(), name.size());
         d[11] = static_cast<uchar>(f.type);
         qToLittleEndian<quint32>(offsets_[i], d + 12);
@@ -269,19 +296,20 @@ quint32 Table::memoPointer(int row, int f) const {
     return digits.isEmpty() ? 0 : digits.toUInt();
 }
 
+// Block header and data lie wholly inside the memo file.
+bool Table::memoBlockInFile(quint32 block) const {
+    const qint64 at = qint64(block) * memoBlockSize_;
+    if (at < kMemoHeader || at + 8 > memo_.size()) return false;
+    const auto* m = reinterpret_cast<const uchar*>(memo_.constData()) + at;
+    return at + 8 + qint64(qFromBigEndian<quint32>(m + 4)) <= memo_.size();
+}
+
 void Table::validateMemoPointers() const {
     for (int f = 0; f < fieldCount(); ++f) {
         if (!isMemoType(layout_[f].type)) continue;
         for (int r = 0; r < count_; ++r) {
             const quint32 block = memoPointer(r, f);
-            if (block == 0) continue;
-            const qint64 at = qint64(block) * memoBlockSize_;
-            bool ok = at >= kMemoHeader && at + 8 <= memo_.size();
-            if (ok) {
-                const auto* m = reinterpret_cast<const uchar*>(memo_.constData()) + at;
-                ok = at + 8 + qint64(qFromBigEndian<quint32>(m + 4)) <= memo_.size();
-            }
-            if (!ok) {
+            if (block != 0 && !memoBlockInFile(block)) {
                 damaged(path_, QStringLiteral("Satz %1, Feld %2 verweist hinter das Ende der "
                                               "Memodatei")
                                    .arg(r + 1)
@@ -293,6 +321,10 @@ void Table::validateMemoPointers() const {
 
 QByteArray Table::readMemo(quint32 block) const {
     if (block == 0) return {};
+    // Pointers are checked on loading; one put in since through setRaw() may point anywhere.
+    if (!memoBlockInFile(block)) {
+        damaged(path_, QStringLiteral("ein Memofeld verweist hinter das Ende der Memodatei"));
+    }
     const qint64 at = qint64(block) * memoBlockSize_;
     const auto* m = reinterpret_cast<const uchar*>(memo_.constData()) + at;
     const quint32 len = qFromBigEndian<quint32>(m + 4);
@@ -348,13 +380,16 @@ std::optional<double> Table::number(int row, Col c) const {
     const int w = layout_[f].width;
     switch (layout_[f].type) {
         case FieldType::Integer:
+            if (w < 4) return std::nullopt;
             return qFromLittleEndian<qint32>(reinterpret_cast<const uchar*>(p));
         case FieldType::Double: {
+            if (w < 8) return std::nullopt;
             double d;
             memcpy(&d, p, 8);
             return d;
         }
         case FieldType::Currency:
+            if (w < 8) return std::nullopt;
             return qFromLittleEndian<qint64>(reinterpret_cast<const uchar*>(p)) / 10000.0;
         default: {
             QByteArray s = QByteArray(p, w).trimmed();
@@ -376,6 +411,7 @@ std::optional<long long> Table::integer(int row, Col c) const {
 QDate Table::date(int row, Col c) const {
     checkRow(row);
     const int f = col(c);
+    if (layout_[f].width < 8) return {};  // cannot hold eight digits
     const QByteArray s(cell(row, f), 8);
     if (s.trimmed().isEmpty()) return {};
     return QDate::fromString(QString::fromLatin1(s), QStringLiteral("yyyyMMdd"));
@@ -384,6 +420,7 @@ QDate Table::date(int row, Col c) const {
 QDateTime Table::dateTime(int row, Col c) const {
     checkRow(row);
     const int f = col(c);
+    if (layout_[f].width < 8) return {};
     const auto* p = reinterpret_cast<const uchar*>(cell(row, f));
     const quint32 jd = qFromLittleEndian<quint32>(p);
     const quint32 ms = qFromLittleEndian<quint32>(p + 4);
@@ -408,6 +445,7 @@ std::optional<bool> Table::logical(int row, Col c) const {
 QByteArray Table::blob(int row, Col c) const {
     checkRow(row);
     const int f = col(c);
+    if (!isMemoType(layout_[f].type)) return {};  // no block pointer in other fields
     return readMemo(memoPointer(row, f));
 }
 
@@ -450,6 +488,7 @@ void Table::setInteger(int row, Col c, long long value) {
     const FieldDef& fd = layout_[f];
     char* p = cell(row, f);
     if (fd.type == FieldType::Integer) {
+        checkWidth(f, 4);
         qToLittleEndian<qint32>(static_cast<qint32>(value), reinterpret_cast<uchar*>(p));
         touch();
         return;
@@ -478,13 +517,16 @@ void Table::setNumber(int row, Col c, double value) {
     char* p = cell(row, f);
     switch (fd.type) {
         case FieldType::Integer:
+            checkWidth(f, 4);
             qToLittleEndian<qint32>(static_cast<qint32>(std::llround(value)),
                                     reinterpret_cast<uchar*>(p));
             break;
         case FieldType::Double:
+            checkWidth(f, 8);
             memcpy(p, &value, 8);
             break;
         case FieldType::Currency:
+            checkWidth(f, 8);
             qToLittleEndian<qint64>(std::llround(value * 10000.0), reinterpret_cast<uchar*>(p));
             break;
         case FieldType::Numeric:
@@ -510,6 +552,7 @@ void Table::setNumber(int row, Col c, double value) {
 void Table::setDate(int row, Col c, const QDate& value) {
     checkRow(row);
     const int f = col(c);
+    checkWidth(f, 8);
     const QByteArray s = value.isValid() ? value.toString(QStringLiteral("yyyyMMdd")).toLatin1()
                                          : QByteArray(8, ' ');
     memcpy(cell(row, f), s.constData(), 8);
@@ -519,6 +562,7 @@ void Table::setDate(int row, Col c, const QDate& value) {
 void Table::setDateTime(int row, Col c, const QDateTime& value) {
     checkRow(row);
     const int f = col(c);
+    checkWidth(f, 8);
     auto* p = reinterpret_cast<uchar*>(cell(row, f));
     if (!value.isValid()) {
         memset(p, 0, 8);

@@ -122,6 +122,7 @@ private:
 
     int col(const Col& c) const;
     void checkRow(int row) const;
+    void checkWidth(int f, int bytes) const;
     char* cell(int row, int f) { return data_.data() + row * recLen_ + offsets_[f]; }
     const char* cell(int row, int f) const {
         return data_.constData() + row * recLen_ + offsets_[f];
@@ -133,6 +134,7 @@ private:
     }
     void rebuildLayoutCache();
     quint32 memoPointer(int row, int f) const;
+    bool memoBlockInFile(quint32 block) const;
     QByteArray readMemo(quint32 block) const;
     quint32 appendMemo(const QByteArray& value, bool text);
     void initMemo();

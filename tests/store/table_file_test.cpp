@@ -231,3 +231,28 @@ TEST(TableFile, ReadsATableWithoutEndMarkerAndIgnoresTrailingBytes) {
     writeFile(tmp.file("t.dbf"), b + QByteArray("\x1A\x1A junk"));
     EXPECT_EQ(Table::load(tmp.file("t.dbf")).recordCount(), 1);
 }
+
+TEST(TableFile, FieldNamesAreWrittenInCapitalsWithoutChangingTheirLetters) {
+    TempFolder tmp;
+    Table::create(tmp.file("t.dbf"), parseLayout(QStringLiteral("sätze N 2\nmaß C 3\nµ C 1")));
+    const QByteArray b = readFile(tmp.file("t.dbf"));
+    EXPECT_EQ(b.mid(32, 6), QByteArray("S\xE4TZE\0", 6));
+    EXPECT_EQ(b.mid(64, 4), QByteArray("MA\xDF\0", 4));
+    EXPECT_EQ(b.mid(96, 2), QByteArray("\xB5\0", 2));
+    const Table back = Table::load(tmp.file("t.dbf"));
+    EXPECT_EQ(back.fieldIndex(u"SÄTZE"), 0);
+    EXPECT_EQ(back.fieldIndex(u"maß"), 1);
+}
+
+// Foreign files may declare fields oddly; reading them must stay inside the field.
+TEST(TableFile, FieldsNarrowerThanTheirTypeNeedsReadBlankAndRefuseValues) {
+    TempFolder tmp;
+    Table t(tmp.file("t.dbf"), parseLayout(QStringLiteral("d D 4\nt T 4\nname C 4")));
+    const int r = t.appendBlank();
+    t.setRaw(r, "d", QByteArray("2026"));
+    EXPECT_FALSE(t.date(r, "d").isValid());
+    EXPECT_FALSE(t.dateTime(r, "t").isValid());
+    EXPECT_THROW(t.setDate(r, "d", QDate(2026, 1, 2)), StoreError);
+    EXPECT_THROW(t.setDateTime(r, "t", QDateTime(QDate(2026, 1, 2), QTime(1, 0))), StoreError);
+    EXPECT_TRUE(t.blob(r, "name").isEmpty()) << "a text field holds no memo pointer";
+}
