@@ -33,6 +33,8 @@ QString localPath(const QString& windowsPath) {
 #endif
 }
 
-QString displayFolder() { return localPath(QString::fromLatin1(kDisplayFolder)); }
+QString displayFolder() {
+    return localPath(QString::fromLatin1(kDisplayFolder));
+}
 
 }  // namespace platform

@@ -17,7 +17,8 @@ using store::Table;
 using store::WorkFolder;
 
 void createWhenMissing(const WorkFolder& folder, const char* name, const store::Layout& layout) {
-    if (!folder.tableExists(QLatin1String(name))) Table::create(folder.tablePath(QLatin1String(name)), layout);
+    if (!folder.tableExists(QLatin1String(name)))
+        Table::create(folder.tablePath(QLatin1String(name)), layout);
 }
 
 void pruneGroupList(const WorkFolder& folder) {
@@ -41,7 +42,8 @@ void rebuildTableOccupancy(const WorkFolder& folder) {
     if (!folder.tableExists(name)) return;
     store::Session session(folder);
     Table* occ = nullptr;
-    if (store::readHeaderSize(folder.tablePath(name)) < store::headerSize(tables::hptTroTisch().size())) {
+    if (store::readHeaderSize(folder.tablePath(name)) <
+        store::headerSize(tables::hptTroTisch().size())) {
         occ = &session.create(name, tables::hptTroTisch());
         for (int i = 1; i <= 24; ++i) {
             const int r = occ->appendBlank();
@@ -53,8 +55,8 @@ void rebuildTableOccupancy(const WorkFolder& folder) {
     knockout::clearOccupancy(*occ);
     knockout::tischbelHptTroNeu(session, *occ, QStringLiteral("KO_Hpt_Tro"), QStringLiteral("16er"),
                                 QStringLiteral("JA"));
-    knockout::tischbelHptTroNeu(session, *occ, QStringLiteral("KO_Hpt8_Tro8"), QStringLiteral("8er"),
-                                QStringLiteral("JA"));
+    knockout::tischbelHptTroNeu(session, *occ, QStringLiteral("KO_Hpt8_Tro8"),
+                                QStringLiteral("8er"), QStringLiteral("JA"));
     session.closeAll();
 }
 
@@ -74,7 +76,9 @@ bool migrateWhenHeaderDiffers(const WorkFolder& folder, const QString& tableName
     return true;
 }
 
-void iTtAlle(const WorkFolder& folder) { folder.remove(QStringLiteral("tt_alle.cdx")); }
+void iTtAlle(const WorkFolder& folder) {
+    folder.remove(QStringLiteral("tt_alle.cdx"));
+}
 
 void structurPruef(const WorkFolder& folder, const QString& /*mode: START and RESTORE alike*/) {
     const QString tmp = QLatin1String(kMigrationTmp);

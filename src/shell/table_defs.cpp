@@ -358,7 +358,9 @@ std::vector<store::TagDef> ttAlleTags() {
         return store::TagDef{QString::fromLatin1(name), std::move(key), unique, descending,
                              std::move(filter)};
     };
-    auto txt = [](const char* f) -> Key { return [f](const Table& t, int r) { return t.text(r, f); }; };
+    auto txt = [](const char* f) -> Key {
+        return [f](const Table& t, int r) { return t.text(r, f); };
+    };
     auto cat = [](const char* a, const char* b) -> Key {
         return [a, b](const Table& t, int r) { return t.text(r, a) + t.text(r, b); };
     };
@@ -373,12 +375,14 @@ std::vector<store::TagDef> ttAlleTags() {
         tag("ak", cat("ak", "gruppe")),
         tag("pkte", cat("pkte", "gruppe")),
         // Dates are stored as yyyymmdd already, so the raw field is the key.
-        tag("geboren", [](const Table& t, int r) { return QString::fromLatin1(t.raw(r, "geboren")); }),
+        tag("geboren",
+            [](const Table& t, int r) { return QString::fromLatin1(t.raw(r, "geboren")); }),
         tag("g_unique", txt("gruppe"), /*unique=*/true, false,
             [](const Table& t, int r) { return !t.trimmed(r, "gruppe").isEmpty(); }),
         tag("verein1", upper("verein")),
         // Blanks on the left make ratings of up to four digits sort by value.
-        tag("ttr",
+        tag(
+            "ttr",
             [](const Table& t, int r) {
                 return t.text(r, "ttr").trimmed().rightJustified(4, u' ') + t.text(r, "gruppe");
             },

@@ -8,7 +8,9 @@
 namespace store {
 
 // The default: the left text begins with the right one (an empty right side matches anything).
-inline bool prefixEquals(QStringView value, QStringView probe) { return value.startsWith(probe); }
+inline bool prefixEquals(QStringView value, QStringView probe) {
+    return value.startsWith(probe);
+}
 
 // Over the full field width: the shorter side is filled with blanks before comparing, so
 // 'A   ' equals 'A' but 'AB  ' does not.
@@ -29,6 +31,8 @@ inline QStringView rtrimmed(QStringView s) {
 }
 
 // Both sides without leading and trailing blanks.
-inline bool trimmedEquals(QStringView a, QStringView b) { return a.trimmed() == b.trimmed(); }
+inline bool trimmedEquals(QStringView a, QStringView b) {
+    return a.trimmed() == b.trimmed();
+}
 
 }  // namespace store

@@ -8,7 +8,9 @@
 namespace store::cp1252 {
 
 QString decode(const char* data, qsizetype size);
-inline QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+inline QString decode(const QByteArray& bytes) {
+    return decode(bytes.constData(), bytes.size());
+}
 
 // The byte for one character, or nothing when Windows-1252 cannot hold it.
 std::optional<char> encodeChar(QChar c);

@@ -18,17 +18,36 @@ constexpr unsigned char kCodePage1252 = 0x03;
 constexpr unsigned char kFlagMemo = 0x02;
 constexpr int kMemoHeader = 512;
 
-QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
+QString fileName(const QString& path) {
+    return QFileInfo(path).fileName();
+}
 
 [[noreturn]] void damaged(const QString& path, const QString& what) {
-    throw StoreError(QStringLiteral("Die Tabelle „%1“ ist beschädigt: %2.").arg(fileName(path), what));
+    throw StoreError(
+        QStringLiteral("Die Tabelle „%1“ ist beschädigt: %2.").arg(fileName(path), what));
 }
 
 bool knownType(char t) {
     switch (t) {
-        case 'C': case 'N': case 'D': case 'T': case 'L': case 'W': case 'M': case 'I':
-        case 'B': case 'Y': case 'F': case '0': case 'G': case 'P': case 'V': case 'Q':
-        case '@': case '+': case 'O':
+        case 'C':
+        case 'N':
+        case 'D':
+        case 'T':
+        case 'L':
+        case 'W':
+        case 'M':
+        case 'I':
+        case 'B':
+        case 'Y':
+        case 'F':
+        case '0':
+        case 'G':
+        case 'P':
+        case 'V':
+        case 'Q':
+        case '@':
+        case '+':
+        case 'O':
             return true;
         default:
             return false;
@@ -114,7 +133,9 @@ bool Table::hasMemoFields() const {
     return false;
 }
 
-QString Table::memoPath() const { return companion(path_, QStringLiteral(".fpt")); }
+QString Table::memoPath() const {
+    return companion(path_, QStringLiteral(".fpt"));
+}
 
 int Table::fieldIndex(QAnyStringView name) const {
     return byName_.value(name.toString().toUpper(), -1);
@@ -173,7 +194,8 @@ Table Table::load(const QString& path) {
     int pos = 32;
     int expectedOffset = 1;
     while (pos < hdr && b[pos] != 0x0D) {
-        if (pos + 32 > hdr) damaged(path, QStringLiteral("die Feldbeschreibungen sind unvollständig"));
+        if (pos + 32 > hdr)
+            damaged(path, QStringLiteral("die Feldbeschreibungen sind unvollständig"));
         const char* d = file.constData() + pos;
         int nameLen = 0;
         while (nameLen < 11 && d[nameLen] != '\0') ++nameLen;
@@ -335,7 +357,8 @@ quint32 Table::appendMemo(const QByteArray& value, bool text) {
     const auto* hdr = reinterpret_cast<uchar*>(memo_.data());
     quint32 next = qFromBigEndian<quint32>(hdr);
     const qint64 end = qint64(next) * memoBlockSize_;
-    if (end < memo_.size()) next = static_cast<quint32>((memo_.size() + memoBlockSize_ - 1) / memoBlockSize_);
+    if (end < memo_.size())
+        next = static_cast<quint32>((memo_.size() + memoBlockSize_ - 1) / memoBlockSize_);
     const qint64 at = qint64(next) * memoBlockSize_;
     const qint64 used = 8 + value.size();
     const qint64 blocks = (used + memoBlockSize_ - 1) / memoBlockSize_;
@@ -433,9 +456,15 @@ QDateTime Table::dateTime(int row, Col c) const {
 std::optional<bool> Table::logical(int row, Col c) const {
     checkRow(row);
     switch (*cell(row, col(c))) {
-        case 'T': case 't': case 'Y': case 'y':
+        case 'T':
+        case 't':
+        case 'Y':
+        case 'y':
             return true;
-        case 'F': case 'f': case 'N': case 'n':
+        case 'F':
+        case 'f':
+        case 'N':
+        case 'n':
             return false;
         default:
             return std::nullopt;
@@ -465,7 +494,8 @@ void Table::setRaw(int row, Col c, const QByteArray& bytes) {
     const int f = col(c);
     const int w = layout_[f].width;
     if (bytes.size() != w) {
-        throw StoreError(QStringLiteral("Feld „%1“: %2 Bytes erwartet.").arg(layout_[f].name).arg(w));
+        throw StoreError(
+            QStringLiteral("Feld „%1“: %2 Bytes erwartet.").arg(layout_[f].name).arg(w));
     }
     memcpy(cell(row, f), bytes.constData(), w);
     touch();
@@ -533,10 +563,11 @@ void Table::setNumber(int row, Col c, double value) {
         case FieldType::Float: {
             const QByteArray s = QByteArray::number(value, 'f', fd.decimals);
             if (s.size() > fd.width) {
-                throw StoreError(QStringLiteral("Die Zahl %1 passt nicht in das Feld „%2“ (Breite %3).")
-                                     .arg(QString::fromLatin1(s))
-                                     .arg(fd.name)
-                                     .arg(fd.width));
+                throw StoreError(
+                    QStringLiteral("Die Zahl %1 passt nicht in das Feld „%2“ (Breite %3).")
+                        .arg(QString::fromLatin1(s))
+                        .arg(fd.name)
+                        .arg(fd.width));
             }
             memset(p, ' ', fd.width - s.size());
             memcpy(p + fd.width - s.size(), s.constData(), s.size());
@@ -586,7 +617,8 @@ void Table::setBlob(int row, Col c, const QByteArray& value) {
         throw StoreError(QStringLiteral("Das Feld „%1“ ist kein Memofeld.").arg(layout_[f].name));
     }
     if (memo_.isEmpty()) initMemo();
-    const quint32 block = value.isEmpty() ? 0 : appendMemo(value, layout_[f].type == FieldType::Memo);
+    const quint32 block =
+        value.isEmpty() ? 0 : appendMemo(value, layout_[f].type == FieldType::Memo);
     char* p = cell(row, f);
     if (layout_[f].width == 4) {
         qToLittleEndian<quint32>(block, reinterpret_cast<uchar*>(p));
@@ -612,7 +644,8 @@ void Table::setBlank(int row, Col c) {
 QByteArray Table::blankRecord() const {
     QByteArray rec(recLen_, ' ');
     for (int f = 0; f < fieldCount(); ++f) {
-        if (isBinary(layout_[f].type, layout_[f].width)) memset(rec.data() + offsets_[f], 0, layout_[f].width);
+        if (isBinary(layout_[f].type, layout_[f].width))
+            memset(rec.data() + offsets_[f], 0, layout_[f].width);
     }
     return rec;
 }
@@ -691,8 +724,9 @@ void Table::copyValue(const Table& src, int srow, int sf, int drow, int df) {
                       s.type == FieldType::Currency;
     switch (d.type) {
         case FieldType::Character:
-            setText(drow, df, sNum ? QString::number(src.number(srow, sf).value_or(0), 'f', s.decimals)
-                                   : src.trimmed(srow, sf));
+            setText(drow, df,
+                    sNum ? QString::number(src.number(srow, sf).value_or(0), 'f', s.decimals)
+                         : src.trimmed(srow, sf));
             break;
         case FieldType::Numeric:
         case FieldType::Float:

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
-#include <QAnyStringView>
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -18,16 +18,16 @@ namespace store {
 
 // A field given by position or by name (names are case-insensitive).
 class Col {
-public:
+  public:
     Col(int index) : index_(index) {}  // NOLINT(google-explicit-constructor)
-    Col(const char* name) : name_(QString::fromUtf8(name)) {}  // NOLINT
-    Col(const QString& name) : name_(name) {}                  // NOLINT
+    Col(const char* name) : name_(QString::fromUtf8(name)) {}       // NOLINT
+    Col(const QString& name) : name_(name) {}                       // NOLINT
     Col(const char16_t* name) : name_(QString::fromUtf16(name)) {}  // NOLINT
-    Col(QStringView name) : name_(name.toString()) {}          // NOLINT
+    Col(QStringView name) : name_(name.toString()) {}               // NOLINT
     int index() const { return index_; }
     const QString& name() const { return name_; }
 
-private:
+  private:
     int index_ = -1;
     QString name_;
 };
@@ -38,7 +38,7 @@ using RowFilter = std::function<bool(const class Table&, int row)>;
 // back whole. Rows are numbered from 0; the record number dBase programs show is row + 1.
 // Deleted rows stay (with their mark) until pack().
 class Table {
-public:
+  public:
     Table(QString path, Layout layout);
 
     // Reads the file and its memo file; throws StoreError naming the file when it is damaged.
@@ -87,7 +87,7 @@ public:
 
     bool isDeleted(int row) const;
     void setDeleted(int row, bool deleted);
-    int appendBlank();               // returns the new row
+    int appendBlank();                // returns the new row
     void insertBlank(int beforeRow);  // the rows from beforeRow on move one down
     void pack();                      // drops deleted rows
     void zap();                       // drops all rows
@@ -113,7 +113,7 @@ public:
     // Row of the first key of the tag that begins with value (or equals it when exact).
     std::optional<int> seek(QStringView tag, const QString& value, bool exact = false) const;
 
-private:
+  private:
     struct TagState {
         TagDef def;
         mutable Order order;

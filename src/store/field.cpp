@@ -36,7 +36,9 @@ bool isBinary(FieldType type, int width) {
     }
 }
 
-FieldDef field(const QString& name, FieldType type) { return {name, type, fixedWidth(type), 0}; }
+FieldDef field(const QString& name, FieldType type) {
+    return {name, type, fixedWidth(type), 0};
+}
 
 FieldDef field(const QString& name, FieldType type, int width, int decimals) {
     return {name, type, width, decimals};

@@ -47,7 +47,9 @@ Table* Session::find(const QString& alias) {
     return it == open_.end() ? nullptr : it->second.get();
 }
 
-bool Session::isOpen(const QString& alias) const { return open_.count(alias.toLower()) > 0; }
+bool Session::isOpen(const QString& alias) const {
+    return open_.count(alias.toLower()) > 0;
+}
 
 Table& Session::get(const QString& alias) {
     Table* t = find(alias);

@@ -13,7 +13,7 @@ namespace store {
 // table name without extension unless given); closing writes back a changed table. Closing
 // all closes only this set's tables.
 class Session {
-public:
+  public:
     explicit Session(WorkFolder folder) : folder_(std::move(folder)) {}
     ~Session();
     Session(const Session&) = delete;
@@ -34,7 +34,7 @@ public:
 
     static QString aliasOf(const QString& tableName);
 
-private:
+  private:
     WorkFolder folder_;
     std::map<QString, std::unique_ptr<Table>> open_;  // by lower-case alias
 };

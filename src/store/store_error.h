@@ -9,12 +9,12 @@ namespace store {
 // a value that does not fit. The message is German and names the file where there is one,
 // so that it can go to the operator unchanged.
 class StoreError : public std::runtime_error {
-public:
+  public:
     explicit StoreError(const QString& message)
         : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& message() const { return message_; }
 
-private:
+  private:
     QString message_;
 };
 

@@ -9,7 +9,7 @@ namespace store {
 // The folder that holds a tournament's tables. File names are found without regard to case
 // ("tt_ausw", "TT_AUSW.DBF" and "tt_Ausw.dbf" are one file), also on file systems that do care.
 class WorkFolder {
-public:
+  public:
     explicit WorkFolder(const QString& dir);
 
     const QString& dir() const { return dir_; }
@@ -33,7 +33,7 @@ public:
     // Deletes a table with its memo and index files.
     bool removeTable(const QString& tableName) const;
 
-private:
+  private:
     QString dir_;
 };
 

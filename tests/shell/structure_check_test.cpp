@@ -35,9 +35,9 @@ TEST(StructureCheck, FirstStartInAnEmptyFolderCreatesEveryTournamentTable) {
         int header;
     };
     const Case cases[] = {
-        {"tt_ausw", 520},      {"tt_alle", 744},    {"ruv_def", 648},     {"Tournament", 776},
-        {"Players", 424},      {"Gru_Anzeige", 2312}, {"gnd_dbf.ruv", 1640}, {"gnd_ko_exp", 1704},
-        {"tq_gnd", 1544},      {"gnd_g_tn", 648},   {"gnd_Player", 1032}, {"f_vari_g", 392},
+        {"tt_ausw", 520},    {"tt_alle", 744},      {"ruv_def", 648},      {"Tournament", 776},
+        {"Players", 424},    {"Gru_Anzeige", 2312}, {"gnd_dbf.ruv", 1640}, {"gnd_ko_exp", 1704},
+        {"tq_gnd", 1544},    {"gnd_g_tn", 648},     {"gnd_Player", 1032},  {"f_vari_g", 392},
         {"Spezial_tt", 456},
     };
     for (const auto& c : cases) {
@@ -99,7 +99,8 @@ TEST(StructureCheck, AnElevenFieldParticipantTableIsMigratedWithAllItsRows) {
     EXPECT_EQ(t.trimmed(0, "geb_jahr"), QStringLiteral("2011"));
     for (const char* f : {"player", "age_group", "internalnr"}) EXPECT_TRUE(t.isBlank(0, f)) << f;
     EXPECT_TRUE(t.isDeleted(1));
-    EXPECT_FALSE(tmp.folder().exists(QStringLiteral("tt_alle.cdx"))) << "a leftover index is removed";
+    EXPECT_FALSE(tmp.folder().exists(QStringLiteral("tt_alle.cdx")))
+        << "a leftover index is removed";
     EXPECT_TRUE(tmp.folder().exists(QLatin1String(shell::kMigrationTmp)));
     EXPECT_EQ(Table::load(tmp.folder().path(QLatin1String(shell::kMigrationTmp))).recordCount(), 2);
 }
@@ -107,7 +108,8 @@ TEST(StructureCheck, AnElevenFieldParticipantTableIsMigratedWithAllItsRows) {
 TEST(StructureCheck, OldLayoutsOfGroupListDefinitionsAndTournamentAreMigrated) {
     TempFolder tmp;
     {
-        Table ausw(tmp.file("tt_ausw.dbf"), parseLayout(QStringLiteral("gruppe C 4\ngr_sp L\ngr_sys N 2")));
+        Table ausw(tmp.file("tt_ausw.dbf"),
+                   parseLayout(QStringLiteral("gruppe C 4\ngr_sp L\ngr_sys N 2")));
         const int r = ausw.appendBlank();
         ausw.setText(r, "gruppe", QStringLiteral("A"));
         ausw.setLogical(r, "gr_sp", true);
@@ -115,7 +117,8 @@ TEST(StructureCheck, OldLayoutsOfGroupListDefinitionsAndTournamentAreMigrated) {
         ausw.save();
         Table(tmp.file("A.dbf"), tables::gameTable()).save();
 
-        Table def(tmp.file("ruv_def.dbf"), parseLayout(QStringLiteral("gruppe C 4\nqanz N 2\ndisz C 3")));
+        Table def(tmp.file("ruv_def.dbf"),
+                  parseLayout(QStringLiteral("gruppe C 4\nqanz N 2\ndisz C 3")));
         const int d = def.appendBlank();
         def.setText(d, "gruppe", QStringLiteral("B"));
         def.setInteger(d, "qanz", -3);
@@ -203,8 +206,10 @@ TEST(StructureCheck, ADamagedTableStopsTheCheckAndStaysAsItWas) {
 TEST(StructureCheck, TableOccupancyInAnOldLayoutComesBackWithTwentyFourEmptyRows) {
     TempFolder tmp;
     {
-        Table old(tmp.file("Hpt_Tro_Tisch.dbf"), parseLayout(QStringLiteral("tisch C 2\nspieler1 C 22")));
-        for (int i = 0; i < 30; ++i) old.setText(old.appendBlank(), "spieler1", QStringLiteral("X"));
+        Table old(tmp.file("Hpt_Tro_Tisch.dbf"),
+                  parseLayout(QStringLiteral("tisch C 2\nspieler1 C 22")));
+        for (int i = 0; i < 30; ++i)
+            old.setText(old.appendBlank(), "spieler1", QStringLiteral("X"));
         old.save();
     }
     check(tmp);
@@ -236,7 +241,8 @@ TEST(StructureCheck, CurrentTableOccupancyKeepsItsRowsAndIsRebuiltFromCalledMatc
             ko.setInteger(r, "Setz_Nr", i + 1);
             ko.setInteger(r, "Mal", 1);
             ko.setInteger(r, "Lfd_nr", i + 1);
-            ko.setText(r, "Spi", i == 0 ? QStringLiteral("Adler, Ben") : QStringLiteral("Berg, Anna"));
+            ko.setText(r, "Spi",
+                       i == 0 ? QStringLiteral("Adler, Ben") : QStringLiteral("Berg, Anna"));
             ko.setText(r, "Bemerkung", QStringLiteral("Jungen 15"));
         }
         ko.setText(0, "Gew", QStringLiteral("<Tisch: 7"));

@@ -64,9 +64,11 @@ TEST(TableDefs, GroupSideWindowBufferHasATriplePerStartNumber) {
 TEST(TableDefs, SettingsRowsAreFoundByOwnerAndKeyAndAppendedWhenMissing) {
     TempFolder tmp;
     Table s(tmp.file("f_vari_g.dbf"), tables::settings());
-    EXPECT_EQ(tables::readSetting(s, QStringLiteral("TURNIERNAME")), QString()) << "missing row: empty";
+    EXPECT_EQ(tables::readSetting(s, QStringLiteral("TURNIERNAME")), QString())
+        << "missing row: empty";
 
-    tables::writeSetting(s, QStringLiteral("PFAD"), QStringLiteral("C:\\EXTERNE_v_ERGEBNISANZEIGE\\"));
+    tables::writeSetting(s, QStringLiteral("PFAD"),
+                         QStringLiteral("C:\\EXTERNE_v_ERGEBNISANZEIGE\\"));
     tables::writeSetting(s, QStringLiteral("TURNIERNAME"), QStringLiteral("Kreisrangliste"));
     tables::writeSetting(s, QStringLiteral("TURNIERNAME"), QStringLiteral("Bezirksrangliste"));
     // A row of another owner is not ours.
@@ -78,7 +80,8 @@ TEST(TableDefs, SettingsRowsAreFoundByOwnerAndKeyAndAppendedWhenMissing) {
 
     const Table back = Table::load(tmp.file("f_vari_g.dbf"));
     EXPECT_EQ(back.recordCount(), 3);
-    EXPECT_EQ(tables::readSetting(back, QStringLiteral("TURNIERNAME")), QStringLiteral("Bezirksrangliste"));
+    EXPECT_EQ(tables::readSetting(back, QStringLiteral("TURNIERNAME")),
+              QStringLiteral("Bezirksrangliste"));
     EXPECT_EQ(tables::readSetting(back, QStringLiteral("PFAD")),
               QStringLiteral("C:\\EXTERNE_v_ERGEBNISANZEIGE\\"));
     EXPECT_EQ(back.text(0, "ko_ruv"), QStringLiteral("RUV"));

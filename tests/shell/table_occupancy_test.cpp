@@ -38,14 +38,16 @@ void writeBracket(const TempFolder& tmp, const char* name, const Layout& layout,
         t.setText(r, "Gew", QString::fromUtf8(x.gew));
         t.setText(r, "T_1", QString::fromLatin1(x.t1));
         t.setText(r, "Bemerkung", QStringLiteral("Damen"));
-        t.setDateTime(r, "Aufruf_am", QDateTime(QDate(2026, 12, 27), QTime(9, 0).addSecs(60 * n++), Qt::UTC));
+        t.setDateTime(r, "Aufruf_am",
+                      QDateTime(QDate(2026, 12, 27), QTime(9, 0).addSecs(60 * n++), Qt::UTC));
     }
     t.save();
 }
 
 Table& emptyOccupancy(Session& s, const Layout& layout, int rows, const char* name = "Ziel") {
     Table& t = s.create(QString::fromLatin1(name), layout);
-    for (int i = 1; i <= rows; ++i) t.setText(t.appendBlank(), "tisch", QString::number(i).rightJustified(2, u' '));
+    for (int i = 1; i <= rows; ++i)
+        t.setText(t.appendBlank(), "tisch", QString::number(i).rightJustified(2, u' '));
     return t;
 }
 
@@ -101,7 +103,8 @@ TEST(TableOccupancy, FirstAndSecondRoundCallsGetTheirSlotLabelsAndPlayers) {
     EXPECT_EQ(occ.trimmed(3, "feldname"), QStringLiteral("R2"));
     EXPECT_EQ(occ.trimmed(3, "spieler1"), QStringLiteral("Adler"));
     EXPECT_EQ(occ.trimmed(3, "spieler2"), QStringLiteral("<Tisch: 2"));
-    EXPECT_EQ(occ.dateTime(3, "aufruf_am"), ko.dateTime(1, "Aufruf_am")) << "call time of the match row";
+    EXPECT_EQ(occ.dateTime(3, "aufruf_am"), ko.dateTime(1, "Aufruf_am"))
+        << "call time of the match row";
     EXPECT_TRUE(occ.isBlank(0, "feldname"));
 }
 
@@ -136,7 +139,8 @@ TEST(TableOccupancy, SlotLabelsPerDrawBlockAndProgram) {
     };
     for (const auto& c : cases) {
         TempFolder tmp;
-        const Layout& layout = c.prog == OccupancyProgram::Top48 ? top48Layout() : tables::koHptTro();
+        const Layout& layout =
+            c.prog == OccupancyProgram::Top48 ? top48Layout() : tables::koHptTro();
         if (c.first) {
             writeBracket(tmp, "KO", layout,
                          {{c.d3, c.setzNr, 1, 1, 7, 0, "A", "<Tisch: 1", " 1"},
@@ -148,11 +152,10 @@ TEST(TableOccupancy, SlotLabelsPerDrawBlockAndProgram) {
                           {c.d3, c.setzNr + 2, 1, -1, 8, 8, "B", "B", ""}});
         }
         Session s(tmp.folder());
-        Table& occ = emptyOccupancy(s, c.prog == OccupancyProgram::Top48 ? top48Occupancy()
-                                                                           : tables::hptTroTisch(),
-                                    2);
-        knockout::rebuildOccupancy(c.prog, s, occ, QStringLiteral("KO"), QString::fromLatin1(c.size),
-                                   c.prog == OccupancyProgram::HptTro);
+        Table& occ = emptyOccupancy(
+            s, c.prog == OccupancyProgram::Top48 ? top48Occupancy() : tables::hptTroTisch(), 2);
+        knockout::rebuildOccupancy(c.prog, s, occ, QStringLiteral("KO"),
+                                   QString::fromLatin1(c.size), c.prog == OccupancyProgram::HptTro);
         EXPECT_EQ(occ.trimmed(0, "feldname"), QString::fromLatin1(c.label))
             << "D_3 " << c.d3 << " Setz_Nr " << c.setzNr << " " << c.size;
     }
@@ -165,8 +168,9 @@ TEST(TableOccupancy, GrowsToTheCalledTableAndTheLaterCallOfOneTableWins) {
                   {1, 2, 1, -1, 2, 0, "Berg", "<Tisch: 3", " 3"},
                   {1, 3, 1, 1, 3, 0, "Cramer", "<Tisch: 3", " 3"},
                   {1, 4, 1, -1, 4, 0, "Dorn", "", ""}});
-    writeBracket(tmp, "KO_Hpt8_Tro8", tables::koHptTro(),
-                 {{1, 1, 1, 1, 1, 0, "Ernst", "<Tisch: 5", " 5"}, {1, 2, 1, -1, 2, 0, "Fuchs", "", ""}});
+    writeBracket(
+        tmp, "KO_Hpt8_Tro8", tables::koHptTro(),
+        {{1, 1, 1, 1, 1, 0, "Ernst", "<Tisch: 5", " 5"}, {1, 2, 1, -1, 2, 0, "Fuchs", "", ""}});
     Session s(tmp.folder());
     Table& occ = emptyOccupancy(s, tables::hptTroTisch(), 24);
     knockout::tischbelHptTroNeu(s, occ, QStringLiteral("KO_Hpt_Tro"), QStringLiteral("16er"),
@@ -187,7 +191,8 @@ TEST(TableOccupancy, GrowsToTheCalledTableAndTheLaterCallOfOneTableWins) {
 
 TEST(TableOccupancy, NothingChangesWithoutBracketTableOrCalledMatches) {
     TempFolder tmp;
-    writeBracket(tmp, "KO_Hpt_Tro", tables::koHptTro(), {{1, 1, 1, 1, 1, 0, "Adler", "Adler", " 4"}});
+    writeBracket(tmp, "KO_Hpt_Tro", tables::koHptTro(),
+                 {{1, 1, 1, 1, 1, 0, "Adler", "Adler", " 4"}});
     writeBracket(tmp, "Top48", top48Layout(), {{1, 1, 1, 1, 1, 0, "Adler", "<Tisch: 25", "25"}});
     Session s(tmp.folder());
     Table& occ = emptyOccupancy(s, tables::hptTroTisch(), 24);

@@ -42,27 +42,28 @@ QStringList inOrder(const Table& t, const char* tag, const char* field) {
 TEST(IndexTags, TtAlleHasItsTwelveTagsInOrder) {
     TempFolder tmp;
     const Table t = participants(tmp.file("tt_alle.dbf"), {});
-    EXPECT_EQ(t.tagNames(), (QStringList{"gruppe", "name", "verein", "bezirk", "ak", "pkte", "geboren",
-                                         "g_unique", "verein1", "ttr", "geb_jahr", "internalnr"}));
+    EXPECT_EQ(t.tagNames(),
+              (QStringList{"gruppe", "name", "verein", "bezirk", "ak", "pkte", "geboren",
+                           "g_unique", "verein1", "ttr", "geb_jahr", "internalnr"}));
 }
 
 TEST(IndexTags, RatingsSortByValueHighestFirstBlankLast) {
     TempFolder tmp;
     const Table t = participants(tmp.file("tt_alle.dbf"), {{"A", "01", "Blank", "X", ""},
-                                                          {"A", "02", "Hoch", "X", "1234"},
-                                                          {"A", "03", "Mittel", "X", "987"},
-                                                          {"A", "04", "Tief", "X", " 45"}});
+                                                           {"A", "02", "Hoch", "X", "1234"},
+                                                           {"A", "03", "Mittel", "X", "987"},
+                                                           {"A", "04", "Tief", "X", " 45"}});
     EXPECT_EQ(inOrder(t, "ttr", "name"), (QStringList{"Hoch", "Mittel", "Tief", "Blank"}));
 }
 
 TEST(IndexTags, GroupTagPutsParticipantsWithoutGroupFirstAndUniqueListsEachGroupOnce) {
     TempFolder tmp;
     const Table t = participants(tmp.file("tt_alle.dbf"), {{"B", "02", "b2", "", ""},
-                                                          {"", "", "frei", "", ""},
-                                                          {"A", "02", "a2", "", ""},
-                                                          {"B", "01", "b1", "", ""},
-                                                          {"A", "01", "a1", "", ""},
-                                                          {"AB", "01", "ab1", "", ""}});
+                                                           {"", "", "frei", "", ""},
+                                                           {"A", "02", "a2", "", ""},
+                                                           {"B", "01", "b1", "", ""},
+                                                           {"A", "01", "a1", "", ""},
+                                                           {"AB", "01", "ab1", "", ""}});
     EXPECT_EQ(inOrder(t, "gruppe", "name"), (QStringList{"frei", "a1", "a2", "ab1", "b1", "b2"}));
     EXPECT_EQ(inOrder(t, "g_unique", "name"), (QStringList{"a2", "ab1", "b2"}))
         << "first row of each group in record order; no blank group";
@@ -71,28 +72,30 @@ TEST(IndexTags, GroupTagPutsParticipantsWithoutGroupFirstAndUniqueListsEachGroup
 TEST(IndexTags, TextSortsByGermanCollation) {
     TempFolder tmp;
     const Table t = participants(tmp.file("tt_alle.dbf"), {{"", "", "Zander", "", ""},
-                                                          {"", "", "Öztürk", "", ""},
-                                                          {"", "", "Ober", "", ""},
-                                                          {"", "", "Ärmel", "", ""},
-                                                          {"", "", "Arm", "", ""},
-                                                          {"", "", "Bauer", "", ""},
-                                                          {"", "", "Meißner", "", ""},
-                                                          {"", "", "Meier", "", ""}});
-    EXPECT_EQ(inOrder(t, "name", "name"),
-              (QStringList{"Arm", "Ärmel", "Bauer", "Meier", "Meißner", "Ober", "Öztürk", "Zander"}));
+                                                           {"", "", "Öztürk", "", ""},
+                                                           {"", "", "Ober", "", ""},
+                                                           {"", "", "Ärmel", "", ""},
+                                                           {"", "", "Arm", "", ""},
+                                                           {"", "", "Bauer", "", ""},
+                                                           {"", "", "Meißner", "", ""},
+                                                           {"", "", "Meier", "", ""}});
+    EXPECT_EQ(inOrder(t, "name", "name"), (QStringList{"Arm", "Ärmel", "Bauer", "Meier", "Meißner",
+                                                       "Ober", "Öztürk", "Zander"}));
 }
 
 TEST(IndexTags, SeekFindsByPrefixOrExactlyAndFollowsChanges) {
     TempFolder tmp;
     Table t = participants(tmp.file("tt_alle.dbf"), {{"J15", "01", "Berg, Anna", "TTC Nord", ""},
-                                                    {"J15A", "01", "Adler, Ben", "TSV Süd", ""},
-                                                    {"J1", "02", "Roth, Carl", "TTC Nord", ""}});
+                                                     {"J15A", "01", "Adler, Ben", "TSV Süd", ""},
+                                                     {"J1", "02", "Roth, Carl", "TTC Nord", ""}});
     EXPECT_EQ(t.seek(u"name", QStringLiteral("BERG")), 0);
     EXPECT_EQ(t.seek(u"name", QStringLiteral("ROTH, C")), 2);
-    EXPECT_EQ(t.seek(u"name", QStringLiteral("Berg")), std::nullopt) << "the name tag is upper case";
+    EXPECT_EQ(t.seek(u"name", QStringLiteral("Berg")), std::nullopt)
+        << "the name tag is upper case";
     EXPECT_EQ(t.seek(u"name", QStringLiteral("MEIER")), std::nullopt);
 
-    EXPECT_EQ(t.seek(u"g_unique", QStringLiteral("J15")), 0) << "prefix: the first key beginning so";
+    EXPECT_EQ(t.seek(u"g_unique", QStringLiteral("J15")), 0)
+        << "prefix: the first key beginning so";
     EXPECT_EQ(t.seek(u"g_unique", QStringLiteral("J15A"), true), 1);
     EXPECT_EQ(t.seek(u"g_unique", QStringLiteral("J1"), true), 2) << "exact: 'J1  ' only";
     EXPECT_EQ(t.seek(u"g_unique", QStringLiteral("J2"), true), std::nullopt);

@@ -29,7 +29,8 @@ TEST(PathMap, MapsDriveLettersAndNetworkPathsUnderTheDrivesRoot) {
     };
     const Case cases[] = {
         {"C:\\EXTERNE_v_ERGEBNISANZEIGE\\", "/srv/laufwerke/C/EXTERNE_v_ERGEBNISANZEIGE"},
-        {"C:\\EXTERNE_v_ERGEBNISANZEIGE\\Ext_A.DBF", "/srv/laufwerke/C/EXTERNE_v_ERGEBNISANZEIGE/Ext_A.DBF"},
+        {"C:\\EXTERNE_v_ERGEBNISANZEIGE\\Ext_A.DBF",
+         "/srv/laufwerke/C/EXTERNE_v_ERGEBNISANZEIGE/Ext_A.DBF"},
         {"a:\\", "/srv/laufwerke/A"},
         {"D:\\Turnier\\2026", "/srv/laufwerke/D/Turnier/2026"},
         {"\\\\PC2\\turnier\\daten\\", "/srv/laufwerke/UNC/PC2/turnier/daten"},
@@ -39,7 +40,8 @@ TEST(PathMap, MapsDriveLettersAndNetworkPathsUnderTheDrivesRoot) {
         EXPECT_EQ(platform::localPath(QString::fromLatin1(c.windows)), QString::fromLatin1(c.local))
             << c.windows;
     }
-    EXPECT_EQ(platform::displayFolder(), QStringLiteral("/srv/laufwerke/C/EXTERNE_v_ERGEBNISANZEIGE"));
+    EXPECT_EQ(platform::displayFolder(),
+              QStringLiteral("/srv/laufwerke/C/EXTERNE_v_ERGEBNISANZEIGE"));
 }
 
 TEST(PathMap, DrivesRootDefaultsToAFolderInTheHomeFolder) {

@@ -214,7 +214,8 @@ TEST(TableFile, DamagedFilesAreRefusedWithTheirName) {
             Table::load(tmp.file("bad.dbf"));
             ADD_FAILURE() << c.what << ": no error";
         } catch (const StoreError& e) {
-            EXPECT_TRUE(e.message().contains(u"bad.")) << c.what << ": " << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(u"bad."))
+                << c.what << ": " << e.message().toStdString();
         }
     }
 }

@@ -10,7 +10,9 @@ using namespace store;
 
 namespace {
 
-Layout games() { return parseLayout(QStringLiteral("spiel N 3\nname_a C 10\nnotiz W")); }
+Layout games() {
+    return parseLayout(QStringLiteral("spiel N 3\nname_a C 10\nnotiz W"));
+}
 
 QStringList names(const Table& t) {
     QStringList out;
@@ -73,9 +75,8 @@ TEST(TableRows, BlobsSurvivePackAndCopies) {
     EXPECT_EQ(back.blob(0, "notiz"), QByteArray("eins"));
     EXPECT_EQ(back.blob(1, "notiz"), QByteArray("drei"));
 
-    const Table copy = back.copyTo(tmp.file("b.dbf"), [](const Table& s, int r) {
-        return s.trimmed(r, "name_a") == u"S3";
-    });
+    const Table copy = back.copyTo(
+        tmp.file("b.dbf"), [](const Table& s, int r) { return s.trimmed(r, "name_a") == u"S3"; });
     const Table copyBack = Table::load(tmp.file("b.dbf"));
     ASSERT_EQ(copyBack.recordCount(), 1);
     EXPECT_EQ(copyBack.blob(0, "notiz"), QByteArray("drei"));

@@ -20,13 +20,15 @@ TEST(WorkFolder, FindsFilesWithoutRegardToCase) {
     EXPECT_TRUE(f.tableExists(QStringLiteral("g_2_20er.sys")));
     EXPECT_FALSE(f.tableExists(QStringLiteral("tt_alle")));
     EXPECT_EQ(f.tablePath(QStringLiteral("tt_alle")), tmp.file("tt_alle.dbf"));
-    EXPECT_EQ(WorkFolder::tableFileName(QStringLiteral("gnd_dbf.ruv")), QStringLiteral("gnd_dbf.ruv"));
+    EXPECT_EQ(WorkFolder::tableFileName(QStringLiteral("gnd_dbf.ruv")),
+              QStringLiteral("gnd_dbf.ruv"));
     EXPECT_EQ(WorkFolder::tableFileName(QStringLiteral("A1")), QStringLiteral("A1.dbf"));
 }
 
 TEST(WorkFolder, MatchesWildcardsWithoutRegardToCase) {
     TempFolder tmp;
-    for (const char* n : {"Ext_A.DBF", "ext_tt_ausw.dbf", "Ext_A.fpt", "Text_B.dbf", "temp_sys.cdx"})
+    for (const char* n :
+         {"Ext_A.DBF", "ext_tt_ausw.dbf", "Ext_A.fpt", "Text_B.dbf", "temp_sys.cdx"})
         writeFile(tmp.file(QString::fromLatin1(n)), "x");
     QStringList ext = tmp.folder().match(QStringLiteral("Ext_*.dbf"));
     ext.sort();

@@ -12,7 +12,8 @@ QString TempFolder::addFixture(const QString& fixture, const QString& target) co
     const QString src = QStringLiteral(RUV_FIXTURES) + u'/' + fixture;
     const QString dst = file(target.isEmpty() ? QFileInfo(fixture).fileName() : target);
     QFile::remove(dst);
-    if (!QFile::copy(src, dst)) throw std::runtime_error("fixture missing: " + fixture.toStdString());
+    if (!QFile::copy(src, dst))
+        throw std::runtime_error("fixture missing: " + fixture.toStdString());
     QFile::setPermissions(dst, QFile::ReadOwner | QFile::WriteOwner);
     return dst;
 }
@@ -25,6 +26,7 @@ QByteArray readFile(const QString& path) {
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write " + path.toStdString());
+    if (!f.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write " + path.toStdString());
     f.write(bytes);
 }

@@ -7,7 +7,7 @@
 
 // A fresh working folder per test, removed afterwards.
 class TempFolder {
-public:
+  public:
     TempFolder();
     const QString& path() const { return path_; }
     store::WorkFolder folder() const { return store::WorkFolder(path_); }
@@ -15,7 +15,7 @@ public:
     // Copies a fixture file (tests/fixtures/<name>) into the folder under the target name.
     QString addFixture(const QString& fixture, const QString& target = {}) const;
 
-private:
+  private:
     QTemporaryDir dir_;
     QString path_;
 };

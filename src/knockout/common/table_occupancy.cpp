@@ -22,8 +22,10 @@ std::optional<Slot> slotFor(OccupancyProgram prog, bool is16, int d3, bool first
     const bool top48 = prog == OccupancyProgram::Top48;
     const bool top24a = prog == OccupancyProgram::Top24a;
     auto ranged = [&](const char* letter, int offset) -> Slot {
-        return firstRound ? Slot{Mode::Pair, QString::fromLatin1(letter) + QString::number(2 * s - 1 + offset)}
-                          : Slot{Mode::Winners, QString::fromLatin1(letter) + QString::number(2 * s + offset)};
+        return firstRound ? Slot{Mode::Pair,
+                                 QString::fromLatin1(letter) + QString::number(2 * s - 1 + offset)}
+                          : Slot{Mode::Winners,
+                                 QString::fromLatin1(letter) + QString::number(2 * s + offset)};
     };
     auto fixed = [](int place) { return Slot{Mode::Pair, QStringLiteral("P%1").arg(place)}; };
     switch (d3) {
@@ -60,7 +62,8 @@ std::optional<Slot> slotFor(OccupancyProgram prog, bool is16, int d3, bool first
     }
 }
 
-void copyIfPresent(const store::Table& from, int frow, store::Table& to, int trow, const char* name) {
+void copyIfPresent(const store::Table& from, int frow, store::Table& to, int trow,
+                   const char* name) {
     if (!from.hasField(QLatin1String(name)) || !to.hasField(QLatin1String(name))) return;
     to.setRaw(trow, name, from.raw(frow, name));
 }

@@ -1,0 +1,11 @@
+#include "graphic/graphic.h"
+
+#include <QtGlobal>
+
+void initGraphics() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(graphic);
+        return true;
+    }();
+    Q_UNUSED(done);
+}

@@ -1,0 +1,45 @@
+#include "platform/report_output.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <memory>
+
+#include "platform/preview_window.h"
+#include "platform/report_printer.h"
+
+namespace platform {
+
+void QtReportOutput::preview(const report::Document& doc, PreviewSize size, bool printerDialog) {
+    std::unique_ptr<PreviewWindow> window;
+    if (size == PreviewSize::Wide) {
+        window = std::make_unique<Preview2_Form>();
+    } else {
+        window = std::make_unique<PreviewForm>();
+    }
+    window->setDocument(doc);
+    window->setPrinterDialog(printerDialog);
+    window->exec();
+}
+
+bool QtReportOutput::print(const report::Document& doc, bool printerDialog) {
+    QPrinter printer(QPrinter::HighResolution);
+    return report::printDocument(doc, printer, printerDialog, QApplication::activeWindow());
+}
+
+namespace {
+ReportOutput* installed = nullptr;
+}
+
+ReportOutput& reportOutput() {
+    if (installed) return *installed;
+    static QtReportOutput qt;
+    return qt;
+}
+
+ReportOutput* installReportOutput(ReportOutput* service) {
+    ReportOutput* before = installed;
+    installed = service;
+    return before;
+}
+
+}  // namespace platform

@@ -1,0 +1,294 @@
+#include "shell/main_menu.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "graphic/graphic.h"
+#include "platform/messages.h"
+#include "platform/program_flags.h"
+#include "platform/screen_registry.h"
+#include "shell/table_defs.h"
+#include "shell/work_files.h"
+#include "store/store_error.h"
+
+namespace shell {
+namespace {
+
+// "Click-TT  Version", turned by 90 degrees beside the title block.
+class VerticalLabel : public QWidget {
+  public:
+    VerticalLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+        QFont f = font();
+        f.setFamily(QStringLiteral("Arial"));
+        f.setPointSize(10);
+        f.setBold(true);
+        setFont(f);
+        const QFontMetrics fm(f);
+        setFixedSize(fm.height() + 4, fm.horizontalAdvance(text_) + 8);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(Qt::white);
+        p.translate(0, height());
+        p.rotate(-90);
+        p.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text_);
+    }
+
+  private:
+    QString text_;
+};
+
+QLabel* titleLabel(const QString& text, int size, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    QFont f(QStringLiteral("Arial"), size, QFont::Bold);
+    f.setItalic(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    return l;
+}
+
+// The maker's web address for the update hint: the settings row "RUV"/"WEBADRESSE" of
+// f_vari_g, empty while nobody has set it.
+QString updateAddress(const store::WorkFolder& work) {
+    try {
+        if (!work.tableExists(QLatin1String(tables::kSettings))) return {};
+        return tables::readSetting(
+            store::Table::load(work.tablePath(QLatin1String(tables::kSettings))),
+            QLatin1String(kWebAddressKey));
+    } catch (const store::StoreError&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+GesturePicture::GesturePicture(const QString& resource, QWidget* parent) : QLabel(parent) {
+    setPixmap(QPixmap(resource));
+    setObjectName(QFileInfo(resource).completeBaseName());
+}
+
+void GesturePicture::mousePressEvent(QMouseEvent* event) {
+    const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                            Qt::ShiftModifier | Qt::MetaModifier);
+    if (event->button() == Qt::RightButton && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+        emit gesture();
+    }
+    QLabel::mousePressEvent(event);
+}
+
+QString blankInPathWarning(const QString& folder) {
+    if (!folder.left(folder.size() - 1).contains(u' ')) return {};
+    QString underscored = folder;
+    underscored.replace(u' ', u'_');
+    return QStringLiteral("Der Pfad-Name zum RUV-Programm enthält Leerzeichen !!!\n\n") + folder +
+           QStringLiteral(
+               "\n\nBitte Programm in ein Verzeichniss ohne Leerzeichen legen,\n"
+               " Unterstrichzeichen '_' sind erlaubt !!\n") +
+           underscored +
+           QStringLiteral("\n\n(Leerzeichen im Pfad führen zu undefinierbaren Fehlermeldungen.)");
+}
+
+MainMenu::MainMenu(const store::WorkFolder& work, QString programFolder, QWidget* parent)
+    : QDialog(parent), work_(work), session_(work), programFolder_(std::move(programFolder)) {
+    initGraphics();
+    background_ = QPixmap(QStringLiteral(":/graphic/backblau.jpg"));
+    setObjectName(QStringLiteral("Form_Start"));
+    setWindowTitle(QStringLiteral("RUV-Turnier Verwaltung   (2-20 Teiln./ Gruppe)"));
+    setWindowIcon(QIcon(QStringLiteral(":/graphic/morvane3.ico")));
+    // No close box and no maximise button: the only way out is "Programm beenden.".
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    platform::screens().add(this);
+
+    auto* root = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* buttons = new QVBoxLayout;
+    root->addLayout(left, 1);
+    root->addLayout(buttons);
+
+    buildTitleBlock();
+    left->addWidget(findChild<QWidget*>(QStringLiteral("TitelBlock")));
+    auto* pictures = new QGridLayout;
+    auto* falnor = new GesturePicture(QStringLiteral(":/graphic/falnor1_z.jpg"), this);
+    auto* sevi = new GesturePicture(QStringLiteral(":/graphic/sevi1.jpg"), this);
+    auto* final = new GesturePicture(QStringLiteral(":/graphic/tt_final.jpg"), this);
+    pictures->addWidget(falnor, 0, 0);
+    pictures->addWidget(sevi, 0, 1);
+    pictures->addWidget(final, 1, 0, 1, 2, Qt::AlignCenter);
+    left->addLayout(pictures);
+    connect(sevi, &GesturePicture::gesture, this,
+            [this] { openRawEditor(QStringLiteral("tt_ausw")); });
+    connect(falnor, &GesturePicture::gesture, this,
+            [this] { openRawEditor(QStringLiteral("tt_alle")); });
+    connect(final, &GesturePicture::gesture, this,
+            [this] { openRawEditor(QStringLiteral("Gruppen")); });
+
+    auto* version = new QLabel(QStringLiteral("Qen  Version  5.00"), this);
+    version->setObjectName(QStringLiteral("Lbl_Version"));
+    version->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    version->setToolTip(
+        (QStringLiteral("kostenloses Update unter ") + updateAddress(work_)).trimmed());
+    left->addWidget(version);
+
+    check1_ = new QCheckBox(QStringLiteral("Check1"), this);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    folderLabel_ = new QLabel(programFolder_, this);
+    folderLabel_->setObjectName(QStringLiteral("Lbl_Pfad"));
+    folderLabel_->setAttribute(Qt::WA_TranslucentBackground);
+    folderLabel_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    folderLabel_->setVisible(false);
+    connect(check1_, &QCheckBox::toggled, folderLabel_, &QLabel::setVisible);
+    left->addWidget(check1_);
+    left->addWidget(folderLabel_);
+    left->addStretch();
+
+    struct Def {
+        const char* member;
+        const char* caption;
+        const char* tooltip;
+    };
+    const Def defs[] = {
+        {"Command1", "Eingabe der Teilnehmer", ""},
+        {"Cmd_Gruppen_erstellen", "Spieler den Gruppen zuordnen", ""},
+        {"Cmd_Hpt", "Hauptprogramm", ""},
+        {"Command4", "Programm beenden.", ""},
+        {"Command5", "KO <-> RUV Zwischenprogramm",
+         "Für Turniere mit Vorrunden der Einzel in Gruppen und Endrunde im KO (Eingabe der "
+         "Spielernamen dann immer im KO)"},
+        {"Backup", "Backup / Restore", "Daten speichern / zurückladen."},
+        {"Command6", "Vorrunde + Endrunde in Gruppen",
+         "Neue Zwischen- oder Endrunden-Gruppe bilden u. Übernahme der Ergebn. aus Vorrunde."},
+        {"Command7", "Neues Turnier - alte Daten löschen.", ""},
+        {"Cmd_Spezial", "Spezial",
+         "Speziell für:  Top16,  Top16s, Top24,  Top24-KO, Top48-KO  und  KO-Haupt-/Trostrunde   "
+         "(Unterstützung nach der Vorrunde, bei der Erstellung der weiteren Gruppen oder den "
+         "Spezial- KOs.) "},
+        {"Cmd_Hpt_BarCode", "Hauptprogramm für Bar-Code Scanner",
+         "Wenn ein Bar-Code Laser angeschlossen ist, sind hier einige Vorsichtsmaßnahmen mit "
+         "integriert, da Bar-Code Laser sonst jede vorhandene Eingabe, die den Fokus besitzen "
+         "überschreiben.  (Schiri-Zettel mit eingeschaltetem Button \"BarCode\" ausdrucken ! )"},
+    };
+    for (const auto& d : defs) {
+        QPushButton* b =
+            addButton(d.member, QString::fromUtf8(d.caption), QString::fromUtf8(d.tooltip));
+        buttons->addWidget(b);
+        if (QLatin1String(d.member) == QLatin1String("Command4")) {
+            connect(b, &QPushButton::clicked, this, &MainMenu::programmBeenden);
+        } else {
+            const QString caption = b->text();
+            connect(b, &QPushButton::clicked, this, [this, caption] {
+                // Every button first closes the menu's open tables.
+                session_.closeAll();
+                notAvailable(caption);
+            });
+        }
+    }
+    buttons->addStretch();
+    resize(780, 560);
+}
+
+MainMenu::~MainMenu() {
+    // The menu's end: the main window comes back (the start program shows it), tables close
+    // and the menu's work files go.
+    try {
+        session_.closeAll();
+    } catch (...) {
+        // Nothing more can be saved here; every screen saves its own changes as it goes.
+    }
+    deleteMenuWorkFiles(work_);
+}
+
+QPushButton* MainMenu::addButton(const char* member, const QString& caption,
+                                 const QString& tooltip) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(member));
+    b->setAutoDefault(false);
+    b->setMinimumWidth(260);
+    if (!tooltip.isEmpty()) b->setToolTip(tooltip);
+    return b;
+}
+
+void MainMenu::buildTitleBlock() {
+    auto* block = new QWidget(this);
+    block->setObjectName(QStringLiteral("TitelBlock"));
+    auto* row = new QHBoxLayout(block);
+    auto* col = new QVBoxLayout;
+    col->addWidget(titleLabel(QStringLiteral("RUV - Turnier"), 22, block));
+    col->addWidget(titleLabel(QStringLiteral("RUV - Turnier"), 22, block));
+    col->addWidget(titleLabel(QStringLiteral("Verwaltung"), 18, block));
+    row->addLayout(col);
+    row->addWidget(new VerticalLabel(QStringLiteral("Click-TT  Version"), block));
+    row->addStretch();
+}
+
+void MainMenu::notAvailable(const QString& caption) {
+    platform::messages().timed(
+        QStringLiteral("„%1“ ist in dieser Version noch nicht verfügbar.").arg(caption), 2000);
+}
+
+void MainMenu::openRawEditor(const QString& table) {
+    Q_UNUSED(table);
+    session_.closeAll();
+    notAvailable(QStringLiteral("Tabellen-Editor"));
+}
+
+void MainMenu::checkProgramFolder() {
+    const QString warning = blankInPathWarning(programFolder_);
+    if (!warning.isEmpty()) {
+        platform::messages().ask(warning, QStringLiteral("ACHTUNG:"), platform::Icon::Stop,
+                                 platform::Buttons::Ok);
+    }
+}
+
+void MainMenu::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (opened_) return;
+    opened_ = true;
+    // Comes up in front of everything once, then stacks normally.
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    raise();
+    activateWindow();
+    checkProgramFolder();
+}
+
+bool MainMenu::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        // No scanner timer of a screen left open may take the focus while the menu is in use.
+        platform::flags().clearScannerOwners();
+        platform::flags().BCode_Pause = false;
+    }
+    return QDialog::event(event);
+}
+
+void MainMenu::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    if (!background_.isNull()) p.drawPixmap(rect(), background_);
+    QDialog::paintEvent(event);
+}
+
+void MainMenu::reject() {
+    programmBeenden();
+}
+
+void MainMenu::programmBeenden() {
+    if (ending_) return;
+    ending_ = true;
+    session_.closeAll();
+    platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
+    platform::screens().release(QStringLiteral("Tischanzeige_Spezial"));
+    session_.closeAll();
+    platform::screens().releaseAllExcept(QStringLiteral("FORM_START"));
+    done(QDialog::Accepted);
+}
+
+}  // namespace shell

@@ -1,0 +1,94 @@
+#include "shell/start_program.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLocale>
+#include <QMenuBar>
+#include <QSessionManager>
+
+#include "graphic/graphic.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+#include "platform/path_map.h"
+#include "platform/program_flags.h"
+#include "shell/main_menu.h"
+#include "shell/startup_refresh.h"
+#include "shell/startup_tables.h"
+#include "shell/structure_check.h"
+#include "shell/work_files.h"
+#include "store/store_error.h"
+
+namespace shell {
+
+MainWindow::MainWindow(const store::WorkFolder& work) : work_(work) {
+    initGraphics();
+    setObjectName(QStringLiteral("Form_Main"));
+    setWindowTitle(QStringLiteral("RUV-Turnier Verwaltung"));
+    setWindowIcon(QIcon(QStringLiteral(":/graphic/morvane3.ico")));
+    resize(800, 600);
+}
+
+void MainWindow::restoreStandardMenuBar() {
+    menuBar()->clear();
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
+    file->addAction(QStringLiteral("&Beenden"), this, &QWidget::close);
+}
+
+void MainWindow::AppQuit() {
+    if (quitting_) return;
+    quitting_ = true;
+    show();
+    appQuitInstalled_ = false;
+    restoreStandardMenuBar();
+    deleteAppQuitFiles(work_);
+    QCoreApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (appQuitInstalled_) AppQuit();
+    event->accept();
+}
+
+QString programFolder() {
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
+}
+
+void startUp(const StartEnvironment& env) {
+    platform::flags() = platform::ProgramFlags{};
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    platform::installFonts();
+    const store::WorkFolder work(env.workDir);
+    createStartTables(work);
+    structurPruef(work, QStringLiteral("START"));
+    refreshDisplayFolder(work,
+                         env.displayDir.isEmpty() ? platform::displayFolder() : env.displayDir);
+}
+
+int gr_start(const StartEnvironment& env) {
+    const store::WorkFolder work(env.workDir);
+    try {
+        startUp(env);
+    } catch (const store::StoreError& e) {
+        platform::messages().ask(e.message(), QStringLiteral("Fehler beim Programmstart"),
+                                 platform::Icon::Stop, platform::Buttons::Ok);
+        return 1;
+    }
+
+    MainWindow mainWindow(work);
+    {
+        MainMenu menu(work, env.programFolder.isEmpty() ? programFolder() : env.programFolder);
+        menu.exec();
+    }
+    // The menu has closed: the empty main window stays until the operator closes it.
+    mainWindow.restoreStandardMenuBar();
+    mainWindow.show();
+    mainWindow.installAppQuit();
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &mainWindow,
+                     [&mainWindow](QSessionManager&) { mainWindow.AppQuit(); });
+    const int rc = QApplication::exec();
+    deleteAppQuitFiles(work);
+    return rc;
+}
+
+}  // namespace shell

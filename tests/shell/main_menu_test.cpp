@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/program_flags.h"
+#include "platform/recording_messages.h"
+#include "platform/screen_registry.h"
+#include "shell/main_menu.h"
+#include "shell/start_program.h"
+#include "shell/table_defs.h"
+#include "store/dbf_table.h"
+#include "support/temp_folder.h"
+
+using platform::Answer;
+
+namespace {
+
+QString programDir(const TempFolder& tmp) {
+    return tmp.path() + QStringLiteral("/prog/");
+}
+
+}  // namespace
+
+TEST(MainMenu, TheTenButtonsCarryTheirCaptionsAndTooltips) {
+    TempFolder tmp;
+    shell::MainMenu menu(tmp.folder(), programDir(tmp));
+    EXPECT_EQ(menu.windowTitle(), QStringLiteral("RUV-Turnier Verwaltung   (2-20 Teiln./ Gruppe)"));
+    EXPECT_EQ(menu.objectName(), QStringLiteral("Form_Start"));
+    EXPECT_FALSE(menu.windowFlags() & Qt::WindowCloseButtonHint);
+    struct Case {
+        const char* member;
+        const char* caption;
+        bool hasTooltip;
+    };
+    const Case cases[] = {
+        {"Command1", "Eingabe der Teilnehmer", false},
+        {"Cmd_Gruppen_erstellen", "Spieler den Gruppen zuordnen", false},
+        {"Cmd_Hpt", "Hauptprogramm", false},
+        {"Command4", "Programm beenden.", false},
+        {"Command5", "KO <-> RUV Zwischenprogramm", true},
+        {"Backup", "Backup / Restore", true},
+        {"Command6", "Vorrunde + Endrunde in Gruppen", true},
+        {"Command7", "Neues Turnier - alte Daten löschen.", false},
+        {"Cmd_Spezial", "Spezial", true},
+        {"Cmd_Hpt_BarCode", "Hauptprogramm für Bar-Code Scanner", true},
+    };
+    for (const auto& c : cases) {
+        auto* b = menu.findChild<QPushButton*>(QString::fromLatin1(c.member));
+        ASSERT_NE(b, nullptr) << c.member;
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.caption)) << c.member;
+        EXPECT_EQ(!b->toolTip().isEmpty(), c.hasTooltip) << c.member;
+    }
+    EXPECT_EQ(menu.findChild<QPushButton*>(QStringLiteral("Backup"))->toolTip(),
+              QStringLiteral("Daten speichern / zurückladen."));
+    EXPECT_EQ(menu.findChild<QLabel*>(QStringLiteral("Lbl_Version"))->text(),
+              QStringLiteral("Qen  Version  5.00"));
+}
+
+TEST(MainMenu, AButtonWhoseScreenIsNotThereYetOnlySaysSo) {
+    TempFolder tmp;
+    platform::ScopedMessages msgs;
+    shell::MainMenu menu(tmp.folder(), programDir(tmp));
+    menu.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    ASSERT_EQ(msgs->count(), 1);
+    EXPECT_EQ(
+        msgs->last().text,
+        QStringLiteral("„Eingabe der Teilnehmer“ ist in dieser Version noch nicht verfügbar."));
+    EXPECT_EQ(menu.result(), 0) << "the menu stays open";
+}
+
+TEST(MainMenu, BlankInTheProgramFolderGivesOneWarning) {
+    struct Case {
+        const char* folder;
+        bool warns;
+    };
+    const Case cases[] = {{"C:\\Turnier RUV\\", true},
+                          {"C:\\Turnier_RUV\\", false},
+                          {"/opt/ruv turnier/", true},
+                          {"C:\\Turnier ", false}};  // the last character is not looked at
+    for (const auto& c : cases) {
+        EXPECT_EQ(!shell::blankInPathWarning(QString::fromLatin1(c.folder)).isEmpty(), c.warns)
+            << c.folder;
+    }
+    EXPECT_EQ(shell::blankInPathWarning(QStringLiteral("C:\\Turnier RUV\\")),
+              QStringLiteral(
+                  "Der Pfad-Name zum RUV-Programm enthält Leerzeichen !!!\n\nC:\\Turnier RUV\\\n\n"
+                  "Bitte Programm in ein Verzeichniss ohne Leerzeichen legen,\n"
+                  " Unterstrichzeichen '_' sind erlaubt !!\nC:\\Turnier_RUV\\\n\n"
+                  "(Leerzeichen im Pfad führen zu undefinierbaren Fehlermeldungen.)"));
+
+    TempFolder tmp;
+    platform::ScopedMessages msgs;
+    shell::MainMenu menu(tmp.folder(), QStringLiteral("C:\\Turnier RUV\\"));
+    menu.show();
+    ASSERT_EQ(msgs->count(), 1);
+    EXPECT_EQ(msgs->last().title, QStringLiteral("ACHTUNG:"));
+    EXPECT_EQ(msgs->last().icon, platform::Icon::Stop);
+    menu.hide();
+    menu.show();
+    EXPECT_EQ(msgs->count(), 1) << "only when the menu opens";
+}
+
+TEST(MainMenu, ActivationTakesTheScannerFromEveryScreen) {
+    TempFolder tmp;
+    platform::flags().BCode_RUV = true;
+    platform::flags().BCode_T48 = true;
+    platform::flags().BCode_Pause = true;
+    platform::flags().Tisch_Show = true;
+    shell::MainMenu menu(tmp.folder(), programDir(tmp));
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&menu, &activate);
+    const auto& f = platform::flags();
+    EXPECT_FALSE(f.BCode_RUV || f.BCode_8er || f.BCode_16er || f.BCode_T24a || f.BCode_T24b ||
+                 f.BCode_T48 || f.BCode_Pause);
+    EXPECT_TRUE(f.Tisch_Show) << "not a scanner flag";
+}
+
+TEST(MainMenu, OnlyARightClickWithCtrlAndAltOpensTheHiddenEditor) {
+    TempFolder tmp;
+    platform::ScopedMessages msgs;
+    shell::MainMenu menu(tmp.folder(), programDir(tmp));
+    auto* picture = menu.findChild<shell::GesturePicture*>(QStringLiteral("sevi1"));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(menu.findChild<shell::GesturePicture*>(QStringLiteral("falnor1_z")), nullptr);
+    ASSERT_NE(menu.findChild<shell::GesturePicture*>(QStringLiteral("tt_final")), nullptr);
+    struct Case {
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers mods;
+        bool opens;
+    };
+    const Case cases[] = {
+        {Qt::RightButton, Qt::ControlModifier | Qt::AltModifier, true},
+        {Qt::RightButton, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, false},
+        {Qt::RightButton, Qt::ControlModifier, false},
+        {Qt::RightButton, Qt::NoModifier, false},
+        {Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, false},
+    };
+    for (const auto& c : cases) {
+        msgs->clear();
+        QTest::mousePress(picture, c.button, c.mods);
+        EXPECT_EQ(msgs->count(), c.opens ? 1 : 0) << int(c.button) << " " << int(c.mods);
+    }
+}
+
+TEST(MainMenu, TheCheckBoxShowsTheProgramFolder) {
+    TempFolder tmp;
+    shell::MainMenu menu(tmp.folder(), programDir(tmp));
+    menu.show();
+    auto* label = menu.findChild<QLabel*>(QStringLiteral("Lbl_Pfad"));
+    EXPECT_EQ(label->text(), programDir(tmp));
+    EXPECT_FALSE(label->isVisible());
+    menu.findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
+    EXPECT_TRUE(label->isVisible());
+    menu.hide();
+}
+
+TEST(MainMenu, EscapeEndsTheProgramsScreensAndTheMenuLeavesNoWorkFiles) {
+    TempFolder tmp;
+    const QStringList work = {
+        "tmp_Filter1.dbf",   "temp_cal.dbf",     "temp_cal.cdx",  "Platz.IDX",
+        "ak_Vergleich.BAK",  "curTeiln1.DBF",    "curTeiln1.CDX", "curTeiln2.DBF",
+        "curTeiln2.CDX",     "curTeiln3.DBF",    "curTeiln3.CDX", "KO_E_1.DBF",
+        "TLN_E_A.CDX",       "Internal_ttr.ndx", "tmp__akv.cdx",  "ko_Teiln_Copy.dbf",
+        "ko_Teiln_Copy.CDX", "ko_DiszECpy.dbf",  "Teil_name.idx"};
+    for (const auto& f : work) writeFile(tmp.file(f), "x");
+    writeFile(tmp.file("tt_alle.dbf.keep"), "x");
+
+    QPointer<QWidget> display = new QWidget;
+    display->setObjectName(QStringLiteral("Form_Ext_Speichern"));
+    platform::screens().bind(QStringLiteral("Ext_xy_Speichern"), display);
+    QPointer<QWidget> other = new QWidget;
+    other->setObjectName(QStringLiteral("FORM_RUV_HPT"));
+    platform::screens().add(other);
+
+    auto* menu = new shell::MainMenu(tmp.folder(), programDir(tmp));
+    menu->show();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(menu->result(), QDialog::Accepted);
+    EXPECT_FALSE(menu->isVisible());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(display.isNull()) << "the display-copy window is released";
+    EXPECT_TRUE(other.isNull()) << "every other window is released";
+    EXPECT_FALSE(platform::screens().holds(QStringLiteral("Ext_xy_Speichern")));
+    delete menu;
+
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"tt_alle.dbf.keep"});
+}
+
+TEST(StartProgram, FirstStartCreatesTablesAndDisplayCopiesAndARestartKeepsTheSettings) {
+    TempFolder tmp;
+    const QString display = tmp.file("anzeige");
+    shell::StartEnvironment env{tmp.file("turnier"), display, programDir(tmp)};
+    QDir().mkpath(env.workDir);
+    platform::flags().BCode_RUV = true;
+    shell::startUp(env);
+    EXPECT_FALSE(platform::flags().BCode_RUV) << "flags start anew";
+
+    const store::WorkFolder work(env.workDir);
+    for (const char* t :
+         {"gnd_dbf.ruv", "gnd_ko_exp", "tq_gnd", "gnd_g_tn", "gnd_Player", "f_vari_g", "Spezial_tt",
+          "tt_ausw", "tt_alle", "ak_xcode", "G_2_20ER.SYS"}) {
+        EXPECT_TRUE(work.tableExists(QString::fromLatin1(t))) << t;
+    }
+    QStringList copies = QDir(display).entryList(QDir::Files);
+    copies.sort();
+    EXPECT_EQ(copies, (QStringList{"Ext_Pfad__z__KO.dbf", "Ext_tt_Ausw.dbf"}));
+
+    {
+        store::Table s = store::Table::load(work.tablePath(QStringLiteral("f_vari_g")));
+        tables::writeSetting(s, QStringLiteral("TURNIERNAME"), QStringLiteral("Rangliste"));
+        s.save();
+    }
+    shell::startUp(env);
+    const store::Table s = store::Table::load(work.tablePath(QStringLiteral("f_vari_g")));
+    EXPECT_EQ(tables::readSetting(s, QStringLiteral("TURNIERNAME")), QStringLiteral("Rangliste"));
+    EXPECT_EQ(tables::readSetting(s, QStringLiteral("PFAD")),
+              QStringLiteral("C:\\EXTERNE_v_ERGEBNISANZEIGE\\"));
+}
+
+TEST(StartProgram, ClosingTheMainWindowRunsAppQuitAndDeletesItsWorkFiles) {
+    TempFolder tmp;
+    for (const char* f : {"temp_sys.dbf", "temp_sys.cdx", "temp_cal.dbf", "tmp_report.dbf",
+                          "ruv___zyx.tmp", "teil_name.idx", "curTeiln.dbf", "tt_alle.dbf"})
+        writeFile(tmp.file(QString::fromLatin1(f)), "x");
+    shell::MainWindow w(tmp.folder());
+    w.close();
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 8)
+        << "no handler before the menu closed";
+    w.installAppQuit();
+    w.show();
+    w.close();
+    EXPECT_FALSE(w.appQuitInstalled()) << "the handler removes itself";
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"tt_alle.dbf"});
+}
