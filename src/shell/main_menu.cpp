@@ -152,46 +152,49 @@ MainMenu::MainMenu(const store::WorkFolder& work, QString programFolder, QWidget
     left->addWidget(folderLabel_);
     left->addStretch();
 
+    using Handler = void (MainMenu::*)();
     struct Def {
         const char* member;
         const char* caption;
         const char* tooltip;
+        Handler handler;
     };
     const Def defs[] = {
-        {"Command1", "Eingabe der Teilnehmer", ""},
-        {"Cmd_Gruppen_erstellen", "Spieler den Gruppen zuordnen", ""},
-        {"Cmd_Hpt", "Hauptprogramm", ""},
-        {"Command4", "Programm beenden.", ""},
+        {"Command1", "Eingabe der Teilnehmer", "", &MainMenu::onTeilnehmer},
+        {"Cmd_Gruppen_erstellen", "Spieler den Gruppen zuordnen", "",
+         &MainMenu::onGruppenErstellen},
+        {"Cmd_Hpt", "Hauptprogramm", "", &MainMenu::onHauptprogramm},
+        {"Command4", "Programm beenden.", "", &MainMenu::programmBeenden},
         {"Command5", "KO <-> RUV Zwischenprogramm",
          "Für Turniere mit Vorrunden der Einzel in Gruppen und Endrunde im KO (Eingabe der "
-         "Spielernamen dann immer im KO)"},
-        {"Backup", "Backup / Restore", "Daten speichern / zurückladen."},
+         "Spielernamen dann immer im KO)",
+         &MainMenu::onZwischenprogramm},
+        {"Backup", "Backup / Restore", "Daten speichern / zurückladen.", &MainMenu::onBackup},
         {"Command6", "Vorrunde + Endrunde in Gruppen",
-         "Neue Zwischen- oder Endrunden-Gruppe bilden u. Übernahme der Ergebn. aus Vorrunde."},
-        {"Command7", "Neues Turnier - alte Daten löschen.", ""},
+         "Neue Zwischen- oder Endrunden-Gruppe bilden u. Übernahme der Ergebn. aus Vorrunde.",
+         &MainMenu::onFolgegruppen},
+        {"Command7", "Neues Turnier - alte Daten löschen.", "", &MainMenu::onNeuesTurnier},
         {"Cmd_Spezial", "Spezial",
          "Speziell für:  Top16,  Top16s, Top24,  Top24-KO, Top48-KO  und  KO-Haupt-/Trostrunde   "
          "(Unterstützung nach der Vorrunde, bei der Erstellung der weiteren Gruppen oder den "
-         "Spezial- KOs.) "},
+         "Spezial- KOs.) ",
+         &MainMenu::onSpezial},
         {"Cmd_Hpt_BarCode", "Hauptprogramm für Bar-Code Scanner",
          "Wenn ein Bar-Code Laser angeschlossen ist, sind hier einige Vorsichtsmaßnahmen mit "
          "integriert, da Bar-Code Laser sonst jede vorhandene Eingabe, die den Fokus besitzen "
-         "überschreiben.  (Schiri-Zettel mit eingeschaltetem Button \"BarCode\" ausdrucken ! )"},
+         "überschreiben.  (Schiri-Zettel mit eingeschaltetem Button \"BarCode\" ausdrucken ! )",
+         &MainMenu::onHauptprogrammBarCode},
     };
     for (const auto& d : defs) {
         QPushButton* b =
             addButton(d.member, QString::fromUtf8(d.caption), QString::fromUtf8(d.tooltip));
         buttons->addWidget(b);
-        if (QLatin1String(d.member) == QLatin1String("Command4")) {
-            connect(b, &QPushButton::clicked, this, &MainMenu::programmBeenden);
-        } else {
-            const QString caption = b->text();
-            connect(b, &QPushButton::clicked, this, [this, caption] {
-                // Every button first closes the menu's open tables.
-                session_.closeAll();
-                notAvailable(caption);
-            });
-        }
+        const Handler h = d.handler;
+        connect(b, &QPushButton::clicked, this, [this, h] {
+            // Every button first closes the menu's open tables.
+            session_.closeAll();
+            (this->*h)();
+        });
     }
     buttons->addStretch();
     resize(780, 560);
@@ -240,6 +243,44 @@ void MainMenu::openRawEditor(const QString& table) {
     Q_UNUSED(table);
     session_.closeAll();
     notAvailable(QStringLiteral("Tabellen-Editor"));
+}
+
+// The buttons, one handler each. A screen that is not there yet only says so.
+
+void MainMenu::onTeilnehmer() {
+    notAvailable(QStringLiteral("Eingabe der Teilnehmer"));
+}
+
+void MainMenu::onGruppenErstellen() {
+    notAvailable(QStringLiteral("Spieler den Gruppen zuordnen"));
+}
+
+void MainMenu::onHauptprogramm() {
+    notAvailable(QStringLiteral("Hauptprogramm"));
+}
+
+void MainMenu::onZwischenprogramm() {
+    notAvailable(QStringLiteral("KO <-> RUV Zwischenprogramm"));
+}
+
+void MainMenu::onBackup() {
+    notAvailable(QStringLiteral("Backup / Restore"));
+}
+
+void MainMenu::onFolgegruppen() {
+    notAvailable(QStringLiteral("Vorrunde + Endrunde in Gruppen"));
+}
+
+void MainMenu::onNeuesTurnier() {
+    notAvailable(QStringLiteral("Neues Turnier - alte Daten löschen."));
+}
+
+void MainMenu::onSpezial() {
+    notAvailable(QStringLiteral("Spezial"));
+}
+
+void MainMenu::onHauptprogrammBarCode() {
+    notAvailable(QStringLiteral("Hauptprogramm für Bar-Code Scanner"));
 }
 
 void MainMenu::checkProgramFolder() {

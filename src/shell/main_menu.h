@@ -62,6 +62,15 @@ class MainMenu : public QDialog {
     QPushButton* addButton(const char* member, const QString& caption, const QString& tooltip);
     void buildTitleBlock();
     void notAvailable(const QString& caption);
+    void onTeilnehmer();
+    void onGruppenErstellen();
+    void onHauptprogramm();
+    void onZwischenprogramm();
+    void onBackup();
+    void onFolgegruppen();
+    void onNeuesTurnier();
+    void onSpezial();
+    void onHauptprogrammBarCode();
     void openRawEditor(const QString& table);
 
     store::WorkFolder work_;
