@@ -236,3 +236,16 @@ TEST(StartProgram, ClosingTheMainWindowRunsAppQuitAndDeletesItsWorkFiles) {
     EXPECT_FALSE(w.appQuitInstalled()) << "the handler removes itself";
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"tt_alle.dbf"});
 }
+
+TEST(StartProgram, TheDisplayFolderIsTheMappedWindowsFolder) {
+    TempFolder tmp;
+    const QByteArray old = qgetenv("RUV_LAUFWERKE");
+    qputenv("RUV_LAUFWERKE", tmp.file("laufwerke").toLocal8Bit());
+    shell::StartEnvironment env{tmp.file("turnier"), {}, programDir(tmp)};
+    QDir().mkpath(env.workDir);
+    shell::startUp(env);
+    QStringList copies = QDir(tmp.file("laufwerke/C/EXTERNE_v_ERGEBNISANZEIGE")).entryList(QDir::Files);
+    copies.sort();
+    EXPECT_EQ(copies, (QStringList{"Ext_Pfad__z__KO.dbf", "Ext_tt_Ausw.dbf"}));
+    qputenv("RUV_LAUFWERKE", old);
+}
