@@ -7,13 +7,18 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "graphic/graphic.h"
+#include "participants/participant_screen.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
+#include "shell/backup_screen.h"
+#include "shell/new_tournament_screen.h"
+#include "shell/raw_editor.h"
 #include "shell/table_defs.h"
 #include "shell/work_files.h"
 #include "store/store_error.h"
@@ -240,15 +245,18 @@ void MainMenu::notAvailable(const QString& caption) {
 }
 
 void MainMenu::openRawEditor(const QString& table) {
-    Q_UNUSED(table);
     session_.closeAll();
-    notAvailable(QStringLiteral("Tabellen-Editor"));
+    // On the heap: the registry closes the program's windows with deleteLater.
+    QPointer<KorrHand> editor = new KorrHand(work_, table, this);
+    editor->exec();
+    delete editor.data();
 }
 
 // The buttons, one handler each. A screen that is not there yet only says so.
 
 void MainMenu::onTeilnehmer() {
-    notAvailable(QStringLiteral("Eingabe der Teilnehmer"));
+    // Text comparison is the prefix comparison already; the screen works in the menu's tables.
+    participants::ParticipantScreen::run(session(), {}, this);
 }
 
 void MainMenu::onGruppenErstellen() {
@@ -264,7 +272,9 @@ void MainMenu::onZwischenprogramm() {
 }
 
 void MainMenu::onBackup() {
-    notAvailable(QStringLiteral("Backup / Restore"));
+    QPointer<BackupRuv> screen = new BackupRuv(work_, platform::displayFolder(), {}, {}, this);
+    screen->exec();
+    delete screen.data();
 }
 
 void MainMenu::onFolgegruppen() {
@@ -272,7 +282,16 @@ void MainMenu::onFolgegruppen() {
 }
 
 void MainMenu::onNeuesTurnier() {
-    notAvailable(QStringLiteral("Neues Turnier - alte Daten löschen."));
+    // One reset screen at a time: a second click brings the open one to the front.
+    if (QWidget* open = platform::screens().findForm(QStringLiteral("clear_daten"))) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    // A child window of the modal menu, so that it takes input while the menu waits.
+    auto* screen = new ClearDaten(work_, platform::displayFolder(), {}, this);
+    screen->show();
 }
 
 void MainMenu::onSpezial() {

@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
 #include "shell/main_menu.h"
+#include "shell/raw_editor.h"
 #include "shell/start_program.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
@@ -64,11 +68,11 @@ TEST(MainMenu, AButtonWhoseScreenIsNotThereYetOnlySaysSo) {
     TempFolder tmp;
     platform::ScopedMessages msgs;
     shell::MainMenu menu(tmp.folder(), programDir(tmp));
-    menu.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    menu.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
     ASSERT_EQ(msgs->count(), 1);
-    EXPECT_EQ(
-        msgs->last().text,
-        QStringLiteral("„Eingabe der Teilnehmer“ ist in dieser Version noch nicht verfügbar."));
+    EXPECT_EQ(msgs->last().text,
+              QStringLiteral(
+                  "„KO <-> RUV Zwischenprogramm“ ist in dieser Version noch nicht verfügbar."));
     EXPECT_EQ(menu.result(), 0) << "the menu stays open";
 }
 
@@ -119,31 +123,79 @@ TEST(MainMenu, ActivationTakesTheScannerFromEveryScreen) {
     EXPECT_TRUE(f.Tisch_Show) << "not a scanner flag";
 }
 
+namespace {
+
+// Runs the click and closes the modal screen it opens; returns that screen's name, or empty.
+QString modalOpenedBy(const std::function<void()>& click,
+                      const std::function<QString(QDialog*)>& describe = {}) {
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = describe ? describe(d) : d->objectName();
+            d->reject();
+        }
+    });
+    click();
+    QCoreApplication::processEvents();
+    return opened;
+}
+
+}  // namespace
+
 TEST(MainMenu, OnlyARightClickWithCtrlAndAltOpensTheHiddenEditor) {
+    TempFolder tmp;
+    store::Table::create(tmp.file(QStringLiteral("tt_ausw.dbf")), tables::ttAusw());
+    store::Table::create(tmp.file(QStringLiteral("tt_alle.dbf")), tables::ttAlle());
+    platform::ScopedMessages msgs;
+    shell::MainMenu menu(tmp.folder(), programDir(tmp));
+    struct Case {
+        const char* picture;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers mods;
+        const char* opens;  // the editor's table, "Gruppen" for the choice, empty for nothing
+    };
+    const Case cases[] = {
+        {"sevi1", Qt::RightButton, Qt::ControlModifier | Qt::AltModifier, "tt_ausw"},
+        {"falnor1_z", Qt::RightButton, Qt::ControlModifier | Qt::AltModifier, "tt_alle"},
+        {"tt_final", Qt::RightButton, Qt::ControlModifier | Qt::AltModifier, "Gruppen"},
+        {"sevi1", Qt::RightButton, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, ""},
+        {"sevi1", Qt::RightButton, Qt::ControlModifier, ""},
+        {"falnor1_z", Qt::RightButton, Qt::NoModifier, ""},
+        {"tt_final", Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, ""},
+    };
+    for (const auto& c : cases) {
+        auto* picture = menu.findChild<shell::GesturePicture*>(QString::fromLatin1(c.picture));
+        ASSERT_NE(picture, nullptr) << c.picture;
+        const QString opened = modalOpenedBy(
+            [&] { QTest::mousePress(picture, c.button, c.mods); },
+            [](QDialog* d) {
+                auto* editor = qobject_cast<shell::KorrHand*>(d);
+                if (!editor) return d->objectName();
+                return editor->findChild<QComboBox*>(QStringLiteral("Cb_Gruppe"))->isHidden()
+                           ? editor->dbfFile()
+                           : QStringLiteral("Gruppen");
+            });
+        EXPECT_EQ(opened.toStdString(), c.opens) << c.picture << " " << int(c.mods);
+    }
+    EXPECT_EQ(msgs->count(), 0);
+}
+
+TEST(MainMenu, BackupOpensModalAndTheResetScreenModelessAndOnlyOnce) {
     TempFolder tmp;
     platform::ScopedMessages msgs;
     shell::MainMenu menu(tmp.folder(), programDir(tmp));
-    auto* picture = menu.findChild<shell::GesturePicture*>(QStringLiteral("sevi1"));
-    ASSERT_NE(picture, nullptr);
-    ASSERT_NE(menu.findChild<shell::GesturePicture*>(QStringLiteral("falnor1_z")), nullptr);
-    ASSERT_NE(menu.findChild<shell::GesturePicture*>(QStringLiteral("tt_final")), nullptr);
-    struct Case {
-        Qt::MouseButton button;
-        Qt::KeyboardModifiers mods;
-        bool opens;
-    };
-    const Case cases[] = {
-        {Qt::RightButton, Qt::ControlModifier | Qt::AltModifier, true},
-        {Qt::RightButton, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, false},
-        {Qt::RightButton, Qt::ControlModifier, false},
-        {Qt::RightButton, Qt::NoModifier, false},
-        {Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, false},
-    };
-    for (const auto& c : cases) {
-        msgs->clear();
-        QTest::mousePress(picture, c.button, c.mods);
-        EXPECT_EQ(msgs->count(), c.opens ? 1 : 0) << int(c.button) << " " << int(c.mods);
-    }
+    const QString opened =
+        modalOpenedBy([&] { menu.findChild<QPushButton*>(QStringLiteral("Backup"))->click(); });
+    EXPECT_EQ(opened, QStringLiteral("backup_ruv"));
+
+    auto* reset = menu.findChild<QPushButton*>(QStringLiteral("Command7"));
+    reset->click();
+    reset->click();
+    const QList<QWidget*> screens = platform::screens().findForms(QStringLiteral("clear_daten"));
+    ASSERT_EQ(screens.size(), 1) << "a second click brings the open screen to the front";
+    EXPECT_TRUE(screens.front()->isVisible());
+    EXPECT_FALSE(screens.front()->isModal());
+    EXPECT_EQ(msgs->count(), 0);
 }
 
 TEST(MainMenu, TheCheckBoxShowsTheProgramFolder) {

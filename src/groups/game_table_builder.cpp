@@ -1,0 +1,177 @@
+#include "groups/game_table_builder.h"
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "groups/group_members.h"
+#include "groups/schedule_block.h"
+#include "participants/group_code.h"
+#include "platform/messages.h"
+#include "shell/display_feed.h"
+#include "shell/table_defs.h"
+#include "store/compare.h"
+#include "store/session.h"
+#include "store/store_error.h"
+
+namespace groups {
+namespace {
+
+const QString kTitle = QStringLiteral("ACHTUNG:");
+
+// The participant fields that go into a game row, for player A and player B.
+struct Carried {
+    const char* source;
+    const char* a;
+    const char* b;
+};
+constexpr Carried kCarried[] = {
+    {"name", "name_a", "name_b"},
+    {"verein", "verein_a", "verein_b"},
+    {"bezirk", "bezirk_a", "bezirk_b"},
+    {"player", "player_a", "player_b"},
+    {"age_group", "ak_group_a", "ak_group_b"},
+    {"internalnr", "internr_a", "internr_b"},
+    {"geb_jahr", "geb_jahr_a", "geb_jahr_b"},
+};
+
+// The schedule row that is played as round position r, or nullptr when the file has none.
+const ScheduleRound* roundAt(const std::vector<ScheduleRound>& block, int r, bool changedOrder) {
+    int wanted = r;
+    if (changedOrder) {
+        if (r > static_cast<int>(block.size())) return nullptr;
+        wanted = block[r - 1].rundeNeu;
+    }
+    for (const ScheduleRound& round : block) {
+        if (round.sysRunde == wanted) return &round;
+    }
+    return nullptr;
+}
+
+class Builder {
+  public:
+    Builder(const store::Table& ttAlle, std::vector<int> seats, QString code, store::Table& game)
+        : ttAlle_(ttAlle), seats_(std::move(seats)), code_(std::move(code)), game_(game) {}
+
+    // spiele_liste2: the bye seat (and any seat outside the group) plays no listed game.
+    void addGame(int a, int b, int round) {
+        const int n = static_cast<int>(seats_.size());
+        if (a < 1 || a > n || b < 1 || b > n) return;
+        const int row = game_.appendBlank();
+        const int pa = seats_[a - 1];
+        const int pb = seats_[b - 1];
+        game_.setInteger(row, "spiel", row + 1);
+        game_.setInteger(row, "runde", round);
+        game_.setText(row, "gruppe", code_);
+        game_.setInteger(row, "nr_a", a);
+        game_.setInteger(row, "nr_b", b);
+        for (const Carried& c : kCarried) {
+            game_.setText(row, c.a, ttAlle_.text(pa, c.source));
+            game_.setText(row, c.b, ttAlle_.text(pb, c.source));
+        }
+        game_.setInteger(row, "ok",
+                         readiness(ttAlle_.text(pa, "player"), ttAlle_.text(pb, "player"),
+                                   ttAlle_.text(pa, "age_group"), ttAlle_.text(pb, "age_group")));
+        for (const char* f : {"SÄTZE", "satz_a", "satz_b", "punkt_a", "punkt_b", "satz_diff"})
+            game_.setInteger(row, QString::fromUtf8(f), 0);
+        for (const char* f : {"sperr", "m_satz", "vorrunde"}) game_.setLogical(row, f, false);
+        if (a != b) pairs_.insert({std::min(a, b), std::max(a, b)});
+        rounds_.insert(round);
+    }
+
+    int games() const { return game_.recordCount(); }
+    int rounds() const { return static_cast<int>(rounds_.size()); }
+    // Every round position has games and every two players meet exactly once.
+    bool complete(int seats) const {
+        const int n = static_cast<int>(seats_.size());
+        const int all = n * (n - 1) / 2;
+        return rounds() == seats - 1 && games() == all && static_cast<int>(pairs_.size()) == all;
+    }
+
+  private:
+    const store::Table& ttAlle_;
+    std::vector<int> seats_;  // tt_alle row of each seat, seat 1 first
+    QString code_;
+    store::Table& game_;
+    std::set<std::pair<int, int>> pairs_;
+    std::set<int> rounds_;
+};
+
+QString incompleteMessage(const QString& code, const QString& scheduleFile, int seats) {
+    return QStringLiteral(
+               "Spielfolge für Gruppe: '%1'  nicht erstellt !\n\n"
+               "Im System-File '%2' fehlen Runden für %3 Spieler (oder sind doppelt).\n"
+               "Eine schon vorhandene Spielfolge der Gruppe bleibt unverändert.")
+        .arg(code, scheduleFile)
+        .arg(seats);
+}
+
+QString unsafeCodeMessage(const QString& code) {
+    const participants::GroupCodeResult check = participants::checkGroupCode(code);
+    if (!check.accepted()) return check.message;
+    return QStringLiteral(
+               "Gruppenname: '%1'  nicht erlaubt !!\n(Gruppename wird als FILE gespeichert.)")
+        .arg(code.trimmed());
+}
+
+GameTableBuild refused(const QString& text) {
+    platform::messages().tell(text, kTitle, platform::Icon::Stop);
+    return {BuildOutcome::Refused};
+}
+
+}  // namespace
+
+int readiness(const QString& playerA, const QString& playerB, const QString& ageGroupA,
+              const QString& ageGroupB) {
+    int ok = 0;
+    if (!playerA.trimmed().isEmpty() && !playerB.trimmed().isEmpty()) ok += 1;
+    if (!ageGroupB.trimmed().isEmpty() && store::exactEquals(ageGroupA, ageGroupB)) ok += 2;
+    return ok;
+}
+
+GameTableBuild spiele_liste1(const store::WorkFolder& work, const QString& groupCode,
+                             const QString& scheduleFile, bool changedOrder,
+                             const QString& displayDir) {
+    if (!participants::isFileSafeGroupCode(groupCode)) return refused(unsafeCodeMessage(groupCode));
+    const QString code = groupCode.trimmed();
+    try {
+        store::Session session(work);
+        const store::Table& ttAlle = session.open(QLatin1String(tables::kTtAlle));
+        std::vector<int> seats = groupMembers(ttAlle, groupCode);
+        const int n = static_cast<int>(seats.size());
+        if (n < 2) return {BuildOutcome::TooFew};
+        const int s = n + n % 2;
+
+        std::vector<ScheduleRound> block;
+        if (auto schedule = loadSchedule(work, scheduleFile)) block = scheduleBlock(*schedule, s);
+
+        // The new table is built whole in memory and written in one step at the end, so that
+        // the previous table and its results stay until the new one is complete.
+        const QString target = work.tablePath(code);
+        const QString templatePath = work.find(QLatin1String(tables::kGameTemplate));
+        store::Table game = templatePath.isEmpty() ? store::Table(target, tables::gameTable())
+                                                   : store::Table::load(templatePath);
+        game.setPath(target);
+        game.zap();
+
+        Builder builder(ttAlle, std::move(seats), code, game);
+        for (int r = 1; r <= s - 1; ++r) {
+            if (const ScheduleRound* round = roundAt(block, r, changedOrder)) {
+                for (const auto& [a, b] : round->pairs) builder.addGame(a, b, r);
+            }
+        }
+        if (!builder.complete(s)) return refused(incompleteMessage(code, scheduleFile, s));
+
+        game.save();
+        try {
+            shell::Ext_Ergebnisse(work, code, displayDir);
+        } catch (const store::StoreError&) {
+            // The display copies are silent; the table itself is written.
+        }
+        return {BuildOutcome::Built, s, builder.games(), builder.rounds()};
+    } catch (const store::StoreError& e) {
+        return refused(e.message());
+    }
+}
+
+}  // namespace groups

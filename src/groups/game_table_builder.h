@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/path_map.h"
+#include "store/work_folder.h"
+
+// Turning a round-robin group of tt_alle into its game table: one row per game in the order of
+// play, pairings from a schedule file. Result entry, standings, umpire sheets and the result
+// export all rely on the row rules kept here (game number = record number, no games of the bye
+// seat, rounds counted 1 .. seats - 1 in the order of play, readiness `ok`).
+namespace groups {
+
+enum class BuildOutcome {
+    Built,    // written and copied to the display folder; the caller registers the group
+    TooFew,   // fewer than two participants: nothing written, nothing told
+    Refused,  // the operator was told why; files are as they were
+};
+
+struct GameTableBuild {
+    BuildOutcome outcome = BuildOutcome::TooFew;
+    int seats = 0;  // participants rounded up to even (the caller's sys_anz); 0 when too few
+    int games = 0;
+    int rounds = 0;
+    bool built() const { return outcome == BuildOutcome::Built; }
+};
+
+// Builds the game table of the group with the listed code (four characters, trailing blanks
+// included) from the schedule file ("G_2_20ER.SYS" or "EXT_2_20.SYS"), with the operator's
+// round order when changedOrder is set. The table is named after the trimmed code and replaces
+// an older one (with its results) only when the new one holds every game of the group; a
+// schedule that lacks rounds for the group's size leaves the old table and tells the operator.
+// A code that cannot be a file name is refused with a message.
+GameTableBuild spiele_liste1(const store::WorkFolder& work, const QString& groupCode,
+                             const QString& scheduleFile, bool changedOrder,
+                             const QString& displayDir = platform::displayFolder());
+
+// Readiness of a game for the result export: 1 when both players have a player identity, plus 2
+// when B's age group is given and equals A's.
+int readiness(const QString& playerA, const QString& playerB, const QString& ageGroupA,
+              const QString& ageGroupB);
+
+}  // namespace groups

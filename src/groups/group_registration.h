@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/path_map.h"
+#include "store/work_folder.h"
+
+// The group list tt_ausw: one row per group whose game table has been built.
+namespace groups {
+
+// Registers a group whose game table was just built: finds its row (code compared exactly) or
+// appends one, and writes the code as listed, the seat count, the winning games (2 to 5) and
+// the rally-to-15 flag, which holds only with 2 winning games. The lock, evaluated and sort
+// fields of an existing row keep their values. Winning games outside 2 to 5 are refused with a
+// message and nothing is written. tt_ausw is created when it is missing.
+bool registerBuiltGroup(const store::WorkFolder& work, const QString& groupCode, int seats,
+                        int winningGames, bool rallyTo15Confirmed);
+
+// Copies the group list to the display folder, after the last group of a building run.
+bool copyGroupListToDisplay(const store::WorkFolder& work,
+                            const QString& displayDir = platform::displayFolder());
+
+}  // namespace groups

@@ -1,0 +1,40 @@
+#include "groups/schedule_block.h"
+
+#include <algorithm>
+
+#include "store/compare.h"
+
+namespace groups {
+
+QString systemKey(int seats) {
+    return QString::number(seats).rightJustified(2, u' ');
+}
+
+std::vector<ScheduleRound> scheduleBlock(const store::Table& schedule, int seats) {
+    std::vector<ScheduleRound> block;
+    const QString key = systemKey(seats);
+    const int games = std::min(seats / 2, 10);
+    for (int r = 0; r < schedule.recordCount(); ++r) {
+        if (schedule.isDeleted(r) || !store::exactEquals(schedule.text(r, "system"), key)) continue;
+        ScheduleRound round;
+        round.row = r;
+        round.system = schedule.text(r, "system");
+        round.sysRunde = static_cast<int>(schedule.intOr0(r, "sys_runde"));
+        round.rundeNeu = static_cast<int>(schedule.intOr0(r, "runde_neu"));
+        for (int i = 1; i <= games; ++i) {
+            round.pairs.emplace_back(
+                static_cast<int>(schedule.intOr0(r, QStringLiteral("spiel_%1a").arg(i))),
+                static_cast<int>(schedule.intOr0(r, QStringLiteral("spiel_%1b").arg(i))));
+        }
+        block.push_back(std::move(round));
+    }
+    return block;
+}
+
+std::optional<store::Table> loadSchedule(const store::WorkFolder& work, const QString& fileName) {
+    const QString path = work.find(fileName);
+    if (path.isEmpty()) return std::nullopt;
+    return store::Table::load(path);
+}
+
+}  // namespace groups

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "groupstage/game_score.h"
+#include "store/dbf_table.h"
+
+// The result fields of one row of a group's game table.
+namespace groupstage {
+
+inline constexpr int kGameFields = 9;  // satz_1 .. satz_9
+
+// "satz_1" .. "satz_9".
+QString gameFieldName(int k);
+
+// The match score in SÄTZE; a blank field is no result (0:0).
+MatchScore storedScore(const store::Table& games, int row);
+
+// The stored games of a row, game 1 up to count (at most nine), ending at the first blank field.
+std::vector<GameScore> storedGames(const store::Table& games, int row, int count);
+
+// The games into satz_1 and on, every further game field blank through satz_9.
+void writeGames(store::Table& games, int row, const std::vector<GameScore>& played);
+
+// SÄTZE, satz_a, satz_b, punkt_a, punkt_b and satz_diff of a match score (0:0 clears them).
+void writeMatchScore(store::Table& games, int row, MatchScore score);
+
+// The fields a score dialog writes, kept so that a failed save can put them back.
+class ResultSnapshot {
+  public:
+    ResultSnapshot(const store::Table& games, int row);
+    void restore(store::Table& games) const;
+
+  private:
+    int row_;
+    std::vector<std::pair<int, QByteArray>> fields_;
+};
+
+}  // namespace groupstage

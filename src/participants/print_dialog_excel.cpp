@@ -1,0 +1,33 @@
+#include "participants/print_dialog_excel.h"
+
+#include "platform/messages.h"
+
+namespace participants {
+
+namespace {
+
+PrintDialogExcel notAvailable() {
+    return [](const store::Table&, const std::vector<int>&) {
+        platform::messages().timed(
+            QStringLiteral("„Excel“ ist in dieser Version noch nicht verfügbar."), 2000);
+    };
+}
+
+PrintDialogExcel& installed() {
+    static PrintDialogExcel writer = notAvailable();
+    return writer;
+}
+
+}  // namespace
+
+const PrintDialogExcel& printDialogExcel() {
+    return installed();
+}
+
+PrintDialogExcel setPrintDialogExcel(PrintDialogExcel writer) {
+    PrintDialogExcel before = std::move(installed());
+    installed() = writer ? std::move(writer) : notAvailable();
+    return before;
+}
+
+}  // namespace participants

@@ -1,0 +1,37 @@
+#include "platform/spreadsheet_export.h"
+
+#include <QDir>
+
+#include "platform/document_opener.h"
+#include "platform/messages.h"
+#include "store/work_folder.h"
+
+namespace platform {
+
+QString exportPath(const QString& workDir, const QString& fileName) {
+    // Names in the working folder are found without regard to case.
+    const QString folder = store::WorkFolder(workDir).path(QString::fromLatin1(kExportFolderName));
+    // A folder that cannot be made shows up as a failed save naming the file.
+    QDir().mkpath(folder);
+    return store::WorkFolder(folder).path(fileName);
+}
+
+bool saveOrTell(Workbook& book, const QString& path) {
+    if (book.saveAs(path)) return true;
+    messages().tell(book.errorText(), QString::fromLatin1(kSaveFailedTitle), Icon::Stop);
+    return false;
+}
+
+bool saveAndOpen(Workbook& book, const QString& path, const QString& openFailedTitle) {
+    if (!saveOrTell(book, path)) return false;
+    if (!documentOpener().open(path)) {
+        messages().tell(QString::fromUtf8(kOpenFailedText), openFailedTitle);
+    }
+    return true;
+}
+
+QString germanDate(const QDate& date) {
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+}  // namespace platform

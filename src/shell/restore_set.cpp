@@ -1,0 +1,244 @@
+#include "shell/restore_set.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <optional>
+#include <utility>
+
+#include "shell/group_files.h"
+#include "shell/table_defs.h"
+#include "store/dbf_table.h"
+#include "store/store_error.h"
+
+namespace shell {
+namespace {
+
+using store::Table;
+using store::WorkFolder;
+
+const QString kOnlyRuvDefMissing = QStringLiteral("ruv_def.dbf,  ");
+
+bool holdsTable(const QString& folder, const QString& table) {
+    return WorkFolder(folder).tableExists(table);
+}
+
+void take(RestorePlan& plan, const QString& table) {
+    plan.replaced << table;
+    plan.copies << tableFamily(plan.source, table);
+}
+
+void planGroups(const WorkFolder& work, RestorePlan& plan) {
+    // The group list as it will stand in the working folder: the restored one, or the old one
+    // when the set lacks it.
+    const bool fromSet = holdsTable(plan.source, QStringLiteral("tt_ausw"));
+    const QString path = fromSet ? WorkFolder(plan.source).tablePath(QStringLiteral("tt_ausw"))
+                                 : work.find(QString::fromLatin1(tables::kTtAusw));
+    if (path.isEmpty() || !QFileInfo::exists(path)) return;
+    const Table ausw = Table::load(path);
+    bool missingHeader = false;
+    QStringList taken;
+    for (int r = 0; r < ausw.recordCount(); ++r) {
+        const QString stored = ausw.text(r, "gruppe").trimmed();
+        if (stored.isEmpty()) {
+            if (!plan.missing.isEmpty()) plan.missing += u'\n';
+            plan.missing += QStringLiteral("keine Gruppen in 'tt_ausw.dbf' aufgeführt.");
+            return;
+        }
+        const QString g = fileSafeGroup(stored);
+        if (g.isEmpty()) {
+            addOnce(plan.refused, stored);
+            continue;
+        }
+        if (taken.contains(g, Qt::CaseInsensitive)) continue;
+        taken << g;
+        if (holdsTable(plan.source, g)) {
+            take(plan, g);
+            continue;
+        }
+        if (!missingHeader) {
+            if (!plan.missing.isEmpty()) plan.missing += u'\n';
+            plan.missing +=
+                QStringLiteral("Im 'tt_ausw.dbf' aufgeführt, jedoch fehlende Gruppen:\n");
+            missingHeader = true;
+        }
+        plan.missing += g + QStringLiteral(".dbf,     ");
+    }
+}
+
+struct Move {
+    QString from;
+    QString to;
+};
+
+// Undoes a swap that stopped half-way; false when an old file could not be put back.
+bool rollBack(const QStringList& placed, const QList<Move>& movedAside) {
+    for (const QString& p : placed) QFile::remove(p);
+    bool ok = true;
+    for (auto it = movedAside.crbegin(); it != movedAside.crend(); ++it) {
+        ok = QFile::rename(it->to, it->from) && ok;
+    }
+    return ok;
+}
+
+QString unchanged(const QString& why) {
+    return QStringLiteral(
+               "RESTORE abgebrochen, im Programmverzeichnis wurde nichts "
+               "verändert:\n\n") +
+           why;
+}
+
+void copyWhole(const QString& source, const QString& displayDir, const QString& name,
+               const DisplayIo& io) {
+    QFile in(source);
+    if (source.isEmpty() || !in.open(QIODevice::ReadOnly)) return;
+    io.write(displayPath(displayDir, name), in.readAll());
+}
+
+}  // namespace
+
+bool holdsBackupSet(const QString& folder) {
+    return holdsTable(folder, QStringLiteral("tt_alle")) ||
+           holdsTable(folder, QStringLiteral("tt_ausw"));
+}
+
+RestorePlan planRestore(const WorkFolder& work, const QString& source, bool floppy) {
+    RestorePlan plan;
+    plan.source = source;
+    for (const char* t : {"tt_alle", "tt_ausw", "ruv_def"}) {
+        const QString table = QString::fromLatin1(t);
+        if (holdsTable(source, table)) {
+            take(plan, table);
+        } else {
+            plan.missing += table + QStringLiteral(".dbf,  ");
+        }
+    }
+    if (floppy && !holdsTable(source, QStringLiteral("tt_ausw"))) {
+        plan.groupListMissingOnFloppy = true;
+    } else {
+        planGroups(work, plan);
+    }
+    for (const char* t : {"spieler_ttr", "ttr_tabelle", "tournament"}) {
+        if (holdsTable(source, QString::fromLatin1(t))) take(plan, QString::fromLatin1(t));
+    }
+    // A knock-out table that the set lacks is gone afterwards.
+    for (const char* t :
+         {"Top48", "Top48Spieler", "Top24_KO", "Top24Spieler", "KO_Hpt_Tro", "TLN_Haupt",
+          "TLN_Trost", "Hpt_Tro_Tisch", "KO_Hpt8_Tro8", "TLN_Hpt8_Tro8"}) {
+        const QString table = QString::fromLatin1(t);
+        if (holdsTable(source, table)) {
+            take(plan, table);
+        } else {
+            plan.replaced << table;
+        }
+    }
+    return plan;
+}
+
+QString applyRestore(const WorkFolder& work, const RestorePlan& plan, const FileIo& io) {
+    const QDir dir(work.dir());
+    QTemporaryDir staging(dir.filePath(QStringLiteral("__RUV_RESTORE_XXXXXX")));
+    QTemporaryDir aside(dir.filePath(QStringLiteral("__RUV_ALT_XXXXXX")));
+    if (!staging.isValid() || !aside.isValid()) {
+        return unchanged(
+            QStringLiteral("Im Programmverzeichnis kann kein temporäres "
+                           "Verzeichnis angelegt werden."));
+    }
+    for (const QString& name : plan.copies) {
+        try {
+            io.copy(QDir(plan.source).filePath(name), staging.filePath(name));
+        } catch (const store::StoreError& e) {
+            return unchanged(e.message());
+        }
+    }
+
+    // What makes way: each replaced table with every companion, and any file the set brings
+    // under a name that is already taken.
+    QStringList old;
+    const auto addOld = [&old](const QString& path) {
+        if (!path.isEmpty() && QFileInfo::exists(path) && !old.contains(path)) old << path;
+    };
+    for (const QString& table : plan.replaced) {
+        const QString path = work.tablePath(table);
+        addOld(work.find(WorkFolder::tableFileName(table)));
+        for (const QString& c : store::companionFiles(path)) addOld(c);
+    }
+    for (const QString& name : plan.copies) addOld(work.find(name));
+
+    QList<Move> moved;
+    QStringList placed;
+    const auto fail = [&](const QString& file) {
+        if (!rollBack(placed, moved)) {
+            aside.setAutoRemove(false);
+            return unchanged(QStringLiteral("Die Datei „%1“ kann nicht ersetzt werden.\n"
+                                            "Die alten Dateien liegen in: %2")
+                                 .arg(file, QDir::toNativeSeparators(aside.path())));
+        }
+        return unchanged(QStringLiteral("Die Datei „%1“ kann nicht ersetzt werden.").arg(file));
+    };
+    for (const QString& path : std::as_const(old)) {
+        const Move m{path, aside.filePath(QFileInfo(path).fileName())};
+        if (!io.rename(m.from, m.to)) return fail(QFileInfo(path).fileName());
+        moved << m;
+    }
+    for (const QString& name : plan.copies) {
+        const QString target = dir.filePath(name);
+        if (!io.rename(staging.filePath(name), target)) return fail(name);
+        placed << target;
+    }
+    return {};
+}
+
+bool restoreComplete(const QString& missing) {
+    return missing.isEmpty() || missing == kOnlyRuvDefMissing;
+}
+
+QString restoreMissingText(const QString& missing) {
+    return QStringLiteral("ACHTUNG: Fehlende Dateien: \n\n") + missing +
+           QStringLiteral("\n\nRESTORE beendet !!");
+}
+
+void refreshDisplayAfterRestore(const WorkFolder& work, const QString& displayDir,
+                                const DisplayIo& io) {
+    if (!QFileInfo(displayDir).isDir()) return;
+    const WorkFolder display(displayDir);
+    for (const QString& name : display.match(QStringLiteral("Ext_*.dbf"))) {
+        io.remove(QDir(display.dir()).filePath(name));
+    }
+    const QString auswPath = work.find(QString::fromLatin1(tables::kTtAusw));
+    if (!auswPath.isEmpty()) {
+        Table ausw = Table::load(auswPath);
+        bool marked = false;
+        for (int r = 0; r < ausw.recordCount(); ++r) {
+            const QString stored = ausw.text(r, "gruppe").trimmed();
+            const QString g = fileSafeGroup(stored);
+            // A code that may not name a file was reported by the restore and is left alone.
+            if (g.isEmpty() && !stored.isEmpty()) continue;
+            const QString table = g.isEmpty() ? QString() : work.find(g + QStringLiteral(".DBF"));
+            if (table.isEmpty()) {
+                ausw.setDeleted(r, true);
+                marked = true;
+            } else {
+                copyWhole(table, displayDir, QStringLiteral("Ext_") + g + QStringLiteral(".DBF"),
+                          io);
+            }
+        }
+        if (marked) {
+            ausw.pack();
+            ausw.save();
+        }
+        copyWhole(auswPath, displayDir, QStringLiteral("Ext_tt_Ausw.dbf"), io);
+    }
+    const auto copyTable = [&](const char* table, const char* name) {
+        const QString path = work.find(QString::fromLatin1(table) + QStringLiteral(".dbf"));
+        if (path.isEmpty()) return false;
+        copyWhole(path, displayDir, QString::fromLatin1(name), io);
+        return true;
+    };
+    copyTable("KO_Hpt_Tro", "Ext_KO_Haupt_Trost.dbf");
+    if (copyTable("Top24_KO", "Ext_Top24_KO.dbf")) copyTable("Top24Spieler", "Ext_Top24_Spi.dbf");
+    if (copyTable("Top48", "Ext_Top48_KO.dbf")) copyTable("Top48Spieler", "Ext_Top48_Spi.dbf");
+}
+
+}  // namespace shell

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include "participants/entry_folder.h"
+#include "participants/participant_grid.h"
+#include "participants/participant_screen.h"
+#include "platform/recording_messages.h"
+#include "platform/screen_registry.h"
+#include "shell/main_menu.h"
+#include "store/session.h"
+#include "store/store_error.h"
+#include "support/qt_print.h"
+
+// The entry screen driven as an operator would: a shown, active screen on a working folder, with
+// the recorded messages.
+using namespace participants;
+
+// The participants of most cases, in entry order.
+inline std::vector<Person> club() {
+    return {
+        {.gruppe = "B1",
+         .name = "Zander",
+         .verein = "TSV Nord",
+         .bezirk = "Ost",
+         .ak = "Herren",
+         .ttr = "987",
+         .gebJahr = "1990",
+         .internalnr = "NU100",
+         .lfdnr = "01",
+         .ageGroup = "Herren"},
+        {.gruppe = "A_12",
+         .name = " 12-Übung,Test",
+         .ak = "Jungen 19",
+         .ttr = "1234",
+         .gebJahr = "2005",
+         .lfdnr = "01"},
+        {.gruppe = "A_1",
+         .name = "  7-Meier",
+         .bezirk = "West",
+         .ak = "Herren",
+         .gebJahr = "1970",
+         .lfdnr = "01"},
+        {.name = "112 Becker",
+         .verein = "ÖSV",
+         .bezirk = "Ost",
+         .ak = "Damen",
+         .ttr = "1500",
+         .gebJahr = "1985"},
+        {.name = "Ärger", .verein = "TSV Nord", .ak = "Herren", .ttr = "50", .gebJahr = "2001"},
+    };
+}
+
+// Key strokes for a text, letters outside ASCII included.
+inline void keys(QWidget* w, const QString& text) {
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128) {
+            QTest::keyClick(w, ch.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+}
+
+// The screen on a working folder, shown and active, with recording hooks.
+struct Screen : ::testing::Test {
+    explicit Screen(std::vector<Person> people = club()) : f(people) {}
+    EntryFolder f;
+    store::Session session{f.folder()};
+    platform::ScopedMessages msgs;
+    std::unique_ptr<ParticipantScreen> screen;
+
+    void open(ParticipantScreenActions actions = {}) {
+        screen = ParticipantScreen::create(session, std::move(actions));
+        ASSERT_NE(screen, nullptr);
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    }
+    template <class T = QWidget>
+    T* c(const char* name) const {
+        T* w = screen->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit* field(const char* name) const { return c<QLineEdit>(name); }
+    QPushButton* button(const char* name) const { return c<QPushButton>(name); }
+    QString text(const char* name) const {
+        if (auto* l = screen->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
+        if (auto* e = screen->findChild<QLineEdit*>(QString::fromLatin1(name))) return e->text();
+        if (auto* b = screen->findChild<QAbstractButton*>(QString::fromLatin1(name)))
+            return b->text();
+        ADD_FAILURE() << name;
+        return {};
+    }
+    // The name of the current participant, as the list knows it.
+    QString current() const {
+        const auto row = screen->list().current();
+        return row ? screen->list().table().text(*row, "name").trimmed() : QStringLiteral("<none>");
+    }
+    QStringList shownNames() const {
+        QStringList out;
+        for (int r : screen->gridModel()->shownRows())
+            out << screen->list().table().text(r, "name").trimmed();
+        return out;
+    }
+    // The operator moves into a field with the Tab key.
+    static void enter(QWidget* w) { w->setFocus(Qt::TabFocusReason); }
+    static void type(QLineEdit* e, const QString& text) {
+        enter(e);
+        e->selectAll();
+        keys(e, text);
+    }
+    bool newMode() const { return button("Check_Neu")->isChecked(); }
+    QColor storeColour() const { return button("Cmd_ok")->palette().color(QPalette::ButtonText); }
+    QString onDiskName(int row) const { return f.onDisk().text(row, "name").trimmed(); }
+};
+
+struct EmptyScreen : Screen {
+    EmptyScreen() : Screen({}) {}
+};
+
+// Chooses the entry of the next popup menu whose text ends with the given text; an empty text
+// closes the menu without a choice. Records what the menu offered.
+struct MenuPick {
+    QStringList offered;
+    explicit MenuPick(const QString& choice) {
+        QTimer::singleShot(0, [this, choice] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* a : menu->actions()) {
+                offered << (a->isSeparator() ? QStringLiteral("---") : a->text());
+            }
+            for (QAction* a : menu->actions()) {
+                if (!choice.isEmpty() && !a->isSeparator() && a->isEnabled() &&
+                    a->text().endsWith(choice)) {
+                    menu->setActiveAction(a);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            }
+            menu->close();
+        });
+    }
+};
