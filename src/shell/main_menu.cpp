@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "graphic/graphic.h"
+#include "participants/participant_actions.h"
 #include "participants/participant_screen.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
@@ -256,7 +257,7 @@ void MainMenu::openRawEditor(const QString& table) {
 
 void MainMenu::onTeilnehmer() {
     // Text comparison is the prefix comparison already; the screen works in the menu's tables.
-    participants::ParticipantScreen::run(session(), {}, this);
+    participants::ParticipantScreen::run(session(), participants::participantScreenActions(), this);
 }
 
 void MainMenu::onGruppenErstellen() {

@@ -46,7 +46,7 @@ QString cellName(int col, int row) {
     return platform::columnName(col) + QString::number(row);
 }
 
-TEST(ExcelLists, ClubListBlocksCountsAndTotal) {
+TEST(SpreadsheetLists, ClubListBlocksCountsAndTotal) {
     ParticipantFolder f;
     threeWithGroupOneWithout(f);
     platform::ScopedMessages rec;
@@ -129,7 +129,7 @@ TEST(ExcelLists, ClubListBlocksCountsAndTotal) {
 }
 
 // The same participants through every list: which rows, in which order, in which columns.
-TEST(ExcelLists, EachListsSelectionOrderAndColumns) {
+TEST(SpreadsheetLists, EachListsSelectionOrderAndColumns) {
     struct Case {
         const char* list;
         int trueGruppe;
@@ -277,7 +277,7 @@ TEST(ExcelLists, EachListsSelectionOrderAndColumns) {
     }
 }
 
-TEST(ExcelLists, BlockKeysAreBoldOnTheBlocksFirstRowWhereTheListSaysSo) {
+TEST(SpreadsheetLists, BlockKeysAreBoldOnTheBlocksFirstRowWhereTheListSaysSo) {
     const struct {
         const char* list;
         bool firstBold;
@@ -302,7 +302,7 @@ TEST(ExcelLists, BlockKeysAreBoldOnTheBlocksFirstRowWhereTheListSaysSo) {
     }
 }
 
-TEST(ExcelLists, NumberedListsHaveSmallRunningNumbersAndNoCounts) {
+TEST(SpreadsheetLists, NumberedListsHaveSmallRunningNumbersAndNoCounts) {
     ParticipantFolder f;
     threeWithGroupOneWithout(f);
     platform::ScopedDocumentOpener opener;
@@ -331,7 +331,7 @@ TEST(ExcelLists, NumberedListsHaveSmallRunningNumbersAndNoCounts) {
     EXPECT_GT(r.widthPixels(QStringLiteral("D")), 0);
 }
 
-TEST(ExcelLists, PageHeaderHoldsTheTournamentNameAndTheDate) {
+TEST(SpreadsheetLists, PageHeaderHoldsTheTournamentNameAndTheDate) {
     const QString longName = QString(85, u'x');
     const struct {
         std::optional<QString> name;  // none: no settings table
@@ -358,7 +358,7 @@ TEST(ExcelLists, PageHeaderHoldsTheTournamentNameAndTheDate) {
     }
 }
 
-TEST(ExcelLists, NothingSelectedWritesNothing) {
+TEST(SpreadsheetLists, NothingSelectedWritesNothing) {
     ParticipantFolder f;
     f.participants({{"", "Ohne, Otto", "TuS", "", "Jungen 13"}});
     platform::ScopedMessages rec;
@@ -372,7 +372,7 @@ TEST(ExcelLists, NothingSelectedWritesNothing) {
         f.tmp().file(QStringLiteral("Excel/Teilnehmer_mit_Gruppe_nach_Verein.xlsx"))));
 }
 
-TEST(ExcelLists, NoProgramToShowItLeavesTheFileAndSaysSo) {
+TEST(SpreadsheetLists, NoProgramToShowItLeavesTheFileAndSaysSo) {
     ParticipantFolder f;
     threeWithGroupOneWithout(f);
     platform::ScopedMessages rec;
@@ -387,7 +387,7 @@ TEST(ExcelLists, NoProgramToShowItLeavesTheFileAndSaysSo) {
         f.tmp().file(QStringLiteral("Excel/Teilnehmer_mit_Gruppe_nach_Gruppen.xlsx"))));
 }
 
-TEST(ExcelLists, UnknownListIsRefused) {
+TEST(SpreadsheetLists, UnknownListIsRefused) {
     ParticipantFolder f;
     threeWithGroupOneWithout(f);
     EXPECT_THROW(excelParticipantList(QStringLiteral("Excel_tln_7"), f.work(), 1),

@@ -1,5 +1,5 @@
 // Workbooks as the spreadsheet program reads them: every written file is read back by an
-// independent reader (openpyxl) and checked cell by cell.
+// independent reader from Debian and checked cell by cell.
 
 #include <gtest/gtest.h>
 

@@ -296,7 +296,8 @@ TEST(StartProgram, TheDisplayFolderIsTheMappedWindowsFolder) {
     shell::StartEnvironment env{tmp.file("turnier"), {}, programDir(tmp)};
     QDir().mkpath(env.workDir);
     shell::startUp(env);
-    QStringList copies = QDir(tmp.file("laufwerke/C/EXTERNE_v_ERGEBNISANZEIGE")).entryList(QDir::Files);
+    QStringList copies =
+        QDir(tmp.file("laufwerke/C/EXTERNE_v_ERGEBNISANZEIGE")).entryList(QDir::Files);
     copies.sort();
     EXPECT_EQ(copies, (QStringList{"Ext_Pfad__z__KO.dbf", "Ext_tt_Ausw.dbf"}));
     qputenv("RUV_LAUFWERKE", old);
