@@ -11,6 +11,7 @@ PACKAGES=(
   python3-dbfread python3-openpyxl
   python3-dbf
   fonts-liberation2
+  chromium
 )
 
 missing=()

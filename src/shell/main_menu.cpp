@@ -1,5 +1,7 @@
 #include "shell/main_menu.h"
 
+#include "groups/tab_erstellen.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
@@ -261,7 +263,13 @@ void MainMenu::onTeilnehmer() {
 }
 
 void MainMenu::onGruppenErstellen() {
-    notAvailable(QStringLiteral("Spieler den Gruppen zuordnen"));
+    // The screen moves the menu under itself while it is open; the menu goes back afterwards.
+    ruv_top = y();
+    ruv_left = x();
+    QPointer<groups::TabErstellen> screen = new groups::TabErstellen(session(), this);
+    screen->exec();
+    delete screen.data();
+    move(ruv_left, ruv_top);
 }
 
 void MainMenu::onHauptprogramm() {

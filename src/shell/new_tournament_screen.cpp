@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "federation/download_import.h"
+#include "federation/new_tournament_import.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
@@ -126,7 +128,8 @@ void ClearDaten::buildControls() {
         addButton("Cmd_Clear_Tln", QStringLiteral("Alle Teilnehmer + Gruppen löschen."));
     for (QPushButton* b : {clearGroups_, clearAssignment, clearAll}) root->addWidget(b);
 
-    // The federation import shares the screen; its buttons are here but not built yet.
+    // The federation import shares the screen; the new tournament from the download is built,
+    // its other buttons not yet.
     root->addWidget(label(QStringLiteral("Click-tt Turnier"), this, "Lbl_Click_tt"));
     struct Federation {
         const char* member;
@@ -147,7 +150,10 @@ void ClearDaten::buildControls() {
     for (const Federation& f : federation) {
         const QString caption = QString::fromUtf8(f.caption);
         QPushButton* b = addButton(f.member, caption, QString::fromUtf8(f.tooltip));
-        connect(b, &QPushButton::clicked, this, [this, caption] { notAvailable(caption); });
+        if (qstrcmp(f.member, "Cmd_Click_tt") == 0)
+            connect(b, &QPushButton::clicked, this, &ClearDaten::onClickTt);
+        else
+            connect(b, &QPushButton::clicked, this, [this, caption] { notAvailable(caption); });
         root->addWidget(b);
     }
 
@@ -268,6 +274,29 @@ void ClearDaten::onClearAll() {
         return;
     }
     done(QStringLiteral("Alle Teilnehmer + Gruppen gelöscht !"));
+}
+
+void ClearDaten::onClickTt() {
+    // The list holds no table open, so it need not let go of one before the import.
+    setUpdatesEnabled(false);
+    const QString result = federation::xml_Einlesen2(work_, federation::kNewTournament);
+    if (result == federation::kAbbruch || !reset()) {
+        setUpdatesEnabled(true);
+        return;
+    }
+    int withoutRating = 0;
+    try {
+        name_->setText(federation::downloadTournamentName(work_));
+        withoutRating = federation::takeSinglesIntoParticipants(work_);
+    } catch (const store::StoreError& e) {
+        setUpdatesEnabled(true);
+        storeFailed(e.message());
+        return;
+    }
+    setUpdatesEnabled(true);
+    platform::messages().ask(federation::importDoneText(withoutRating),
+                             federation::kImportDoneTitle, platform::Icon::Question,
+                             platform::Buttons::Ok);
 }
 
 void ClearDaten::alles_loeschen() {

@@ -43,6 +43,7 @@ class ClearDaten : public QWidget {
     void onClearGroups();
     void onClearAssignment();
     void onClearAll();
+    void onClickTt();
     bool reset();  // false when a table could not be emptied
     void onBack();
     void notAvailable(const QString& caption);

@@ -161,11 +161,11 @@ TEST(ClearDaten, CarriesItsCaptionsAndTheFederationButtonsOnlySaySo) {
     EXPECT_FALSE(sc.get("Cmd_Clear_grup")->isEnabled()) << "disabled when the screen opens";
 
     msgs->clear();
-    sc.click("Cmd_Click_tt");
+    sc.click("Cmd_Click_aktualisieren");
     ASSERT_EQ(msgs->count(), 1);
     EXPECT_EQ(msgs->last().text,
-              s("„Alles löschen und Teilnehmer aus Click-tt einspielen.“ ist in dieser Version "
-                "noch nicht verfügbar."));
+              s("„Teilnehmer mit aktualisierter Click-tt Datei  korrigieren.“ ist in dieser "
+                "Version noch nicht verfügbar."));
     EXPECT_EQ(msgs->last().kind, platform::Message::Kind::Timed);
     EXPECT_EQ(msgs->last().timeoutMs, 2000);
 }

@@ -1,0 +1,40 @@
+#include "federation/download_chooser.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace federation {
+
+namespace {
+
+QString dialogChoice(const FileChoice& choice) {
+    QFileDialog dialog(QApplication::activeWindow(), choice.title);
+    // Our own dialog, because only it shows the file-name label and button captions we give.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(choice.filter);
+    dialog.setLabelText(QFileDialog::FileName, choice.label);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("OK"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+FileChooser& installed() {
+    static FileChooser chooser;
+    return chooser;
+}
+
+}  // namespace
+
+const FileChooser& fileChooser() {
+    static const FileChooser dialog = dialogChoice;
+    return installed() ? installed() : dialog;
+}
+
+FileChooser installFileChooser(FileChooser chooser) {
+    FileChooser previous = std::move(installed());
+    installed() = std::move(chooser);
+    return previous;
+}
+
+}  // namespace federation

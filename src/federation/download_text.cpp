@@ -1,0 +1,86 @@
+#include "federation/download_text.h"
+
+#include "store/cp1252.h"
+
+namespace federation {
+
+QString tableText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += u'_';
+            ++i;
+            continue;
+        }
+        // The C1 controls would pass the code page, but no name holds them.
+        const bool control = c.unicode() >= 0x80 && c.unicode() <= 0x9F;
+        out += (!control && store::cp1252::encodeChar(c)) ? c : QChar(u'_');
+    }
+    return out;
+}
+
+bool beyondAscii(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool isClassLetter(QChar c) {
+    return c == u'A' || c == u'B' || c == u'C' || c == u'D';
+}
+
+}  // namespace
+
+ClassRemark classRemark(const QString& ageGroupAsInFile, const QString& ttrRemarks) {
+    // An age group that already carries its class letter keeps it alone.
+    if (ageGroupAsInFile.size() >= 2 && ageGroupAsInFile[0] == u' ' &&
+        isClassLetter(ageGroupAsInFile[1]))
+        return {};
+    const QString remark = ttrRemarks.trimmed();
+    if (remark.size() != 1) return {};
+    return {remark, isClassLetter(remark[0])};
+}
+
+QString completeAgeGroup(const QString& ageGroup, const ClassRemark& remark) {
+    QString g = ageGroup.trimmed();
+    if (remark.regional) {
+        const QString letter = remark.remark;
+        const QString upper = g.toUpper();
+        const bool ab = letter == u"A" || letter == u"B";
+        if (upper == u"HERREN" || upper == u"DAMEN") {
+            g += QChar(u' ') + letter;
+        } else {
+            // Made one after the other on the age group as changed so far.
+            if (g.toUpper().startsWith(u"SENIOREN 40")) g = QStringLiteral("Senioren 40 ") + letter;
+            if (g.toUpper().startsWith(u"SENIORINNEN 40")) g = QStringLiteral("Seniorinnen 40 ") + letter;
+            if (ab && g.toUpper().startsWith(u"JUNGEN")) g = QStringLiteral("Jungen 18 ") + letter;
+            if (ab && g.toUpper().startsWith(u"MÄDCHEN")) g = QStringLiteral("Mädchen 18 ") + letter;
+        }
+    }
+    if (g == u"Herren/Damen") g = QStringLiteral("Herren_Damen");
+    return g;
+}
+
+TagSplit splitStartTag(const QByteArray& tag) {
+    TagSplit s;
+    if (tag.size() <= kTagPart) {
+        s.first = tag;
+        return s;
+    }
+    s.first = tag.left(kTagPart);
+    while (s.first.endsWith(' ')) s.first.chop(1);
+    s.blanks = kTagPart - static_cast<int>(s.first.size());
+    s.rest = tag.mid(kTagPart);
+    if (s.rest.size() > kTagPart) {
+        s.tooLarge = true;
+        s.rest.truncate(kTagPart);
+    }
+    return s;
+}
+
+}  // namespace federation

@@ -1,0 +1,247 @@
+#include "federation/participant_download.h"
+
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+#include <utility>
+#include <vector>
+
+namespace federation {
+
+namespace {
+
+// Maps positions in the decoded text back to byte positions in the UTF-8 file. Positions are
+// asked for in rising order, so one pass over the text serves the whole file.
+class ByteMap {
+  public:
+    ByteMap(const QString& text, qsizetype base) : text_(text), base_(base), byte_(base) {}
+    qsizetype byteAt(qsizetype pos) {
+        if (pos < char_) {  // a step back: count again from the start
+            char_ = 0;
+            byte_ = base_;
+        }
+        while (char_ < pos && char_ < text_.size()) {
+            const char16_t u = text_[char_].unicode();
+            if (u < 0x80) {
+                byte_ += 1;
+            } else if (u < 0x800) {
+                byte_ += 2;
+            } else if (QChar::isHighSurrogate(u)) {
+                byte_ += 4;
+                ++char_;  // the low half belongs to the same four bytes
+            } else {
+                byte_ += 3;
+            }
+            ++char_;
+        }
+        return byte_;
+    }
+
+  private:
+    const QString& text_;
+    qsizetype char_ = 0;
+    qsizetype base_;
+    qsizetype byte_;
+};
+
+// The raw values of the attributes of a start tag that the XML reader has already found
+// well-formed, so the tag needs no checking here.
+using RawAttributes = std::vector<std::pair<QByteArrayView, QByteArrayView>>;
+
+RawAttributes rawAttributes(const QByteArray& tag) {
+    RawAttributes out;
+    qsizetype i = 1;
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (i < tag.size() && !isSpace(tag[i]) && tag[i] != '>' && tag[i] != '/') ++i;
+    while (i < tag.size()) {
+        while (i < tag.size() && isSpace(tag[i])) ++i;
+        const qsizetype nameStart = i;
+        while (i < tag.size() && tag[i] != '=' && !isSpace(tag[i]) && tag[i] != '>') ++i;
+        if (i >= tag.size() || tag[i] == '>' || i == nameStart) break;
+        const QByteArrayView name(tag.constData() + nameStart, i - nameStart);
+        while (i < tag.size() && tag[i] != '=') ++i;
+        ++i;
+        while (i < tag.size() && isSpace(tag[i])) ++i;
+        if (i >= tag.size()) break;
+        const char quote = tag[i++];
+        const qsizetype valueStart = i;
+        while (i < tag.size() && tag[i] != quote) ++i;
+        out.emplace_back(name, QByteArrayView(tag.constData() + valueStart, i - valueStart));
+        ++i;
+    }
+    return out;
+}
+
+DownloadValue value(const QXmlStreamAttributes& attrs, const RawAttributes& raw,
+                    const char* name) {
+    DownloadValue v{{}, attrs.value(QLatin1String(name)).toString()};
+    for (const auto& [n, bytes] : raw) {
+        if (n == QByteArrayView(name)) {
+            v.raw = bytes.toByteArray();
+            break;
+        }
+    }
+    return v;
+}
+
+DownloadPerson readPerson(const QXmlStreamAttributes& a, const QByteArray& tag) {
+    const RawAttributes raw = rawAttributes(tag);
+    DownloadPerson p;
+    p.licenceNr = value(a, raw, "licence-nr");
+    p.lastname = value(a, raw, "lastname");
+    p.firstname = value(a, raw, "firstname");
+    p.clubName = value(a, raw, "club-name");
+    p.clubNr = value(a, raw, "club-nr");
+    p.sex = value(a, raw, "sex");
+    p.ttr = value(a, raw, "ttr");
+    p.verband = value(a, raw, "club-federation-nickname");
+    p.internalNr = value(a, raw, "internal-nr");
+    p.birthyear = value(a, raw, "birthyear");
+    return p;
+}
+
+// The encoding named in the XML declaration, empty when there is none.
+QString declaredEncoding(const QByteArray& file) {
+    if (!file.startsWith("<?xml")) return {};
+    const qsizetype end = file.indexOf("?>");
+    const QByteArray decl = file.left(end < 0 ? 0 : end);
+    const qsizetype at = decl.indexOf("encoding");
+    if (at < 0) return {};
+    qsizetype i = decl.indexOf('=', at);
+    if (i < 0) return {};
+    ++i;
+    while (i < decl.size() && decl[i] == ' ') ++i;
+    if (i >= decl.size()) return {};
+    const char quote = decl[i];
+    const qsizetype close = decl.indexOf(quote, i + 1);
+    if (close < 0) return {};
+    return QString::fromLatin1(decl.mid(i + 1, close - i - 1));
+}
+
+class Reader {
+  public:
+    Reader(const QByteArray& file, DownloadReading& out) : file_(file), out_(out) {}
+
+    void run() {
+        qsizetype base = 0;
+        if (file_.startsWith("\xEF\xBB\xBF")) base = 3;
+        if (file_.startsWith("\xFF\xFE") || file_.startsWith("\xFE\xFF")) {
+            out_.problem = DownloadProblem::Encoding;
+            out_.encoding = QStringLiteral("UTF-16");
+            return;
+        }
+        const QString declared = declaredEncoding(file_.mid(base));
+        if (!declared.isEmpty() && declared.compare(u"UTF-8", Qt::CaseInsensitive) != 0 &&
+            declared.compare(u"UTF8", Qt::CaseInsensitive) != 0) {
+            out_.problem = DownloadProblem::Encoding;
+            out_.encoding = declared;
+            return;
+        }
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text_ = decoder.decode(QByteArrayView(file_).sliced(base));
+        if (decoder.hasError()) {
+            out_.problem = DownloadProblem::Encoding;
+            return;
+        }
+        ByteMap map(text_, base);
+        map_ = &map;
+        parse();
+        map_ = nullptr;
+    }
+
+  private:
+    // The start tag that ends at the reader's position, as bytes of the file. A start tag
+    // holds no '<' after its first character, so the last one before its end begins it.
+    QByteArray startTag(const QXmlStreamReader& r, qsizetype* begin = nullptr) {
+        const qsizetype end = r.characterOffset();
+        const qsizetype start = text_.lastIndexOf(u'<', end - 1);
+        const qsizetype b = map_->byteAt(start);
+        const qsizetype e = map_->byteAt(end);
+        if (begin) *begin = b;
+        return file_.mid(b, e - b);
+    }
+
+    void parse() {
+        QXmlStreamReader r(text_);
+        int depth = 0;
+        bool rootOk = false;
+        DownloadCompetition* competition = nullptr;
+        DownloadPlayer* player = nullptr;
+        int competitionDepth = 0;
+        int playersDepth = 0;
+        int playerDepth = 0;
+        ParticipantDownload& d = out_.download;
+        bool upload = false;
+        while (!r.atEnd()) {
+            const auto token = r.readNext();
+            if (token == QXmlStreamReader::EndElement) {
+                if (depth == playerDepth) player = nullptr, playerDepth = 0;
+                if (depth == playersDepth) playersDepth = 0;
+                if (depth == competitionDepth) competition = nullptr, competitionDepth = 0;
+                --depth;
+                continue;
+            }
+            if (token != QXmlStreamReader::StartElement) continue;
+            ++depth;
+            const QStringView name = r.name();
+            if (name.compare(u"matches", Qt::CaseInsensitive) == 0) upload = true;
+            if (depth == 1) {
+                rootOk = name == u"tournament";
+                d.name = r.attributes().value(QLatin1String("name")).toString();
+                d.tourId = r.attributes().value(QLatin1String("tournament-id")).toString();
+            } else if (depth == 2 && rootOk && name == u"competition") {
+                ++d.competitionsInFile;
+                qsizetype begin = 0;
+                const QByteArray tag = startTag(r, &begin);
+                if (d.competitionsInFile == 1) d.fileKopf = file_.left(begin);
+                if (d.competitionsInFile > kMaxCompetitions) continue;
+                const QXmlStreamAttributes a = r.attributes();
+                DownloadCompetition& c = d.competitions.emplace_back();
+                c.startTag = tag;
+                c.type = a.value(QLatin1String("type")).toString();
+                c.ageGroup = value(a, rawAttributes(tag), "age-group");
+                c.ttrRemarks = a.value(QLatin1String("ttr-remarks")).toString();
+                c.hasStartDate = a.hasAttribute(QLatin1String("start-date"));
+                competition = &c;
+                competitionDepth = depth;
+            } else if (competition && depth == competitionDepth + 1 && name == u"players") {
+                playersDepth = depth;
+            } else if (playersDepth && depth == playersDepth + 1 && name == u"player") {
+                DownloadPlayer& p = competition->players.emplace_back();
+                p.type = r.attributes().value(QLatin1String("type")).toString();
+                p.id = r.attributes().value(QLatin1String("id")).toString();
+                player = &p;
+                playerDepth = depth;
+            } else if (player && depth == playerDepth + 1 && name == u"person") {
+                const std::size_t wanted = player->type == u"double" ? 2 : 1;
+                if (player->persons.size() < wanted)
+                    player->persons.push_back(readPerson(r.attributes(), startTag(r)));
+            }
+        }
+        if (r.hasError()) {
+            out_.problem = DownloadProblem::Malformed;
+            out_.truncated = r.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+            out_.line = r.lineNumber();
+            out_.column = r.columnNumber();
+        } else if (upload) {
+            out_.problem = DownloadProblem::Upload;
+        } else if (!rootOk || d.competitionsInFile == 0) {
+            out_.problem = DownloadProblem::NotDownload;
+        }
+        if (out_.problem != DownloadProblem::None) out_.download = {};
+    }
+
+    const QByteArray& file_;
+    DownloadReading& out_;
+    QString text_;
+    ByteMap* map_ = nullptr;
+};
+
+}  // namespace
+
+DownloadReading readParticipantDownload(const QByteArray& file) {
+    DownloadReading out;
+    Reader(file, out).run();
+    return out;
+}
+
+}  // namespace federation

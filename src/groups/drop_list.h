@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QTreeWidget>
+#include <vector>
+
+// A list of several columns whose rows can be dragged onto another list of the same page (the
+// drop is announced, the receiver decides what it means) and, where mover bars are wanted, into
+// another order within the list.
+namespace groups {
+
+class DropList : public QTreeWidget {
+    Q_OBJECT
+  public:
+    DropList(const QStringList& headers, bool movable, QWidget* parent = nullptr);
+    // The rows in the order shown, each row's values.
+    int rowCount() const { return topLevelItemCount(); }
+    // Positions (from 0) of the selected rows, top to bottom.
+    std::vector<int> selectedRows() const;
+    void selectRow(int row, bool clearOthers = true);
+
+  signals:
+    // Rows of `source` were dropped here.
+    void droppedFrom(QWidget* source);
+    // The rows were dragged into another order.
+    void reordered();
+
+  protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    bool movable_;
+};
+
+}  // namespace groups

@@ -1,0 +1,540 @@
+#include "groups/group_page.h"
+
+#include <QCollator>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "groups/drop_list.h"
+#include "groups/group_overview_window.h"
+#include "participants/group_code.h"
+#include "participants/participant_lists.h"
+#include "participants/participant_view.h"
+#include "platform/messages.h"
+#include "store/compare.h"
+#include "platform/screen_registry.h"
+#include "store/index_tag.h"
+#include "store/session.h"
+
+namespace groups {
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption,
+                    const QString& tip) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    if (name) l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+}  // namespace
+
+GroupPage::GroupPage(store::Session& session, store::Table& ttAlle, QWidget* parent)
+    : QWidget(parent), session_(session), tt_(ttAlle), forming_(ttAlle) {
+    setObjectName(QStringLiteral("Page1"));
+    buildControls();
+}
+
+void GroupPage::buildControls() {
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(label(this, "Lbl_Titel",
+                          QStringLiteral("T e i l n e h m e r    e i n e r     G r u p p e    z u "
+                                         "o r d n e n .")));
+    auto* grid = new QGridLayout;
+    root->addLayout(grid, 1);
+
+    auto* groupsLabel = label(this, nullptr, QStringLiteral("Gruppen:"));
+    groupsLabel->setToolTip(
+        QStringLiteral("Gruppe ,  Anzahl Tln ,  \"/ \"= Spieleliste erstellt !"));
+    groupList_ = new DropList({QStringLiteral("Gr."), QStringLiteral("Anz"), QStringLiteral("/")},
+                              false, this);
+    groupList_->setObjectName(QStringLiteral("Lst_GWahl"));
+    groupList_->setToolTip(QStringLiteral("Auswahl durch DblClick"));
+    groupList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* left = new QVBoxLayout;
+    left->addWidget(groupsLabel);
+    left->addWidget(groupList_, 1);
+    grid->addLayout(left, 0, 0, 2, 1);
+
+    auto* headRow = new QHBoxLayout;
+    headRow->addWidget(label(this, nullptr, QStringLiteral("Gruppe:")));
+    heading_ = label(this, "Lbl_Gruppe", QString());
+    headRow->addWidget(heading_);
+    headRow->addStretch();
+    headRow->addWidget(label(this, nullptr, QStringLiteral("Nr.")));
+    grid->addLayout(headRow, 0, 1);
+
+    memberList_ = new DropList({QStringLiteral("Name"), QStringLiteral("Verein"),
+                                QStringLiteral("Bezirk"), QStringLiteral("AK")},
+                               true, this);
+    memberList_->setObjectName(QStringLiteral("Lst_Gruppe"));
+    memberList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* ruler = label(this, nullptr,
+                        QStringLiteral("  1     2     3     4     5     6     7     8     9  10  11 "
+                                       "12 13 14 15 16 17 18 19 20 "));
+    ruler->setWordWrap(true);
+    ruler->setMaximumWidth(24);
+    auto* memberRow = new QHBoxLayout;
+    memberRow->addWidget(ruler);
+    memberRow->addWidget(memberList_, 1);
+    grid->addLayout(memberRow, 1, 1);
+
+    auto* mid = new QVBoxLayout;
+    auto* hinzu = button(this, "CmdHinzu", QStringLiteral("<"), QStringLiteral("zur Gruppe hinzufügen."));
+    auto* entf = button(this, "CmdEntfernen", QStringLiteral(">"), QStringLiteral("aus Gruppe entfernen."));
+    auto* mover = button(this, "Cmd_Move", QString(),
+                         QStringLiteral("markierte Tln in eine andere Gruppe verschieben."));
+    mover->setIcon(QIcon(QStringLiteral(":/graphic/moverbox1.bmp")));
+    if (mover->icon().isNull()) mover->setText(QStringLiteral("⇅"));
+    mid->addStretch();
+    mid->addWidget(hinzu);
+    mid->addWidget(entf);
+    mid->addWidget(mover);
+    mid->addStretch();
+    grid->addLayout(mid, 1, 2);
+
+    auto* right = new QVBoxLayout;
+    countLabel_ = label(this, "Lbl_Spieler", QStringLiteral("(---)"));
+    right->addWidget(countLabel_);
+    tlnList_ = new DropList({QStringLiteral("Name"), QStringLiteral("Verein"), QStringLiteral("Bezirk"),
+                             QStringLiteral("AK"), QStringLiteral("TTR")},
+                            false, this);
+    tlnList_->setObjectName(QStringLiteral("Lst_Tln"));
+    tlnList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    right->addWidget(tlnList_, 1);
+    grid->addLayout(right, 0, 3, 2, 1);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(3, 3);
+
+    moveChooser_ = new QFrame(this);
+    moveChooser_->setObjectName(QStringLiteral("Cont_Move"));
+    moveChooser_->setFrameShape(QFrame::Box);
+    auto* moveLayout = new QVBoxLayout(moveChooser_);
+    moveList_ = new QListWidget(moveChooser_);
+    moveList_->setObjectName(QStringLiteral("Lst_Move"));
+    moveList_->setToolTip(QStringLiteral("neue Gruppe durch DblClick bestimmen."));
+    moveCancel_ = button(moveChooser_, "Cmd_Abbruch", QStringLiteral("Abbrechen"), QString());
+    moveLayout->addWidget(moveList_);
+    moveLayout->addWidget(moveCancel_);
+    moveChooser_->hide();
+    moveList_->installEventFilter(this);
+    grid->addWidget(moveChooser_, 1, 1);
+
+    auto* bottom = new QHBoxLayout;
+    auto* newFrame = new QFrame(this);
+    newFrame->setFrameShape(QFrame::Box);
+    auto* newLayout = new QHBoxLayout(newFrame);
+    auto* newLabel = label(newFrame, nullptr, QStringLiteral("Neue Gruppe:"));
+    newLabel->setToolTip(QStringLiteral("max = 4 Zeichen (Da Leerzeichen nicht erlaubt, werden sie autom. "
+                                        "in Unterstrichzeichen umgewandelt !)"));
+    nameBox_ = new QLineEdit(newFrame);
+    nameBox_->setObjectName(QStringLiteral("Text2"));
+    nameBox_->setMaxLength(4);
+    nameBox_->installEventFilter(this);
+    auto* ok = button(newFrame, "Cmd_Ok", QStringLiteral("OK"),
+                      QStringLiteral("neuer Gruppenname hinzufügen"));
+    proposalButton_ = button(
+        newFrame, "Cmd_Vorschlag", QStringLiteral("Vorschlag"),
+        QStringLiteral("Vorschlag für Gruppen-Name (Aktiv nur wenn Filter 'Altersklasse' eingeschaltet ! "
+                       ")  ( bei A-Z am Ende u. 4er  Gruppen ergibt das 104  mögl. Teiln.   //  bei  "
+                       "1-9 am Ende und 4er Gruppen = 36 mögl. Teiln . )  "));
+    proposalButton_->setEnabled(false);
+    newLayout->addWidget(newLabel);
+    newLayout->addWidget(nameBox_);
+    newLayout->addWidget(ok);
+    newLayout->addWidget(proposalButton_);
+    bottom->addWidget(newFrame);
+
+    auto* startNr = button(this, "Cmd_StartNr", QStringLiteral("&Ändern der Start-Nr."),
+                           QStringLiteral("Ändern der Start-Nr. des Spielers zum beeinflussen des "
+                                          "Spielfolgeablaufs. (zB. gleicher Verein)"));
+    auto* print = button(this, "Cmd_Drucken", QStringLiteral("DRUCKEN: Gruppen Zuordnung"),
+                         QStringLiteral("Ausdruck ausgewählter Gruppen // + Excel Übernahme"));
+    auto* multi = button(this, "Cmd_Multi", QStringLiteral("Multi-Gruppen Anzeige"), QString());
+    auto* ende = button(this, "Cmd_Ende", QStringLiteral("Beenden"),
+                        QStringLiteral("Zuordnen der Teilnehmer beenden."));
+    bottom->addWidget(startNr);
+    bottom->addWidget(print);
+    bottom->addWidget(multi);
+    bottom->addWidget(ende);
+    root->addLayout(bottom);
+
+    hint_ = label(this, "Filter_Ein_Info",
+                  QStringLiteral("  (Click-tt Turniere Altersklasse-Filter immer einschalten !)"));
+    hint_->setToolTip(QStringLiteral("Click-TT erlaubt keine Paarung aus verschiedenen Altersklassen. "
+                                     "Soll jemand in 2 Klassen spielen, muß er auch in beiden "
+                                     "Klassen gemeldet sein."));
+    hint_->setAutoFillBackground(true);
+    root->addWidget(hint_);
+
+    indicator_ = new QFrame(this);
+    indicator_->setObjectName(QStringLiteral("Cont_Bezeichn"));
+    indicator_->setFrameShape(QFrame::Box);
+    indicatorText_ = label(indicator_, "bez_Gruppe", QString());
+    QFont big = indicatorText_->font();
+    big.setPointSize(28);
+    big.setBold(true);
+    indicatorText_->setFont(big);
+    (new QVBoxLayout(indicator_))->addWidget(indicatorText_);
+    indicator_->hide();
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Info_Timer1"));
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        indicator_->hide();
+        hint_->setPalette(QPalette());
+    });
+
+    connect(groupList_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* it) { pickGroup(it->text(0)); });
+    connect(memberList_, &QTreeWidget::itemDoubleClicked, this, [this] { removeMarked(); });
+    connect(tlnList_, &QTreeWidget::itemDoubleClicked, this, [this] { addSelected(); });
+    connect(memberList_, &DropList::droppedFrom, this, [this](QWidget* source) {
+        if (source == tlnList_) addSelected();
+        if (source == groupList_) {
+            if (QTreeWidgetItem* it = groupList_->currentItem()) pickGroup(it->text(0));
+        }
+    });
+    connect(tlnList_, &DropList::droppedFrom, this, [this](QWidget* source) {
+        if (source == memberList_) removeMarked();
+    });
+    connect(memberList_, &DropList::reordered, this, [this] { fromMembersOrder(); });
+    connect(hinzu, &QPushButton::clicked, this, [this] { addSelected(); });
+    connect(entf, &QPushButton::clicked, this, [this] { removeMarked(); });
+    connect(mover, &QPushButton::clicked, this, [this] { openMoveChooser(); });
+    connect(moveList_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* it) { moveMarkedTo(it->data(Qt::UserRole).toString()); });
+    connect(moveCancel_, &QPushButton::clicked, this, [this] { moveCancel_->setFocus(); });
+    connect(nameBox_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toUpper()) {
+            const int at = nameBox_->cursorPosition();
+            nameBox_->setText(t.toUpper());
+            nameBox_->setCursorPosition(at);
+        }
+    });
+    connect(nameBox_, &QLineEdit::editingFinished, this, [this] { newGroupFromBox(); });
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (vorschlag_ja_) newGroupFromBox();
+        vorschlag_ja_ = false;
+    });
+    connect(proposalButton_, &QPushButton::clicked, this, [this] { proposal(); });
+    connect(startNr, &QPushButton::clicked, this, [this] { emit startNumbersRequested(); });
+    connect(print, &QPushButton::clicked, this, [this] {
+        participants::openParticipantPrintDialog(
+            window(), participants::ParticipantView{session_, {}, {}, -1},
+            QStringLiteral("===Turniername fehlt==="), false);
+    });
+    connect(multi, &QPushButton::clicked, this, [this] { openSideWindow(); });
+    connect(ende, &QPushButton::clicked, this, [this] { leave(); });
+}
+
+void GroupPage::initGroups(const store::Table* ttAusw) {
+    forming_.buildGroupList(ttAusw);
+    fillGroupList();
+}
+
+void GroupPage::initParticipants() {
+    forming_.buildWorkList();
+    fillParticipants();
+}
+
+void GroupPage::prepareEntry() {
+    const int at = forming_.groupIndex(heading_->text());
+    if (!heading_->text().trimmed().isEmpty() && at >= 0) groupList_->selectRow(at);
+    tlnList_->clearSelection();
+    proposalButton_->setEnabled(false);
+    nameBox_->clear();
+    refreshLists();
+}
+
+void GroupPage::fillGroupList() {
+    const QString selected =
+        groupList_->currentItem() ? groupList_->currentItem()->text(0) : QString();
+    groupList_->clear();
+    for (const GroupListRow& g : forming_.groupList()) {
+        auto* it = new QTreeWidgetItem(
+            {g.code, g.countText(), g.built ? QStringLiteral("/") : QString()});
+        groupList_->addTopLevelItem(it);
+    }
+    const int at = forming_.groupIndex(selected);
+    if (!selected.isEmpty() && at >= 0) groupList_->selectRow(at);
+}
+
+void GroupPage::fillMembers() {
+    memberList_->clear();
+    for (const MemberRow& m : forming_.members()) {
+        auto* it = new QTreeWidgetItem({m.name, m.verein, m.bezirk, m.ak});
+        it->setData(0, Qt::UserRole, m.ttAlleRow);
+        it->setData(1, Qt::UserRole, m.ttr);
+        it->setFlags(it->flags() & ~Qt::ItemIsDropEnabled);
+        memberList_->addTopLevelItem(it);
+    }
+}
+
+void GroupPage::fillParticipants() {
+    const std::vector<WorkRow>& work = forming_.workList();
+    std::vector<int> rows;
+    for (std::size_t r = 0; r < work.size(); ++r) {
+        if (work[r].available) rows.push_back(static_cast<int>(r));
+    }
+    const QCollator& coll = store::germanCollator();
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        return coll.compare(work[static_cast<std::size_t>(a)].name,
+                            work[static_cast<std::size_t>(b)].name) < 0;
+    });
+    tlnList_->clear();
+    for (const int r : rows) {
+        const WorkRow& w = work[static_cast<std::size_t>(r)];
+        auto* it = new QTreeWidgetItem({w.name, w.verein.left(13), w.bezirk, w.ak, w.ttr});
+        it->setData(0, Qt::UserRole, r);
+        tlnList_->addTopLevelItem(it);
+    }
+    countLabel_->setText(QStringLiteral("(%1)").arg(tlnList_->rowCount()));
+}
+
+void GroupPage::refreshLists() {
+    fillGroupList();
+    fillMembers();
+    fillParticipants();
+}
+
+void GroupPage::showIndicator(const QString& code, int ms, bool hintToo) {
+    if (!code.isEmpty()) {
+        indicatorText_->setText(code.trimmed());
+        indicator_->adjustSize();
+        indicator_->move((width() - indicator_->width()) / 2, (height() - indicator_->height()) / 2);
+        indicator_->show();
+        indicator_->raise();
+    }
+    if (hintToo) {
+        QPalette red = hint_->palette();
+        red.setColor(QPalette::Window, QColor(255, 0, 0));
+        hint_->setPalette(red);
+    }
+    timer_->start(ms);
+}
+
+void GroupPage::pickGroup(const QString& code) {
+    forming_.pick(code);
+    heading_->setText(forming_.current());
+    showIndicator(forming_.current(), 700, true);
+    refreshLists();
+    const int at = forming_.groupIndex(forming_.current());
+    if (at >= 0) groupList_->selectRow(at);
+    if (GruppenExtern* side = GruppenExtern::instance()) {
+        if (side->Gruppe_markieren(forming_.current(), true)) {
+            if (auto* combo = side->findChild<QWidget*>(QStringLiteral("Combo1"))) {
+                QMetaObject::invokeMethod(combo, "clearEditText");
+            }
+            side->setProperty("Filter_gruppe", QString());
+        }
+    }
+}
+
+void GroupPage::markMember(int position) {
+    memberList_->selectRow(position - 1);
+}
+
+void GroupPage::addSelected() {
+    if (forming_.current().trimmed().isEmpty() || heading_->text().isEmpty()) {
+        forming_.tellNoGroup();
+        nameBox_->setFocus();
+        return;
+    }
+    QTreeWidgetItem* it = tlnList_->currentItem();
+    if (it && it->isSelected()) {
+        const int row = it->data(0, Qt::UserRole).toInt();
+        if (forming_.add(row)) {
+            const MemberRow& m = forming_.members().back();
+            if (GruppenExtern* side = GruppenExtern::instance()) {
+                side->Spi_nach_Gruppe(forming_.current(),
+                                      static_cast<int>(forming_.members().size()), m.name,
+                                      m.verein, m.ttr);
+            }
+        }
+    }
+    tlnList_->setFocus();
+    refreshLists();
+}
+
+void GroupPage::removeMarked() {
+    if (heading_->text().isEmpty()) return;
+    std::vector<int> rows = memberList_->selectedRows();
+    if (rows.empty()) return;
+    forming_.remove(rows);
+    if (GruppenExtern* side = GruppenExtern::instance()) {
+        for (auto p = rows.rbegin(); p != rows.rend(); ++p) {
+            side->Spi_entf_Gruppe(forming_.current(), *p + 1);
+        }
+    }
+    refreshLists();
+}
+
+void GroupPage::openMoveChooser() {
+    if (heading_->text().isEmpty()) return;
+    if (!forming_.canMove(memberList_->selectedRows())) return;
+    moveList_->clear();
+    for (const GroupListRow& g : forming_.groupList()) {
+        auto* it = new QListWidgetItem(
+            QStringLiteral("%1  %2  %3").arg(g.code, g.countText(), g.built ? QStringLiteral("/") : QStringLiteral(" ")),
+            moveList_);
+        it->setData(Qt::UserRole, g.code);
+    }
+    moveChooser_->show();
+    moveChooser_->raise();
+    moveList_->setFocus();
+}
+
+void GroupPage::moveMarkedTo(const QString& target) {
+    const std::vector<int> rows = memberList_->selectedRows();
+    if (rows.empty() || !forming_.move(rows, target)) return;
+    if (GruppenExtern* side = GruppenExtern::instance()) {
+        side->Gruppe_erneuern(target);
+        side->Gruppe_erneuern(forming_.current());
+    }
+    refreshLists();
+    const int at = forming_.groupIndex(target);
+    if (at >= 0) groupList_->selectRow(at);
+    moveChooser_->hide();
+    moveCancel_->setFocus();
+}
+
+void GroupPage::fromMembersOrder() {
+    // The order made with the mover bars becomes the start numbers at once, so the numbers in
+    // the table are always the ones the list shows.
+    std::vector<MemberRow> rows;
+    const std::vector<MemberRow>& before = forming_.members();
+    for (int i = 0; i < memberList_->rowCount(); ++i) {
+        const int r = memberList_->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+        const auto m = std::find_if(before.begin(), before.end(),
+                                    [r](const MemberRow& x) { return x.ttAlleRow == r; });
+        if (m != before.end()) rows.push_back(*m);
+    }
+    forming_.reorder(rows);
+    if (GruppenExtern* side = GruppenExtern::instance()) side->Gruppe_erneuern(forming_.current());
+    fillMembers();
+}
+
+void GroupPage::reloadCurrent() {
+    forming_.reload();
+    refreshLists();
+}
+
+void GroupPage::newGroupFromBox() {
+    const QString typed = nameBox_->text();
+    if (typed.trimmed().isEmpty()) return;
+    const QString four = typed.trimmed().toUpper().left(4).leftJustified(4, u' ');
+    if (four != u"ZEIT" && four != u"____" && four.startsWith(u"___")) {
+        platform::messages().tell(
+            QStringLiteral("3 Unterstrich-Zeichen: '___1'  als Gruppenname intern reserviert !!\n"
+                           "(Gruppename für Schiri-Zettel Sammelausdrucke.)"));
+        nameBox_->setText(four.trimmed());
+        return;
+    }
+    const participants::GroupCodeResult r = participants::checkGroupCode(typed);
+    if (!r.accepted()) {
+        platform::messages().tell(r.message);
+        nameBox_->setText(four.trimmed());
+        return;
+    }
+    if (four.trimmed().contains(u' ')) {
+        platform::messages().timed(
+            QStringLiteral("Verbotene Leerzeichen in der Mitte wurden durch einen Unterstrich ersetzt !!"),
+            2000);
+    }
+    if (!forming_.create(r.code)) {
+        const int at = forming_.groupIndex(r.code);
+        if (at >= 0) groupList_->selectRow(at);
+        return;
+    }
+    heading_->setText(forming_.current());
+    nameBox_->clear();
+    refreshLists();
+    groupList_->selectRow(forming_.groupIndex(r.code));
+    showIndicator(QString(), 1000, true);
+}
+
+void GroupPage::proposal() {
+    // Needs the age-class filter, which switches this button on.
+}
+
+void GroupPage::openSideWindow() {
+    if (GruppenExtern::instance()) return;
+    GruppenExtern* side = GruppenExtern::open(session_.folder(), window());
+    connectSideWindow();
+    QWidget* screen = window();
+    const int w = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().width() : 0;
+    if (w > 1275 && w < 1300) {
+        screen->move(side->width() + 5, screen->y());
+    } else if (w >= 1275) {
+        if (screen->x() + 20 < side->width()) {
+            screen->move(side->width() + 20, screen->y());
+        } else {
+            side->move(screen->x() - 20 - side->width(), side->y());
+        }
+    }
+    if (!forming_.current().trimmed().isEmpty()) side->Gruppe_markieren(forming_.current(), false);
+    emit screenMoved();
+}
+
+void GroupPage::connectSideWindow() {
+    GruppenExtern* side = GruppenExtern::instance();
+    if (!side) return;
+    connect(side, &GruppenExtern::gruppeGewaehlt, this, [this](const QString& code) { pickGroup(code); });
+    connect(side, &GruppenExtern::spielerEntfernen, this, [this](const QString& code, int k) {
+        if (!store::exactEquals(code, forming_.current())) pickGroup(code);
+        markMember(k);
+        removeMarked();
+    });
+    connect(side, &GruppenExtern::spielerVerschieben, this, [this](const QString& code, int k) {
+        pickGroup(code);
+        markMember(k);
+        openMoveChooser();
+    });
+}
+
+void GroupPage::leave() {
+    moveChooser_->hide();
+    platform::screens().release(QLatin1String(kExtXyGruppen));
+    emit screenMoved();
+    emit backToHub();
+}
+
+bool GroupPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == nameBox_ && event->type() == QEvent::FocusIn) {
+        // Until a group is created or picked nothing can be added, removed or moved.
+        nameBox_->clear();
+        heading_->clear();
+        memberList_->clear();
+    }
+    if (watched == moveList_ && event->type() == QEvent::FocusOut) moveChooser_->hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+void GroupPage::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        leave();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace groups

@@ -1,0 +1,366 @@
+#include "federation/download_import.h"
+#include "federation/download_chooser.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/recording_messages.h"
+#include "shell/age_classes.h"
+#include "shell/table_defs.h"
+#include "store/dbf_table.h"
+#include "support/temp_folder.h"
+
+using federation::importParticipantDownload;
+using platform::Answer;
+
+namespace {
+
+const QString kNew = QStringLiteral("Neues_Turnier");
+const QString kUpdate = QStringLiteral("Neu_Einlesen");
+
+class DownloadImport : public ::testing::Test {
+  protected:
+    void SetUp() override { shell::writeAgeClassTable(tmp.folder()); }
+
+    QString fixture(const char* name) {
+        return tmp.addFixture(QStringLiteral("federation/") + QString::fromLatin1(name));
+    }
+    QString file(const QByteArray& bytes, const char* name = "download.xml") {
+        const QString path = tmp.file(QString::fromLatin1(name));
+        writeFile(path, bytes);
+        return path;
+    }
+    store::Table table(const char* name) {
+        return store::Table::load(tmp.folder().tablePath(QString::fromLatin1(name)));
+    }
+    QByteArray tableBytes(const char* name) {
+        const QString path = tmp.folder().tablePath(QString::fromLatin1(name));
+        return QFile::exists(path) ? readFile(path) : QByteArray();
+    }
+    void storeTournamentName(const QString& name) {
+        store::Table t = store::Table::create(tmp.folder().tablePath("Tournament"),
+                                              tables::tournament());
+        t.setText(t.appendBlank(), "turn_name", name);
+        t.save();
+    }
+
+    TempFolder tmp;
+    platform::ScopedMessages msgs;
+};
+
+QByteArray rawTrimmed(const store::Table& t, int row, const char* field) {
+    QByteArray b = t.raw(row, field);
+    while (b.endsWith(' ')) b.chop(1);
+    return b;
+}
+
+QByteArray manyCompetitions(int n, const QByteArray& extraAttribute = {}) {
+    QByteArray file = "<tournament name=\"Jahresrangliste\" tournament-id=\"9\">";
+    for (int i = 0; i < n; ++i)
+        file += "<competition start-date=\"2026-01-01\" age-group=\"Herren\" type=\"Einzel\"" +
+                extraAttribute +
+                "><players><player type=\"single\" id=\"P" + QByteArray::number(i) +
+                "\"><person lastname=\"Nagel\" firstname=\"Ida\" internal-nr=\"N" +
+                QByteArray::number(i) + "\"/></player></players></competition>";
+    return file + "</tournament>";
+}
+
+}  // namespace
+
+TEST_F(DownloadImport, FillsTournamentRowsFromTheCompetitionsRead) {
+    const QString path = fixture("download_basic.xml");
+    EXPECT_EQ(importParticipantDownload(tmp.folder(), path, kNew), QStringLiteral("   1"));
+    const store::Table t = table("Tournament");
+    ASSERT_EQ(t.recordCount(), 3);  // the two empty competitions add no row
+    const QByteArray bytes = readFile(path);
+    EXPECT_EQ(t.blob(0, "file_kopf"), bytes.left(bytes.indexOf("<competition ")));
+    EXPECT_EQ(t.trimmed(0, "turn_name"), QStringLiteral("Bezirksrangliste Mühlbach \"Herbst\""));
+    EXPECT_EQ(t.trimmed(0, "tour_id"), QStringLiteral("ABC%2F2026%2F77"));
+    EXPECT_EQ(t.trimmed(0, "filename"), QStringLiteral("download_basic.xml"));
+    struct Row {
+        const char* type;
+        const char* ageGroup0;
+        const char* ageGroup;
+        const char* remark;
+        const char* bttv;
+    } rows[] = {{"Einzel", "Herren", "Herren B", "B", "BTTV"},
+                {"Einzel", "Jungen 15", "Jungen 18 A", "A", "BTTV"},
+                {"Doppel", "Herren", "Herren", "", ""}};
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(t.trimmed(r, "type"), QString::fromUtf8(rows[r].type)) << r;
+        EXPECT_EQ(t.trimmed(r, "age_group0"), QString::fromUtf8(rows[r].ageGroup0)) << r;
+        EXPECT_EQ(t.trimmed(r, "age_group"), QString::fromUtf8(rows[r].ageGroup)) << r;
+        EXPECT_EQ(t.trimmed(r, "ttr_remark"), QString::fromUtf8(rows[r].remark)) << r;
+        EXPECT_EQ(t.trimmed(r, "bttv"), QString::fromUtf8(rows[r].bttv)) << r;
+        qsizetype at = -1;
+        for (int i = 0; i <= r; ++i) at = bytes.indexOf("<competition ", at + 1);
+        EXPECT_EQ(rawTrimmed(t, r, "competitio"), bytes.mid(at, bytes.indexOf('>', at) - at + 1));
+        EXPECT_EQ(t.intOr0(r, "c_leer_c"), 0);
+        EXPECT_TRUE(t.trimmed(r, "competit_1").isEmpty());
+        if (r > 0) {
+            EXPECT_TRUE(t.trimmed(r, "turn_name").isEmpty());
+        }
+    }
+    EXPECT_EQ(msgs->texts(),
+              QStringList({QStringLiteral("Einzel - Herren B:         2  Teilnehmer hinzugefügt !"),
+                           QStringLiteral(
+                               "Einzel - Jungen 18 A:         1  Teilnehmer hinzugefügt !")}));
+    EXPECT_EQ(msgs->last().title, QStringLiteral("IMPORT Teilnehmer aus CLICK-TT"));
+    EXPECT_EQ(msgs->last().icon, platform::Icon::Information);
+}
+
+TEST_F(DownloadImport, FillsPersonsWithRawAndRepairedFields) {
+    importParticipantDownload(tmp.folder(), fixture("download_basic.xml"), kUpdate);
+    EXPECT_EQ(msgs->count(), 0);  // an update tells nothing per competition
+    const store::Table g = table("gnd_Player");
+    ASSERT_EQ(g.recordCount(), 5);
+    struct Person {
+        const char* name;
+        const char* verein;
+        QByteArray lastname;
+        QByteArray clubName;
+        const char* utf8;
+        const char* ageGroup;
+        const char* ak;
+        const char* type;
+        const char* player;
+    } persons[] = {
+        {"Müller Jörg", "TSV Grünhain & Co", "M\xC3\xBCller", "TSV Gr\xC3\xBCnhain &amp; Co", "x",
+         "Herren B", "Herren B", "single", "PLAYER101"},
+        {"O\"Brien René", "SV _ód_", "O&quot;Brien", "SV \xC5\x81\xC3\xB3" "d\xC5\xBA", "x",
+         "Herren B", "Herren B", "single", "PLAYER102"},
+        {"Schmidt-Abendroth Ma", "TTC Weißbach", "Schmidt-Abendroth", "TTC Wei\xC3\x9F" "bach",
+         "x", "Jungen 18 A", "Jung. 18a", "single", "PLAYER201"},
+        {"Müller Jörg", "TSV Grünhain & Co", "M\xC3\xBCller", "TSV Gr\xC3\xBCnhain &amp; Co", "x",
+         "Herren", "Herren", "double", "PLAYER301"},
+        {"Weber Kai", "TSV Grünhain & Co", "Weber", "TSV Gr\xC3\xBCnhain &amp; Co", "x", "Herren",
+         "Herren", "double", "PLAYER301"},
+    };
+    for (int r = 0; r < 5; ++r) {
+        const Person& p = persons[r];
+        EXPECT_EQ(g.trimmed(r, "name"), QString::fromUtf8(p.name)) << r;
+        EXPECT_EQ(g.trimmed(r, "verein"), QString::fromUtf8(p.verein)) << r;
+        EXPECT_EQ(rawTrimmed(g, r, "lastname"), p.lastname) << r;
+        EXPECT_EQ(rawTrimmed(g, r, "club_name"), p.clubName) << r;
+        EXPECT_EQ(g.trimmed(r, "utf8"), QString::fromUtf8(p.utf8)) << r;
+        EXPECT_EQ(g.trimmed(r, "age_group"), QString::fromUtf8(p.ageGroup)) << r;
+        EXPECT_EQ(g.trimmed(r, "ak"), QString::fromUtf8(p.ak)) << r;
+        EXPECT_EQ(g.trimmed(r, "type"), QString::fromUtf8(p.type)) << r;
+        EXPECT_EQ(g.trimmed(r, "player"), QString::fromUtf8(p.player)) << r;
+    }
+    EXPECT_EQ(g.trimmed(0, "verband"), QStringLiteral("XTTV"));
+    EXPECT_TRUE(g.trimmed(4, "verband").isEmpty());
+    EXPECT_EQ(g.trimmed(1, "licence_nr"), QStringLiteral("NU100102"));
+    EXPECT_EQ(g.trimmed(1, "geb_jahr"), QStringLiteral("1985"));
+    EXPECT_EQ(g.trimmed(2, "internalnr"), QStringLiteral("NU1000003"));
+    EXPECT_EQ(g.trimmed(2, "age_group0"), QStringLiteral("Jungen 15"));
+    EXPECT_EQ(g.trimmed(3, "type0"), QStringLiteral("Doppel"));
+    EXPECT_TRUE(g.trimmed(1, "ttr").isEmpty());
+
+    const store::Table s = table("spieler_ttr");
+    ASSERT_EQ(s.recordCount(), 5);  // reading order without a rating table
+    EXPECT_EQ(s.trimmed(2, "name"), QStringLiteral("Schmidt-Abendroth Ma"));
+    EXPECT_EQ(s.layout()[s.fieldIndex("bezirk_2")].width, 5);
+    EXPECT_EQ(s.layout()[s.fieldIndex("verein_2")].width, 15);
+    EXPECT_EQ(rawTrimmed(s, 1, "lastname"), QByteArray("O&quot;Brien"));
+}
+
+TEST_F(DownloadImport, MergesRatingsByInternalNumberAndClub) {
+    store::Layout l = {store::field("Nachname", store::FieldType::Character, 30),
+                       store::field("InternalNr", store::FieldType::Character, 13),
+                       store::field("Verein", store::FieldType::Character, 30),
+                       store::field("TTR", store::FieldType::Character, 4),
+                       store::field("Bezirk", store::FieldType::Character, 15)};
+    store::Table ratings = store::Table::create(tmp.folder().tablePath("ttr_tabelle"), l);
+    const auto add = [&](const char* nr, const char* club, const char* ttr, const char* bezirk) {
+        const int r = ratings.appendBlank();
+        ratings.setText(r, "InternalNr", QString::fromUtf8(nr));
+        ratings.setText(r, "Verein", QString::fromUtf8(club));
+        ratings.setText(r, "TTR", QString::fromUtf8(ttr));
+        ratings.setText(r, "Bezirk", QString::fromUtf8(bezirk));
+    };
+    add("NU1000002", "SV _ód_", "1600", "Nordbezirk");
+    add("NU1000003", "TTC Anders", "1300", "Südbezirk");  // another club: no match
+    add("NU1000004", "TSV Grünhain & Co", "1410", "Ostbezirk");
+    add("NU1000004", "TSV Grünhain & Co", "1420", "Westbezirk");
+    ratings.save();
+
+    EXPECT_EQ(importParticipantDownload(tmp.folder(), fixture("download_basic.xml"), kUpdate),
+              QStringLiteral("   0"));
+    const store::Table s = table("spieler_ttr");
+    struct Row {
+        const char* name;
+        const char* ttr;
+        const char* bezirk;
+        const char* ttr2;
+    } rows[] = {{"O\"Brien René", "1600", "Nordbezirk", "1600"},
+                {"Müller Jörg", "1512", "", ""},
+                {"Müller Jörg", "1512", "", ""},
+                {"Weber Kai", "1400", "Ostbezirk", "1410"},
+                {"Weber Kai", "1400", "Westbezirk", "1420"},
+                {"Schmidt-Abendroth Ma", "1230", "", ""}};
+    ASSERT_EQ(s.recordCount(), 6);
+    for (int r = 0; r < 6; ++r) {
+        EXPECT_EQ(s.trimmed(r, "name"), QString::fromUtf8(rows[r].name)) << r;
+        EXPECT_EQ(s.trimmed(r, "ttr"), QString::fromUtf8(rows[r].ttr)) << r;
+        EXPECT_EQ(s.trimmed(r, "bezirk"), QString::fromUtf8(rows[r].bezirk)) << r;
+        EXPECT_EQ(s.trimmed(r, "ttr_2"), QString::fromUtf8(rows[r].ttr2)) << r;
+    }
+    EXPECT_EQ(s.layout()[s.fieldIndex("bezirk_2")].width, 15);
+    EXPECT_EQ(s.layout()[s.fieldIndex("verein_2")].width, 30);
+}
+
+TEST_F(DownloadImport, AsksAboutTheTournamentName) {
+    struct Case {
+        const char* what;
+        bool stored;
+        const char* storedName;
+        const QString& mode;
+        const char* title;  // of the question, or none
+    } cases[] = {
+        {"new, no earlier download", false, "", kNew, nullptr},
+        {"update, no earlier download", false, "", kUpdate, nullptr},
+        {"new, same tournament", true, "Bezirksrangliste Mühlbach", kNew, "ACHTUNG: ACHTUNG:"},
+        {"update, same tournament", true, "Bezirksrangliste Mühlbach", kUpdate, nullptr},
+        {"new, blank stored name", true, "", kNew, "ACHTUNG: ACHTUNG:"},
+        {"update, other tournament", true, "Kreisrangliste", kUpdate,
+         "ACHTUNG vermutlich falsche Turnier-Daten !"},
+        {"new, other tournament", true, "Kreisrangliste", kNew, nullptr},
+    };
+    const QString path = fixture("download_basic.xml");
+    for (const Case& c : cases) {
+        for (Answer answer : {Answer::No, Answer::Yes}) {
+            tmp.folder().removeTable("Tournament");
+            tmp.folder().removeTable("gnd_Player");
+            if (c.stored) storeTournamentName(QString::fromUtf8(c.storedName));
+            const QByteArray before = tableBytes("Tournament");
+            msgs->clear();
+            msgs->script(answer);
+            const QString result = importParticipantDownload(tmp.folder(), path, c.mode);
+            const bool asked = msgs->count() > 0 && msgs->recorded()[0].buttons ==
+                                                        platform::Buttons::YesNo;
+            ASSERT_EQ(asked, c.title != nullptr) << c.what;
+            if (!asked) {
+                EXPECT_NE(result, QStringLiteral("Abbruch")) << c.what;
+                break;
+            }
+            EXPECT_EQ(msgs->recorded()[0].title, QString::fromUtf8(c.title)) << c.what;
+            EXPECT_EQ(msgs->recorded()[0].defaultButton, Answer::Yes) << c.what;
+            EXPECT_EQ(msgs->recorded()[0].icon, platform::Icon::Stop) << c.what;
+            if (answer == Answer::No) {
+                EXPECT_EQ(result, QStringLiteral("Abbruch")) << c.what;
+                EXPECT_EQ(tableBytes("Tournament"), before) << c.what;
+                EXPECT_FALSE(tmp.folder().tableExists("gnd_Player")) << c.what;
+            } else {
+                EXPECT_EQ(result, QStringLiteral("   1")) << c.what;
+            }
+        }
+    }
+    storeTournamentName(QStringLiteral("Kreisrangliste"));
+    msgs->clear();
+    importParticipantDownload(tmp.folder(), path, kUpdate);
+    EXPECT_EQ(msgs->recorded()[0].text,
+              QStringLiteral("DIES SIND DATEN VON: \n\n       Bezirksrangliste Mühlbach "
+                             "\"Herbst\"\n\nVORHANDENRS TURNIER :\n\n       Kreisrangliste\n\n"
+                             "TROTZDEM WEITERMACHEN ?"));
+}
+
+TEST_F(DownloadImport, RefusedFilesChangeNoTable) {
+    importParticipantDownload(tmp.folder(), fixture("download_basic.xml"), kNew);
+    const QByteArray tournament = tableBytes("Tournament");
+    const QByteArray gnd = tableBytes("gnd_Player");
+    const QByteArray spieler = tableBytes("spieler_ttr");
+    const QByteArray good = readFile(fixture("download_basic.xml"));
+    QByteArray latin1 = good;
+    latin1.replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
+    const QString wrongTitle = QStringLiteral("ACHTUNG:  Benötigt wird ein DownLoad-File von Click-tt");
+    struct Case {
+        const char* what;
+        QString path;
+        QString text;  // empty: only the start is checked
+        QString start;
+    } cases[] = {
+        {"no competitions", fixture("download_without_competitions.xml"),
+         QStringLiteral("Falsches XML-File:  Keine Teilnehmer aus click-tt vorhanden !"), {}},
+        {"upload", fixture("download_upload.xml"),
+         QStringLiteral("Falsches XML-File: Dies ist ein UPLOAD-File (Ergebniss für click-tt)"),
+         {}},
+        {"truncated", file(good.left(good.size() - 40), "cut.xml"), {},
+         QStringLiteral("Falsches XML-File:  Die Datei ist unvollständig (Zeile ")},
+        {"Latin-1", file(latin1, "latin1.xml"),
+         QStringLiteral("Falsches XML-File:  Die Datei ist nicht in UTF-8 geschrieben (sondern in "
+                        "ISO-8859-1) !\n\nEs wurde nichts übernommen."),
+         {}},
+        {"missing file", tmp.file("fehlt.xml"), {},
+         QStringLiteral("Die Datei „")},
+    };
+    for (const Case& c : cases) {
+        msgs->clear();
+        EXPECT_EQ(importParticipantDownload(tmp.folder(), c.path, kNew), QStringLiteral("Abbruch"))
+            << c.what;
+        ASSERT_EQ(msgs->count(), 1) << c.what;
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(msgs->last().text, c.text) << c.what;
+        }
+        EXPECT_TRUE(msgs->last().text.startsWith(c.start)) << c.what;
+        EXPECT_EQ(msgs->last().title, wrongTitle) << c.what;
+        EXPECT_EQ(msgs->last().buttons, platform::Buttons::Ok) << c.what;
+        EXPECT_EQ(tableBytes("Tournament"), tournament) << c.what;
+        EXPECT_EQ(tableBytes("gnd_Player"), gnd) << c.what;
+        EXPECT_EQ(tableBytes("spieler_ttr"), spieler) << c.what;
+    }
+}
+
+TEST_F(DownloadImport, WarnsAboutCompetitionsLeftOut) {
+    importParticipantDownload(tmp.folder(), file(manyCompetitions(80)), kUpdate);
+    EXPECT_EQ(table("Tournament").recordCount(), 71);
+    EXPECT_EQ(table("gnd_Player").recordCount(), 71);
+    ASSERT_EQ(msgs->count(), 1);
+    EXPECT_EQ(msgs->last().text,
+              QStringLiteral("Die Datei enthält 80 Konkurrenzen; eingelesen wurden nur die ersten "
+                             "71.\n\nDie übrigen 9 Konkurrenzen fehlen !"));
+}
+
+TEST_F(DownloadImport, LongStartTagIsSplitAndTooLongOneTold) {
+    const QByteArray filler = " remark=\"" + QByteArray(560, 'r') + "\"";
+    const QString path = file(manyCompetitions(2, filler));
+    importParticipantDownload(tmp.folder(), path, kUpdate);
+    const QByteArray bytes = readFile(path);
+    const qsizetype at = bytes.indexOf("<competition ");
+    const QByteArray tag = bytes.mid(at, bytes.indexOf('>', at) - at + 1);
+    ASSERT_GT(tag.size(), 508);
+    const store::Table t = table("Tournament");
+    ASSERT_EQ(t.recordCount(), 2);
+    EXPECT_EQ(t.raw(0, "competitio"), tag.left(254));
+    EXPECT_EQ(t.raw(1, "competit_1"), tag.mid(254, 254));
+    const QString tooLarge = QStringLiteral(
+        "Competition-Daten von Click-tt zu groß (max = 508 Byte)\n"
+        "Unnötige Texte im Turnierantrag bitte weglassen ! (Herren)\n"
+        "Danach neu aktualisieren !");
+    EXPECT_EQ(msgs->texts(), QStringList({tooLarge, tooLarge}));
+    EXPECT_EQ(msgs->last().title, QStringLiteral("ACHTUNG:  Turnier-Ergebnisse so nicht einspielbar !"));
+}
+
+TEST_F(DownloadImport, CompetitionWithoutStartDateIsToldAndStillRead) {
+    QByteArray bytes = manyCompetitions(1);
+    bytes.replace("start-date=\"2026-01-01\" ", "");
+    importParticipantDownload(tmp.folder(), file(bytes), kUpdate);
+    ASSERT_EQ(msgs->count(), 1);
+    EXPECT_EQ(msgs->last().text, QStringLiteral("Import-Teilnehmer-Daten-File fehlerhaft !"));
+    EXPECT_EQ(msgs->last().title, QStringLiteral("ACHTUNG:"));
+    EXPECT_EQ(msgs->last().icon, platform::Icon::Stop);
+    EXPECT_EQ(table("gnd_Player").recordCount(), 1);
+}
+
+TEST_F(DownloadImport, CancelledChoiceChangesNothing) {
+    federation::ScopedFileChooser chooser([](const federation::FileChoice& choice) {
+        EXPECT_EQ(choice.title, QStringLiteral("ÜBERNAHME der Teilnehmer-DownLoad-Datei aus CLICK-TT"));
+        EXPECT_EQ(choice.label, QStringLiteral("Teiln. \"Click-TT\":"));
+        EXPECT_EQ(choice.filter, QStringLiteral("*.xml"));
+        return QString();
+    });
+    EXPECT_EQ(federation::xml_Einlesen2(tmp.folder(), kNew), QStringLiteral("Abbruch"));
+    EXPECT_FALSE(tmp.folder().tableExists("Tournament"));
+    EXPECT_EQ(msgs->count(), 0);
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "support/qt_print.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "group_screen_fixture.h"
+#include "groups/group_registration.h"
+#include "platform/screen_registry.h"
+
+using groups::TabErstellen;
+
+namespace {
+
+void addNamed(const store::WorkFolder& work, const QString& code, int n) {
+    store::Table t = store::Table::load(work.find(QStringLiteral("tt_alle.dbf")));
+    for (int i = 1; i <= n; ++i) {
+        const int r = t.appendBlank();
+        t.setText(r, "gruppe", code);
+        t.setText(r, "lfdnr", QString::number(i).rightJustified(2, u'0'));
+        t.setText(r, "name", QStringLiteral("%1 Spieler %2").arg(code).arg(i));
+    }
+    t.save();
+}
+
+void escape(QWidget* w) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+}  // namespace
+
+TEST(GroupScreen, OpensOnTheHubWithTheGroupListMarkedFromTheBuiltGroups) {
+    GroupScreen s;
+    addNamed(s.f.folder(), QStringLiteral("A1"), 6);
+    addNamed(s.f.folder(), QStringLiteral("B2"), 5);
+    ASSERT_TRUE(groups::registerBuiltGroup(s.f.folder(), QStringLiteral("A1  "), 6, 3, false));
+    // Registered, but held by nobody any more: not listed.
+    ASSERT_TRUE(groups::registerBuiltGroup(s.f.folder(), QStringLiteral("C3  "), 4, 3, false));
+    TabErstellen& screen = s.open();
+
+    EXPECT_EQ(screen.objectName(), QStringLiteral("tab_erstellen"));
+    EXPECT_EQ(platform::screens().window(QLatin1String(groups::kTabXyErstellen)), &screen);
+    EXPECT_TRUE(screen.windowTitle().isEmpty());
+    EXPECT_FALSE(screen.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(screen.height(), 574);
+    EXPECT_EQ(screen.width(), 795);
+    EXPECT_EQ(s.front(), QStringLiteral("Page5"));
+    EXPECT_TRUE(screen.aGruppe1());
+    const QStringList expected = {QStringLiteral("A1| 6|/"), QStringLiteral("B2| 5|")};
+    EXPECT_EQ(s.rows("Page1", "Lst_GWahl"), expected);
+    EXPECT_EQ(s.rows("Page2", "List1"), expected);
+}
+
+TEST(GroupScreen, WithoutGroupsTheListsStayEmpty) {
+    GroupScreen s;
+    addParticipants(s.f.folder(), {person(QStringLiteral("Frei, Fritz"))});
+    TabErstellen& screen = s.open();
+    EXPECT_FALSE(screen.aGruppe1());
+    EXPECT_TRUE(s.rows("Page1", "Lst_GWahl").isEmpty());
+    EXPECT_TRUE(s.rows("Page2", "List1").isEmpty());
+}
+
+// Each hub button leads to its page, each page's end button back; the widths follow the pages.
+TEST(GroupScreen, HubLeadsToEachPageAndBack) {
+    GroupScreen s;
+    addNamed(s.f.folder(), QStringLiteral("A1"), 4);
+    TabErstellen& screen = s.open();
+    struct Step {
+        const char* page;
+        const char* button;
+        const char* expectPage;
+        int width;
+    };
+    const Step steps[] = {
+        {"Page5", "Cmd_Zuordnen", "Page1", 910}, {"Page1", "Cmd_StartNr", "Page4", 795},
+        {"Page4", "Cmd_P4_Abbr", "Page1", 910},  {"Page1", "Cmd_Ende", "Page5", 795},
+        {"Page5", "Cmd_Gr_erstellen", "Page2", 795}, {"Page2", "CmdEndGroup", "Page5", 795},
+        {"Page5", "Cmd_Excel", "Page6", 795},    {"Page6", "Cmd_Beenden", "Page5", 795},
+    };
+    for (const Step& st : steps) {
+        s.click(st.page, st.button);
+        EXPECT_EQ(s.front(), QLatin1String(st.expectPage)) << st.button;
+        EXPECT_EQ(screen.width(), st.width) << st.button;
+        EXPECT_EQ(screen.minimumWidth(), st.width) << st.button;
+        EXPECT_EQ(screen.maximumWidth(), st.width) << st.button;
+    }
+    // Escape is the end button of the page in front; on the hub it closes the screen.
+    s.click("Page5", "Cmd_Zuordnen");
+    escape(s.page("Page1"));
+    EXPECT_EQ(s.front(), QStringLiteral("Page5"));
+    EXPECT_TRUE(screen.isVisible());
+    screen.reject();
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(screen.result(), QDialog::Accepted);
+}
+
+TEST(GroupScreen, OnlyTheHubClosesTheScreen) {
+    GroupScreen s;
+    TabErstellen& screen = s.open();
+    screen.close();
+    EXPECT_TRUE(screen.isVisible());
+    s.click("Page5", "Cmd_Beenden");
+    EXPECT_FALSE(screen.isVisible());
+}
+
+TEST(GroupScreen, TheMainMenuMovesUnderTheScreenAndBackWhenItCloses) {
+    GroupScreen s;
+    QWidget menu;
+    menu.setObjectName(QStringLiteral("Form_Start"));
+    platform::screens().bind(QStringLiteral("Morvane"), &menu);
+    menu.move(40, 30);
+    menu.show();
+    const QPoint home = menu.pos();
+    TabErstellen& screen = s.open();
+    screen.move(300, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(menu.pos(), screen.pos());
+    s.click("Page5", "Cmd_Beenden");
+    EXPECT_EQ(menu.pos(), home);
+}
+
+TEST(GroupScreen, AnExportWithoutChosenGroupsIsRefused) {
+    GroupScreen s;
+    s.open();
+    s.click("Page5", "Cmd_Excel");
+    s.click("Page6", "Cmd_Liste");
+    EXPECT_EQ(s.msgs->last().text, QStringLiteral("keine Gruppe ausgewählt !"));
+    EXPECT_EQ(s.msgs->last().title, QStringLiteral("ACHTUNG:"));
+}
