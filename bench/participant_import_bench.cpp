@@ -3,7 +3,7 @@
 // Tournament, gnd_Player and spieler_ttr; then the import with the rating merge against a
 // rating table of 1,000 to 50,000 rows, with the fitted growth.
 //
-// xml_reader   = QXmlStreamReader over the decoded file, every attribute of every element read
+// xml_reader   = QXmlStreamReader over the file's bytes, every attribute of every element read
 // reader       = readParticipantDownload
 // import       = importParticipantDownload without a rating table (tables written to disk)
 // import_rated = the same with ttr_tabelle of N rows (loading it included)
@@ -27,20 +27,22 @@ constexpr int kCompetitions = 20;
 constexpr int kPerCompetition = 50;
 
 QByteArray downloadFile() {
-    QByteArray f = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                   "<tournament name=\"Bezirksrangliste M\xC3\xBChlbach\" tournament-id=\"X1\">\n";
+    QByteArray f =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<tournament name=\"Bezirksrangliste M\xC3\xBChlbach\" tournament-id=\"X1\">\n";
     int person = 0;
     for (int c = 0; c < kCompetitions; ++c) {
         f += "  <competition start-date=\"2026-10-03 09:00\" age-group=\"Herren\" type=\"Einzel\""
              " ttr-remarks=\"B\">\n    <players>\n";
         for (int p = 0; p < kPerCompetition; ++p, ++person) {
             const QByteArray n = QByteArray::number(person);
-            f += "      <player type=\"single\" id=\"PL" + n + "\">\n        <person licence-nr=\"L" +
-                 n + "\" lastname=\"M\xC3\xBCller" + n + "\" firstname=\"J\xC3\xB6rg\" club-name=\"TSV " +
-                 "Gr\xC3\xBCnhain &amp; Co " + QByteArray::number(person % 40) +
-                 "\" club-nr=\"12\" sex=\"1\" ttr=\"" + (person % 3 ? QByteArray("1500") : "") +
-                 "\" ttr-match-count=\"10\" club-federation-nickname=\"XTTV\" internal-nr=\"NU" + n +
-                 "\" birthyear=\"1990\"/>\n      </player>\n";
+            f += "      <player type=\"single\" id=\"PL" + n +
+                 "\">\n        <person licence-nr=\"L" + n + "\" lastname=\"M\xC3\xBCller" + n +
+                 "\" firstname=\"J\xC3\xB6rg\" club-name=\"TSV " + "Gr\xC3\xBCnhain &amp; Co " +
+                 QByteArray::number(person % 40) + "\" club-nr=\"12\" sex=\"1\" ttr=\"" +
+                 (person % 3 ? QByteArray("1500") : "") +
+                 "\" ttr-match-count=\"10\" club-federation-nickname=\"XTTV\" internal-nr=\"NU" +
+                 n + "\" birthyear=\"1990\"/>\n      </player>\n";
         }
         f += "    </players>\n  </competition>\n";
     }
@@ -54,7 +56,7 @@ const QByteArray& file() {
 
 void BM_xml_reader(benchmark::State& state) {
     for (auto _ : state) {
-        QXmlStreamReader r(QString::fromUtf8(file()));
+        QXmlStreamReader r(file());
         qsizetype sum = 0;
         while (!r.atEnd()) {
             if (r.readNext() == QXmlStreamReader::StartElement) {

@@ -13,7 +13,7 @@ QString dialogChoice(const FileChoice& choice) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(choice.filter);
-    dialog.setLabelText(QFileDialog::FileName, choice.label);
+    if (!choice.label.isEmpty()) dialog.setLabelText(QFileDialog::FileName, choice.label);
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("OK"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();

@@ -16,7 +16,8 @@ namespace federation {
 
 namespace {
 
-const QString kWrongFileTitle = QStringLiteral("ACHTUNG:  Benötigt wird ein DownLoad-File von Click-tt");
+const QString kWrongFileTitle =
+    QStringLiteral("ACHTUNG:  Benötigt wird ein DownLoad-File von Click-tt");
 
 void refuse(const QString& text) {
     platform::messages().tell(text, kWrongFileTitle, platform::Icon::None);
@@ -56,10 +57,10 @@ bool confirmTournament(const QString& stored, const QString& newName, const QStr
                                  "DIES SIND DATEN VON: \n\n       %1\n\nVORHANDENRS TURNIER :\n\n"
                                  "       %2\n\nTROTZDEM WEITERMACHEN ?")
                                  .arg(asInFile, stored);
-        return platform::messages().ask(text,
-                                        QStringLiteral("ACHTUNG vermutlich falsche Turnier-Daten !"),
-                                        platform::Icon::Stop, platform::Buttons::YesNo,
-                                        platform::Answer::Yes) == platform::Answer::Yes;
+        return platform::messages().ask(
+                   text, QStringLiteral("ACHTUNG vermutlich falsche Turnier-Daten !"),
+                   platform::Icon::Stop, platform::Buttons::YesNo,
+                   platform::Answer::Yes) == platform::Answer::Yes;
     }
     if (!update && newName.startsWith(stored)) {
         const QString text = QStringLiteral(
@@ -114,8 +115,8 @@ int writeTables(const store::WorkFolder& work, const ParticipantDownload& downlo
     store::Table gnd = openOrCreate(work, tables::kGndPlayer, tables::gndPlayer());
     tournament.zap();
     gnd.zap();
-    const std::vector<RowMessage> messages = fillDownloadRows(
-        download, fileName, update, ak ? &*ak : nullptr, tournament, gnd);
+    const std::vector<RowMessage> messages =
+        fillDownloadRows(download, fileName, update, ak ? &*ak : nullptr, tournament, gnd);
     for (const RowMessage& m : messages) showRowMessage(m);
     if (download.competitionsInFile > kMaxCompetitions) {
         platform::messages().tell(
@@ -129,8 +130,8 @@ int writeTables(const store::WorkFolder& work, const ParticipantDownload& downlo
 
     const store::Table* r = ratings ? &*ratings : nullptr;
     // Without a rating table the merge fields are narrower.
-    const store::Layout layout = spielerTtrLayout(width(r, "TTR", 4), width(r, "Bezirk", r ? 15 : 5),
-                                                  width(r, "Verein", r ? 30 : 15));
+    const store::Layout layout = spielerTtrLayout(
+        width(r, "TTR", 4), width(r, "Bezirk", r ? 15 : 5), width(r, "Verein", r ? 30 : 15));
     store::Table spieler(work.tablePath(QString::fromLatin1(kSpielerTtr)), layout);
     mergeRatings(gnd, r, spieler);
     int blank = 0;
@@ -159,9 +160,9 @@ store::Layout spielerTtrLayout(int ttrWidth, int bezirkWidth, int vereinWidth) {
 
 QString xml_Einlesen2(const store::WorkFolder& work, const QString& mode,
                       store::Session* callerTables) {
-    const QString path = fileChooser()(
-        {QStringLiteral("ÜBERNAHME der Teilnehmer-DownLoad-Datei aus CLICK-TT"),
-         QStringLiteral("Teiln. \"Click-TT\":"), QStringLiteral("*.xml")});
+    const QString path =
+        fileChooser()({QStringLiteral("ÜBERNAHME der Teilnehmer-DownLoad-Datei aus CLICK-TT"),
+                       QStringLiteral("Teiln. \"Click-TT\":"), QStringLiteral("*.xml")});
     if (path.isEmpty()) return kAbbruch;
     if (callerTables) callerTables->closeAll();
     return importParticipantDownload(work, path, mode);
@@ -186,8 +187,7 @@ QString importParticipantDownload(const store::WorkFolder& work, const QString& 
         if (tournament.recordCount() > 0) {
             const QString stored = tournament.trimmed(0, "turn_name").trimmed();
             const QString newName = tableText(download.name.trimmed());
-            if (!confirmTournament(stored, newName, download.name, update))
-                return kAbbruch;
+            if (!confirmTournament(stored, newName, download.name, update)) return kAbbruch;
         }
         const int blank =
             writeTables(work, download, QFileInfo(path).fileName(), update, tournament);

@@ -1,5 +1,6 @@
 #include "federation/download_rows.h"
 
+#include <QCollatorSortKey>
 #include <QHash>
 #include <algorithm>
 
@@ -9,13 +10,12 @@
 
 namespace federation {
 
-void setRawText(store::Table& table, int row, const char* field, const QByteArray& bytes) {
-    const int f = table.fieldIndex(field);
-    const int width = table.layout()[f].width;
+void setRawText(store::Table& table, int row, int field, const QByteArray& bytes) {
+    const int width = table.layout()[field].width;
     QByteArray b = bytes.left(width);
     if (bytes.size() > width) {
         // Drop a letter whose bytes the cut would split.
-        qsizetype end = b.size();
+        const qsizetype end = b.size();
         qsizetype lead = end - 1;
         while (lead > 0 && (static_cast<uchar>(b[lead]) & 0xC0) == 0x80) --lead;
         const uchar c = static_cast<uchar>(b[lead]);
@@ -23,15 +23,19 @@ void setRawText(store::Table& table, int row, const char* field, const QByteArra
         if (lead + need > end) b.truncate(lead);
     }
     b.append(QByteArray(width - b.size(), ' '));
-    table.setRaw(row, f, b);
+    table.setRaw(row, field, b);
+}
+
+void setRawText(store::Table& table, int row, const char* field, const QByteArray& bytes) {
+    setRawText(table, row, table.fieldIndex(field), bytes);
 }
 
 namespace {
 
 bool readable(const DownloadCompetition& c) {
     const QString type = c.type.toUpper();
-    const bool known = type.startsWith(u"EINZEL") || type.startsWith(u"DOPPEL") ||
-                       type.startsWith(u"MIXED");
+    const bool known =
+        type.startsWith(u"EINZEL") || type.startsWith(u"DOPPEL") || type.startsWith(u"MIXED");
     return known && !c.players.empty();
 }
 
@@ -78,35 +82,66 @@ class AkLookup {
     QHash<QString, std::optional<QString>> known_;
 };
 
-void writePerson(store::Table& g, const DownloadPerson& p, const DownloadPlayer& player,
-                 const DownloadCompetition& c, const QString& ageGroup, AkLookup& akFor) {
+// Field positions of gnd_Player, looked up once for all persons.
+struct GndFields {
+    explicit GndFields(const store::Table& g) {
+        for (auto [f, name] : {std::pair{&licenceNr, "licence_nr"},
+                               {&lastname, "lastname"},
+                               {&firstname, "firstname"},
+                               {&clubName, "club_name"},
+                               {&clubNr, "club_nr"},
+                               {&sex, "sex"},
+                               {&internalNr, "internalnr"},
+                               {&gebJahr, "geb_jahr"},
+                               {&ttr, "ttr"},
+                               {&verband, "verband"},
+                               {&type, "type"},
+                               {&player, "player"},
+                               {&ageGroup0, "age_group0"},
+                               {&type0, "type0"},
+                               {&ageGroup, "age_group"},
+                               {&nachname, "nachname"},
+                               {&vorname, "vorname"},
+                               {&name, "name"},
+                               {&verein, "verein"},
+                               {&utf8, "utf8"},
+                               {&ak, "ak"}})
+            *f = g.fieldIndex(name);
+    }
+    int licenceNr, lastname, firstname, clubName, clubNr, sex, internalNr, gebJahr, ttr, verband,
+        type, player, ageGroup0, type0, ageGroup, nachname, vorname, name, verein, utf8, ak;
+};
+
+void writePerson(store::Table& g, const GndFields& f, const DownloadPerson& p,
+                 const DownloadPlayer& player, const DownloadCompetition& c,
+                 const QString& ageGroup, AkLookup& akFor) {
     const int row = g.appendBlank();
-    setRawText(g, row, "licence_nr", p.licenceNr.raw);
-    setRawText(g, row, "lastname", p.lastname.raw);
-    setRawText(g, row, "firstname", p.firstname.raw);
-    setRawText(g, row, "club_name", p.clubName.raw);
-    setRawText(g, row, "club_nr", p.clubNr.raw);
-    setRawText(g, row, "sex", p.sex.raw);
-    setRawText(g, row, "internalnr", p.internalNr.raw);
-    setRawText(g, row, "geb_jahr", p.birthyear.raw);
-    g.setText(row, "ttr", tableText(p.ttr.text));
-    g.setText(row, "verband", tableText(p.verband.text));
-    g.setText(row, "type", tableText(player.type));
-    g.setText(row, "player", tableText(player.id));
-    setRawText(g, row, "age_group0", c.ageGroup.raw);
-    g.setText(row, "type0", tableText(c.type));
-    g.setText(row, "age_group", ageGroup);
+    setRawText(g, row, f.licenceNr, p.licenceNr.raw);
+    setRawText(g, row, f.lastname, p.lastname.raw);
+    setRawText(g, row, f.firstname, p.firstname.raw);
+    setRawText(g, row, f.clubName, p.clubName.raw);
+    setRawText(g, row, f.clubNr, p.clubNr.raw);
+    setRawText(g, row, f.sex, p.sex.raw);
+    setRawText(g, row, f.internalNr, p.internalNr.raw);
+    setRawText(g, row, f.gebJahr, p.birthyear.raw);
+    g.setText(row, f.ttr, tableText(p.ttr.text));
+    g.setText(row, f.verband, tableText(p.verband.text));
+    g.setText(row, f.type, tableText(player.type));
+    g.setText(row, f.player, tableText(player.id));
+    setRawText(g, row, f.ageGroup0, c.ageGroup.raw);
+    g.setText(row, f.type0, tableText(c.type));
+    g.setText(row, f.ageGroup, ageGroup);
     const QString last = tableText(p.lastname.text.trimmed());
     const QString first = tableText(p.firstname.text.trimmed());
-    g.setText(row, "nachname", last);
-    g.setText(row, "vorname", first);
-    g.setText(row, "name", (last + u' ' + first).left(20));
-    g.setText(row, "verein", tableText(p.clubName.text.trimmed()));
+    g.setText(row, f.nachname, last);
+    g.setText(row, f.vorname, first);
+    g.setText(row, f.name, (last + u' ' + first).left(20));
+    g.setText(row, f.verein, tableText(p.clubName.text.trimmed()));
     const bool mark = beyondAscii(p.lastname.text) || beyondAscii(p.firstname.text) ||
                       beyondAscii(p.clubName.text);
-    g.setText(row, "utf8", mark ? QStringLiteral("x") : QString());
+    if (mark) g.setText(row, f.utf8, QStringLiteral("x"));
     // The field as stored decides, so that a cut age group finds its row too.
-    if (auto ak = akFor(g.text(row, "age_group"))) g.setText(row, "ak", *ak);
+    if (auto ak = akFor(g.text(row, f.ageGroup))) g.setText(row, f.ak, *ak);
 }
 
 }  // namespace
@@ -125,6 +160,7 @@ std::vector<RowMessage> fillDownloadRows(const ParticipantDownload& download,
     tournament.setText(first, "filename", fileName);
     int row = first;
     AkLookup akFor(akXcode);
+    const GndFields fields(gndPlayer);
     for (std::size_t i = 0; i < download.competitions.size(); ++i) {
         const DownloadCompetition& c = download.competitions[i];
         if (!readable(c)) continue;
@@ -133,12 +169,12 @@ std::vector<RowMessage> fillDownloadRows(const ParticipantDownload& download,
             ageGroup = writeCompetitionRow(tournament, row, c, messages);
         }
         if (!c.hasStartDate)
-            messages.push_back(
-                {RowMessage::Kind::Faulty, QStringLiteral("Import-Teilnehmer-Daten-File fehlerhaft !")});
+            messages.push_back({RowMessage::Kind::Faulty,
+                                QStringLiteral("Import-Teilnehmer-Daten-File fehlerhaft !")});
         int persons = 0;
         for (const DownloadPlayer& player : c.players) {
             for (const DownloadPerson& p : player.persons) {
-                writePerson(gndPlayer, p, player, c, ageGroup, akFor);
+                writePerson(gndPlayer, fields, p, player, c, ageGroup, akFor);
                 ++persons;
             }
         }
@@ -169,44 +205,63 @@ void mergeRatings(const store::Table& gndPlayer, const store::Table* ratings,
     // One look-up per person, so the merge grows with persons plus ratings.
     QMultiHash<QString, int> byPerson;
     if (ratings) {
+        const int nr = ratings->fieldIndex("InternalNr");
+        const int club = ratings->fieldIndex("Verein");
         for (int r = ratings->recordCount() - 1; r >= 0; --r) {
             if (ratings->isDeleted(r)) continue;
-            byPerson.insert(key(field(*ratings, r, "InternalNr"), field(*ratings, r, "Verein")), r);
+            byPerson.insert(key(nr < 0 ? QString() : ratings->text(r, nr),
+                                club < 0 ? QString() : ratings->text(r, club)),
+                            r);
         }
     }
+    const int nrField = gndPlayer.fieldIndex("internalnr");
+    const int clubField = gndPlayer.fieldIndex("verein");
     std::vector<std::pair<int, int>> joined;  // person row, rating row or -1
     for (int p = 0; p < gndPlayer.recordCount(); ++p) {
         if (gndPlayer.isDeleted(p)) continue;
         // A multi-hash gives the rows inserted last first, which is table order here.
         const QList<int> rows =
-            byPerson.values(key(gndPlayer.text(p, "internalnr"), gndPlayer.text(p, "verein")));
+            byPerson.values(key(gndPlayer.text(p, nrField), gndPlayer.text(p, clubField)));
         if (rows.isEmpty()) joined.emplace_back(p, -1);
         for (int r : rows) joined.emplace_back(p, r);
     }
     if (ratings) {
         const QCollator& c = store::germanCollator();
-        std::vector<std::pair<QString, QString>> keys(gndPlayer.recordCount());
+        std::vector<std::pair<QCollatorSortKey, QCollatorSortKey>> keys;
+        keys.reserve(gndPlayer.recordCount());
         for (int p = 0; p < gndPlayer.recordCount(); ++p)
-            keys[p] = {gndPlayer.trimmed(p, "verein"), gndPlayer.trimmed(p, "name")};
+            keys.emplace_back(c.sortKey(gndPlayer.trimmed(p, clubField)),
+                              c.sortKey(gndPlayer.trimmed(p, "name")));
         std::stable_sort(joined.begin(), joined.end(), [&](const auto& a, const auto& b) {
             const auto& ka = keys[a.first];
             const auto& kb = keys[b.first];
-            const int v = c.compare(ka.first, kb.first);
-            return v != 0 ? v < 0 : c.compare(ka.second, kb.second) < 0;
+            const int v = ka.first.compare(kb.first);
+            return v != 0 ? v < 0 : ka.second.compare(kb.second) < 0;
         });
+    }
+    const int ttr = spielerTtr.fieldIndex("ttr");
+    const int bezirk = spielerTtr.fieldIndex("bezirk");
+    const int ttr2 = spielerTtr.fieldIndex("ttr_2");
+    const int bezirk2 = spielerTtr.fieldIndex("bezirk_2");
+    const int verein2 = spielerTtr.fieldIndex("verein_2");
+    if (!ratings) {
+        // Every person once, in reading order, and nothing to merge.
+        spielerTtr.appendFrom(gndPlayer,
+                              [](const store::Table& t, int row) { return !t.isDeleted(row); });
+        return;
     }
     for (const auto& [person, rating] : joined) {
         const int row = spielerTtr.appendBlank();
         for (int f = 0; f < gndPlayer.fieldCount(); ++f)
             spielerTtr.setRaw(row, f, gndPlayer.raw(person, f));
-        if (rating >= 0) {
-            spielerTtr.setText(row, "ttr_2", field(*ratings, rating, "TTR"));
-            spielerTtr.setText(row, "bezirk_2", field(*ratings, rating, "Bezirk"));
-            spielerTtr.setText(row, "verein_2", field(*ratings, rating, "Verein"));
-        }
-        spielerTtr.setText(row, "bezirk", spielerTtr.trimmed(row, "bezirk_2"));
-        if (spielerTtr.trimmed(row, "ttr").trimmed().isEmpty())
-            spielerTtr.setText(row, "ttr", spielerTtr.trimmed(row, "ttr_2"));
+        if (rating < 0) continue;  // the merge fields and the district stay blank
+        const QString ratingTtr = field(*ratings, rating, "TTR");
+        spielerTtr.setText(row, ttr2, ratingTtr);
+        spielerTtr.setText(row, bezirk2, field(*ratings, rating, "Bezirk"));
+        spielerTtr.setText(row, verein2, field(*ratings, rating, "Verein"));
+        spielerTtr.setText(row, bezirk, spielerTtr.trimmed(row, bezirk2));
+        if (spielerTtr.trimmed(row, ttr).trimmed().isEmpty())
+            spielerTtr.setText(row, ttr, spielerTtr.trimmed(row, ttr2));
     }
 }
 

@@ -31,6 +31,7 @@ void mergeRatings(const store::Table& gndPlayer, const store::Table* ratings,
 
 // Text bytes into a character field: cut at its width (never inside a UTF-8 letter) and
 // filled with blanks.
+void setRawText(store::Table& table, int row, int field, const QByteArray& bytes);
 void setRawText(store::Table& table, int row, const char* field, const QByteArray& bytes);
 
 }  // namespace federation

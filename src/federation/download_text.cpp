@@ -5,6 +5,10 @@
 namespace federation {
 
 QString tableText(const QString& text) {
+    // Most names are plain ASCII and pass unchanged, without a copy.
+    qsizetype plain = 0;
+    while (plain < text.size() && text[plain].unicode() < 0x80) ++plain;
+    if (plain == text.size()) return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -57,9 +61,11 @@ QString completeAgeGroup(const QString& ageGroup, const ClassRemark& remark) {
         } else {
             // Made one after the other on the age group as changed so far.
             if (g.toUpper().startsWith(u"SENIOREN 40")) g = QStringLiteral("Senioren 40 ") + letter;
-            if (g.toUpper().startsWith(u"SENIORINNEN 40")) g = QStringLiteral("Seniorinnen 40 ") + letter;
+            if (g.toUpper().startsWith(u"SENIORINNEN 40"))
+                g = QStringLiteral("Seniorinnen 40 ") + letter;
             if (ab && g.toUpper().startsWith(u"JUNGEN")) g = QStringLiteral("Jungen 18 ") + letter;
-            if (ab && g.toUpper().startsWith(u"MÄDCHEN")) g = QStringLiteral("Mädchen 18 ") + letter;
+            if (ab && g.toUpper().startsWith(u"MÄDCHEN"))
+                g = QStringLiteral("Mädchen 18 ") + letter;
         }
     }
     if (g == u"Herren/Damen") g = QStringLiteral("Herren_Damen");

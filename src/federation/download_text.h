@@ -28,9 +28,9 @@ inline constexpr int kTagPart = 254;
 
 // A competition start tag in the two fields of the tournament table.
 struct TagSplit {
-    QByteArray first;  // at most 254 bytes, trailing blanks removed when the tag is longer
-    int blanks = 0;    // blanks so removed
-    QByteArray rest;   // at most 254 bytes
+    QByteArray first;       // at most 254 bytes, trailing blanks removed when the tag is longer
+    int blanks = 0;         // blanks so removed
+    QByteArray rest;        // at most 254 bytes
     bool tooLarge = false;  // the tag had more than 508 bytes: the rest is cut
 };
 TagSplit splitStartTag(const QByteArray& tag);

@@ -71,8 +71,7 @@ RawAttributes rawAttributes(const QByteArray& tag) {
     return out;
 }
 
-DownloadValue value(const QXmlStreamAttributes& attrs, const RawAttributes& raw,
-                    const char* name) {
+DownloadValue value(const QXmlStreamAttributes& attrs, const RawAttributes& raw, const char* name) {
     DownloadValue v{{}, attrs.value(QLatin1String(name)).toString()};
     for (const auto& [n, bytes] : raw) {
         if (n == QByteArrayView(name)) {

@@ -57,10 +57,10 @@ struct ParticipantDownload {
 
 enum class DownloadProblem {
     None,
-    Malformed,       // not well-formed XML, truncated included
-    Encoding,        // not UTF-8
-    NotDownload,     // no participant download: no tournament with competitions
-    Upload,          // a results upload (holds matches)
+    Malformed,    // not well-formed XML, truncated included
+    Encoding,     // not UTF-8
+    NotDownload,  // no participant download: no tournament with competitions
+    Upload,       // a results upload (holds matches)
 };
 
 struct DownloadReading {

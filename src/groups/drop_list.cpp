@@ -32,8 +32,8 @@ void DropList::selectRow(int row, bool clearOthers) {
     if (clearOthers) clearSelection();
     if (QTreeWidgetItem* it = topLevelItem(row)) {
         it->setSelected(true);
-        setCurrentItem(it, 0, clearOthers ? QItemSelectionModel::ClearAndSelect
-                                          : QItemSelectionModel::Select);
+        setCurrentItem(
+            it, 0, clearOthers ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select);
     }
 }
 
@@ -69,7 +69,8 @@ void DropList::dropEvent(QDropEvent* event) {
         const std::vector<int> rows = selectedRows();
         if (rows.empty()) return;
         QList<QTreeWidgetItem*> moving;
-        for (auto it = rows.rbegin(); it != rows.rend(); ++it) moving.prepend(takeTopLevelItem(*it));
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+            moving.prepend(takeTopLevelItem(*it));
         int at = target ? indexOfTopLevelItem(target) : topLevelItemCount();
         if (at < 0) at = topLevelItemCount();
         insertTopLevelItems(at, moving);

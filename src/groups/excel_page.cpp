@@ -29,7 +29,8 @@ ExcelPage::ExcelPage(const store::WorkFolder& work, QWidget* parent)
     : QWidget(parent), work_(work) {
     setObjectName(QStringLiteral("Page6"));
     auto* root = new QVBoxLayout(this);
-    root->addWidget(new QLabel(QStringLiteral("Gruppen für eigene Berichte ins EXCEL übernehmen. "), this));
+    root->addWidget(
+        new QLabel(QStringLiteral("Gruppen für eigene Berichte ins EXCEL übernehmen. "), this));
     auto* grid = new QGridLayout;
     auto* auswahl = new QLabel(QStringLiteral("Auswahl"), this);
     auswahl->setToolTip(QStringLiteral("Gruppe , 2-20er System"));
@@ -74,8 +75,7 @@ ExcelPage::ExcelPage(const store::WorkFolder& work, QWidget* parent)
     connect(chosen_, &DropList::droppedFrom, this, [this](QWidget* s) {
         if (s == choice_) add(false);
     });
-    connect(tabelle, &QPushButton::clicked, this,
-            [this] { runExport(true); });
+    connect(tabelle, &QPushButton::clicked, this, [this] { runExport(true); });
     connect(liste, &QPushButton::clicked, this, [this] { runExport(false); });
     connect(end, &QPushButton::clicked, this, [this] { emit backToHub(); });
 }
@@ -114,7 +114,8 @@ void ExcelPage::removeSelected() {
 
 void ExcelPage::runExport(bool tables) {
     if (chosen().isEmpty()) {
-        platform::messages().tell(QStringLiteral("keine Gruppe ausgewählt !"), QStringLiteral("ACHTUNG:"));
+        platform::messages().tell(QStringLiteral("keine Gruppe ausgewählt !"),
+                                  QStringLiteral("ACHTUNG:"));
         return;
     }
     try {

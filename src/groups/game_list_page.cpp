@@ -45,14 +45,16 @@ GameListPage::GameListPage(const store::WorkFolder& work, QWidget* parent)
 void GameListPage::buildControls() {
     auto* root = new QVBoxLayout(this);
     auto* title = new QLabel(QStringLiteral("Spielfolge erstellen"), this);
-    title->setToolTip(QStringLiteral("Sobald Spielfolge erstellt ist, kann die Gruppenzuordnung neu "
-                                     "vergeben werden. (z.B: Spieler ist in 2 Gruppen vertreten !)"));
+    title->setToolTip(
+        QStringLiteral("Sobald Spielfolge erstellt ist, kann die Gruppenzuordnung neu "
+                       "vergeben werden. (z.B: Spieler ist in 2 Gruppen vertreten !)"));
     root->addWidget(title);
 
     auto* lists = new QGridLayout;
     auto* auswahl = new QLabel(QStringLiteral("Auswahl"), this);
     auswahl->setToolTip(QStringLiteral("Gruppe ,  Anzahl Tln ,  \"/\"=Spieleliste erstellt."));
-    choice_ = new DropList({QStringLiteral("Gr."), QStringLiteral("Anz"), QStringLiteral("/")}, false, this);
+    choice_ = new DropList({QStringLiteral("Gr."), QStringLiteral("Anz"), QStringLiteral("/")},
+                           false, this);
     choice_->setObjectName(QStringLiteral("List1"));
     choice_->setToolTip(auswahl->toolTip());
     choice_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -100,7 +102,8 @@ void GameListPage::buildControls() {
 
     auto* sys = new QHBoxLayout;
     auto* sysLabel = new QLabel(QStringLiteral("System-File"), this);
-    sysLabel->setToolTip(QStringLiteral("System nach der die Spielfolge erstellt wird. (normal = G_2_20er.sys)"));
+    sysLabel->setToolTip(
+        QStringLiteral("System nach der die Spielfolge erstellt wird. (normal = G_2_20er.sys)"));
     system_ = new QComboBox(this);
     system_->setObjectName(QStringLiteral("Combo_system"));
     system_->addItems({kNormal, kExtra});
@@ -123,7 +126,8 @@ void GameListPage::buildControls() {
     gsatz_ = new QLabel(QStringLiteral("3-Gewinnsätze Einstellung"), this);
     gsatz_->setObjectName(QStringLiteral("Label_GSatz"));
     ok_ = button(this, "Cmd_ok", QStringLiteral("OK"));
-    ok_->setToolTip(QStringLiteral("Jede Gruppe ist dann eine eigene Datei, ohne Verbindung zur Teilnehmer-Datei."));
+    ok_->setToolTip(QStringLiteral(
+        "Jede Gruppe ist dann eine eigene Datei, ohne Verbindung zur Teilnehmer-Datei."));
     ok_->setEnabled(false);
     auto* end = button(this, "CmdEndGroup", QStringLiteral("Beenden und Zurück"));
     end->setToolTip(QStringLiteral("zurück zum Startprogramm."));
@@ -206,8 +210,9 @@ void GameListPage::updateOk() {
 void GameListPage::chooseWinning(int games) {
     winning_ = games;
     gsatz_->setText(QStringLiteral("%1-Gewinnsätze Einstellung").arg(games));
-    clickBallLabel_->setToolTip(games == 2 ? QStringLiteral("Click hier !  für Abfrage ob ClickBall Turnier !")
-                                           : QString());
+    clickBallLabel_->setToolTip(
+        games == 2 ? QStringLiteral("Click hier !  für Abfrage ob ClickBall Turnier !")
+                   : QString());
 }
 
 void GameListPage::askRallyTo15() {
@@ -222,17 +227,19 @@ void GameListPage::askRallyTo15() {
 void GameListPage::scheduleChanged() {
     if (work_.find(system_->currentText()).isEmpty()) {
         system_->setCurrentText(kNormal);
-        platform::messages().tell(QStringLiteral("Es fehlt ihnen das System-File: 'Ext_2_20.sys'.\n\n"
-                                                 "Vermutlich wurden beim letzten Update nicht alle "
-                                                 "Files entpackt !"),
-                                  kAchtung);
+        platform::messages().tell(
+            QStringLiteral("Es fehlt ihnen das System-File: 'Ext_2_20.sys'.\n\n"
+                           "Vermutlich wurden beim letzten Update nicht alle "
+                           "Files entpackt !"),
+            kAchtung);
     }
     colourSchedule();
 }
 
 void GameListPage::colourSchedule() {
     QPalette p = system_->palette();
-    const QColor c = system_->currentText() == kNormal ? QColor(222, 222, 222) : QColor(255, 200, 200);
+    const QColor c =
+        system_->currentText() == kNormal ? QColor(222, 222, 222) : QColor(255, 200, 200);
     p.setColor(QPalette::Button, c);
     p.setColor(QPalette::Base, c);
     system_->setPalette(p);

@@ -61,8 +61,8 @@ int GroupForming::groupIndex(const QString& code) const {
 void GroupForming::buildWorkList() {
     work_.clear();
     for (int r = 0; r < tt_.recordCount(); ++r) {
-        WorkRow w{tt_.text(r, "name"),   tt_.text(r, "verein"), tt_.text(r, "bezirk"),
-                  tt_.text(r, "ak"),     tt_.text(r, "ttr"),    tt_.text(r, "gruppe"),
+        WorkRow w{tt_.text(r, "name"),    tt_.text(r, "verein"), tt_.text(r, "bezirk"),
+                  tt_.text(r, "ak"),      tt_.text(r, "ttr"),    tt_.text(r, "gruppe"),
                   tt_.text(r, "geb_jahr")};
         w.available = !tt_.isDeleted(r) && w.gruppe.trimmed().isEmpty();
         work_.push_back(w);
@@ -104,7 +104,8 @@ void GroupForming::pick(const QString& code) {
     int dropped = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = rows[i];
-        if (static_cast<std::size_t>(r) < work_.size()) work_[static_cast<std::size_t>(r)].available = false;
+        if (static_cast<std::size_t>(r) < work_.size())
+            work_[static_cast<std::size_t>(r)].available = false;
         if (i < static_cast<std::size_t>(kMaxGroupSize)) {
             members_.push_back(memberOf(r));
             continue;
@@ -112,7 +113,8 @@ void GroupForming::pick(const QString& code) {
         // Without its group a start number would only collide with the next group it joins.
         tt_.setBlank(r, "gruppe");
         tt_.setBlank(r, "lfdnr");
-        if (static_cast<std::size_t>(r) < work_.size()) work_[static_cast<std::size_t>(r)].gruppe.clear();
+        if (static_cast<std::size_t>(r) < work_.size())
+            work_[static_cast<std::size_t>(r)].gruppe.clear();
         ++dropped;
     }
     numberGroup(current_);
@@ -120,7 +122,8 @@ void GroupForming::pick(const QString& code) {
     setCount(current_, static_cast<int>(members_.size()));
     if (dropped > 0) {
         platform::messages().tell(
-            QStringLiteral("max 20 Teilnehmer pro Gruppe erlaubt !!\n\n(%1 Gruppen-Zuordnungen gelöscht ! )")
+            QStringLiteral(
+                "max 20 Teilnehmer pro Gruppe erlaubt !!\n\n(%1 Gruppen-Zuordnungen gelöscht ! )")
                 .arg(dropped, 3),
             kAchtung);
     }
@@ -145,12 +148,12 @@ bool GroupForming::create(const QString& code) {
 
 void GroupForming::tellNoGroup() const {
     platform::messages().tell(
-            groups_.empty()
-                ? QStringLiteral("Es wurde noch kein Gruppenname festgelegt !\n\nUnten bei 'Neue "
-                                 "Gruppe' Name eintragen, mit RETURN abschließen.\nDanach können "
-                                 "Teilnehmer dieser Gruppe zugeteilt werden.")
-                : QStringLiteral("Noch kein Gruppenname festgelegt, oder keine Gruppe ausgewählt !!"),
-            kAchtung);
+        groups_.empty()
+            ? QStringLiteral("Es wurde noch kein Gruppenname festgelegt !\n\nUnten bei 'Neue "
+                             "Gruppe' Name eintragen, mit RETURN abschließen.\nDanach können "
+                             "Teilnehmer dieser Gruppe zugeteilt werden.")
+            : QStringLiteral("Noch kein Gruppenname festgelegt, oder keine Gruppe ausgewählt !!"),
+        kAchtung);
 }
 
 bool GroupForming::add(int ttAlleRow) {
@@ -160,9 +163,10 @@ bool GroupForming::add(int ttAlleRow) {
     }
     if (ttAlleRow < 0 || ttAlleRow >= tt_.recordCount()) return false;
     if (static_cast<int>(members_.size()) >= kMaxGroupSize) {
-        platform::messages().tell(QStringLiteral("Die maximale Anzahl ist 20 Teilnehmer pro Gruppe "
-                                                 "!!\n\n    ( bei 5-Gewinnsätzen noch 18 Teilnehmer.)"),
-                                  kAchtung);
+        platform::messages().tell(
+            QStringLiteral("Die maximale Anzahl ist 20 Teilnehmer pro Gruppe "
+                           "!!\n\n    ( bei 5-Gewinnsätzen noch 18 Teilnehmer.)"),
+            kAchtung);
         return false;
     }
     WorkRow& w = work_[static_cast<std::size_t>(ttAlleRow)];
@@ -222,9 +226,10 @@ bool GroupForming::move(const std::vector<int>& positions, const QString& target
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     const int targetCount = static_cast<int>(groupMembers(tt_, t).size());
     if (targetCount + static_cast<int>(sorted.size()) > kMaxGroupSize) {
-        platform::messages().tell(QStringLiteral("Die maximale Anzahl ist 20 Teilnehmer pro Gruppe "
-                                                 "!!\n\n    ( bei 5-Gewinnsätzen noch 18 Teilnehmer.)"),
-                                  kAchtung);
+        platform::messages().tell(
+            QStringLiteral("Die maximale Anzahl ist 20 Teilnehmer pro Gruppe "
+                           "!!\n\n    ( bei 5-Gewinnsätzen noch 18 Teilnehmer.)"),
+            kAchtung);
         return false;
     }
     int next = targetCount;

@@ -16,7 +16,7 @@ namespace groups {
 struct GroupListRow {
     QString code;  // four characters
     int count = 0;
-    bool built = false;  // registered in tt_ausw
+    bool built = false;         // registered in tt_ausw
     QString countText() const;  // " 5", "**" from 100 on
 };
 

@@ -18,12 +18,14 @@
 
 #include "groups/drop_list.h"
 #include "groups/group_overview_window.h"
+#include "groups/participant_filter_bar.h"
 #include "participants/group_code.h"
 #include "participants/participant_lists.h"
 #include "participants/participant_view.h"
 #include "platform/messages.h"
-#include "store/compare.h"
 #include "platform/screen_registry.h"
+#include "shell/age_classes.h"
+#include "store/compare.h"
 #include "store/index_tag.h"
 #include "store/session.h"
 
@@ -31,8 +33,7 @@ namespace groups {
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption,
-                    const QString& tip) {
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(tip);
@@ -87,9 +88,10 @@ void GroupPage::buildControls() {
                                true, this);
     memberList_->setObjectName(QStringLiteral("Lst_Gruppe"));
     memberList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    auto* ruler = label(this, nullptr,
-                        QStringLiteral("  1     2     3     4     5     6     7     8     9  10  11 "
-                                       "12 13 14 15 16 17 18 19 20 "));
+    auto* ruler =
+        label(this, nullptr,
+              QStringLiteral("  1     2     3     4     5     6     7     8     9  10  11 "
+                             "12 13 14 15 16 17 18 19 20 "));
     ruler->setWordWrap(true);
     ruler->setMaximumWidth(24);
     auto* memberRow = new QHBoxLayout;
@@ -98,8 +100,10 @@ void GroupPage::buildControls() {
     grid->addLayout(memberRow, 1, 1);
 
     auto* mid = new QVBoxLayout;
-    auto* hinzu = button(this, "CmdHinzu", QStringLiteral("<"), QStringLiteral("zur Gruppe hinzufügen."));
-    auto* entf = button(this, "CmdEntfernen", QStringLiteral(">"), QStringLiteral("aus Gruppe entfernen."));
+    auto* hinzu =
+        button(this, "CmdHinzu", QStringLiteral("<"), QStringLiteral("zur Gruppe hinzufügen."));
+    auto* entf =
+        button(this, "CmdEntfernen", QStringLiteral(">"), QStringLiteral("aus Gruppe entfernen."));
     auto* mover = button(this, "Cmd_Move", QString(),
                          QStringLiteral("markierte Tln in eine andere Gruppe verschieben."));
     mover->setIcon(QIcon(QStringLiteral(":/graphic/moverbox1.bmp")));
@@ -112,10 +116,12 @@ void GroupPage::buildControls() {
     grid->addLayout(mid, 1, 2);
 
     auto* right = new QVBoxLayout;
+    filter_ = new ParticipantFilterBar(this);
+    right->addWidget(filter_);
     countLabel_ = label(this, "Lbl_Spieler", QStringLiteral("(---)"));
     right->addWidget(countLabel_);
-    tlnList_ = new DropList({QStringLiteral("Name"), QStringLiteral("Verein"), QStringLiteral("Bezirk"),
-                             QStringLiteral("AK"), QStringLiteral("TTR")},
+    tlnList_ = new DropList({QStringLiteral("Name"), QStringLiteral("Verein"),
+                             QStringLiteral("Bezirk"), QStringLiteral("AK"), QStringLiteral("TTR")},
                             false, this);
     tlnList_->setObjectName(QStringLiteral("Lst_Tln"));
     tlnList_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -143,8 +149,9 @@ void GroupPage::buildControls() {
     newFrame->setFrameShape(QFrame::Box);
     auto* newLayout = new QHBoxLayout(newFrame);
     auto* newLabel = label(newFrame, nullptr, QStringLiteral("Neue Gruppe:"));
-    newLabel->setToolTip(QStringLiteral("max = 4 Zeichen (Da Leerzeichen nicht erlaubt, werden sie autom. "
-                                        "in Unterstrichzeichen umgewandelt !)"));
+    newLabel->setToolTip(
+        QStringLiteral("max = 4 Zeichen (Da Leerzeichen nicht erlaubt, werden sie autom. "
+                       "in Unterstrichzeichen umgewandelt !)"));
     nameBox_ = new QLineEdit(newFrame);
     nameBox_->setObjectName(QStringLiteral("Text2"));
     nameBox_->setMaxLength(4);
@@ -153,9 +160,10 @@ void GroupPage::buildControls() {
                       QStringLiteral("neuer Gruppenname hinzufügen"));
     proposalButton_ = button(
         newFrame, "Cmd_Vorschlag", QStringLiteral("Vorschlag"),
-        QStringLiteral("Vorschlag für Gruppen-Name (Aktiv nur wenn Filter 'Altersklasse' eingeschaltet ! "
-                       ")  ( bei A-Z am Ende u. 4er  Gruppen ergibt das 104  mögl. Teiln.   //  bei  "
-                       "1-9 am Ende und 4er Gruppen = 36 mögl. Teiln . )  "));
+        QStringLiteral(
+            "Vorschlag für Gruppen-Name (Aktiv nur wenn Filter 'Altersklasse' eingeschaltet ! "
+            ")  ( bei A-Z am Ende u. 4er  Gruppen ergibt das 104  mögl. Teiln.   //  bei  "
+            "1-9 am Ende und 4er Gruppen = 36 mögl. Teiln . )  "));
     proposalButton_->setEnabled(false);
     newLayout->addWidget(newLabel);
     newLayout->addWidget(nameBox_);
@@ -179,9 +187,10 @@ void GroupPage::buildControls() {
 
     hint_ = label(this, "Filter_Ein_Info",
                   QStringLiteral("  (Click-tt Turniere Altersklasse-Filter immer einschalten !)"));
-    hint_->setToolTip(QStringLiteral("Click-TT erlaubt keine Paarung aus verschiedenen Altersklassen. "
-                                     "Soll jemand in 2 Klassen spielen, muß er auch in beiden "
-                                     "Klassen gemeldet sein."));
+    hint_->setToolTip(
+        QStringLiteral("Click-TT erlaubt keine Paarung aus verschiedenen Altersklassen. "
+                       "Soll jemand in 2 Klassen spielen, muß er auch in beiden "
+                       "Klassen gemeldet sein."));
     hint_->setAutoFillBackground(true);
     root->addWidget(hint_);
 
@@ -243,6 +252,7 @@ void GroupPage::buildControls() {
             QStringLiteral("===Turniername fehlt==="), false);
     });
     connect(multi, &QPushButton::clicked, this, [this] { openSideWindow(); });
+    connectFilter();
     connect(ende, &QPushButton::clicked, this, [this] { leave(); });
 }
 
@@ -254,11 +264,46 @@ void GroupPage::initGroups(const store::Table* ttAusw) {
 void GroupPage::initParticipants() {
     forming_.buildWorkList();
     fillParticipants();
+    // Names taken from the knock-out program begin with their running number.
+    const QString first = tlnList_->rowCount() > 0 ? tlnList_->topLevelItem(0)->text(0) : QString();
+    filter_->setKoCaptionGrey(first.isEmpty() || !first.trimmed().front().isDigit());
+}
+
+void GroupPage::connectFilter() {
+    connect(filter_, &ParticipantFilterBar::filterChanged, this, [this] { fillParticipants(); });
+    connect(filter_, &ParticipantFilterBar::nameOrderRequested, this,
+            [this] { fillParticipants(); });
+    connect(filter_, &ParticipantFilterBar::valuesRequested, this,
+            [this] { filter_->refreshValues(tt_, forming_.workList()); });
+    connect(filter_, &ParticipantFilterBar::rebuildRequested, this,
+            [this] { forming_.buildWorkList(); });
+    connect(filter_, &ParticipantFilterBar::proposalAllowed, proposalButton_,
+            &QPushButton::setEnabled);
+    connect(filter_, &ParticipantFilterBar::findName, this, [this](const QString& typed) {
+        selectParticipant(groups::findName(shownNames(), typed, filter_->koNames()));
+    });
+    connect(filter_, &ParticipantFilterBar::findNumber, this, [this](const QString& digits) {
+        selectParticipant(groups::findNumber(shownNames(), digits));
+    });
+}
+
+std::vector<QString> GroupPage::shownNames() const {
+    std::vector<QString> names;
+    for (int i = 0; i < tlnList_->rowCount(); ++i)
+        names.push_back(tlnList_->topLevelItem(i)->text(0));
+    return names;
+}
+
+void GroupPage::selectParticipant(int position) {
+    if (position < 0) return;  // no match: the selection stays
+    tlnList_->selectRow(position);
+    tlnList_->scrollToItem(tlnList_->topLevelItem(position));
 }
 
 void GroupPage::prepareEntry() {
     const int at = forming_.groupIndex(heading_->text());
     if (!heading_->text().trimmed().isEmpty() && at >= 0) groupList_->selectRow(at);
+    filter_->enter(tt_, forming_.workList());
     tlnList_->clearSelection();
     proposalButton_->setEnabled(false);
     nameBox_->clear();
@@ -270,8 +315,8 @@ void GroupPage::fillGroupList() {
         groupList_->currentItem() ? groupList_->currentItem()->text(0) : QString();
     groupList_->clear();
     for (const GroupListRow& g : forming_.groupList()) {
-        auto* it = new QTreeWidgetItem(
-            {g.code, g.countText(), g.built ? QStringLiteral("/") : QString()});
+        auto* it =
+            new QTreeWidgetItem({g.code, g.countText(), g.built ? QStringLiteral("/") : QString()});
         groupList_->addTopLevelItem(it);
     }
     const int at = forming_.groupIndex(selected);
@@ -291,26 +336,32 @@ void GroupPage::fillMembers() {
 
 void GroupPage::fillParticipants() {
     const std::vector<WorkRow>& work = forming_.workList();
+    const QString key = filter_->activeKey();
     std::vector<int> rows;
     for (std::size_t r = 0; r < work.size(); ++r) {
-        if (work[r].available) rows.push_back(static_cast<int>(r));
+        if (work[r].available && passesFilter(work[r], filter_->kind(), key)) {
+            rows.push_back(static_cast<int>(r));
+        }
     }
-    const QCollator& coll = store::germanCollator();
-    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        return coll.compare(work[static_cast<std::size_t>(a)].name,
-                            work[static_cast<std::size_t>(b)].name) < 0;
-    });
+    sortRows(rows, work, filter_->order());
+    const bool birthYear = filter_->birthYearLayout();
+    tlnList_->headerItem()->setText(2,
+                                    birthYear ? QStringLiteral("G.J") : QStringLiteral("Bezirk"));
+    const QColor tint = key.isEmpty() ? QColor(Qt::white) : QColor(255, 235, 235);
     tlnList_->clear();
     for (const int r : rows) {
         const WorkRow& w = work[static_cast<std::size_t>(r)];
-        auto* it = new QTreeWidgetItem({w.name, w.verein.left(13), w.bezirk, w.ak, w.ttr});
+        auto* it = new QTreeWidgetItem({w.name, birthYear ? w.verein : w.verein.left(13),
+                                        birthYear ? w.gebJahr : w.bezirk, w.ak, w.ttr});
         it->setData(0, Qt::UserRole, r);
+        for (int c = 0; c < 5; ++c) it->setBackground(c, tint);
         tlnList_->addTopLevelItem(it);
     }
     countLabel_->setText(QStringLiteral("(%1)").arg(tlnList_->rowCount()));
 }
 
 void GroupPage::refreshLists() {
+    filter_->refreshValues(tt_, forming_.workList());
     fillGroupList();
     fillMembers();
     fillParticipants();
@@ -320,7 +371,8 @@ void GroupPage::showIndicator(const QString& code, int ms, bool hintToo) {
     if (!code.isEmpty()) {
         indicatorText_->setText(code.trimmed());
         indicator_->adjustSize();
-        indicator_->move((width() - indicator_->width()) / 2, (height() - indicator_->height()) / 2);
+        indicator_->move((width() - indicator_->width()) / 2,
+                         (height() - indicator_->height()) / 2);
         indicator_->show();
         indicator_->raise();
     }
@@ -335,18 +387,13 @@ void GroupPage::showIndicator(const QString& code, int ms, bool hintToo) {
 void GroupPage::pickGroup(const QString& code) {
     forming_.pick(code);
     heading_->setText(forming_.current());
-    showIndicator(forming_.current(), 700, true);
+    showIndicator(forming_.current(), 700, !filter_->filterOn());
     refreshLists();
     const int at = forming_.groupIndex(forming_.current());
     if (at >= 0) groupList_->selectRow(at);
-    if (GruppenExtern* side = GruppenExtern::instance()) {
-        if (side->Gruppe_markieren(forming_.current(), true)) {
-            if (auto* combo = side->findChild<QWidget*>(QStringLiteral("Combo1"))) {
-                QMetaObject::invokeMethod(combo, "clearEditText");
-            }
-            side->setProperty("Filter_gruppe", QString());
-        }
-    }
+    // With true the side window drops a prefix filter it had to lift, so the group stays in view.
+    if (GruppenExtern* side = GruppenExtern::instance())
+        side->Gruppe_markieren(forming_.current(), true);
 }
 
 void GroupPage::markMember(int position) {
@@ -366,8 +413,8 @@ void GroupPage::addSelected() {
             const MemberRow& m = forming_.members().back();
             if (GruppenExtern* side = GruppenExtern::instance()) {
                 side->Spi_nach_Gruppe(forming_.current(),
-                                      static_cast<int>(forming_.members().size()), m.name,
-                                      m.verein, m.ttr);
+                                      static_cast<int>(forming_.members().size()), m.name, m.verein,
+                                      m.ttr);
             }
         }
     }
@@ -394,7 +441,8 @@ void GroupPage::openMoveChooser() {
     moveList_->clear();
     for (const GroupListRow& g : forming_.groupList()) {
         auto* it = new QListWidgetItem(
-            QStringLiteral("%1  %2  %3").arg(g.code, g.countText(), g.built ? QStringLiteral("/") : QStringLiteral(" ")),
+            QStringLiteral("%1  %2  %3")
+                .arg(g.code, g.countText(), g.built ? QStringLiteral("/") : QStringLiteral(" ")),
             moveList_);
         it->setData(Qt::UserRole, g.code);
     }
@@ -457,7 +505,8 @@ void GroupPage::newGroupFromBox() {
     }
     if (four.trimmed().contains(u' ')) {
         platform::messages().timed(
-            QStringLiteral("Verbotene Leerzeichen in der Mitte wurden durch einen Unterstrich ersetzt !!"),
+            QStringLiteral(
+                "Verbotene Leerzeichen in der Mitte wurden durch einen Unterstrich ersetzt !!"),
             2000);
     }
     if (!forming_.create(r.code)) {
@@ -469,11 +518,31 @@ void GroupPage::newGroupFromBox() {
     nameBox_->clear();
     refreshLists();
     groupList_->selectRow(forming_.groupIndex(r.code));
-    showIndicator(QString(), 1000, true);
+    showIndicator(QString(), 1000, !filter_->filterOn());
 }
 
 void GroupPage::proposal() {
-    // Needs the age-class filter, which switches this button on.
+    const QString path = session_.folder().find(QLatin1String(tables::kAkXcode));
+    if (path.isEmpty()) return;
+    const std::optional<QString> stored =
+        shell::groupProposalForAk(store::Table::load(path), filter_->filter_combo2());
+    if (!stored) return;  // the age class stands in no row or in several
+    if (stored->isEmpty()) {
+        platform::messages().timed(
+            QStringLiteral("Kein Vorschlag für diese Altersklasse vorgesehen !"), 1500);
+        return;
+    }
+    QStringList used;
+    for (const GroupListRow& g : forming_.groupList()) used << g.code;
+    const QString name = proposeGroupName(*stored, used);
+    if (name.isEmpty()) {
+        platform::messages().timed(
+            QStringLiteral("kein weiterer Vorschlag für diese Altersklasse vorgesehen !"), 1500);
+        return;
+    }
+    const QSignalBlocker quiet(nameBox_);
+    nameBox_->setText(name.trimmed());
+    vorschlag_ja_ = true;
 }
 
 void GroupPage::openSideWindow() {
@@ -481,7 +550,8 @@ void GroupPage::openSideWindow() {
     GruppenExtern* side = GruppenExtern::open(session_.folder(), window());
     connectSideWindow();
     QWidget* screen = window();
-    const int w = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().width() : 0;
+    const int w =
+        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().width() : 0;
     if (w > 1275 && w < 1300) {
         screen->move(side->width() + 5, screen->y());
     } else if (w >= 1275) {
@@ -498,7 +568,8 @@ void GroupPage::openSideWindow() {
 void GroupPage::connectSideWindow() {
     GruppenExtern* side = GruppenExtern::instance();
     if (!side) return;
-    connect(side, &GruppenExtern::gruppeGewaehlt, this, [this](const QString& code) { pickGroup(code); });
+    connect(side, &GruppenExtern::gruppeGewaehlt, this,
+            [this](const QString& code) { pickGroup(code); });
     connect(side, &GruppenExtern::spielerEntfernen, this, [this](const QString& code, int k) {
         if (!store::exactEquals(code, forming_.current())) pickGroup(code);
         markMember(k);
@@ -512,6 +583,7 @@ void GroupPage::connectSideWindow() {
 }
 
 void GroupPage::leave() {
+    filter_->reset();
     moveChooser_->hide();
     platform::screens().release(QLatin1String(kExtXyGruppen));
     emit screenMoved();

@@ -18,6 +18,7 @@ class Session;
 namespace groups {
 
 class DropList;
+class ParticipantFilterBar;
 
 // The page on which the operator puts participants into groups by hand.
 class GroupPage : public QWidget {
@@ -67,6 +68,9 @@ class GroupPage : public QWidget {
     void openSideWindow();
     void connectSideWindow();
     void fromMembersOrder();
+    void connectFilter();
+    void selectParticipant(int position);
+    std::vector<QString> shownNames() const;
 
     store::Session& session_;
     store::Table& tt_;
@@ -88,6 +92,7 @@ class GroupPage : public QWidget {
     QPushButton* moveCancel_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
     QPushButton* proposalButton_ = nullptr;
+    ParticipantFilterBar* filter_ = nullptr;
 };
 
 }  // namespace groups

@@ -11,7 +11,8 @@ namespace groups {
 HubPage::HubPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Page5"));
     auto* root = new QVBoxLayout(this);
-    root->addWidget(new QLabel(QStringLiteral("Zuordnen -->  Ablauf erstellen  -->  Ausdrucken."), this));
+    root->addWidget(
+        new QLabel(QStringLiteral("Zuordnen -->  Ablauf erstellen  -->  Ausdrucken."), this));
     struct Entry {
         const char* name;
         QString caption;
@@ -19,10 +20,12 @@ HubPage::HubPage(QWidget* parent) : QWidget(parent) {
         void (HubPage::*signal)();
     };
     const Entry entries[] = {
-        {"Cmd_Zuordnen", QStringLiteral("Spieler den Gruppen &zuordnen"), "zuordnen.bmp", &HubPage::zuordnen},
+        {"Cmd_Zuordnen", QStringLiteral("Spieler den Gruppen &zuordnen"), "zuordnen.bmp",
+         &HubPage::zuordnen},
         {"Cmd_Gr_erstellen", QStringLiteral("Spielfolge Ablauf &erstellen"), "ablauf_erstellen.bmp",
          &HubPage::grErstellen},
-        {"Cmd_Ausdrucke", QStringLiteral("&Ausdrucke von den Gruppen"), "print.bmp", &HubPage::ausdrucke},
+        {"Cmd_Ausdrucke", QStringLiteral("&Ausdrucke von den Gruppen"), "print.bmp",
+         &HubPage::ausdrucke},
         {"Cmd_Excel", QStringLiteral("Excel"), nullptr, &HubPage::excel},
         {"Cmd_Beenden", QStringLiteral("&Beenden und Zurück"), nullptr, &HubPage::beenden},
     };

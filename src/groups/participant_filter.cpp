@@ -12,20 +12,28 @@ namespace {
 
 const char* fieldOf(FilterKind kind) {
     switch (kind) {
-        case FilterKind::AgeClass: return "ak";
-        case FilterKind::Club: return "verein";
-        case FilterKind::District: return "bezirk";
-        case FilterKind::None: break;
+        case FilterKind::AgeClass:
+            return "ak";
+        case FilterKind::Club:
+            return "verein";
+        case FilterKind::District:
+            return "bezirk";
+        case FilterKind::None:
+            break;
     }
     return nullptr;
 }
 
 int widthOf(FilterKind kind) {
     switch (kind) {
-        case FilterKind::AgeClass: return 9;
-        case FilterKind::Club: return 14;
-        case FilterKind::District: return 5;
-        case FilterKind::None: break;
+        case FilterKind::AgeClass:
+            return 9;
+        case FilterKind::Club:
+            return 14;
+        case FilterKind::District:
+            return 5;
+        case FilterKind::None:
+            break;
     }
     return 0;
 }
@@ -33,10 +41,14 @@ int widthOf(FilterKind kind) {
 const QString& valueOf(const WorkRow& row, FilterKind kind) {
     static const QString none;
     switch (kind) {
-        case FilterKind::AgeClass: return row.ak;
-        case FilterKind::Club: return row.verein;
-        case FilterKind::District: return row.bezirk;
-        case FilterKind::None: break;
+        case FilterKind::AgeClass:
+            return row.ak;
+        case FilterKind::Club:
+            return row.verein;
+        case FilterKind::District:
+            return row.bezirk;
+        case FilterKind::None:
+            break;
     }
     return none;
 }
@@ -61,10 +73,14 @@ FilterKind filterKindOf(const QString& caption) {
 
 QString filterColumn(FilterKind kind) {
     switch (kind) {
-        case FilterKind::AgeClass: return QStringLiteral("Ak");
-        case FilterKind::Club: return QStringLiteral("Exp_9");
-        case FilterKind::District: return QStringLiteral("Bezirk");
-        case FilterKind::None: break;
+        case FilterKind::AgeClass:
+            return QStringLiteral("Ak");
+        case FilterKind::Club:
+            return QStringLiteral("Exp_9");
+        case FilterKind::District:
+            return QStringLiteral("Bezirk");
+        case FilterKind::None:
+            break;
     }
     return {};
 }
@@ -115,12 +131,18 @@ void sortRows(std::vector<int>& rows, const std::vector<WorkRow>& work, Particip
     auto key = [&](int r) -> QString {
         const WorkRow& w = at(r);
         switch (order) {
-            case ParticipantOrder::Name: return w.name;
-            case ParticipantOrder::TeilName: return w.name.mid(4);
-            case ParticipantOrder::Club: return w.verein.left(13);
-            case ParticipantOrder::AgeClass: return w.ak + w.gruppe;
-            case ParticipantOrder::Rating: return ratingKey(w.ttr) + w.gruppe;
-            case ParticipantOrder::BirthYear: return w.gebJahr + ratingKey(w.ttr);
+            case ParticipantOrder::Name:
+                return w.name;
+            case ParticipantOrder::TeilName:
+                return w.name.mid(4);
+            case ParticipantOrder::Club:
+                return w.verein.left(13);
+            case ParticipantOrder::AgeClass:
+                return w.ak + w.gruppe;
+            case ParticipantOrder::Rating:
+                return ratingKey(w.ttr) + w.gruppe;
+            case ParticipantOrder::BirthYear:
+                return w.gebJahr + ratingKey(w.ttr);
         }
         return {};
     };

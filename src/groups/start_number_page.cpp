@@ -50,8 +50,10 @@ void StartNumberPage::buildControls() {
     heading_ = new QLabel(QStringLiteral("Gruppe:  ___"), panel_);
     heading_->setObjectName(QStringLiteral("Lbl_P4_Gruppe"));
     left->addWidget(heading_);
-    auto* how = new QLabel(QStringLiteral("Ändern der SpielerNr. durch Verschieben der grauen Klötze."), panel_);
-    how->setToolTip(QStringLiteral("Damit Spieler aus dem selben Verein, möglichst bald aufeinander treffen."));
+    auto* how = new QLabel(
+        QStringLiteral("Ändern der SpielerNr. durch Verschieben der grauen Klötze."), panel_);
+    how->setToolTip(
+        QStringLiteral("Damit Spieler aus dem selben Verein, möglichst bald aufeinander treffen."));
     auto* block = new QPushButton(QStringLiteral("X"), panel_);
     block->setEnabled(false);
     block->setMaximumWidth(24);
@@ -59,9 +61,10 @@ void StartNumberPage::buildControls() {
     howRow->addWidget(block);
     howRow->addWidget(how, 1);
     left->addLayout(howRow);
-    list_ = new DropList({QStringLiteral("Name"), QStringLiteral("Verein"), QStringLiteral("Bezirk"),
-                          QStringLiteral("AK"), QStringLiteral("TTR"), QString()},
-                         true, panel_);
+    list_ =
+        new DropList({QStringLiteral("Name"), QStringLiteral("Verein"), QStringLiteral("Bezirk"),
+                      QStringLiteral("AK"), QStringLiteral("TTR"), QString()},
+                     true, panel_);
     list_->setObjectName(QStringLiteral("Lst_Gruppe"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->hideColumn(5);
@@ -85,8 +88,9 @@ void StartNumberPage::buildControls() {
     left->addLayout(checkRow);
     auto* clear = new QPushButton(QStringLiteral("CL"), panel_);
     clear->setObjectName(QStringLiteral("Cmd_Check_Clear"));
-    clear->setToolTip(QStringLiteral("Alle SetzNr.-Markierungen aufheben. (Anzeige in welcher Runde "
-                                     "die Paarungen aufeinander treffen)"));
+    clear->setToolTip(
+        QStringLiteral("Alle SetzNr.-Markierungen aufheben. (Anzeige in welcher Runde "
+                       "die Paarungen aufeinander treffen)"));
     connect(clear, &QPushButton::clicked, this, [this] { clearChecks(); });
     left->addWidget(clear);
     root->addWidget(panel_, 3);
@@ -110,14 +114,17 @@ void StartNumberPage::buildControls() {
     optNormal_ = new QRadioButton(QStringLiteral("G_2_20er.SYS"), options);
     optNormal_->setToolTip(QStringLiteral("Normales System."));
     optExtra_ = new QRadioButton(QStringLiteral("Ext_2_20.SYS"), options);
-    optExtra_->setToolTip(QStringLiteral("Extra System, wenn zB: zwei Bezirke (je 4,6 oder 8 ) zuerst "
-                                         "innerhalb des Bezirks spielen sollen."));
+    optExtra_->setToolTip(
+        QStringLiteral("Extra System, wenn zB: zwei Bezirke (je 4,6 oder 8 ) zuerst "
+                       "innerhalb des Bezirks spielen sollen."));
     optNormal_->setChecked(true);
-    explanation_ = new QLabel(QStringLiteral("G_2_20er.SYS  =  System zum erstellen des Spielfolgeablaufs."), options);
+    explanation_ = new QLabel(
+        QStringLiteral("G_2_20er.SYS  =  System zum erstellen des Spielfolgeablaufs."), options);
     explanation_->setObjectName(QStringLiteral("Lbl_Erklaerung"));
-    warning_ = new QLabel(QStringLiteral("(ACHTUNG:  Nachher beim Erstellen dieser Gruppe , muß System-File: "
-                                         "\"Ext_2_20.SYS\"  gewählt werden !! )"),
-                          options);
+    warning_ = new QLabel(
+        QStringLiteral("(ACHTUNG:  Nachher beim Erstellen dieser Gruppe , muß System-File: "
+                       "\"Ext_2_20.SYS\"  gewählt werden !! )"),
+        options);
     warning_->setObjectName(QStringLiteral("Lbl_Warnung"));
     warning_->setWordWrap(true);
     warning_->hide();
@@ -131,8 +138,9 @@ void StartNumberPage::buildControls() {
 
     proposalButton_ = new QPushButton(QStringLiteral("Setz-Nr. Automatik"), this);
     proposalButton_->setObjectName(QStringLiteral("Cmd_Vorschlag"));
-    proposalButton_->setToolTip(QStringLiteral("Vorschlag für neue Setz-Nr Reihenfolge. (Weitere "
-                                               "Optimierungen wenn nötig, durch Verschieben.)"));
+    proposalButton_->setToolTip(
+        QStringLiteral("Vorschlag für neue Setz-Nr Reihenfolge. (Weitere "
+                       "Optimierungen wenn nötig, durch Verschieben.)"));
     connect(proposalButton_, &QPushButton::clicked, this, [this] { proposal(); });
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("Cmd_P4_ok"));
@@ -155,8 +163,10 @@ void StartNumberPage::open(const QString& code, const std::vector<MemberRow>& me
     count_ = static_cast<int>(members.size());
     showSchedule(kNormal);
     optNormal_->setChecked(true);
-    if (explanation_->text() != QStringLiteral("G_2_20er.SYS  =  System zum erstellen des Spielfolgeablaufs.")) {
-        explanation_->setText(QStringLiteral("Allgemeines System, zur Erstellung des Spielfolgeablaufs."));
+    if (explanation_->text() !=
+        QStringLiteral("G_2_20er.SYS  =  System zum erstellen des Spielfolgeablaufs.")) {
+        explanation_->setText(
+            QStringLiteral("Allgemeines System, zur Erstellung des Spielfolgeablaufs."));
     }
     warning_->hide();
     proposalButton_->setEnabled(true);
@@ -167,8 +177,8 @@ void StartNumberPage::open(const QString& code, const std::vector<MemberRow>& me
 void StartNumberPage::fillRows(const std::vector<MemberRow>& rows) {
     list_->clear();
     for (const MemberRow& m : rows) {
-        auto* it = new QTreeWidgetItem(
-            {m.name, m.verein, m.bezirk, m.ak, m.ttr, QString::number(m.ttAlleRow + 1).rightJustified(5)});
+        auto* it = new QTreeWidgetItem({m.name, m.verein, m.bezirk, m.ak, m.ttr,
+                                        QString::number(m.ttAlleRow + 1).rightJustified(5)});
         it->setFlags(it->flags() & ~Qt::ItemIsDropEnabled);
         list_->addTopLevelItem(it);
     }
@@ -194,7 +204,8 @@ void StartNumberPage::showSchedule(const QString& file) {
 
 void StartNumberPage::chooseNormal() {
     showSchedule(kNormal);
-    explanation_->setText(QStringLiteral("Allgemeines System, zur Erstellung des Spielfolgeablaufs."));
+    explanation_->setText(
+        QStringLiteral("Allgemeines System, zur Erstellung des Spielfolgeablaufs."));
     warning_->hide();
     proposalButton_->setEnabled(true);
     tint(sysList_, QColor(230, 255, 255));
@@ -203,9 +214,10 @@ void StartNumberPage::chooseNormal() {
 
 void StartNumberPage::chooseExtra() {
     if (work_.find(kExtra).isEmpty()) {
-        platform::messages().tell(QStringLiteral("Es fehlt ihnen das System-File: 'Ext_2_20.sys'.\n\n"
-                                                 "Vermutlich wurden beim letzten Update nicht alle "
-                                                 "Files entpackt !"));
+        platform::messages().tell(
+            QStringLiteral("Es fehlt ihnen das System-File: 'Ext_2_20.sys'.\n\n"
+                           "Vermutlich wurden beim letzten Update nicht alle "
+                           "Files entpackt !"));
         optNormal_->setChecked(true);
         return;
     }

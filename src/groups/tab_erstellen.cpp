@@ -12,8 +12,8 @@
 
 #include "groups/excel_page.h"
 #include "groups/game_list_page.h"
-#include "groups/group_page.h"
 #include "groups/group_overview_window.h"
+#include "groups/group_page.h"
 #include "groups/hub_page.h"
 #include "groups/print_page.h"
 #include "groups/start_number_page.h"
@@ -93,7 +93,8 @@ TabErstellen::TabErstellen(store::Session& session, QWidget* parent)
         if (box && box->isEnabled()) box->setFocus();
     });
     connect(f5_, &QShortcut::activated, this, [this] {
-        if (auto* box = groupPage_->findChild<QLineEdit*>(QStringLiteral("SuName"))) box->setFocus();
+        if (auto* box = groupPage_->findChild<QLineEdit*>(QStringLiteral("SuName")))
+            box->setFocus();
     });
     f4_->setEnabled(false);
     f5_->setEnabled(false);

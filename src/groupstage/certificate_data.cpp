@@ -80,13 +80,27 @@ QString zu_urkunden(const QString& input) {
     return name;
 }
 
-int urkunde_9_16_top16(const QString& group, const QDate& today, const QString& displayDir) {
-    const store::WorkFolder display(displayDir);
-    const QString path = display.find(QStringLiteral("Platz_Top16_24.dbf"));
+int PlaceOffsets::urkunde_9_16_top16(const store::WorkFolder& work, const QString& group,
+                                     const QDateTime& now, const QString& displayDir) {
+    const QString path = store::WorkFolder(displayDir).find(QStringLiteral("Platz_Top16_24.dbf"));
     if (path.isEmpty()) return 0;
-    if (QFileInfo(path).lastModified().date() < today.addDays(-1)) return 0;
+    const QDateTime written = QFileInfo(path).lastModified();
+    if (written.date() < now.date().addDays(-1)) return 0;
+    const QString localName = QStringLiteral("tt_Platz_neu.dbf");
+    const QString fileTime = written.time().toString(QStringLiteral("HH:mm:ss"));
+    if (fileTime != ftime_platz16_24_) {
+        try {
+            const store::Table source = store::Table::load(path);
+            source.copyTo(work.path(localName));
+        } catch (const std::exception&) {
+            work.remove(localName);
+            return 0;
+        }
+    }
+    if (!work.exists(localName)) return 0;
+    ftime_platz16_24_ = fileTime;
     try {
-        const store::Table t = store::Table::load(path);
+        const store::Table t = store::Table::load(work.path(localName));
         for (int row = 0; row < t.recordCount(); ++row) {
             if (!t.isDeleted(row) && t.text(row, "Gruppe").trimmed() == group.trimmed()) {
                 return static_cast<int>(t.intOr0(row, "Platz"));

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include "platform/path_map.h"
@@ -17,9 +18,18 @@ inline constexpr const char* kCertificateFile = "__Urkunden_Daten.csv";
 QString zu_urkunden(const QString& name);
 
 // The number of places above a final group, from "Platz_Top16_24.dbf" in the display folder
-// when that file was written yesterday or today; 0 otherwise.
-int urkunde_9_16_top16(const QString& group, const QDate& today,
-                       const QString& displayDir = platform::displayFolder());
+// when that file was written yesterday or today; 0 otherwise. The rows are kept in the local
+// copy "tt_Platz_neu.dbf" of the working folder, taken again whenever the file's time changes,
+// so that the display folder's file is read only once per change.
+class PlaceOffsets {
+  public:
+    int urkunde_9_16_top16(const store::WorkFolder& work, const QString& group,
+                           const QDateTime& now = QDateTime::currentDateTime(),
+                           const QString& displayDir = platform::displayFolder());
+
+  private:
+    QString ftime_platz16_24_ = QStringLiteral("--:--:--");  // matches no file time
+};
 
 struct CertificateResult {
     enum class Status {

@@ -56,6 +56,11 @@ struct DurationEstimate {
     std::optional<EndTime> computedEnd;
 };
 
+// Told at every computation without a start time; the counts are shown all the same.
+inline constexpr const char* kStartMissingText = "Bitte Turnierbeginn eintragen !";
+// The page recomputes itself this often while it is shown.
+inline constexpr int kDurationTimerMs = 30000;
+
 // start: the start time, unset when none has been entered. tables >= 1.
 DurationEstimate estimateDuration(const GameCounts& counts, std::optional<QTime> start,
                                   const QTime& now, int tables, double plannedMinutesPerGame);

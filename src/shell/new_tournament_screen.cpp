@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "federation/download_chooser.h"
 #include "federation/download_import.h"
 #include "federation/new_tournament_import.h"
+#include "federation/rating_list.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
@@ -128,8 +130,8 @@ void ClearDaten::buildControls() {
         addButton("Cmd_Clear_Tln", QStringLiteral("Alle Teilnehmer + Gruppen löschen."));
     for (QPushButton* b : {clearGroups_, clearAssignment, clearAll}) root->addWidget(b);
 
-    // The federation import shares the screen; the new tournament from the download is built,
-    // its other buttons not yet.
+    // The federation import shares the screen; the update from a later download and the help
+    // window are not built yet.
     root->addWidget(label(QStringLiteral("Click-tt Turnier"), this, "Lbl_Click_tt"));
     struct Federation {
         const char* member;
@@ -152,6 +154,8 @@ void ClearDaten::buildControls() {
         QPushButton* b = addButton(f.member, caption, QString::fromUtf8(f.tooltip));
         if (qstrcmp(f.member, "Cmd_Click_tt") == 0)
             connect(b, &QPushButton::clicked, this, &ClearDaten::onClickTt);
+        else if (qstrcmp(f.member, "cmd_Convert_csv") == 0)
+            connect(b, &QPushButton::clicked, this, &ClearDaten::onConvertCsv);
         else
             connect(b, &QPushButton::clicked, this, [this, caption] { notAvailable(caption); });
         root->addWidget(b);
@@ -297,6 +301,11 @@ void ClearDaten::onClickTt() {
     platform::messages().ask(federation::importDoneText(withoutRating),
                              federation::kImportDoneTitle, platform::Icon::Question,
                              platform::Buttons::Ok);
+}
+
+void ClearDaten::onConvertCsv() {
+    const QString path = federation::fileChooser()({{}, {}, QStringLiteral("*.csv")});
+    if (!path.isEmpty()) federation::convertRatingList(work_, path);
 }
 
 void ClearDaten::alles_loeschen() {

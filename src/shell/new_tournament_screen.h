@@ -44,6 +44,7 @@ class ClearDaten : public QWidget {
     void onClearAssignment();
     void onClearAll();
     void onClickTt();
+    void onConvertCsv();
     bool reset();  // false when a table could not be emptied
     void onBack();
     void notAvailable(const QString& caption);

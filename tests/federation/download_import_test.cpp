@@ -39,8 +39,8 @@ class DownloadImport : public ::testing::Test {
         return QFile::exists(path) ? readFile(path) : QByteArray();
     }
     void storeTournamentName(const QString& name) {
-        store::Table t = store::Table::create(tmp.folder().tablePath("Tournament"),
-                                              tables::tournament());
+        store::Table t =
+            store::Table::create(tmp.folder().tablePath("Tournament"), tables::tournament());
         t.setText(t.appendBlank(), "turn_name", name);
         t.save();
     }
@@ -59,8 +59,8 @@ QByteArray manyCompetitions(int n, const QByteArray& extraAttribute = {}) {
     QByteArray file = "<tournament name=\"Jahresrangliste\" tournament-id=\"9\">";
     for (int i = 0; i < n; ++i)
         file += "<competition start-date=\"2026-01-01\" age-group=\"Herren\" type=\"Einzel\"" +
-                extraAttribute +
-                "><players><player type=\"single\" id=\"P" + QByteArray::number(i) +
+                extraAttribute + "><players><player type=\"single\" id=\"P" +
+                QByteArray::number(i) +
                 "\"><person lastname=\"Nagel\" firstname=\"Ida\" internal-nr=\"N" +
                 QByteArray::number(i) + "\"/></player></players></competition>";
     return file + "</tournament>";
@@ -102,10 +102,10 @@ TEST_F(DownloadImport, FillsTournamentRowsFromTheCompetitionsRead) {
             EXPECT_TRUE(t.trimmed(r, "turn_name").isEmpty());
         }
     }
-    EXPECT_EQ(msgs->texts(),
-              QStringList({QStringLiteral("Einzel - Herren B:         2  Teilnehmer hinzugefügt !"),
-                           QStringLiteral(
-                               "Einzel - Jungen 18 A:         1  Teilnehmer hinzugefügt !")}));
+    EXPECT_EQ(
+        msgs->texts(),
+        QStringList({QStringLiteral("Einzel - Herren B:         2  Teilnehmer hinzugefügt !"),
+                     QStringLiteral("Einzel - Jungen 18 A:         1  Teilnehmer hinzugefügt !")}));
     EXPECT_EQ(msgs->last().title, QStringLiteral("IMPORT Teilnehmer aus CLICK-TT"));
     EXPECT_EQ(msgs->last().icon, platform::Icon::Information);
 }
@@ -128,9 +128,13 @@ TEST_F(DownloadImport, FillsPersonsWithRawAndRepairedFields) {
     } persons[] = {
         {"Müller Jörg", "TSV Grünhain & Co", "M\xC3\xBCller", "TSV Gr\xC3\xBCnhain &amp; Co", "x",
          "Herren B", "Herren B", "single", "PLAYER101"},
-        {"O\"Brien René", "SV _ód_", "O&quot;Brien", "SV \xC5\x81\xC3\xB3" "d\xC5\xBA", "x",
-         "Herren B", "Herren B", "single", "PLAYER102"},
-        {"Schmidt-Abendroth Ma", "TTC Weißbach", "Schmidt-Abendroth", "TTC Wei\xC3\x9F" "bach",
+        {"O\"Brien René", "SV _ód_", "O&quot;Brien",
+         "SV \xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         "x", "Herren B", "Herren B", "single", "PLAYER102"},
+        {"Schmidt-Abendroth Ma", "TTC Weißbach", "Schmidt-Abendroth",
+         "TTC Wei\xC3\x9F"
+         "bach",
          "x", "Jungen 18 A", "Jung. 18a", "single", "PLAYER201"},
         {"Müller Jörg", "TSV Grünhain & Co", "M\xC3\xBCller", "TSV Gr\xC3\xBCnhain &amp; Co", "x",
          "Herren", "Herren", "double", "PLAYER301"},
@@ -238,8 +242,8 @@ TEST_F(DownloadImport, AsksAboutTheTournamentName) {
             msgs->clear();
             msgs->script(answer);
             const QString result = importParticipantDownload(tmp.folder(), path, c.mode);
-            const bool asked = msgs->count() > 0 && msgs->recorded()[0].buttons ==
-                                                        platform::Buttons::YesNo;
+            const bool asked =
+                msgs->count() > 0 && msgs->recorded()[0].buttons == platform::Buttons::YesNo;
             ASSERT_EQ(asked, c.title != nullptr) << c.what;
             if (!asked) {
                 EXPECT_NE(result, QStringLiteral("Abbruch")) << c.what;
@@ -274,26 +278,32 @@ TEST_F(DownloadImport, RefusedFilesChangeNoTable) {
     const QByteArray good = readFile(fixture("download_basic.xml"));
     QByteArray latin1 = good;
     latin1.replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
-    const QString wrongTitle = QStringLiteral("ACHTUNG:  Benötigt wird ein DownLoad-File von Click-tt");
+    const QString wrongTitle =
+        QStringLiteral("ACHTUNG:  Benötigt wird ein DownLoad-File von Click-tt");
     struct Case {
         const char* what;
         QString path;
         QString text;  // empty: only the start is checked
         QString start;
     } cases[] = {
-        {"no competitions", fixture("download_without_competitions.xml"),
-         QStringLiteral("Falsches XML-File:  Keine Teilnehmer aus click-tt vorhanden !"), {}},
-        {"upload", fixture("download_upload.xml"),
+        {"no competitions",
+         fixture("download_without_competitions.xml"),
+         QStringLiteral("Falsches XML-File:  Keine Teilnehmer aus click-tt vorhanden !"),
+         {}},
+        {"upload",
+         fixture("download_upload.xml"),
          QStringLiteral("Falsches XML-File: Dies ist ein UPLOAD-File (Ergebniss für click-tt)"),
          {}},
-        {"truncated", file(good.left(good.size() - 40), "cut.xml"), {},
+        {"truncated",
+         file(good.left(good.size() - 40), "cut.xml"),
+         {},
          QStringLiteral("Falsches XML-File:  Die Datei ist unvollständig (Zeile ")},
-        {"Latin-1", file(latin1, "latin1.xml"),
+        {"Latin-1",
+         file(latin1, "latin1.xml"),
          QStringLiteral("Falsches XML-File:  Die Datei ist nicht in UTF-8 geschrieben (sondern in "
                         "ISO-8859-1) !\n\nEs wurde nichts übernommen."),
          {}},
-        {"missing file", tmp.file("fehlt.xml"), {},
-         QStringLiteral("Die Datei „")},
+        {"missing file", tmp.file("fehlt.xml"), {}, QStringLiteral("Die Datei „")},
     };
     for (const Case& c : cases) {
         msgs->clear();
@@ -339,7 +349,8 @@ TEST_F(DownloadImport, LongStartTagIsSplitAndTooLongOneTold) {
         "Unnötige Texte im Turnierantrag bitte weglassen ! (Herren)\n"
         "Danach neu aktualisieren !");
     EXPECT_EQ(msgs->texts(), QStringList({tooLarge, tooLarge}));
-    EXPECT_EQ(msgs->last().title, QStringLiteral("ACHTUNG:  Turnier-Ergebnisse so nicht einspielbar !"));
+    EXPECT_EQ(msgs->last().title,
+              QStringLiteral("ACHTUNG:  Turnier-Ergebnisse so nicht einspielbar !"));
 }
 
 TEST_F(DownloadImport, CompetitionWithoutStartDateIsToldAndStillRead) {
@@ -355,7 +366,8 @@ TEST_F(DownloadImport, CompetitionWithoutStartDateIsToldAndStillRead) {
 
 TEST_F(DownloadImport, CancelledChoiceChangesNothing) {
     federation::ScopedFileChooser chooser([](const federation::FileChoice& choice) {
-        EXPECT_EQ(choice.title, QStringLiteral("ÜBERNAHME der Teilnehmer-DownLoad-Datei aus CLICK-TT"));
+        EXPECT_EQ(choice.title,
+                  QStringLiteral("ÜBERNAHME der Teilnehmer-DownLoad-Datei aus CLICK-TT"));
         EXPECT_EQ(choice.label, QStringLiteral("Teiln. \"Click-TT\":"));
         EXPECT_EQ(choice.filter, QStringLiteral("*.xml"));
         return QString();

@@ -9,9 +9,14 @@ TEST(DownloadText, TableTextKeepsWhatTheCodePageHolds) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"Müller", "Müller"},   {"Weiß", "Weiß"},     {"René Élan", "René Élan"},
-        {"Łódź", "_ód_"},       {"Œuvre €", "Œuvre €"}, {"a\xF0\x9F\x98\x80z", "a_z"},
-        {"Ǆ", "_"},             {"", ""},
+        {"Müller", "Müller"},
+        {"Weiß", "Weiß"},
+        {"René Élan", "René Élan"},
+        {"Łódź", "_ód_"},
+        {"Œuvre €", "Œuvre €"},
+        {"a\xF0\x9F\x98\x80z", "a_z"},
+        {"Ǆ", "_"},
+        {"", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tableText(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
@@ -64,7 +69,7 @@ TEST(DownloadText, StartTagSplit) {
         int restSize;
         bool tooLarge;
     } cases[] = {
-        {254, 0, 254, 0, 0, false}, {255, 0, 254, 0, 1, false}, {300, 2, 252, 2, 46, false},
+        {254, 0, 254, 0, 0, false},   {255, 0, 254, 0, 1, false},  {300, 2, 252, 2, 46, false},
         {508, 0, 254, 0, 254, false}, {600, 0, 254, 0, 254, true},
     };
     for (const Case& c : cases) {

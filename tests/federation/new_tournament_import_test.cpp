@@ -20,8 +20,8 @@ class NewTournamentImport : public ::testing::Test {
   protected:
     void SetUp() override {
         shell::writeAgeClassTable(tmp.folder());
-        store::Table alle = store::Table::create(tmp.folder().tablePath("tt_alle"),
-                                                 tables::ttAlle());
+        store::Table alle =
+            store::Table::create(tmp.folder().tablePath("tt_alle"), tables::ttAlle());
         const int r = alle.appendBlank();
         alle.setText(r, "name", QStringLiteral("Alt Otto"));
         alle.setText(r, "gruppe", QStringLiteral("H1"));
@@ -39,12 +39,12 @@ class NewTournamentImport : public ::testing::Test {
 
 TEST_F(NewTournamentImport, TakesTheSinglesPlayersWithoutGroup) {
     // A rating for the only singles player without one; the pair member Weber has none.
-    store::Table ratings = store::Table::create(
-        tmp.folder().tablePath("ttr_tabelle"),
-        {store::field("InternalNr", store::FieldType::Character, 13),
-         store::field("Verein", store::FieldType::Character, 30),
-         store::field("TTR", store::FieldType::Character, 4),
-         store::field("Bezirk", store::FieldType::Character, 15)});
+    store::Table ratings =
+        store::Table::create(tmp.folder().tablePath("ttr_tabelle"),
+                             {store::field("InternalNr", store::FieldType::Character, 13),
+                              store::field("Verein", store::FieldType::Character, 30),
+                              store::field("TTR", store::FieldType::Character, 4),
+                              store::field("Bezirk", store::FieldType::Character, 15)});
     const int r0 = ratings.appendBlank();
     ratings.setText(r0, "InternalNr", QStringLiteral("NU1000002"));
     ratings.setText(r0, "Verein", QStringLiteral("SV _ód_"));
@@ -76,8 +76,7 @@ TEST_F(NewTournamentImport, TakesTheSinglesPlayersWithoutGroup) {
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(alle.trimmed(r, "bezirk"), QString::fromUtf8(rows[r].bezirk)) << r;
         EXPECT_EQ(alle.text(r, "name").trimmed(), QString::fromUtf8(rows[r].name)) << r;
-        EXPECT_EQ(alle.text(r, "verein"), QString::fromUtf8(rows[r].verein).leftJustified(14))
-            << r;
+        EXPECT_EQ(alle.text(r, "verein"), QString::fromUtf8(rows[r].verein).leftJustified(14)) << r;
         EXPECT_EQ(alle.trimmed(r, "ak"), QString::fromUtf8(rows[r].ak)) << r;
         EXPECT_EQ(alle.trimmed(r, "age_group"), QString::fromUtf8(rows[r].ageGroup)) << r;
         EXPECT_EQ(alle.trimmed(r, "player"), QString::fromUtf8(rows[r].player)) << r;
@@ -128,5 +127,29 @@ TEST_F(NewTournamentImport, ButtonImportsResetsAndFillsTheParticipants) {
     ASSERT_EQ(msgs->count(), 1);
     EXPECT_EQ(msgs->last().title, QStringLiteral("ACHTUNG: ACHTUNG:"));
     EXPECT_EQ(readFile(tmp.folder().tablePath("tt_alle")), before);
+    screen->close();
+}
+
+TEST_F(NewTournamentImport, ConvertButtonMakesTheRatingTable) {
+    const QString csv = tmp.file(QStringLiteral("liste.csv"));
+    writeFile(
+        csv, "Nachname;Vorname;Verein;TTR;Geburtsjahr;InterneNr\nNagel;Ida;SV Nord;1400;2000;N7\n");
+    QString answer;
+    federation::ScopedFileChooser chooser([&](const federation::FileChoice& choice) {
+        EXPECT_EQ(choice.filter, QStringLiteral("*.csv"));
+        return answer;
+    });
+    auto* screen = new shell::ClearDaten(tmp.folder(), tmp.file(QStringLiteral("display")));
+    screen->show();
+    msgs->clear();
+    QPushButton* convert = screen->findChild<QPushButton*>(QStringLiteral("cmd_Convert_csv"));
+    convert->click();  // cancelled
+    EXPECT_FALSE(tmp.folder().tableExists("ttr_tabelle"));
+    EXPECT_EQ(msgs->count(), 0);
+    answer = csv;
+    convert->click();
+    ASSERT_TRUE(tmp.folder().tableExists("ttr_tabelle"));
+    EXPECT_EQ(table("ttr_tabelle").trimmed(0, "InternalNr"), QStringLiteral("N7"));
+    EXPECT_EQ(msgs->last().title, QStringLiteral("INFO:"));
     screen->close();
 }

@@ -67,8 +67,10 @@ TEST(ParticipantDownload, CompetitionsPairsAndEmptyPlayers) {
         const char* ageGroup;
         std::size_t players;
         std::size_t persons;
-    } cases[] = {{"Einzel", "Herren", 2, 1},       {"Einzel", "Jungen 15", 1, 1},
-                 {"Doppel", "Herren", 1, 2},       {"Einzel", "Damen", 0, 0},
+    } cases[] = {{"Einzel", "Herren", 2, 1},
+                 {"Einzel", "Jungen 15", 1, 1},
+                 {"Doppel", "Herren", 1, 2},
+                 {"Einzel", "Damen", 0, 0},
                  {"Mixed", "Herren/Damen", 0, 0}};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = d.competitions[i];
@@ -106,9 +108,10 @@ TEST(ParticipantDownload, FindsEveryCompetitionWhateverTheWhitespace) {
 TEST(ParticipantDownload, LooksAtSeventyOneCompetitionsAndCountsTheRest) {
     QByteArray file = "<tournament name=\"T\" tournament-id=\"1\">";
     for (int i = 0; i < 80; ++i)
-        file += "<competition start-date=\"2026-01-01\" age-group=\"Herren\" type=\"Einzel\">"
-                "<players><player type=\"single\" id=\"P\"><person lastname=\"A\"/></player>"
-                "</players></competition>";
+        file +=
+            "<competition start-date=\"2026-01-01\" age-group=\"Herren\" type=\"Einzel\">"
+            "<players><player type=\"single\" id=\"P\"><person lastname=\"A\"/></player>"
+            "</players></competition>";
     file += "</tournament>";
     const auto r = readParticipantDownload(file);
     ASSERT_EQ(r.problem, DownloadProblem::None);
@@ -159,8 +162,9 @@ TEST(ParticipantDownload, RefusesWhatIsNoParticipantDownload) {
 // Letters of two, three and four bytes before a tag do not shift its bytes.
 TEST(ParticipantDownload, ByteOrderMarkAndWideLettersKeepTheByteRanges) {
     QByteArray file = "\xEF\xBB\xBF" + fixture("download_basic.xml");
-    file.replace("  <competition age-group=\"Jungen 15\"",
-                 "<!-- \xC3\xA4 \xE2\x82\xAC \xF0\x9F\x98\x80 --><competition age-group=\"Jungen 15\"");
+    file.replace(
+        "  <competition age-group=\"Jungen 15\"",
+        "<!-- \xC3\xA4 \xE2\x82\xAC \xF0\x9F\x98\x80 --><competition age-group=\"Jungen 15\"");
     const auto r = readParticipantDownload(file);
     ASSERT_EQ(r.problem, DownloadProblem::None);
     EXPECT_TRUE(r.download.fileKopf.startsWith("\xEF\xBB\xBF<?xml"));

@@ -12,7 +12,7 @@ TEST(ReaderMutation, DamagedDownloadsAreReadOrRefused) {
     QFile f(QStringLiteral(RUV_FIXTURES "/federation/download_basic.xml"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray seed = f.readAll();
-    const char pieces[][16] = {"<",  ">",  "\"", "&quot;", "&#0;", "\xC3", "\xF0\x9F",
+    const char pieces[][16] = {"<",  ">",  "\"", "&quot;", "&#0;", "\xC3",     "\xF0\x9F",
                                "/>", "</", "'",  "&",      "]]>",  "\xC3\xBC", "<players>"};
     std::mt19937 random(12);
     QElapsedTimer timer;
@@ -24,10 +24,18 @@ TEST(ReaderMutation, DamagedDownloadsAreReadOrRefused) {
         for (int e = 0; e < edits; ++e) {
             const qsizetype at = random() % (file.size() + 1);
             switch (random() % 4) {
-                case 0: file.remove(at, 1 + random() % 30); break;
-                case 1: file.insert(at, pieces[random() % std::size(pieces)]); break;
-                case 2: if (at < file.size()) file[at] = static_cast<char>(random()); break;
-                default: file.truncate(at); break;
+                case 0:
+                    file.remove(at, 1 + random() % 30);
+                    break;
+                case 1:
+                    file.insert(at, pieces[random() % std::size(pieces)]);
+                    break;
+                case 2:
+                    if (at < file.size()) file[at] = static_cast<char>(random());
+                    break;
+                default:
+                    file.truncate(at);
+                    break;
             }
         }
         const auto r = federation::readParticipantDownload(file);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 
 #include "group_screen_fixture.h"
@@ -53,7 +54,9 @@ struct GameListScreen : GroupScreen {
         }
         click("Page2", "cmdAdd");
     }
-    void winning(int g) { control<QToolButton>("Page2", qPrintable(QStringLiteral("Option%1").arg(g)))->click(); }
+    void winning(int g) {
+        control<QToolButton>("Page2", qPrintable(QStringLiteral("Option%1").arg(g)))->click();
+    }
     bool exists(const QString& file) const { return !f.file(file).isEmpty(); }
 };
 
@@ -92,7 +95,9 @@ TEST(GameListPage, BuildsTheChosenGroupsThroughTheBuilderAndRegistersThem) {
     EXPECT_FALSE(s.control<QPushButton>("Page2", "Cmd_ok")->isEnabled());
     EXPECT_FALSE(s.f.file(QStringLiteral("tt_ausw.dbf")).isEmpty());
     // The group list goes to the display folder after the run.
-    EXPECT_FALSE(store::WorkFolder(platform::displayFolder()).find(QStringLiteral("Ext_tt_Ausw.dbf")).isEmpty());
+    EXPECT_FALSE(store::WorkFolder(platform::displayFolder())
+                     .find(QStringLiteral("Ext_tt_Ausw.dbf"))
+                     .isEmpty());
 }
 
 TEST(GameListPage, TheChangedRoundOrderIsUsedOnlyWhenTheOperatorSaysYes) {
@@ -103,13 +108,15 @@ TEST(GameListPage, TheChangedRoundOrderIsUsedOnlyWhenTheOperatorSaysYes) {
     for (const Case c : {Case{platform::Answer::Yes, "1-2 3-4 1-4 2-3 1-3 2-4"},
                          Case{platform::Answer::No, "1-4 2-3 1-3 2-4 1-2 3-4"}}) {
         GameListScreen s({{"D", 4}});
-        ASSERT_TRUE(groups::storeRoundOrder(s.f.folder(), QStringLiteral("G_2_20ER.SYS"), 4, {3, 1, 2}));
+        ASSERT_TRUE(
+            groups::storeRoundOrder(s.f.folder(), QStringLiteral("G_2_20ER.SYS"), 4, {3, 1, 2}));
         s.control<QCheckBox>("Page2", "Check_runde_neu")->setChecked(true);
         s.msgs->script(c.answer);
         s.choose({"D"});
         s.click("Page2", "Cmd_ok");
         EXPECT_EQ(s.msgs->recorded().front().text,
-                  QStringLiteral("Geänderte Rundenfolge wurde aktiviert.\n\nSoll Gruppe: 'D   '  damit erstellt werdem ?"));
+                  QStringLiteral("Geänderte Rundenfolge wurde aktiviert.\n\nSoll Gruppe: 'D   '  "
+                                 "damit erstellt werdem ?"));
         EXPECT_EQ(games(s.f.load(QStringLiteral("D.dbf"))).join(u' '), QLatin1String(c.games));
     }
 }
@@ -117,10 +124,12 @@ TEST(GameListPage, TheChangedRoundOrderIsUsedOnlyWhenTheOperatorSaysYes) {
 TEST(GameListPage, TooLargeGroupsAreRefusedForFiveWinningGames) {
     GameListScreen s({{"N", 19}});
     s.winning(5);
-    EXPECT_EQ(s.control<QLabel>("Page2", "Label_GSatz")->text(), QStringLiteral("5-Gewinnsätze Einstellung"));
+    EXPECT_EQ(s.control<QLabel>("Page2", "Label_GSatz")->text(),
+              QStringLiteral("5-Gewinnsätze Einstellung"));
     s.choose({"N"});
     s.click("Page2", "Cmd_ok");
-    EXPECT_EQ(s.msgs->texts(), QStringList{QStringLiteral("Teilnehmeranzahl zu groß !  (max = 18)")});
+    EXPECT_EQ(s.msgs->texts(),
+              QStringList{QStringLiteral("Teilnehmeranzahl zu groß !  (max = 18)")});
     EXPECT_TRUE(s.f.file(QStringLiteral("N.dbf")).isEmpty());
 
     s.winning(4);
@@ -145,9 +154,10 @@ TEST(GameListPage, ABuiltGroupIsKeptWhenTheOperatorSaysNo) {
     s.msgs->script(platform::Answer::No);
     s.choose({"K", "L"});
     s.click("Page2", "Cmd_ok");
-    EXPECT_EQ(s.msgs->recorded().front().text,
-              QStringLiteral("Gruppe: \"K   \" existiert bereits !\n\nSchon eingetragene Ergebnisse "
-                             "gehen verloren !\n\nTrotzdem neu erstellen ?"));
+    EXPECT_EQ(
+        s.msgs->recorded().front().text,
+        QStringLiteral("Gruppe: \"K   \" existiert bereits !\n\nSchon eingetragene Ergebnisse "
+                       "gehen verloren !\n\nTrotzdem neu erstellen ?"));
     QFile file(s.f.file(QStringLiteral("K.dbf")));
     file.open(QIODevice::ReadOnly);
     EXPECT_EQ(file.readAll(), built);
@@ -160,9 +170,8 @@ TEST(GameListPage, TheChosenListAndTheOkButtonFollowTheMovers) {
     EXPECT_FALSE(ok->isEnabled());
     s.choose({"A", "B"});
     s.choose({"B", "C", "D"});
-    EXPECT_EQ(s.rows("Page2", "List2"),
-              (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                           QStringLiteral("D")}));
+    EXPECT_EQ(s.rows("Page2", "List2"), (QStringList{QStringLiteral("A"), QStringLiteral("B"),
+                                                     QStringLiteral("C"), QStringLiteral("D")}));
     EXPECT_TRUE(ok->isEnabled());
     s.selectRows("Page2", "List2", {1, 2, 3});
     s.click("Page2", "cmdRemove");
@@ -181,4 +190,28 @@ TEST(GameListPage, TheHubResetsTheScheduleChoice) {
     EXPECT_EQ(combo->currentText(), QStringLiteral("G_2_20ER.SYS"));
     EXPECT_EQ(combo->palette().color(QPalette::Button), QColor(222, 222, 222));
     EXPECT_FALSE(s.control<QCheckBox>("Page2", "Check_runde_neu")->isChecked());
+}
+
+// The rally-to-15 rule holds only for groups built while two winning games are chosen; once
+// confirmed it stays confirmed while the screen is open.
+TEST(GameListPage, TheRallyTo15RuleGoesWithTwoWinningGamesOnly) {
+    GameListScreen s({{"R1", 4}, {"R2", 4}, {"R3", 4}});
+    auto* label = s.control<QLabel>("Page2", "Lbl_Cfg_ClickBall");
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(s.msgs->count(), 0);  // only with "2"
+    s.winning(2);
+    EXPECT_EQ(label->toolTip(), QStringLiteral("Click hier !  für Abfrage ob ClickBall Turnier !"));
+    s.msgs->script(platform::Answer::Yes);
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(s.msgs->last().title, QStringLiteral("Sondereinstellung !"));
+    s.winning(3);
+    EXPECT_TRUE(label->toolTip().isEmpty());
+    s.choose({"R1"});
+    s.click("Page2", "Cmd_ok");
+    s.winning(2);
+    s.choose({"R2"});
+    s.click("Page2", "Cmd_ok");
+    const store::Table ausw = s.f.load(QStringLiteral("tt_ausw.dbf"));
+    EXPECT_FALSE(ausw.isTrue(auswRow(ausw, QStringLiteral("R1")), "click_ball"));
+    EXPECT_TRUE(ausw.isTrue(auswRow(ausw, QStringLiteral("R2")), "click_ball"));
 }

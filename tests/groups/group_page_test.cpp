@@ -4,9 +4,12 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QShortcut>
 
 #include "group_screen_fixture.h"
+#include "groups/drop_list.h"
 #include "groups/game_table_builder.h"
+#include "groups/group_overview_window.h"
 
 namespace {
 
@@ -76,7 +79,8 @@ TEST(GroupPage, AddingNumbersTheMembersInOrderAndLeavesThemOutOfTheFreeList) {
     EXPECT_EQ(s.rows("Page1", "Lst_GWahl"), QStringList{QStringLiteral("A1| 0|")});
     for (const char* n : {"P03", "P01", "P02"}) s.add(QLatin1String(n));
     EXPECT_EQ(s.stored(QStringLiteral("A1")),
-              (QStringList{QStringLiteral("P03=01"), QStringLiteral("P01=02"), QStringLiteral("P02=03")}));
+              (QStringList{QStringLiteral("P03=01"), QStringLiteral("P01=02"),
+                           QStringLiteral("P02=03")}));
     EXPECT_EQ(s.rows("Page1", "Lst_GWahl"), QStringList{QStringLiteral("A1| 3|")});
     EXPECT_EQ(s.control<QLabel>("Page1", "Lbl_Spieler")->text(), QStringLiteral("(0)"));
     EXPECT_EQ(s.rows("Page1", "Lst_Gruppe").size(), 3);
@@ -125,8 +129,10 @@ TEST(GroupPage, PickingAGroupOfMoreThanTwentyTakesTheOthersOutCompletely) {
     GroupPageScreen s([](const store::WorkFolder& w) { addMembers(w, QStringLiteral("G1"), 23); });
     s.pick(QStringLiteral("G1"));
     EXPECT_EQ(s.numbers(QStringLiteral("G1")), startNumbers(20));
-    EXPECT_EQ(s.msgs->last().text,
-              QStringLiteral("max 20 Teilnehmer pro Gruppe erlaubt !!\n\n(  3 Gruppen-Zuordnungen gelöscht ! )"));
+    EXPECT_EQ(
+        s.msgs->last().text,
+        QStringLiteral(
+            "max 20 Teilnehmer pro Gruppe erlaubt !!\n\n(  3 Gruppen-Zuordnungen gelöscht ! )"));
     EXPECT_EQ(s.msgs->last().title, QStringLiteral("ACHTUNG:"));
     const store::Table t = s.f.load(QStringLiteral("tt_alle.dbf"));
     for (int r = 20; r < 23; ++r) {
@@ -138,7 +144,8 @@ TEST(GroupPage, PickingAGroupOfMoreThanTwentyTakesTheOthersOutCompletely) {
 }
 
 TEST(GroupPage, AGroupWithoutStartNumbersIsNumberedWhenPicked) {
-    GroupPageScreen s([](const store::WorkFolder& w) { addMembers(w, QStringLiteral("N"), 4, false); });
+    GroupPageScreen s(
+        [](const store::WorkFolder& w) { addMembers(w, QStringLiteral("N"), 4, false); });
     s.pick(QStringLiteral("N"));
     EXPECT_EQ(s.numbers(QStringLiteral("N")), startNumbers(4));
 }
@@ -151,7 +158,8 @@ TEST(GroupPage, RefusalsTellTheOperatorAndWriteNothing) {
         addFree(w, 1);
     });
     const QString full = QStringLiteral(
-        "Die maximale Anzahl ist 20 Teilnehmer pro Gruppe !!\n\n    ( bei 5-Gewinnsätzen noch 18 Teilnehmer.)");
+        "Die maximale Anzahl ist 20 Teilnehmer pro Gruppe !!\n\n    ( bei 5-Gewinnsätzen noch 18 "
+        "Teilnehmer.)");
     const QByteArray before = [&] {
         QFile file(s.f.file(QStringLiteral("tt_alle.dbf")));
         file.open(QIODevice::ReadOnly);
@@ -185,9 +193,10 @@ TEST(GroupPage, AddingWithoutAnyGroupAsksForAName) {
     GroupPageScreen s([](const store::WorkFolder& w) { addFree(w, 1); });
     s.add(QStringLiteral("P01"));
     EXPECT_EQ(s.msgs->last().text,
-              QStringLiteral("Es wurde noch kein Gruppenname festgelegt !\n\nUnten bei 'Neue Gruppe' Name "
-                             "eintragen, mit RETURN abschließen.\nDanach können Teilnehmer dieser "
-                             "Gruppe zugeteilt werden."));
+              QStringLiteral(
+                  "Es wurde noch kein Gruppenname festgelegt !\n\nUnten bei 'Neue Gruppe' Name "
+                  "eintragen, mit RETURN abschließen.\nDanach können Teilnehmer dieser "
+                  "Gruppe zugeteilt werden."));
     EXPECT_EQ(s.stored(QString()), QStringList{QStringLiteral("P01=  ")});
 }
 
@@ -199,7 +208,8 @@ TEST(GroupPage, NewGroupCodesAreCheckedBeforeTheyAreUsed) {
         const char* message;
     };
     const Case cases[] = {
-        {"A B", "A_B ", "Verbotene Leerzeichen in der Mitte wurden durch einen Unterstrich ersetzt !!"},
+        {"A B", "A_B ",
+         "Verbotene Leerzeichen in der Mitte wurden durch einen Unterstrich ersetzt !!"},
         {"___1", "",
          "3 Unterstrich-Zeichen: '___1'  als Gruppenname intern reserviert !!\n(Gruppename für "
          "Schiri-Zettel Sammelausdrucke.)"},
@@ -210,7 +220,8 @@ TEST(GroupPage, NewGroupCodesAreCheckedBeforeTheyAreUsed) {
         {"X1", "", "Gruppe: 'X1'  schon vorhanden !!"},
     };
     for (const Case& c : cases) {
-        GroupPageScreen s([](const store::WorkFolder& w) { addMembers(w, QStringLiteral("X1"), 2); });
+        GroupPageScreen s(
+            [](const store::WorkFolder& w) { addMembers(w, QStringLiteral("X1"), 2); });
         s.typeGroup(QLatin1String(c.typed));
         ASSERT_GT(s.msgs->count(), 0) << c.typed;
         EXPECT_EQ(s.msgs->last().text, QString::fromUtf8(c.message)) << c.typed;
@@ -230,4 +241,70 @@ TEST(GroupPage, ANewGroupWithoutMembersIsForgottenWithTheScreen) {
     s.click("Page5", "Cmd_Beenden");
     s.open();
     EXPECT_EQ(s.rows("Page1", "Lst_GWahl"), QStringList{QStringLiteral("X1| 2|")});
+}
+
+// The side window follows every change of the group page.
+TEST(GroupPage, TheSideWindowShowsTheMembersInStartNumberOrder) {
+    GroupPageScreen s([](const store::WorkFolder& w) {
+        addMembers(w, QStringLiteral("A"), 6);
+        addMembers(w, QStringLiteral("B"), 1);
+        addFree(w, 1);
+    });
+    s.click("Page1", "Cmd_Multi");
+    groups::GruppenExtern* side = groups::GruppenExtern::instance();
+    ASSERT_NE(side, nullptr);
+    auto shown = [&](const QString& code) {
+        QStringList out;
+        const int row = side->overview().rowOf(code);
+        for (int k = 1; row >= 0 && k <= side->overview().filled(row); ++k) {
+            out << side->overview().name(row, k).trimmed();
+        }
+        return out;
+    };
+    s.pick(QStringLiteral("A"));
+    s.selectRows("Page1", "Lst_Gruppe", {1, 3});
+    s.click("Page1", "CmdEntfernen");
+    EXPECT_EQ(shown(QStringLiteral("A")),
+              (QStringList{QStringLiteral("A-01"), QStringLiteral("A-03"), QStringLiteral("A-05"),
+                           QStringLiteral("A-06")}));
+    s.add(QStringLiteral("P01"));
+    EXPECT_EQ(shown(QStringLiteral("A")).last(), QStringLiteral("P01"));
+    s.moveTo({0}, QStringLiteral("B"));
+    EXPECT_EQ(shown(QStringLiteral("B")),
+              (QStringList{QStringLiteral("B-01"), QStringLiteral("A-01")}));
+    EXPECT_EQ(shown(QStringLiteral("A")).size(), 4);
+
+    // "Beenden" closes the side window.
+    s.click("Page1", "Cmd_Ende");
+    EXPECT_EQ(groups::GruppenExtern::instance(), nullptr);
+}
+
+// An order made with the mover bars becomes the start numbers at once.
+TEST(GroupPage, TheMoverBarOrderIsWrittenAsTheStartNumbers) {
+    GroupPageScreen s([](const store::WorkFolder& w) { addMembers(w, QStringLiteral("A"), 3); });
+    s.pick(QStringLiteral("A"));
+    auto* list = s.control<groups::DropList>("Page1", "Lst_Gruppe");
+    list->insertTopLevelItem(0, list->takeTopLevelItem(2));
+    emit list->reordered();
+    EXPECT_EQ(s.stored(QStringLiteral("A")),
+              (QStringList{QStringLiteral("A-03=01"), QStringLiteral("A-01=02"),
+                           QStringLiteral("A-02=03")}));
+}
+
+TEST(GroupPage, TheHotKeysBelongToTheGroupPageOnly) {
+    GroupPageScreen s([](const store::WorkFolder& w) { addFree(w, 1); });
+    const QList<QShortcut*> keys = s.screen->findChildren<QShortcut*>();
+    ASSERT_EQ(keys.size(), 2);
+    auto enabled = [&] { return keys[0]->isEnabled() && keys[1]->isEnabled(); };
+    EXPECT_TRUE(enabled());
+    s.click("Page1", "Cmd_StartNr");
+    EXPECT_FALSE(enabled());
+    s.click("Page4", "Cmd_P4_Abbr");
+    EXPECT_TRUE(enabled());
+    s.click("Page1", "Cmd_Ende");
+    EXPECT_FALSE(enabled());
+    s.click("Page5", "Cmd_Zuordnen");
+    s.click("Page1", "Cmd_Ende");
+    s.click("Page5", "Cmd_Beenden");
+    EXPECT_FALSE(keys[0]->isEnabled() || keys[1]->isEnabled());
 }

@@ -52,7 +52,9 @@ struct StartNumberScreen : GroupScreen {
 QStringList ordered(int n) {
     QStringList out;
     for (int i = 1; i <= n; ++i) {
-        out << QStringLiteral("S%1=%2").arg(i, 2, 10, QLatin1Char('0')).arg(i, 2, 10, QLatin1Char('0'));
+        out << QStringLiteral("S%1=%2")
+                   .arg(i, 2, 10, QLatin1Char('0'))
+                   .arg(i, 2, 10, QLatin1Char('0'));
     }
     return out;
 }
@@ -97,8 +99,9 @@ TEST(StartNumberPage, OkWritesTheShownOrderAndCancelWritesNothing) {
         s.click("Page4", ok ? "Cmd_P4_ok" : "Cmd_P4_Abbr");
         EXPECT_EQ(s.front(), QStringLiteral("Page1"));
         const QStringList expected =
-            ok ? QStringList{QStringLiteral("S05=01"), QStringLiteral("S01=02"), QStringLiteral("S02=03"),
-                             QStringLiteral("S03=04"), QStringLiteral("S04=05"), QStringLiteral("S06=06")}
+            ok ? QStringList{QStringLiteral("S05=01"), QStringLiteral("S01=02"),
+                             QStringLiteral("S02=03"), QStringLiteral("S03=04"),
+                             QStringLiteral("S04=05"), QStringLiteral("S06=06")}
                : ordered(6);
         EXPECT_EQ(s.stored(QStringLiteral("V")), expected) << ok;
         EXPECT_EQ(s.rows("Page1", "Lst_Gruppe").front().section(u'|', 0, 0),
@@ -112,8 +115,9 @@ TEST(StartNumberPage, AFailedProposalLeavesTheListWhole) {
     StartNumberScreen s("aaaaaaabbb");
     const QStringList before = s.names();
     s.click("Page4", "Cmd_Vorschlag");
-    EXPECT_EQ(s.msgs->last().text,
-              QStringLiteral("Nicht möglich !\n\nZu viele vom selben Verein !    Bitte abbrechen !"));
+    EXPECT_EQ(
+        s.msgs->last().text,
+        QStringLiteral("Nicht möglich !\n\nZu viele vom selben Verein !    Bitte abbrechen !"));
     EXPECT_EQ(s.names(), before);
     s.click("Page4", "Cmd_P4_ok");
     EXPECT_EQ(s.stored(QStringLiteral("V")), ordered(10));

@@ -3,11 +3,14 @@
 #include "support/qt_print.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "group_screen_fixture.h"
 #include "groups/group_registration.h"
 #include "platform/screen_registry.h"
+#include "shell/main_menu.h"
 
 using groups::TabErstellen;
 
@@ -74,10 +77,10 @@ TEST(GroupScreen, HubLeadsToEachPageAndBack) {
         int width;
     };
     const Step steps[] = {
-        {"Page5", "Cmd_Zuordnen", "Page1", 910}, {"Page1", "Cmd_StartNr", "Page4", 795},
-        {"Page4", "Cmd_P4_Abbr", "Page1", 910},  {"Page1", "Cmd_Ende", "Page5", 795},
+        {"Page5", "Cmd_Zuordnen", "Page1", 910},     {"Page1", "Cmd_StartNr", "Page4", 795},
+        {"Page4", "Cmd_P4_Abbr", "Page1", 910},      {"Page1", "Cmd_Ende", "Page5", 795},
         {"Page5", "Cmd_Gr_erstellen", "Page2", 795}, {"Page2", "CmdEndGroup", "Page5", 795},
-        {"Page5", "Cmd_Excel", "Page6", 795},    {"Page6", "Cmd_Beenden", "Page5", 795},
+        {"Page5", "Cmd_Excel", "Page6", 795},        {"Page6", "Cmd_Beenden", "Page5", 795},
     };
     for (const Step& st : steps) {
         s.click(st.page, st.button);
@@ -128,4 +131,39 @@ TEST(GroupScreen, AnExportWithoutChosenGroupsIsRefused) {
     s.click("Page6", "Cmd_Liste");
     EXPECT_EQ(s.msgs->last().text, QStringLiteral("keine Gruppe ausgewählt !"));
     EXPECT_EQ(s.msgs->last().title, QStringLiteral("ACHTUNG:"));
+}
+
+// The menu's button opens the screen modally in the menu's tables; the menu stays beneath it
+// while it is open and stands where it stood once it closes.
+TEST(GroupScreen, TheMainMenuOpensTheScreenAndComesBackToItsPlace) {
+    GroupScreen s;
+    addNamed(s.f.folder(), QStringLiteral("A1"), 3);
+    QDir().mkpath(s.f.tmp.path() + QStringLiteral("/prog"));
+    shell::MainMenu menu(s.f.folder(), s.f.tmp.path() + QStringLiteral("/prog/"));
+    menu.move(40, 30);
+    const QPoint home = menu.pos();
+    QPoint menuWhileOpen;
+    QPoint screenWhileOpen;
+    QStringList groupsShown;
+    QTimer::singleShot(0, [&] {
+        auto* screen =
+            platform::screens().windowAs<TabErstellen>(QLatin1String(groups::kTabXyErstellen));
+        ASSERT_NE(screen, nullptr);
+        screen->move(320, 210);
+        QApplication::processEvents();
+        menuWhileOpen = menu.pos();
+        screenWhileOpen = screen->pos();
+        auto* list = screen->findChild<QWidget*>(QStringLiteral("Page1"))
+                         ->findChild<QTreeWidget*>(QStringLiteral("Lst_GWahl"));
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            groupsShown << list->topLevelItem(i)->text(0);
+        screen->findChild<QWidget*>(QStringLiteral("Page5"))
+            ->findChild<QPushButton*>(QStringLiteral("Cmd_Beenden"))
+            ->click();
+    });
+    menu.findChild<QPushButton*>(QStringLiteral("Cmd_Gruppen_erstellen"))->click();
+    EXPECT_EQ(groupsShown, QStringList{QStringLiteral("A1  ")});
+    EXPECT_EQ(menuWhileOpen, screenWhileOpen);
+    EXPECT_EQ(menu.pos(), home);
+    EXPECT_EQ(platform::screens().window(QLatin1String(groups::kTabXyErstellen)), nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "group_export_fixture.h"
 #include "store/layout_text.h"
+#include "support/immutable_file.h"
 
 namespace {
 
@@ -107,9 +108,27 @@ TEST_F(Certificate, FailedChecksKeepTheOldFile) {
     EXPECT_EQ(readFile(file()), QByteArray("alt"));
 }
 
+TEST_F(Certificate, AFileHeldByAnotherProgramKeepsItsContent) {
+    writeFile(file(), "alt");
+    const ImmutableFile held(file());
+    if (!held.active()) GTEST_SKIP() << "the file system cannot hold a file";
+    const auto r =
+        groupstage::writeCertificateData(f.tmp.folder(), QStringLiteral("B1"), 0, display);
+    EXPECT_EQ(r.status, Status::CannotWrite);
+    EXPECT_EQ(readFile(file()), QByteArray("alt"));
+    EXPECT_EQ(groupstage::certificateMessage(r),
+              file() + QStringLiteral("\nist schon geöffnet !!  Kann somit nicht überschrieben "
+                                      "werden.\n\nVermutlich durch Serienbrief von WORD. Bitte "
+                                      "dort Datei schließen u. Vorgang wiederhohlen."));
+}
+
 TEST_F(Certificate, PlaceOffsetOfFinalGroups) {
-    const QDate today = QDate::currentDate();
-    EXPECT_EQ(groupstage::urkunde_9_16_top16(QStringLiteral("F2"), today, display), 0);
+    const QDateTime now = QDateTime::currentDateTime();
+    groupstage::PlaceOffsets offsets;
+    const auto offset = [&](const char* group, const QDateTime& at) {
+        return offsets.urkunde_9_16_top16(f.tmp.folder(), QString::fromLatin1(group), at, display);
+    };
+    EXPECT_EQ(offset("F2", now), 0);
     store::Table t =
         store::Table::create(display + QStringLiteral("/Platz_Top16_24.dbf"),
                              store::parseLayout(QStringLiteral("Gruppe C 4\nPlatz N 2")));
@@ -117,12 +136,17 @@ TEST_F(Certificate, PlaceOffsetOfFinalGroups) {
     t.setText(row, "Gruppe", QStringLiteral("F2"));
     t.setInteger(row, "Platz", 8);
     t.save();
-    EXPECT_EQ(groupstage::urkunde_9_16_top16(QStringLiteral("F2"), today, display), 8);
-    EXPECT_EQ(groupstage::urkunde_9_16_top16(QStringLiteral("F1"), today, display), 0);
-    EXPECT_EQ(groupstage::urkunde_9_16_top16(QStringLiteral("F2"), today.addDays(1), display), 8)
-        << "a file of yesterday counts";
-    EXPECT_EQ(groupstage::urkunde_9_16_top16(QStringLiteral("F2"), today.addDays(2), display), 0)
-        << "a file of the day before yesterday does not";
+    EXPECT_EQ(offset("F2", now), 8);
+    EXPECT_TRUE(f.tmp.folder().exists(QStringLiteral("tt_Platz_neu.dbf"))) << "the local copy";
+    EXPECT_EQ(offset("F1", now), 0);
+    EXPECT_EQ(offset("F2", now.addDays(1)), 8) << "a file of yesterday counts";
+    EXPECT_EQ(offset("F2", now.addDays(2)), 0) << "a file of the day before yesterday does not";
+
+    // A final group of places 9-16 prints 9. to 16.
+    const auto r = groupstage::writeCertificateData(f.tmp.folder(), QStringLiteral("B1"),
+                                                    offset("F2", now), display);
+    EXPECT_EQ(r.status, Status::Written);
+    EXPECT_TRUE(readFile(file()).contains("\r\n9.;1 Spieler;Verein 1\r\n10.;"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "groupstage/duration_estimate.h"
+#include "groupstage/duration_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,40 @@ TEST(DurationEstimate, CountsUnlockedGroupsOnly) {
     EXPECT_EQ(c.C[3], 0) << "locked games are not counted as played";
     EXPECT_EQ(c.S(), 2);
     EXPECT_EQ(c.G(), 7);
+}
+
+TEST(DurationEstimate, DisplayTexts) {
+    GameCounts c;
+    c.T = 120;
+    c.M = 60;
+    c.L = 4;
+    c.C[3] = 20;  // 60 sets
+    c.C[4] = 40;  // 160 sets
+    const QDate today(2003, 1, 19);
+    const auto e = groupstage::estimateDuration(c, QTime(9, 0), QTime(11, 0), 12, 22.0);
+    const auto t = groupstage::durationTexts(c, e, today);
+    EXPECT_FALSE(t.rowEnabled[2]);
+    EXPECT_EQ(t.rowGames[2], QString());
+    EXPECT_TRUE(t.rowEnabled[3]);
+    EXPECT_EQ(t.rowGames[3], QStringLiteral("   20"));
+    EXPECT_EQ(t.rowShare[3], QStringLiteral("  33.3 %"));
+    EXPECT_EQ(t.rowSets[4], QStringLiteral("  160"));
+    EXPECT_EQ(t.gesSpiele, QStringLiteral("   60"));
+    EXPECT_EQ(t.gesSaetze, QStringLiteral("  220"));
+    EXPECT_EQ(t.erlProz, QStringLiteral(" 50.0 %"));
+    EXPECT_EQ(t.fehlProz, QStringLiteral(" 50.0 %"));
+    EXPECT_EQ(t.zCount, QStringLiteral("  120"));
+    EXPECT_EQ(t.sperr, QStringLiteral("   4"));
+    EXPECT_EQ(t.proSpiel, QStringLiteral(" 24.0"));
+    EXPECT_EQ(t.ende1, QStringLiteral("13:00"));
+    EXPECT_EQ(t.ende1Date, QString());
+    EXPECT_EQ(t.ende2, QStringLiteral("12:40"));
+
+    const auto none = groupstage::durationTexts(
+        GameCounts{},
+        groupstage::estimateDuration(GameCounts{}, std::nullopt, QTime(11, 0), 12, 22.0), today);
+    EXPECT_EQ(none.erlProz, QString()) << "no share without any unlocked game";
+    EXPECT_EQ(none.ende2, QString());
 }
 
 }  // namespace

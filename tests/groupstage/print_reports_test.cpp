@@ -10,6 +10,7 @@
 #include "platform/report_painter.h"
 #include "platform/report_table_rows.h"
 #include "store/cp1252.h"
+#include "support/qt_print.h"
 
 namespace {
 
@@ -118,6 +119,65 @@ TEST(PrintReports, RasterAndPlacementOnThePage) {
     EXPECT_EQ(drawn(page, QStringLiteral("saetze")), QStringLiteral("  3:0"));
     EXPECT_EQ(page.texts().count(QStringLiteral(" 3.")), 1);
     EXPECT_TRUE(pdfOf(placement, f.tmp.file(QStringLiteral("platz.pdf"))).startsWith("%PDF"));
+}
+
+TEST(PrintReports, GameListsWithResultsStandingsAndSingleGames) {
+    ExportTournament f;
+    const store::Table s = standingsOf(f, "A1");
+    const store::Table games = store::Table::load(f.tmp.folder().tablePath(QStringLiteral("A1")));
+    std::vector<int> unlocked;
+    for (int row = 0; row < games.recordCount(); ++row) {
+        if (!games.isTrue(row, "sperr")) unlocked.push_back(row);
+    }
+    const platform::report::TableRows rows(games, unlocked);
+    const QString memo = groupstage::standingsMemoText(s);
+    const QVariantMap values = {{QStringLiteral("XXGRUPPE"), QStringLiteral("A1")},
+                                {QStringLiteral("CPLATZ"), memo}};
+
+    const auto withPlaces =
+        platform::report::render(groupstage::layouts::spiel_m_erg(), rows, values);
+    ASSERT_EQ(withPlaces.pageCount(), 1);
+    const auto& page = withPlaces.pages.front();
+    EXPECT_NE(page.findText(QStringLiteral("Spieleliste mit Ergebnis  Gruppe: A1")), nullptr);
+    EXPECT_EQ(page.texts().count(QStringLiteral("3:1")), 1);
+    EXPECT_EQ(page.texts().count(QStringLiteral("0:3")), 1);
+    EXPECT_FALSE(page.texts().contains(QStringLiteral("Spieler 4"))) << "locked games stay out";
+    EXPECT_EQ(drawn(page, QStringLiteral("platz_1")), memo.section(u'\r', 0, 0));
+    EXPECT_EQ(drawn(page, QStringLiteral("platz_3")), memo.section(u'\r', 2, 2));
+    EXPECT_EQ(page.find(QStringLiteral("platz_4")), nullptr);
+    EXPECT_TRUE(pdfOf(withPlaces, f.tmp.file(QStringLiteral("liste.pdf"))).startsWith("%PDF"));
+
+    const auto singles =
+        platform::report::render(groupstage::layouts::spiel_u_saetze(), rows, values);
+    ASSERT_EQ(singles.pageCount(), 1);
+    const QStringList sets = [&] {
+        QStringList out;
+        for (const auto& item : singles.pages.front().items) {
+            if (item.name == QLatin1String("saetze")) out << item.text;
+        }
+        return out;
+    }();
+    EXPECT_EQ(sets, (QStringList{QStringLiteral("11:5  11:6  7:11  11:8"),
+                                 QStringLiteral("5:11  6:11  7:11")}))
+        << "the open game has no games to show";
+    EXPECT_EQ(singles.pages.front().find(QStringLiteral("platz_1")), nullptr);
+    EXPECT_TRUE(pdfOf(singles, f.tmp.file(QStringLiteral("saetze.pdf"))).startsWith("%PDF"));
+}
+
+// The games whose age class was not taken over, one line each, on a landscape page.
+TEST(PrintReports, AgeClassMismatchList) {
+    ExportTournament f;
+    const store::Table games = store::Table::load(f.tmp.folder().tablePath(QStringLiteral("A1")));
+    const platform::report::TableRows rows(games, {0, 2});
+    const auto doc = platform::report::render(groupstage::layouts::Einzelergebn_4(), rows);
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_GT(doc.paperSize().width(), doc.paperSize().height());
+    const auto& page = doc.pages.front();
+    EXPECT_NE(page.findText(QStringLiteral("Nicht aktualisierte Click-tt Altersklassen")), nullptr);
+    EXPECT_EQ(page.texts().count(QStringLiteral("3:1")), 1);
+    EXPECT_EQ(page.texts().count(QStringLiteral("0:3")), 1);
+    EXPECT_EQ(drawn(page, QStringLiteral("ak_group_a")).trimmed(), QStringLiteral("Jungen 15"));
+    EXPECT_TRUE(pdfOf(doc, f.tmp.file(QStringLiteral("ak.pdf"))).startsWith("%PDF"));
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "support/qt_print.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+#include "group_screen_fixture.h"
+
+namespace {
+
+struct Person {
+    const char* name;
+    const char* ak;
+    const char* verein;
+    const char* ttr;
+    const char* gruppe;
+    const char* gebJahr;
+    const char* bezirk;
+};
+
+void addPeople(const store::WorkFolder& work, std::initializer_list<Person> people) {
+    store::Table t = store::Table::load(work.find(QStringLiteral("tt_alle.dbf")));
+    for (const Person& p : people) {
+        const int r = t.appendBlank();
+        t.setText(r, "name", QString::fromUtf8(p.name));
+        t.setText(r, "ak", QString::fromUtf8(p.ak));
+        t.setText(r, "verein", QString::fromUtf8(p.verein));
+        t.setText(r, "ttr", QString::fromUtf8(p.ttr));
+        t.setText(r, "gruppe", QString::fromUtf8(p.gruppe));
+        if (*p.gruppe) t.setText(r, "lfdnr", QStringLiteral("01"));
+        t.setText(r, "geb_jahr", QString::fromUtf8(p.gebJahr));
+        t.setText(r, "bezirk", QString::fromUtf8(p.bezirk));
+    }
+    t.save();
+}
+
+struct FilterScreen : GroupScreen {
+    explicit FilterScreen(std::initializer_list<Person> people) {
+        addPeople(f.folder(), people);
+        open();
+        click("Page5", "Cmd_Zuordnen");
+    }
+    QComboBox* combo(const char* name) const { return control<QComboBox>("Page1", name); }
+    QStringList values() const {
+        QStringList out;
+        for (int i = 0; i < combo("Combo2")->count(); ++i) out << combo("Combo2")->itemText(i);
+        return out;
+    }
+    void kind(const QString& k) const {
+        combo("Combo1")->setCurrentText(k);
+        emit combo("Combo1")->activated(combo("Combo1")->currentIndex());
+    }
+    void value(const QString& v) const {
+        QComboBox* c = combo("Combo2");
+        for (int i = 0; i < c->count(); ++i) {
+            if (c->itemData(i).toString().trimmed() == v) c->setCurrentIndex(i);
+        }
+        emit c->activated(c->currentIndex());
+    }
+    QStringList names() const {
+        QStringList out;
+        for (const QString& r : rows("Page1", "Lst_Tln")) out << r.section(u'|', 0, 0);
+        return out;
+    }
+    QString count() const { return control<QLabel>("Page1", "Lbl_Spieler")->text(); }
+};
+
+const std::initializer_list<Person> kPeople = {
+    {"Adam", "Jungen 15", "TTC Nord", "1234", "", "2011", "Süd"},
+    {"Berta", "Jungen 15", "TTC Nord", "987", "", "2012", "Nord"},
+    {"Cäsar", "", "SV Ost", "", "", "2010", "Nord"},
+    {"Dora", "Mädchen", "SV Ost", "1500", "M1", "2011", "Nord"},
+    {"Emil", "Jungen 14", "SV Westhausen1", "1100", "", "2013", "Süd"},
+    {"Frida", "Jungen 14", "SV Westhausen2", "1000", "", "2012", "Süd"},
+};
+
+}  // namespace
+
+TEST(ParticipantFilter, TheAgeClassListCountsTheFreeParticipantsOfEveryClass) {
+    FilterScreen s(kPeople);
+    EXPECT_EQ(s.combo("Combo1")->currentText(), QStringLiteral("Altersklasse"));
+    EXPECT_EQ(s.values(),
+              (QStringList{QStringLiteral("-ohne-    1"), QStringLiteral("Jungen 14    2"),
+                           QStringLiteral("Jungen 15    2"), QStringLiteral("Mädchen      0")}));
+    EXPECT_FALSE(s.control<QPushButton>("Page1", "Check_Filter_ein")->isChecked());
+    EXPECT_EQ(s.count(), QStringLiteral("(5)"));
+    EXPECT_FALSE(s.control<QPushButton>("Page1", "Cmd_Vorschlag")->isEnabled());
+}
+
+TEST(ParticipantFilter, AChosenValueNarrowsTheListUntilTheSwitchIsOff) {
+    struct Case {
+        const char* kind;
+        const char* value;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"Altersklasse", "Jungen 15", {QStringLiteral("Adam"), QStringLiteral("Berta")}},
+        {"Altersklasse", "-ohne-", {QStringLiteral("Cäsar")}},
+        {"Altersklasse", "Mädchen", {}},
+        // The club is compared uncut although the list shows 13 characters of it.
+        {"Verein", "SV Westhausen1", {QStringLiteral("Emil")}},
+        {"Bezirk", "Nord", {QStringLiteral("Berta"), QStringLiteral("Cäsar")}},
+    };
+    for (const Case& c : cases) {
+        FilterScreen s(kPeople);
+        s.kind(QLatin1String(c.kind));
+        s.value(QString::fromUtf8(c.value));
+        auto* sw = s.control<QPushButton>("Page1", "Check_Filter_ein");
+        EXPECT_TRUE(sw->isChecked()) << c.value;
+        EXPECT_EQ(sw->text(), QStringLiteral("Filter \"AUS\"")) << c.value;
+        EXPECT_EQ(s.names(), c.names) << c.value;
+        EXPECT_EQ(s.count(), QStringLiteral("(%1)").arg(c.names.size())) << c.value;
+        EXPECT_EQ(s.control<QPushButton>("Page1", "Cmd_Vorschlag")->isEnabled(),
+                  QLatin1String(c.kind) == u"Altersklasse")
+            << c.value;
+        sw->click();
+        EXPECT_EQ(s.names().size(), 5) << c.value;
+        sw->click();
+        EXPECT_EQ(s.names(), c.names) << c.value;
+    }
+}
+
+TEST(ParticipantFilter, AddingKeepsTheFilterAndLowersTheCount) {
+    FilterScreen s(kPeople);
+    s.value(QStringLiteral("Jungen 15"));
+    s.typeGroup(QStringLiteral("J15"));
+    auto* list = s.control<QTreeWidget>("Page1", "Lst_Tln");
+    list->setCurrentItem(list->topLevelItem(0));
+    s.click("Page1", "CmdHinzu");
+    EXPECT_EQ(s.names(), QStringList{QStringLiteral("Berta")});
+    EXPECT_TRUE(s.values().contains(QStringLiteral("Jungen 15    1")));
+    EXPECT_EQ(s.combo("Combo2")->currentData().toString().trimmed(), QStringLiteral("Jungen 15"));
+}
+
+TEST(ParticipantFilter, SortsAndTheBirthYearLayout) {
+    FilterScreen s(kPeople);
+    s.click("Page1", "Cmd_PkteSort");
+    EXPECT_EQ(s.names(),
+              (QStringList{QStringLiteral("Adam"), QStringLiteral("Emil"), QStringLiteral("Frida"),
+                           QStringLiteral("Berta"), QStringLiteral("Cäsar")}));
+    s.click("Page1", "Cmd_Geb_Jahr");
+    // Younger players first, within a year the higher rating.
+    EXPECT_EQ(s.names(),
+              (QStringList{QStringLiteral("Emil"), QStringLiteral("Frida"), QStringLiteral("Berta"),
+                           QStringLiteral("Adam"), QStringLiteral("Cäsar")}));
+    EXPECT_EQ(s.rows("Page1", "Lst_Tln").front(),
+              QStringLiteral("Emil|SV Westhausen1|2013|Jungen 14|1100"));
+    s.click("Page1", "Cmd_AkSort");
+    EXPECT_EQ(s.rows("Page1", "Lst_Tln").front().section(u'|', 2, 2), QStringLiteral("Nord"));
+    EXPECT_EQ(s.names().front(), QStringLiteral("Cäsar"));
+}
+
+TEST(ParticipantFilter, TheNumberSearchFindsTheRunningNumberOfKnockOutNames) {
+    FilterScreen s({{"  7-Meier", "", "", "", "", "", ""},
+                    {" 17-Abel", "", "", "", "", "", ""},
+                    {"Zorn", "", "", "", "", "", ""}});
+    s.control<QCheckBox>("Page1", "Check_KO")->setChecked(true);
+    auto* nr = s.control<QLineEdit>("Page1", "SuNr");
+    ASSERT_TRUE(nr->isEnabled());
+    nr->setText(QStringLiteral("7"));
+    emit nr->returnPressed();
+    auto* list = s.control<QTreeWidget>("Page1", "Lst_Tln");
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(0).trimmed(), QStringLiteral("7-Meier"));
+    auto* name = s.control<QLineEdit>("Page1", "SuName");
+    name->setText(QStringLiteral("ABEL"));
+    emit name->returnPressed();
+    EXPECT_EQ(list->currentItem()->text(0).trimmed(), QStringLiteral("17-Abel"));
+}
+
+TEST(ParticipantFilter, TheProposalOffersTheFirstFreeGroupName) {
+    FilterScreen s({{"Adam", "Jungen 15", "", "", "J15A", "", ""},
+                    {"Berta", "Jungen 15", "", "", "J15B", "", ""},
+                    {"Cäsar", "Jungen 15", "", "", "", "", ""}});
+    s.value(QStringLiteral("Jungen 15"));
+    auto* proposal = s.control<QPushButton>("Page1", "Cmd_Vorschlag");
+    ASSERT_TRUE(proposal->isEnabled());
+    proposal->click();
+    EXPECT_EQ(s.control<QLineEdit>("Page1", "Text2")->text(), QStringLiteral("J15C"));
+    s.click("Page1", "Cmd_Ok");
+    EXPECT_EQ(s.control<QLabel>("Page1", "Lbl_Gruppe")->text(), QStringLiteral("J15C"));
+}
+
+TEST(ParticipantFilter, LeavingThePageSwitchesTheFilterOff) {
+    FilterScreen s(kPeople);
+    s.value(QStringLiteral("Jungen 15"));
+    s.click("Page1", "Cmd_Ende");
+    EXPECT_EQ(s.combo("Combo1")->currentText(), QStringLiteral("kein Filter"));
+    EXPECT_EQ(s.combo("Combo2")->count(), 0);
+    EXPECT_FALSE(s.control<QPushButton>("Page1", "Check_Filter_ein")->isChecked());
+}
