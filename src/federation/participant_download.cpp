@@ -47,7 +47,7 @@ class ByteMap {
 // well-formed, so the tag needs no checking here.
 using RawAttributes = std::vector<std::pair<QByteArrayView, QByteArrayView>>;
 
-RawAttributes rawAttributes(const QByteArray& tag) {
+RawAttributes rawAttributes(QByteArrayView tag) {
     RawAttributes out;
     qsizetype i = 1;
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -82,7 +82,7 @@ DownloadValue value(const QXmlStreamAttributes& attrs, const RawAttributes& raw,
     return v;
 }
 
-DownloadPerson readPerson(const QXmlStreamAttributes& a, const QByteArray& tag) {
+DownloadPerson readPerson(const QXmlStreamAttributes& a, QByteArrayView tag) {
     const RawAttributes raw = rawAttributes(tag);
     DownloadPerson p;
     p.licenceNr = value(a, raw, "licence-nr");
@@ -150,13 +150,13 @@ class Reader {
   private:
     // The start tag that ends at the reader's position, as bytes of the file. A start tag
     // holds no '<' after its first character, so the last one before its end begins it.
-    QByteArray startTag(const QXmlStreamReader& r, qsizetype* begin = nullptr) {
+    QByteArrayView startTag(const QXmlStreamReader& r, qsizetype* begin = nullptr) {
         const qsizetype end = r.characterOffset();
         const qsizetype start = text_.lastIndexOf(u'<', end - 1);
         const qsizetype b = map_->byteAt(start);
         const qsizetype e = map_->byteAt(end);
         if (begin) *begin = b;
-        return file_.mid(b, e - b);
+        return QByteArrayView(file_).sliced(b, e - b);
     }
 
     void parse() {
@@ -190,12 +190,12 @@ class Reader {
             } else if (depth == 2 && rootOk && name == u"competition") {
                 ++d.competitionsInFile;
                 qsizetype begin = 0;
-                const QByteArray tag = startTag(r, &begin);
+                const QByteArrayView tag = startTag(r, &begin);
                 if (d.competitionsInFile == 1) d.fileKopf = file_.left(begin);
                 if (d.competitionsInFile > kMaxCompetitions) continue;
                 const QXmlStreamAttributes a = r.attributes();
                 DownloadCompetition& c = d.competitions.emplace_back();
-                c.startTag = tag;
+                c.startTag = tag.toByteArray();
                 c.type = a.value(QLatin1String("type")).toString();
                 c.ageGroup = value(a, rawAttributes(tag), "age-group");
                 c.ttrRemarks = a.value(QLatin1String("ttr-remarks")).toString();

@@ -63,6 +63,7 @@ TabErstellen::TabErstellen(store::Session& session, QWidget* parent)
     groupPage_ = new GroupPage(session_, ttAlle_, frame_);
     gamePage_ = new GameListPage(session_.folder(), frame_);
     printPage_ = new PrintPage(session_, frame_);
+    printPage_->setObjectName(QStringLiteral("Page3"));
     startPage_ = new StartNumberPage(session_.folder(), frame_);
     excelPage_ = new ExcelPage(session_.folder(), frame_);
     for (QWidget* p : {static_cast<QWidget*>(hub_), static_cast<QWidget*>(groupPage_),
@@ -164,7 +165,12 @@ void TabErstellen::showPage(QWidget* page) {
     if (groupPage) setWidths(kWide);
     if (page == hub_ || page == startPage_) setWidths(kNarrow);
     frame_->setCurrentWidget(page);
-    if (groupPage) groupPage_->refreshLists();
+    if (groupPage) {
+        groupPage_->refreshLists();
+        // Not the name box: its focus would put the group being edited aside.
+        if (auto* list = groupPage_->findChild<QWidget*>(QStringLiteral("Lst_Tln")))
+            list->setFocus();
+    }
 }
 
 void TabErstellen::openZuordnen() {

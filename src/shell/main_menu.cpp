@@ -266,9 +266,14 @@ void MainMenu::onGruppenErstellen() {
     // The screen moves the menu under itself while it is open; the menu goes back afterwards.
     ruv_top = y();
     ruv_left = x();
-    QPointer<groups::TabErstellen> screen = new groups::TabErstellen(session(), this);
-    screen->exec();
-    delete screen.data();
+    try {
+        QPointer<groups::TabErstellen> screen = new groups::TabErstellen(session(), this);
+        screen->exec();
+        delete screen.data();
+    } catch (const store::StoreError& e) {
+        // A participant table that cannot be read opens no screen.
+        platform::messages().tell(e.message());
+    }
     move(ruv_left, ruv_top);
 }
 

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 
 #include "group_screen_fixture.h"
 #include "groups/group_registration.h"
+#include "platform/program_flags.h"
 #include "platform/screen_registry.h"
 #include "shell/main_menu.h"
 
@@ -80,6 +82,7 @@ TEST(GroupScreen, HubLeadsToEachPageAndBack) {
         {"Page5", "Cmd_Zuordnen", "Page1", 910},     {"Page1", "Cmd_StartNr", "Page4", 795},
         {"Page4", "Cmd_P4_Abbr", "Page1", 910},      {"Page1", "Cmd_Ende", "Page5", 795},
         {"Page5", "Cmd_Gr_erstellen", "Page2", 795}, {"Page2", "CmdEndGroup", "Page5", 795},
+        {"Page5", "Cmd_Ausdrucke", "Page3", 795},    {"Page3", "Command1", "Page5", 795},
         {"Page5", "Cmd_Excel", "Page6", 795},        {"Page6", "Cmd_Beenden", "Page5", 795},
     };
     for (const Step& st : steps) {
@@ -166,4 +169,19 @@ TEST(GroupScreen, TheMainMenuOpensTheScreenAndComesBackToItsPlace) {
     EXPECT_EQ(menuWhileOpen, screenWhileOpen);
     EXPECT_EQ(menu.pos(), home);
     EXPECT_EQ(platform::screens().window(QLatin1String(groups::kTabXyErstellen)), nullptr);
+}
+
+// No scanner timer of a screen behind may take the focus while this screen is active.
+TEST(GroupScreen, ActivationClearsTheScannerOwnersBehindIt) {
+    GroupScreen s;
+    platform::ProgramFlags& flags = platform::flags();
+    flags.BCode_RUV = flags.BCode_8er = flags.BCode_16er = flags.BCode_T48 = true;
+    TabErstellen& screen = s.open();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    EXPECT_FALSE(flags.BCode_RUV);
+    EXPECT_FALSE(flags.BCode_8er);
+    EXPECT_FALSE(flags.BCode_16er);
+    EXPECT_TRUE(flags.BCode_T48);
+    flags.BCode_T48 = false;
 }

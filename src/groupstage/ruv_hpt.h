@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "store/session.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+
+namespace groupstage {
+
+class GameGrid;
+
+// One unlocked group as the group lists show it.
+struct GroupListRow {
+    QString gruppe;      // trimmed code
+    QString mark;        // "^" when every unlocked game has a result, else blank
+    int t2_5satz = 0;    // winning games
+    int gr_sys = 0;      // seat count
+    bool click_ball = false;
+};
+
+// The group-stage main screen: result entry of the round-robin groups, typed or scanned. It
+// works in the main menu's session; the loaded group's game table is open as gru_input, is
+// saved after every change and then copied to the display folder through Ext_xy_Speichern.
+class ruv_hpt : public QWidget {
+    Q_OBJECT
+  public:
+    // mode: "BAR-CODE" for scanner entry, anything else for keyboard and mouse.
+    ruv_hpt(store::Session& session, const QString& mode, QWidget* parent = nullptr);
+    ~ruv_hpt() override;
+
+    void focusGroupList();
+    bool barCodeAktiv() const { return bar_code_aktiv_; }
+    const QString& gruInput() const { return gru_input_; }
+    const std::vector<GroupListRow>& aTT_ausw() const { return aTT_ausw_; }
+
+    // Rebuilds the group lists from tt_ausw; any loaded group is unloaded.
+    void x_init();
+    // Loads the group of a row of List1 (second = false) or List4.
+    void loadGroup(int listRow, bool second);
+    // Evaluates what the scanner typed into Txt_BarCode.
+    void evaluateScan();
+
+  protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void buildMainBar(QWidget* bar);
+    QWidget* buildEntryPage();
+    void showPage(int page);
+    void fillLists();
+    void unloadGroup(const QString& heading);
+    void fillGrid(int cursorRow);
+    void refreshRow(int gridRow);
+    bool commitScore(int gridRow, int saetze);
+    void openExactEntry(int gridRow);
+    void saveAndCopy();
+    void gruppe_input_ende();
+    void armTimer(int ms);
+    void onTimer();
+    void onSplitToggled(bool on);
+    void onEnde();
+    store::Table* gameTable();
+    int gridRowOfRecord(int record) const;
+
+    store::Session& session_;
+    bool bar_code_aktiv_ = false;
+    int e2_5satz_ = 0;
+    bool click_ball_ = false;
+    QString gru_input_;
+    QString bc_gruppe_;
+    QString snapshot_;
+    std::vector<GroupListRow> aTT_ausw_;
+    int list1Count_ = 0;
+    std::vector<int> records_;  // table record of each grid row
+
+    QStackedWidget* pages_ = nullptr;
+    QPushButton* cmdInput_ = nullptr;
+    QPushButton* cmdAuswertung_ = nullptr;
+    QPushButton* cmdSonstiges_ = nullptr;
+    QPushButton* cmdEnde_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    QListWidget* list4_ = nullptr;
+    QCheckBox* splitten_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLabel* imageSperren_ = nullptr;
+    GameGrid* grid_ = nullptr;
+    QLineEdit* txtBarCode_ = nullptr;
+    QLabel* lblBarCode_ = nullptr;
+    QTimer* timerBarCode_ = nullptr;
+    bool evaluating_ = false;
+};
+
+}  // namespace groupstage
