@@ -49,7 +49,8 @@ void GameGrid::typeDigit(int digit) {
     const int row = currentRow();
     if (row < 0) return;
     if (!typing_) {
-        const int stored = item(row, kScoreColumn) ? item(row, kScoreColumn)->data(Qt::UserRole).toInt() : 0;
+        const int stored =
+            item(row, kScoreColumn) ? item(row, kScoreColumn)->data(Qt::UserRole).toInt() : 0;
         digits_[0] = stored / 10;
         digits_[1] = stored % 10;
         typing_ = true;
@@ -58,7 +59,8 @@ void GameGrid::typeDigit(int digit) {
     }
     if (position_ > 1) return;  // the mask is full
     digits_[position_++] = digit;
-    if (auto* cell = item(row, kScoreColumn)) cell->setText(scoreText(digits_[0] * 10 + digits_[1]));
+    if (auto* cell = item(row, kScoreColumn))
+        cell->setText(scoreText(digits_[0] * 10 + digits_[1]));
 }
 
 void GameGrid::moveTo(int row) {
@@ -68,6 +70,18 @@ void GameGrid::moveTo(int row) {
     }
     placeCursor(row);
     emit cellMoved();
+}
+
+bool GameGrid::event(QEvent* event) {
+    // Tab and Shift+Tab in the score cell hand over the score like Enter, not the focus.
+    if (event->type() == QEvent::KeyPress && currentColumn() == kScoreColumn) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QTableWidget::event(event);
 }
 
 void GameGrid::keyPressEvent(QKeyEvent* event) {

@@ -34,6 +34,7 @@ class GameGrid : public QTableWidget {
     void cellMoved();
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:

@@ -22,10 +22,10 @@ class GameGrid;
 
 // One unlocked group as the group lists show it.
 struct GroupListRow {
-    QString gruppe;      // trimmed code
-    QString mark;        // "^" when every unlocked game has a result, else blank
-    int t2_5satz = 0;    // winning games
-    int gr_sys = 0;      // seat count
+    QString gruppe;    // trimmed code
+    QString mark;      // "^" when every unlocked game has a result, else blank
+    int t2_5satz = 0;  // winning games
+    int gr_sys = 0;    // seat count
     bool click_ball = false;
 };
 
@@ -38,6 +38,10 @@ class ruv_hpt : public QWidget {
     // mode: "BAR-CODE" for scanner entry, anything else for keyboard and mouse.
     ruv_hpt(store::Session& session, const QString& mode, QWidget* parent = nullptr);
     ~ruv_hpt() override;
+
+    // Opens the screen modeless as the main menu does, then the display-copy window
+    // Ext_xy_Speichern unless that name holds one, then puts the focus into the group list.
+    static ruv_hpt* open(store::Session& session, const QString& mode);
 
     void focusGroupList();
     bool barCodeAktiv() const { return bar_code_aktiv_; }

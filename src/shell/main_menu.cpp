@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include "groups/tab_erstellen.h"
+#include "groupstage/ruv_hpt.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "graphic/graphic.h"
+#include "federation/ctt_tln_wahl.h"
 #include "participants/participant_actions.h"
 #include "participants/participant_screen.h"
 #include "platform/messages.h"
@@ -259,7 +261,11 @@ void MainMenu::openRawEditor(const QString& table) {
 
 void MainMenu::onTeilnehmer() {
     // Text comparison is the prefix comparison already; the screen works in the menu's tables.
-    participants::ParticipantScreen::run(session(), participants::participantScreenActions(), this);
+    auto actions = participants::participantScreenActions();
+    actions.clickTtChoice = [work = session().folder()](QWidget* p) {
+        federation::openCttTlnWahl(work, p);
+    };
+    participants::ParticipantScreen::run(session(), actions, this);
 }
 
 void MainMenu::onGruppenErstellen() {
@@ -278,7 +284,7 @@ void MainMenu::onGruppenErstellen() {
 }
 
 void MainMenu::onHauptprogramm() {
-    notAvailable(QStringLiteral("Hauptprogramm"));
+    groupstage::ruv_hpt::open(session(), QStringLiteral("OHNE BAR-CODE"));
 }
 
 void MainMenu::onZwischenprogramm() {
@@ -313,7 +319,7 @@ void MainMenu::onSpezial() {
 }
 
 void MainMenu::onHauptprogrammBarCode() {
-    notAvailable(QStringLiteral("Hauptprogramm für Bar-Code Scanner"));
+    groupstage::ruv_hpt::open(session(), QStringLiteral("BAR-CODE"));
 }
 
 void MainMenu::checkProgramFolder() {

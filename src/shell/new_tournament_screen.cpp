@@ -12,6 +12,7 @@
 #include "federation/download_chooser.h"
 #include "federation/download_import.h"
 #include "federation/new_tournament_import.h"
+#include "federation/participant_update.h"
 #include "federation/rating_list.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
@@ -130,8 +131,7 @@ void ClearDaten::buildControls() {
         addButton("Cmd_Clear_Tln", QStringLiteral("Alle Teilnehmer + Gruppen löschen."));
     for (QPushButton* b : {clearGroups_, clearAssignment, clearAll}) root->addWidget(b);
 
-    // The federation import shares the screen; the update from a later download and the help
-    // window are not built yet.
+    // The federation import shares the screen; the help window is not built yet.
     root->addWidget(label(QStringLiteral("Click-tt Turnier"), this, "Lbl_Click_tt"));
     struct Federation {
         const char* member;
@@ -154,6 +154,8 @@ void ClearDaten::buildControls() {
         QPushButton* b = addButton(f.member, caption, QString::fromUtf8(f.tooltip));
         if (qstrcmp(f.member, "Cmd_Click_tt") == 0)
             connect(b, &QPushButton::clicked, this, &ClearDaten::onClickTt);
+        else if (qstrcmp(f.member, "Cmd_Click_aktualisieren") == 0)
+            connect(b, &QPushButton::clicked, this, &ClearDaten::Cmd_Click_aktualisieren_Click);
         else if (qstrcmp(f.member, "cmd_Convert_csv") == 0)
             connect(b, &QPushButton::clicked, this, &ClearDaten::onConvertCsv);
         else
@@ -301,6 +303,15 @@ void ClearDaten::onClickTt() {
     platform::messages().ask(federation::importDoneText(withoutRating),
                              federation::kImportDoneTitle, platform::Icon::Question,
                              platform::Buttons::Ok);
+}
+
+void ClearDaten::Cmd_Click_aktualisieren_Click() {
+    // The update closes every table, so the group list lets go of its data and stays empty
+    // until the screen is opened again, whatever the update's outcome.
+    list1_->clear();
+    federation::UpdateEntry entry;
+    entry.form = federation::ReattachForm::ResetScreen;
+    federation::runParticipantUpdate(work_, entry);
 }
 
 void ClearDaten::onConvertCsv() {

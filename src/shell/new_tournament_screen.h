@@ -44,6 +44,7 @@ class ClearDaten : public QWidget {
     void onClearAssignment();
     void onClearAll();
     void onClickTt();
+    void Cmd_Click_aktualisieren_Click();
     void onConvertCsv();
     bool reset();  // false when a table could not be emptied
     void onBack();

@@ -1,0 +1,575 @@
+#include "groupstage/ruv_hpt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "groups/umpire_barcode.h"
+#include "groupstage/exact_score_dialog.h"
+#include "groupstage/game_grid.h"
+#include "groupstage/game_row.h"
+#include "groupstage/score_entry.h"
+#include "platform/messages.h"
+#include "platform/program_flags.h"
+#include "platform/screen_registry.h"
+#include "shell/display_feed.h"
+#include "shell/table_defs.h"
+#include "store/store_error.h"
+
+namespace groupstage {
+
+namespace {
+
+const QString kAlias = QStringLiteral("gru_input");
+const QString kNoGroup = QStringLiteral("___");
+constexpr int kPageCount = 9;
+
+QString listText(const GroupListRow& row) {
+    return row.gruppe.leftJustified(5, u' ') + row.mark;
+}
+
+bool entryDialogOpen(bool orHelpWindow) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("Form_Ergebniseingabe")) return true;
+        if (orHelpWindow && w->objectName() == QLatin1String("FORM_INFO_ERG_EINGABE")) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ruv_hpt::ruv_hpt(store::Session& session, const QString& mode, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), session_(session) {
+    setObjectName(QStringLiteral("FORM_RUV_HPT"));
+    platform::screens().add(this);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("CmdHptGroup"));
+    buildMainBar(bar);
+    layout->addWidget(bar);
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("PFrame1"));
+    pages_->addWidget(buildEntryPage());
+    for (int page = 2; page <= kPageCount; ++page) {
+        auto* w = new QWidget(pages_);
+        w->setObjectName(QStringLiteral("Page%1").arg(page));
+        pages_->addWidget(w);
+    }
+    layout->addWidget(pages_);
+
+    timerBarCode_ = new QTimer(this);
+    timerBarCode_->setObjectName(QStringLiteral("Timer_BarCode"));
+    timerBarCode_->setSingleShot(true);
+    connect(timerBarCode_, &QTimer::timeout, this, &ruv_hpt::onTimer);
+
+    int unlocked = 0;
+    bool anyLocked = false;
+    const QString ttAusw = session_.folder().find(QLatin1String(tables::kTtAusw));
+    if (!ttAusw.isEmpty()) {
+        const store::Table t = store::Table::load(ttAusw);
+        for (int row = 0; row < t.recordCount(); ++row) {
+            if (t.isDeleted(row)) continue;
+            if (t.isTrue(row, "gr_sp")) {
+                anyLocked = true;
+            } else {
+                ++unlocked;
+            }
+        }
+    }
+    imageSperren_->setVisible(anyLocked);
+    splitten_->setEnabled(unlocked > 8);
+    if (unlocked > 20) {
+        const QSignalBlocker block(splitten_);
+        splitten_->setChecked(true);
+        list4_->setVisible(true);
+    }
+    x_init();
+    cmdInput_->setEnabled(false);
+
+    bar_code_aktiv_ = mode == QLatin1String("BAR-CODE");
+    txtBarCode_->setVisible(bar_code_aktiv_);
+    lblBarCode_->setVisible(bar_code_aktiv_);
+    if (bar_code_aktiv_) {
+        txtBarCode_->clear();
+        // The focus cannot be given while the screen is still being built.
+        armTimer(300);
+    }
+}
+
+ruv_hpt* ruv_hpt::open(store::Session& session, const QString& mode) {
+    auto* screen = new ruv_hpt(session, mode);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->show();
+    // The display copies outlive the screen: the special-system screens use them too.
+    const QString extName = QStringLiteral("Ext_xy_Speichern");
+    if (!platform::screens().holds(extName)) {
+        platform::screens().bind(extName, new shell::ExtSpeichern(session.folder()));
+    }
+    screen->focusGroupList();
+    return screen;
+}
+
+ruv_hpt::~ruv_hpt() {
+    session_.closeAll();
+}
+
+void ruv_hpt::buildMainBar(QWidget* bar) {
+    auto* row = new QHBoxLayout(bar);
+    const auto add = [&](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, bar);
+        b->setObjectName(QLatin1String(name));
+        row->addWidget(b);
+        return b;
+    };
+    cmdInput_ = add("Cmd_Input", QStringLiteral("&Eingabe Ergebnisse"));
+    cmdAuswertung_ = add("Cmd_Auswertung", QStringLiteral("&Auswertung + Ausdrucke"));
+    cmdSonstiges_ = add("Cmd_Sonstiges", QStringLiteral("&Sonstiges"));
+    cmdEnde_ = add("Cmd_ende", QStringLiteral("&zurück z. Startprogramm"));
+    connect(cmdInput_, &QPushButton::clicked, this, [this] {
+        showPage(0);
+        list1_->setFocus();
+        armTimer(150);
+    });
+    connect(cmdAuswertung_, &QPushButton::clicked, this, [this] { showPage(1); });
+    connect(cmdSonstiges_, &QPushButton::clicked, this, [this] { showPage(2); });
+    connect(cmdEnde_, &QPushButton::clicked, this, &ruv_hpt::onEnde);
+}
+
+QWidget* ruv_hpt::buildEntryPage() {
+    auto* page = new QWidget(pages_);
+    page->setObjectName(QStringLiteral("Page1"));
+    auto* columns = new QHBoxLayout(page);
+
+    auto* left = new QVBoxLayout;
+    auto* listFrame = new QFrame(page);
+    listFrame->setObjectName(QStringLiteral("Shape_Listen"));
+    listFrame->setFrameShape(QFrame::Box);
+    auto* lists = new QHBoxLayout(listFrame);
+    const auto makeList = [&](const char* name) {
+        auto* list = new QListWidget(listFrame);
+        list->setObjectName(QLatin1String(name));
+        list->setToolTip(QStringLiteral("Auswahl Gruppe mit DblClick."));
+        list->installEventFilter(this);
+        lists->addWidget(list);
+        return list;
+    };
+    list1_ = makeList("List1");
+    list4_ = makeList("List4");
+    list4_->setVisible(false);
+    connect(list1_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { loadGroup(list1_->row(item), false); });
+    connect(list4_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { loadGroup(list4_->row(item), true); });
+    connect(list1_, &QListWidget::itemClicked, this, [this] { armTimer(200); });
+    connect(list4_, &QListWidget::itemClicked, this, [this] { armTimer(200); });
+    left->addWidget(listFrame);
+    splitten_ = new QCheckBox(QStringLiteral("Auswahl splitten  E/A"), page);
+    splitten_->setObjectName(QStringLiteral("Check_Splitten"));
+    splitten_->setToolTip(QStringLiteral(
+        "Bei vielen Gruppen ist es angebracht, sie auf 2 Auswahllisten zu verteilen. (Ein "
+        "scrollen entfällt dann meistens, und es ist ein  direkter DblClick möglich.)"));
+    connect(splitten_, &QCheckBox::toggled, this, &ruv_hpt::onSplitToggled);
+    left->addWidget(splitten_);
+    imageSperren_ = new QLabel(QStringLiteral("⚠"), page);
+    imageSperren_->setObjectName(QStringLiteral("Image_Sperren"));
+    imageSperren_->setToolTip(QStringLiteral("Achtung gesperrte Gruppen !!"));
+    left->addWidget(imageSperren_);
+    lblBarCode_ = new QLabel(QStringLiteral("Bar-Code Eingabe"), page);
+    lblBarCode_->setObjectName(QStringLiteral("Lbl_BarCode"));
+    lblBarCode_->setToolTip(QStringLiteral("Bitte keine Handeingaben machen !!"));
+    left->addWidget(lblBarCode_);
+    txtBarCode_ = new QLineEdit(page);
+    txtBarCode_->setObjectName(QStringLiteral("Txt_BarCode"));
+    txtBarCode_->setFocusPolicy(Qt::ClickFocus);  // never reached by Tab
+    txtBarCode_->setToolTip(QStringLiteral(
+        "Wenn Bar-Code Laser angeschlossen, hier autom. Eingabe des gelesenen Bar-Code vom "
+        "Schiri-Zettel ! (Scanner-Einstellung: German, Code 39 Full Ascii Enable"));
+    txtBarCode_->installEventFilter(this);
+    connect(txtBarCode_, &QLineEdit::returnPressed, this, &ruv_hpt::evaluateScan);
+    left->addWidget(txtBarCode_);
+    left->addStretch();
+    columns->addLayout(left);
+
+    auto* right = new QVBoxLayout;
+    auto* heading = new QHBoxLayout;
+    auto* label1 = new QLabel(QStringLiteral("Gruppe:  "), page);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label2_ = new QLabel(kNoGroup, page);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label3_ = new QLabel(QStringLiteral("..."), page);
+    label3_->setObjectName(QStringLiteral("Label3"));
+    heading->addWidget(label1);
+    heading->addWidget(label2_);
+    heading->addStretch();
+    heading->addWidget(label3_);
+    right->addLayout(heading);
+    grid_ = new GameGrid(page);
+    grid_->commitScore = [this](int row, int saetze) { return commitScore(row, saetze); };
+    connect(grid_, &GameGrid::exactEntryRequested, this, &ruv_hpt::openExactEntry);
+    connect(grid_, &GameGrid::cellMoved, this, [this] { armTimer(150); });
+    connect(grid_, &GameGrid::passedLastGame, this, [this] { armTimer(150); });
+    right->addWidget(grid_);
+    columns->addLayout(right, 1);
+    return page;
+}
+
+void ruv_hpt::focusGroupList() {
+    list1_->setFocus();
+}
+
+bool ruv_hpt::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        auto& f = platform::flags();
+        f.BCode_8er = f.BCode_16er = f.BCode_T24a = f.BCode_T24b = f.BCode_T48 = false;
+        f.BCode_RUV = true;
+    }
+    return QWidget::event(e);
+}
+
+bool ruv_hpt::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == txtBarCode_) {
+        if (e->type() == QEvent::FocusIn) timerBarCode_->stop();
+        if (e->type() == QEvent::FocusOut) evaluateScan();
+    } else if ((watched == list1_ || watched == list4_) && e->type() == QEvent::FocusIn) {
+        (watched == list1_ ? list4_ : list1_)->clearSelection();
+        gruppe_input_ende();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void ruv_hpt::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && cmdEnde_->isVisible()) {
+        onEnde();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void ruv_hpt::showPage(int page) {
+    if (page != 0) {
+        timerBarCode_->stop();
+        gruppe_input_ende();
+        unloadGroup(QString());
+        session_.closeAll();
+    }
+    pages_->setCurrentIndex(page);
+    cmdInput_->setEnabled(page != 0);
+    cmdAuswertung_->setEnabled(page != 1);
+    cmdSonstiges_->setEnabled(page != 2);
+}
+
+void ruv_hpt::x_init() {
+    aTT_ausw_.clear();
+    list1_->clear();
+    list4_->clear();
+    list1Count_ = 0;
+    const QString ttAusw = session_.folder().find(QLatin1String(tables::kTtAusw));
+    if (ttAusw.isEmpty()) return;
+    const store::Table t = store::Table::load(ttAusw);
+    for (int row = 0; row < t.recordCount(); ++row) {
+        if (t.isDeleted(row) || t.isTrue(row, "gr_sp")) continue;
+        aTT_ausw_.push_back({t.trimmed(row, "gruppe").trimmed(), QStringLiteral(" "),
+                             static_cast<int>(t.intOr0(row, "t2_5satz")),
+                             static_cast<int>(t.intOr0(row, "gr_sys")),
+                             t.isTrue(row, "click_ball")});
+    }
+    if (aTT_ausw_.empty()) return;
+    std::stable_sort(
+        aTT_ausw_.begin(), aTT_ausw_.end(),
+        [](const GroupListRow& a, const GroupListRow& b) { return a.gruppe < b.gruppe; });
+    unloadGroup(kNoGroup);
+    for (GroupListRow& g : aTT_ausw_) {
+        if (g.gruppe.isEmpty()) continue;
+        if (!session_.folder().tableExists(g.gruppe)) {
+            platform::messages().tell(
+                g.gruppe +
+                    QStringLiteral(".dbf   fehlt !!  (Spielfolgeablauf eventuell neu erstellen.)"),
+                QStringLiteral("FEHLER:"));
+            continue;
+        }
+        try {
+            const store::Table games = store::Table::load(
+                session_.folder().find(store::WorkFolder::tableFileName(g.gruppe)));
+            if (allResultsIn(games)) g.mark = QStringLiteral("^");
+        } catch (const store::StoreError& e) {
+            platform::messages().tell(e.message(), QStringLiteral("FEHLER:"));
+        }
+    }
+    fillLists();
+}
+
+void ruv_hpt::fillLists() {
+    list1_->clear();
+    list4_->clear();
+    const int n = static_cast<int>(aTT_ausw_.size());
+    list1Count_ = splitten_->isChecked() ? n / 2 : n;
+    for (int i = 0; i < n; ++i) {
+        (i < list1Count_ ? list1_ : list4_)->addItem(listText(aTT_ausw_[i]));
+    }
+}
+
+void ruv_hpt::onSplitToggled(bool on) {
+    list4_->setVisible(on);
+    if (auto* frame = findChild<QFrame*>(QStringLiteral("Shape_Listen"))) {
+        frame->setStyleSheet(on ? QStringLiteral("#Shape_Listen { border: 3px solid red; }")
+                                : QString());
+    }
+    x_init();
+    armTimer(200);
+}
+
+void ruv_hpt::unloadGroup(const QString& heading) {
+    session_.close(kAlias);
+    records_.clear();
+    grid_->setRowCount(0);
+    gru_input_.clear();
+    label2_->setText(heading);
+}
+
+store::Table* ruv_hpt::gameTable() {
+    return session_.find(kAlias);
+}
+
+void ruv_hpt::loadGroup(int listRow, bool second) {
+    const int index = second ? list1Count_ + listRow : listRow;
+    if (listRow < 0 || index >= static_cast<int>(aTT_ausw_.size())) return;
+    const GroupListRow g = aTT_ausw_[index];
+    if (g.gruppe.isEmpty()) return;
+    e2_5satz_ = g.t2_5satz;
+    click_ball_ = g.click_ball;
+    unloadGroup(QString());
+    if (session_.folder().tableExists(g.gruppe)) {
+        try {
+            store::Table& games = session_.open(g.gruppe, kAlias);
+            // Every load starts without called games.
+            bool changed = false;
+            for (int row = 0; row < games.recordCount(); ++row) {
+                if (games.isTrue(row, "m_satz")) {
+                    games.setLogical(row, "m_satz", false);
+                    changed = true;
+                }
+            }
+            if (changed) games.save();
+            for (int row = 0; row < games.recordCount(); ++row) {
+                if (!games.isDeleted(row) && !games.isTrue(row, "sperr")) records_.push_back(row);
+            }
+            if (records_.empty()) {
+                platform::messages().tell(
+                    QStringLiteral("Keine Paarung, da Teilnehmer als gesperrt markiert !"));
+            }
+            int cursor = 0;
+            for (int i = 0; i < static_cast<int>(records_.size()); ++i) {
+                if (games.intOr0(records_[i], u"SÄTZE") == 0) {
+                    cursor = i;
+                    break;
+                }
+            }
+            gru_input_ = g.gruppe;
+            label2_->setText(g.gruppe);
+            label3_->setText(QString::number(e2_5satz_).rightJustified(2, u' ') +
+                             QStringLiteral("-Gewinnsätze erforderlich !") +
+                             (click_ball_ ? QStringLiteral("  (Clickball)") : QString()));
+            fillGrid(cursor);
+            grid_->setFocus();
+        } catch (const store::StoreError& e) {
+            unloadGroup(QString());
+            platform::messages().tell(e.message(), QStringLiteral("FEHLER:"));
+        }
+    }
+    armTimer(150);
+}
+
+void ruv_hpt::fillGrid(int cursorRow) {
+    grid_->setRowCount(static_cast<int>(records_.size()));
+    for (int i = 0; i < static_cast<int>(records_.size()); ++i) refreshRow(i);
+    grid_->placeCursor(cursorRow);
+}
+
+void ruv_hpt::refreshRow(int gridRow) {
+    const store::Table* games = gameTable();
+    if (games == nullptr || gridRow < 0 || gridRow >= static_cast<int>(records_.size())) return;
+    const int r = records_[gridRow];
+    const auto cell = [&](int column, const QString& text) {
+        auto* item = grid_->item(gridRow, column);
+        if (item == nullptr) {
+            item = new QTableWidgetItem;
+            grid_->setItem(gridRow, column, item);
+        }
+        item->setText(text);
+        return item;
+    };
+    cell(0, QString::number(games->intOr0(r, "runde")));
+    cell(1, QString::number(games->intOr0(r, "nr_a")));
+    cell(2, games->trimmed(r, "name_a"));
+    cell(3, QString::number(games->intOr0(r, "nr_b")));
+    cell(4, games->trimmed(r, "name_b"));
+    const int saetze = static_cast<int>(games->intOr0(r, u"SÄTZE"));
+    cell(GameGrid::kScoreColumn, scoreText(saetze))->setData(Qt::UserRole, saetze);
+    cell(GameGrid::kGameColumn, QString::number(games->intOr0(r, "spiel")));
+    auto* e = cell(GameGrid::kExactColumn, QStringLiteral("■"));
+    const bool called = games->isTrue(r, "m_satz");
+    e->setForeground(saetze == 0 ? (called ? QColor(255, 128, 128) : QColor(255, 0, 0))
+                                 : QColor(0, 0, 255));
+    e->setToolTip(saetze != 0 ? QStringLiteral("Sätze ändern.")
+                              : (called ? QString() : QStringLiteral("Sätze eingeben.")));
+}
+
+bool ruv_hpt::commitScore(int gridRow, int saetze) {
+    store::Table* games = gameTable();
+    if (games == nullptr || gridRow < 0 || gridRow >= static_cast<int>(records_.size())) {
+        return true;
+    }
+    const TypedOutcome outcome = applyTypedScore(*games, records_[gridRow], saetze, e2_5satz_);
+    if (outcome == TypedOutcome::Refused) {
+        platform::messages().notice(typedScoreRefusal(saetze, e2_5satz_));
+    } else if (outcome != TypedOutcome::Unchanged) {
+        saveAndCopy();
+    }
+    refreshRow(gridRow);
+    return outcome != TypedOutcome::Refused;
+}
+
+void ruv_hpt::saveAndCopy() {
+    store::Table* games = gameTable();
+    if (games == nullptr) return;
+    try {
+        games->save();
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("FEHLER:"));
+        return;
+    }
+    auto* ext =
+        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
+    if (ext == nullptr) return;
+    ext->dx_Gruppe = label2_->text().trimmed();
+    try {
+        ext->Gruppe_Speichern();
+    } catch (const store::StoreError&) {
+        // The display copy is a convenience for the hall; entry goes on without it.
+    }
+}
+
+void ruv_hpt::openExactEntry(int gridRow) {
+    store::Table* games = gameTable();
+    if (games == nullptr || gridRow < 0 || gridRow >= static_cast<int>(records_.size())) return;
+    if (entryDialogOpen(false)) return;
+    const int record = records_[gridRow];
+    snapshot_ = gameScoresSnapshot(*games, record);
+    timerBarCode_->stop();
+    {
+        SaetzeInp10er dialog(*games, record, e2_5satz_, click_ball_, this);
+        dialog.exec();
+    }
+    // The dialog saved the table when it wrote; only a change is worth a display copy.
+    if (gameTable() != nullptr && gameScoresSnapshot(*games, record) != snapshot_) saveAndCopy();
+    snapshot_.clear();
+    refreshRow(gridRow);
+    grid_->placeCursor(gridRow);
+    armTimer(150);
+}
+
+void ruv_hpt::gruppe_input_ende() {
+    const store::Table* games = gameTable();
+    if (games == nullptr) return;
+    for (int i = 0; i < static_cast<int>(aTT_ausw_.size()); ++i) {
+        if (aTT_ausw_[i].gruppe != gru_input_) continue;
+        aTT_ausw_[i].mark = allResultsIn(*games) ? QStringLiteral("^") : QStringLiteral(" ");
+        QListWidget* list = i < list1Count_ ? list1_ : list4_;
+        const int row = i < list1Count_ ? i : i - list1Count_;
+        if (auto* item = list->item(row)) item->setText(listText(aTT_ausw_[i]));
+    }
+}
+
+int ruv_hpt::gridRowOfRecord(int record) const {
+    const auto it = std::find(records_.begin(), records_.end(), record);
+    return it == records_.end() ? -1 : static_cast<int>(it - records_.begin());
+}
+
+void ruv_hpt::evaluateScan() {
+    if (evaluating_) return;
+    evaluating_ = true;
+    const groups::ScanResult scan = groups::evaluateScan(txtBarCode_->text());
+    const auto refuse = [this](const groups::ScanMessage& m) {
+        platform::messages().timed(m.text, m.ms);
+    };
+    bool opened = false;
+    if (scan.kind == groups::ScanResult::Kind::Refused) {
+        refuse(scan.message);
+    } else if (scan.kind == groups::ScanResult::Kind::Game) {
+        bc_gruppe_ = scan.gruppe;
+        // A heading that names the group but whose table was closed meanwhile loads it again.
+        if (label2_->text() != scan.gruppe || gameTable() == nullptr) {
+            list1_->clearSelection();
+            list4_->clearSelection();
+            const auto found =
+                std::find_if(aTT_ausw_.begin(), aTT_ausw_.end(),
+                             [&](const GroupListRow& g) { return g.gruppe == scan.gruppe; });
+            const int index = static_cast<int>(found - aTT_ausw_.begin());
+            if (found == aTT_ausw_.end()) {
+                if (label2_->text() == scan.gruppe) unloadGroup(QString());
+                refuse(groups::groupMissingMessage());
+            } else if (index < list1Count_) {
+                list1_->setCurrentRow(index);
+                loadGroup(index, false);
+            } else {
+                list4_->setCurrentRow(index - list1Count_);
+                loadGroup(index - list1Count_, true);
+            }
+        }
+        store::Table* games = gameTable();
+        if (label2_->text() == scan.gruppe && games != nullptr) {
+            if (const auto refusal = groups::gameRecordRefusal(*games, scan.spiel)) {
+                refuse(*refusal);
+            } else {
+                const int gridRow = gridRowOfRecord(scan.spiel - 1);
+                grid_->setFocus();
+                grid_->placeCursor(gridRow);
+                timerBarCode_->stop();
+                txtBarCode_->clear();
+                opened = true;
+                openExactEntry(gridRow);
+            }
+        }
+    }
+    txtBarCode_->clear();
+    if (!opened) armTimer(150);
+    evaluating_ = false;
+}
+
+void ruv_hpt::armTimer(int ms) {
+    if (bar_code_aktiv_) timerBarCode_->start(ms);
+}
+
+void ruv_hpt::onTimer() {
+    timerBarCode_->stop();
+    auto& f = platform::flags();
+    if (bar_code_aktiv_ && !f.Ergebnis_Eingabe_aktiv && f.BCode_RUV) {
+        txtBarCode_->setFocus();
+    } else if (f.Ergebnis_Eingabe_aktiv && !entryDialogOpen(true)) {
+        // A flag left behind by a window that is gone must not block the scanner for good.
+        f.Ergebnis_Eingabe_aktiv = false;
+        if (bar_code_aktiv_ && f.BCode_RUV) armTimer(150);
+    }
+}
+
+void ruv_hpt::onEnde() {
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if ((*it)->objectName() == QLatin1String("Form_Ergebniseingabe")) (*it)->close();
+    }
+    close();
+}
+
+}  // namespace groupstage

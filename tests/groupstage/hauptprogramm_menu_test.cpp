@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+
+#include "groups/tournament_folder.h"
+#include "platform/program_flags.h"
+#include "platform/recording_messages.h"
+#include "platform/screen_registry.h"
+#include "shell/display_feed.h"
+#include "shell/main_menu.h"
+
+namespace {
+
+QWidget* groupStageScreen() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("FORM_RUV_HPT") && w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(Hauptprogramm, BothButtonsOpenTheScreenModelessAndShareOneDisplayCopyWindow) {
+    TournamentFolder tournament;
+    platform::ScopedMessages msgs;
+    platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
+    shell::MainMenu menu(tournament.folder(), tournament.tmp.path() + QStringLiteral("/prog/"));
+
+    menu.findChild<QPushButton*>(QStringLiteral("Cmd_Hpt"))->click();
+    QPointer<QWidget> first = groupStageScreen();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->isModal());
+    EXPECT_FALSE(first->findChild<QWidget*>(QStringLiteral("Txt_BarCode"))->isVisibleTo(first));
+    QPointer<QWidget> ext = platform::screens().window(QStringLiteral("Ext_xy_Speichern"));
+    ASSERT_NE(qobject_cast<shell::ExtSpeichern*>(ext.data()), nullptr);
+    EXPECT_FALSE(ext->isVisible());
+
+    first->findChild<QPushButton*>(QStringLiteral("Cmd_ende"))->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()) << "the closed screen is gone";
+    EXPECT_FALSE(ext.isNull()) << "the display copies outlive the screen";
+
+    menu.findChild<QPushButton*>(QStringLiteral("Cmd_Hpt_BarCode"))->click();
+    QWidget* second = groupStageScreen();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->findChild<QWidget*>(QStringLiteral("Txt_BarCode"))->isVisibleTo(second));
+    EXPECT_EQ(platform::screens().window(QStringLiteral("Ext_xy_Speichern")), ext.data());
+    int copies = 0;
+    for (QWidget* w : platform::screens().windows())
+        copies += qobject_cast<shell::ExtSpeichern*>(w) != nullptr;
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(msgs->count(), 0);
+
+    second->close();
+    platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
+}

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ruv_hpt_fixture.h"
+
+namespace {
+
+QStringList gameScores(const store::Table& t, int row) {
+    QStringList out;
+    for (int k = 1; k <= 9; ++k) out << t.trimmed(row, QStringLiteral("satz_%1").arg(k));
+    return out;
+}
+const QStringList kNoGames(9, QString());
+
+class TypedEntry : public GroupStageScreen {
+  protected:
+    void SetUp() override {
+        listGroup(QStringLiteral("J15"), 3);
+        FixtureGroup g(tournament.tmp, QStringLiteral("J15"));
+        g.game(1, 2, QStringLiteral("8,-7,9,5"));  // 3:1 with its game scores
+        g.open(3, 4);
+        g.open(1, 3);
+        g.save();
+        open();
+        load(QStringLiteral("J15"));
+    }
+};
+
+}  // namespace
+
+TEST_F(TypedEntry, LoadingShowsTheGroupAndPutsTheCursorOnTheFirstOpenGame) {
+    EXPECT_EQ(child<QLabel>("Label2")->text(), QStringLiteral("J15"));
+    EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral(" 3-Gewinnsätze erforderlich !"));
+    ASSERT_EQ(grid()->rowCount(), 3);
+    EXPECT_EQ(grid()->item(0, groupstage::GameGrid::kScoreColumn)->text(), QStringLiteral("3:1"));
+    EXPECT_EQ(grid()->item(1, groupstage::GameGrid::kScoreColumn)->text(), QStringLiteral("0:0"));
+    EXPECT_EQ(grid()->currentRow(), 1);
+    EXPECT_EQ(grid()->currentColumn(), groupstage::GameGrid::kScoreColumn);
+}
+
+TEST_F(TypedEntry, AnAcceptedScoreReachesDiskAndDisplayAndMovesOn) {
+    typeScore(1, "32");
+    for (const store::Table& t :
+         {onDisk(QStringLiteral("J15")), onDisplay(QStringLiteral("J15"))}) {
+        EXPECT_EQ(t.intOr0(1, u"SÄTZE"), 32);
+        EXPECT_EQ(t.intOr0(1, "punkt_a"), 1);
+        EXPECT_EQ(t.intOr0(1, "punkt_b"), 0);
+        EXPECT_EQ(t.intOr0(1, "satz_diff"), 1);
+    }
+    EXPECT_EQ(grid()->currentRow(), 2);
+    EXPECT_EQ(msgs->count(), 0);
+}
+
+TEST_F(TypedEntry, DigitsAboveFiveAndOtherKeysAreIgnored) {
+    typeScore(1, "9a3x8-1");
+    EXPECT_EQ(onDisk(QStringLiteral("J15")).intOr0(1, u"SÄTZE"), 31);
+}
+
+TEST_F(TypedEntry, TheLastGameStaysAndStillReachesTheDisplay) {
+    typeScore(2, "13");
+    EXPECT_EQ(grid()->currentRow(), 2);
+    EXPECT_EQ(onDisplay(QStringLiteral("J15")).intOr0(2, u"SÄTZE"), 13);
+    EXPECT_EQ(onDisplay(QStringLiteral("J15")).intOr0(2, "punkt_b"), 1);
+}
+
+TEST_F(TypedEntry, ARefusedScoreKeepsThePreviousResultWhateverKeyLeavesTheCell) {
+    for (Qt::Key leave : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Tab}) {
+        msgs->clear();
+        typeScore(0, "41", leave);
+        ASSERT_EQ(msgs->count(), 1);
+        EXPECT_EQ(msgs->last().kind, platform::Message::Kind::Notice);
+        EXPECT_EQ(msgs->last().text,
+                  QStringLiteral("4:1 = falsche Eingabe:  3-Gewinnsätze eingestellt !"));
+        EXPECT_EQ(grid()->currentRow(), 0) << "the cursor stays in the cell";
+        EXPECT_EQ(grid()->item(0, groupstage::GameGrid::kScoreColumn)->text(),
+                  QStringLiteral("3:1"));
+        // Leaving the cell afterwards changes nothing either.
+        QTest::keyClick(grid(), Qt::Key_Down);
+        const store::Table t = onDisk(QStringLiteral("J15"));
+        EXPECT_EQ(t.intOr0(0, u"SÄTZE"), 31);
+        EXPECT_EQ(t.intOr0(0, "punkt_a"), 1);
+        EXPECT_EQ(gameScores(t, 0).first(), QStringLiteral("11 8"));
+    }
+}
+
+TEST_F(TypedEntry, ChangingAScoreBlanksTheOldGameScoresAndZeroClearsTheResult) {
+    struct Case {
+        const char* typed;
+        int saetze, punktA, punktB, diff;
+    };
+    for (const Case& c : {Case{"13", 13, 0, 1, -2}, Case{"00", 0, 0, 0, 0}}) {
+        FixtureGroup g(tournament.tmp, QStringLiteral("J15"));
+        screen.reset();
+        {
+            store::Table t = onDisk(QStringLiteral("J15"));
+            groupstage::writeGames(t, 0,
+                                   groupstage::entry::read(QStringLiteral("8,-7,9,5"), 9,
+                                                           groupstage::pointSystem(false))
+                                       .games);
+            groupstage::writeMatchScore(t, 0, {3, 1});
+            t.save();
+        }
+        open();
+        load(QStringLiteral("J15"));
+        typeScore(0, c.typed);
+        for (const store::Table& t :
+             {onDisk(QStringLiteral("J15")), onDisplay(QStringLiteral("J15"))}) {
+            EXPECT_EQ(t.intOr0(0, u"SÄTZE"), c.saetze) << c.typed;
+            EXPECT_EQ(t.intOr0(0, "punkt_a"), c.punktA) << c.typed;
+            EXPECT_EQ(t.intOr0(0, "punkt_b"), c.punktB) << c.typed;
+            EXPECT_EQ(t.intOr0(0, "satz_diff"), c.diff) << c.typed;
+            EXPECT_EQ(gameScores(t, 0), kNoGames) << c.typed;
+        }
+    }
+}
+
+TEST_F(TypedEntry, RetypingTheStoredScoreKeepsItsGameScores) {
+    typeScore(0, "31");
+    EXPECT_EQ(gameScores(onDisk(QStringLiteral("J15")), 0).first(), QStringLiteral("11 8"));
+}
+
+TEST_F(TypedEntry, TheECellOpensTheExactEntryOnItsGameAndItsResultIsCopied) {
+    withEntryDialog([&] { grid()->setCurrentCell(1, groupstage::GameGrid::kExactColumn); },
+                    [&](QDialog* d) {
+                        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Txt_Spiel"))->text(),
+                                  QStringLiteral("2"));
+                        auto* entry = d->findChild<QLineEdit*>(QStringLiteral("Ergebnis"));
+                        QTest::keyClicks(entry, QStringLiteral("5,5,5"));
+                        QTest::keyClick(entry, Qt::Key_Return);
+                    });
+    EXPECT_EQ(msgs->texts(), QStringList());
+    EXPECT_EQ(onDisplay(QStringLiteral("J15")).intOr0(1, u"SÄTZE"), 30);
+    EXPECT_EQ(gameScores(onDisplay(QStringLiteral("J15")), 1).first(), QStringLiteral("11 5"));
+    EXPECT_EQ(grid()->currentRow(), 1);
+    EXPECT_EQ(grid()->currentColumn(), groupstage::GameGrid::kScoreColumn);
+}
+
+TEST_F(GroupStageScreen, ListsShowUnlockedGroupsWithCompleteMarksAndReportMissingTables) {
+    listGroup(QStringLiteral("M13"), 3);
+    listGroup(QStringLiteral("J15"), 3);
+    listGroup(QStringLiteral("X1"), 3, true);
+    listGroup(QStringLiteral("FEHL"), 3);
+    FixtureGroup done(tournament.tmp, QStringLiteral("J15"));
+    done.score(1, 2, 3, 0);
+    done.open(1, 3);
+    done.lockPlayer(3);
+    done.save();
+    FixtureGroup open1(tournament.tmp, QStringLiteral("M13"));
+    open1.open(1, 2);
+    open1.save();
+    open();
+    auto* list = child<QListWidget>("List1");
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("FEHL  "), QStringLiteral("J15  ^"),
+                                  QStringLiteral("M13   ")}));
+    ASSERT_EQ(msgs->count(), 1);
+    EXPECT_EQ(msgs->last().text,
+              QStringLiteral("FEHL.dbf   fehlt !!  (Spielfolgeablauf eventuell neu erstellen.)"));
+    EXPECT_EQ(msgs->last().title, QStringLiteral("FEHLER:"));
+    EXPECT_TRUE(child<QLabel>("Image_Sperren")->isVisibleTo(screen.get()));
+    EXPECT_FALSE(child<QCheckBox>("Check_Splitten")->isEnabled());
+    EXPECT_EQ(screen->objectName(), QStringLiteral("FORM_RUV_HPT"));
+}
+
+TEST_F(GroupStageScreen, SplitSwitchByNumberOfUnlockedGroups) {
+    struct Case {
+        int groups;
+        bool enabled, on;
+        int inList1;
+    };
+    for (const Case& c :
+         {Case{8, false, false, 8}, Case{9, true, false, 9}, Case{21, true, true, 10}}) {
+        screen.reset();
+        store::Table t = tournament.load(QStringLiteral("tt_ausw.dbf"));
+        t.zap();
+        t.save();
+        for (int i = 0; i < c.groups; ++i) {
+            const QString code = QStringLiteral("G%1").arg(i, 2, 10, QLatin1Char('0'));
+            listGroup(code, 3);
+            FixtureGroup g(tournament.tmp, code);
+            g.open(1, 2);
+            g.save();
+        }
+        open();
+        EXPECT_EQ(child<QCheckBox>("Check_Splitten")->isEnabled(), c.enabled) << c.groups;
+        EXPECT_EQ(child<QCheckBox>("Check_Splitten")->isChecked(), c.on) << c.groups;
+        EXPECT_EQ(child<QListWidget>("List1")->count(), c.inList1) << c.groups;
+        EXPECT_EQ(child<QListWidget>("List4")->count(), c.groups - c.inList1) << c.groups;
+    }
+}
+
+TEST_F(GroupStageScreen, AGroupWithEveryGameLockedSaysSo) {
+    listGroup(QStringLiteral("J15"), 3);
+    FixtureGroup g(tournament.tmp, QStringLiteral("J15"));
+    g.open(1, 2);
+    g.lockPlayer(1);
+    g.save();
+    open();
+    load(QStringLiteral("J15"));
+    ASSERT_EQ(msgs->count(), 1);
+    EXPECT_EQ(msgs->last().text,
+              QStringLiteral("Keine Paarung, da Teilnehmer als gesperrt markiert !"));
+    EXPECT_EQ(grid()->rowCount(), 0);
+}
+
+TEST_F(GroupStageScreen, OnlyTheScannerModeShowsTheScannerBox) {
+    listGroup(QStringLiteral("J15"), 3);
+    for (const char* mode : {"OHNE BAR-CODE", "BAR-CODE", "sonstwas"}) {
+        screen.reset();
+        open(QString::fromLatin1(mode));
+        const bool scanner = QLatin1String(mode) == QLatin1String("BAR-CODE");
+        EXPECT_EQ(child<QLineEdit>("Txt_BarCode")->isVisibleTo(screen.get()), scanner) << mode;
+        EXPECT_EQ(child<QLabel>("Lbl_BarCode")->isVisibleTo(screen.get()), scanner) << mode;
+        EXPECT_EQ(child<QTimer>("Timer_BarCode")->isActive(), scanner) << mode;
+        if (scanner) {
+            EXPECT_EQ(child<QTimer>("Timer_BarCode")->interval(), 300);
+        }
+    }
+}
