@@ -53,9 +53,8 @@ AustauschHandInput::AustauschHandInput(store::WorkFolder work, QWidget* parent)
                                  "enthalten sind. (Solche Spieler können in der Eingabe "
                                  "gelöscht werden !)")),
         1, 0);
-    grid->addWidget(makeLabel(this, "Überschr_Click_tt",
-                              QStringLiteral("Importierte Click-TT Spieler")),
-                    1, 2);
+    grid->addWidget(
+        makeLabel(this, "Überschr_Click_tt", QStringLiteral("Importierte Click-TT Spieler")), 1, 2);
     grid->addWidget(makeLabel(this, "Text_tt_Alle",
                               QStringLiteral("        Name                                 Verein"
                                              "                         AK         Gruppe   geb.J")),
@@ -97,8 +96,8 @@ AustauschHandInput::AustauschHandInput(store::WorkFolder work, QWidget* parent)
     auto* frameLayout = new QVBoxLayout(shape_);
     tausch_ = new QPushButton(QStringLiteral("Daten Übertragen >>"), shape_);
     tausch_->setObjectName(QStringLiteral("Cmd_TTR_Tausch"));
-    tausch_->setToolTip(
-        QStringLiteral("Maus-Click um den Spieler mit den aktuellen Click-tt Daten zu ergänzen !!"));
+    tausch_->setToolTip(QStringLiteral(
+        "Maus-Click um den Spieler mit den aktuellen Click-tt Daten zu ergänzen !!"));
     tausch_->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
     frameLayout->addWidget(tausch_);
     grid->addWidget(shape_, 4, 1);
@@ -125,8 +124,7 @@ AustauschHandInput::AustauschHandInput(store::WorkFolder work, QWidget* parent)
 
 void AustauschHandInput::init_austausch_hand() {
     curAlle_ = unpairedParticipants(store::Table::load(work_.tablePath(QStringLiteral("tt_alle"))));
-    curTtr_ =
-        unpairedEntries(store::Table::load(work_.tablePath(QStringLiteral("spieler_ttr"))));
+    curTtr_ = unpairedEntries(store::Table::load(work_.tablePath(QStringLiteral("spieler_ttr"))));
     alleErl_.assign(curAlle_.size(), false);
     ttrErl_.assign(curTtr_.size(), false);
     fillLists();
@@ -174,8 +172,9 @@ void AustauschHandInput::chooseEntry(int index) {
 void AustauschHandInput::updateFrame() {
     const bool both = !datenAlle_->text().isEmpty() && !datenTtr_->text().isEmpty();
     shape_->setProperty("bothChosen", both);
-    shape_->setStyleSheet(both ? QStringLiteral("#Shape_uebertragen { border: 3px solid rgb(0,255,0); }")
-                               : QStringLiteral("#Shape_uebertragen { border: 3px solid rgb(255,0,0); }"));
+    shape_->setStyleSheet(
+        both ? QStringLiteral("#Shape_uebertragen { border: 3px solid rgb(0,255,0); }")
+             : QStringLiteral("#Shape_uebertragen { border: 3px solid rgb(255,0,0); }"));
 }
 
 void AustauschHandInput::transfer() {

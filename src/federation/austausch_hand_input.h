@@ -15,9 +15,9 @@ namespace federation {
 
 inline const QString kHandMatchingCaption =
     QStringLiteral("Austausch der Teilnehmer die nicht von Click-TT importiert wurden  !");
-inline const QString kTakeOverQuestion =
-    QStringLiteral("Sollen die nicht zugeordneten importierten Click-TT Spieler\nals neue "
-                   "Teilnehmer ins RUV-Programm übernommen werden ?");
+inline const QString kTakeOverQuestion = QStringLiteral(
+    "Sollen die nicht zugeordneten importierten Click-TT Spieler\nals neue "
+    "Teilnehmer ins RUV-Programm übernommen werden ?");
 inline const QString kTakeOverTitle = QStringLiteral("Teilnehmer ins RUV-Programm übernehmen ?");
 
 // The hand pairing of participants and download entries left over by the update. Every pair
@@ -40,8 +40,8 @@ class AustauschHandInput : public QDialog {
     void fillLists();
     void chooseParticipant(int index);
     void chooseEntry(int index);
-    void propose(QListWidget* list, const std::vector<HandRow>& rows,
-                 const std::vector<bool>& done, const QString& name);
+    void propose(QListWidget* list, const std::vector<HandRow>& rows, const std::vector<bool>& done,
+                 const QString& name);
     void updateFrame();
     void transfer();
     void finish();

@@ -59,24 +59,35 @@ std::vector<ChoiceGridModel::Column> gridColumns(const QString& marker) {
 // The sort order behind a header; empty for stored order, none for a column without sorting.
 std::optional<QString> tagOfColumn(int section, bool ratingGrid) {
     switch (section) {
-        case 0: return QString();
-        case 1: return QStringLiteral("Name");
-        case 2: return QStringLiteral("Verein");
-        case 3: return QStringLiteral("Bezirk");
-        case 5: return QStringLiteral("Geb_Jahr");
-        case 6: return QStringLiteral("TTR");
+        case 0:
+            return QString();
+        case 1:
+            return QStringLiteral("Name");
+        case 2:
+            return QStringLiteral("Verein");
+        case 3:
+            return QStringLiteral("Bezirk");
+        case 5:
+            return QStringLiteral("Geb_Jahr");
+        case 6:
+            return QStringLiteral("TTR");
         case 7:
             if (ratingGrid) return QStringLiteral("InternalNr");
             return std::nullopt;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
 int columnOfTag(const QString& tag) {
-    static const QStringList tags = {QString(),          QStringLiteral("Name"),
-                                     QStringLiteral("Verein"), QStringLiteral("Bezirk"),
-                                     QStringLiteral("-"),      QStringLiteral("Geb_Jahr"),
-                                     QStringLiteral("TTR"),    QStringLiteral("InternalNr")};
+    static const QStringList tags = {QString(),
+                                     QStringLiteral("Name"),
+                                     QStringLiteral("Verein"),
+                                     QStringLiteral("Bezirk"),
+                                     QStringLiteral("-"),
+                                     QStringLiteral("Geb_Jahr"),
+                                     QStringLiteral("TTR"),
+                                     QStringLiteral("InternalNr")};
     return static_cast<int>(tags.indexOf(tag));
 }
 
@@ -89,7 +100,8 @@ QTableView* makeGrid(const char* name, ChoiceGridModel* model, QWidget* parent) 
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setSectionsClickable(true);
-    grid->horizontalHeader()->setToolTip(QStringLiteral("DblClick auf Überschrift zum sortieren !"));
+    grid->horizontalHeader()->setToolTip(
+        QStringLiteral("DblClick auf Überschrift zum sortieren !"));
     grid->setColumnWidth(0, 18);
     grid->setColumnWidth(8, 10);
     return grid;
@@ -100,7 +112,9 @@ QString boxLine(const BoxEntry& e, int width, int countWidth) {
            QString::number(e.count).rightJustified(countWidth, u' ');
 }
 
-QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
+QLabel* label(const QString& text, QWidget* parent) {
+    return new QLabel(text, parent);
+}
 
 }  // namespace
 
@@ -410,13 +424,15 @@ void ctt_Tln_Wahl::takeRow(int gridRow) {
     if (gridRow < 0 || gridRow >= model1_->rowCount()) return;
     switch (takePlayer(ctt_, model1_->tableRow(gridRow), tmp_, ak_, ageGroup_)) {
         case TakeResult::NoClass:
-            platform::messages().tell(QStringLiteral("Noch keine Altesklasse-Disziplin ausgewählt !"),
-                                      QStringLiteral("INFO:"));
+            platform::messages().tell(
+                QStringLiteral("Noch keine Altesklasse-Disziplin ausgewählt !"),
+                QStringLiteral("INFO:"));
             return;
         case TakeResult::AlreadyChosen:
             platform::messages().timed(QStringLiteral("Spieler schon vorhanden ! "), 800);
             return;
-        case TakeResult::Taken: break;
+        case TakeResult::Taken:
+            break;
     }
     for (AkChoice& c : akChoices_) {
         if (c.ak == ak_) {
@@ -491,9 +507,12 @@ void ctt_Tln_Wahl::cancel() {
     reject();
 }
 
-void openCttTlnWahl(const store::WorkFolder& work, QWidget* parent) {
+void openCttTlnWahl(store::Session& caller, QWidget* parent) {
     try {
-        ctt_Tln_Wahl screen(work, parent);
+        if (store::Table* tt = caller.find(store::Session::aliasOf(QLatin1String(tables::kTtAlle)));
+            tt && tt->isModified())
+            tt->save();
+        ctt_Tln_Wahl screen(caller.folder(), parent);
         screen.exec();
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Stop);

@@ -5,6 +5,7 @@
 
 #include "federation/rating_choice.h"
 #include "store/dbf_table.h"
+#include "store/session.h"
 #include "store/work_folder.h"
 
 class QButtonGroup;
@@ -79,7 +80,9 @@ class ctt_Tln_Wahl : public QDialog {
     QFrame* infoPanel_ = nullptr;
 };
 
-// Opens the choice modally; a rating table that cannot be read is reported instead.
-void openCttTlnWahl(const store::WorkFolder& work, QWidget* parent);
+// Opens the choice modally over the caller's working folder; a rating table that cannot be read
+// is reported instead. The caller's unsaved participants are written first, so that reopening
+// its tt_alle afterwards neither loses them nor overwrites the chosen ones.
+void openCttTlnWahl(store::Session& caller, QWidget* parent);
 
 }  // namespace federation

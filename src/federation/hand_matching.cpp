@@ -28,9 +28,13 @@ bool isKnockoutParticipant(const QString& name) {
 }
 
 // In the built tables only the first three characters are looked at.
-bool isKnockoutTableName(const QString& name) { return isKnockoutProgramName(name.left(3)); }
+bool isKnockoutTableName(const QString& name) {
+    return isKnockoutProgramName(name.left(3));
+}
 
-bool trimmedEq(const QString& a, const QString& b) { return a.trimmed() == b.trimmed(); }
+bool trimmedEq(const QString& a, const QString& b) {
+    return a.trimmed() == b.trimmed();
+}
 
 // A side of a game, or a row of a knock-out table, under its own field names.
 struct Side {
@@ -83,8 +87,7 @@ std::optional<Writes> knockoutRowMatch(const store::Table& t, int r, const Side&
 
 int correctKnockoutTable(const store::WorkFolder& work, const QString& tableName, const Side& s,
                          const std::function<std::vector<int>(const store::Table&)>& rowsOf,
-                         const NewIdentity& now, const QString& prevName,
-                         const QString& prevClub) {
+                         const NewIdentity& now, const QString& prevName, const QString& prevClub) {
     store::Table t = loadTable(work, tableName);
     const std::vector<int> rows = rowsOf(t);
     int count = 0;
@@ -263,9 +266,9 @@ void transferPair(const store::WorkFolder& work, int alleRow, int ttrRow, bool k
     const QString prevClub = alle.text(alleRow, "verein");
     const QString entryName = ttr.text(ttrRow, "name");
     if (!keepName)
-        alle.setText(alleRow, "name",
-                     isKnockoutParticipant(prevName) ? knockoutProgramName(prevName, entryName)
-                                                     : entryName);
+        alle.setText(
+            alleRow, "name",
+            isKnockoutParticipant(prevName) ? knockoutProgramName(prevName, entryName) : entryName);
     alle.setText(alleRow, "verein", ttr.text(ttrRow, "verein").left(14));
     for (const char* f : {"ak", "ttr", "geb_jahr", "player", "age_group", "internalnr"})
         alle.setText(alleRow, f, ttr.text(ttrRow, f));

@@ -25,9 +25,9 @@ std::vector<HandRow> unpairedEntries(const store::Table& spielerTtr);
 QString handRowText(const HandRow& row);
 
 enum class NameCheck {
-    Same,          // equal names: no question
-    KeepOwnName,   // a knock-out program participant whose name differs only by its comma
-    Ask,           // the operator must confirm that they are the same player
+    Same,         // equal names: no question
+    KeepOwnName,  // a knock-out program participant whose name differs only by its comma
+    Ask,          // the operator must confirm that they are the same player
 };
 NameCheck checkNames(const QString& participantName, const QString& entryName);
 

@@ -19,13 +19,13 @@ QString rtrim(const QString& s) {
 store::Table loadExisting(const store::WorkFolder& work, const QString& tableName) {
     const QString path = work.find(store::WorkFolder::tableFileName(tableName));
     if (path.isEmpty())
-        throw store::StoreError(
-            QStringLiteral("Die Tabelle „%1“ fehlt.").arg(store::WorkFolder::tableFileName(tableName)));
+        throw store::StoreError(QStringLiteral("Die Tabelle „%1“ fehlt.")
+                                    .arg(store::WorkFolder::tableFileName(tableName)));
     return store::Table::load(path);
 }
 
-// The first participant with that group, name, club and age group (group ignored when empty
-// is not asked for: the caller passes what the player row holds).
+// The first participant with that name, club and age group, and with that group unless none
+// is given; all compared over the full field widths.
 int findParticipant(const store::Table& alle, const QString* group, const QString& name,
                     const QString& club, const QString& ageGroup) {
     for (int r = 0; r < alle.recordCount(); ++r) {
@@ -61,8 +61,8 @@ std::vector<GroupPlayer> groupPlayers(const store::Table& games) {
     return players;
 }
 
-void refreshGroupFromDownload(store::Table& games, const GroupPlayer& p,
-                              const store::Table& ttr, int entry) {
+void refreshGroupFromDownload(store::Table& games, const GroupPlayer& p, const store::Table& ttr,
+                              int entry) {
     for (int r = 0; r < games.recordCount(); ++r) {
         if (games.isDeleted(r)) continue;
         for (const char side : {'a', 'b'}) {
@@ -105,8 +105,7 @@ struct KnockoutFields {
 };
 
 void refreshKnockoutTable(const store::WorkFolder& work, const IdentityLookup& lookup,
-                          const QString& tableName, const KnockoutFields& k,
-                          bool withoutGroupToo) {
+                          const QString& tableName, const KnockoutFields& k, bool withoutGroupToo) {
     const QString path = work.find(store::WorkFolder::tableFileName(tableName));
     if (path.isEmpty()) return;
     store::Table t = store::Table::load(path);
@@ -135,7 +134,9 @@ void refreshKnockoutTable(const store::WorkFolder& work, const IdentityLookup& l
 
 }  // namespace
 
-bool sameText(const QString& a, const QString& b) { return rtrim(a) == rtrim(b); }
+bool sameText(const QString& a, const QString& b) {
+    return rtrim(a) == rtrim(b);
+}
 
 int IdentityLookup::find(const QString& internalNr, const QString& ageGroup) const {
     for (int r = 0; r < ttr_.recordCount(); ++r) {

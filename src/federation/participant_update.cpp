@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "federation/download_import.h"
 #include "federation/austausch_hand_input.h"
+#include "federation/download_import.h"
 #include "platform/messages.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
@@ -29,12 +29,13 @@ QStringList words(const char* list) {
     return QString::fromLatin1(list).split(u' ', Qt::SkipEmptyParts);
 }
 
-std::vector<NeededTable> neededTables(const store::WorkFolder& work) {
+std::vector<NeededTable> neededTables(const store::WorkFolder& work, bool imported) {
     std::vector<NeededTable> needed{
         {QString::fromLatin1(tables::kTtAlle),
          words("gruppe name verein bezirk ak j ttr geb_jahr player age_group internalnr"), false},
         {QString::fromLatin1(kSpielerTtr),
-         words("name verein bezirk ak ttr geb_jahr type player age_group internalnr utf8"), false},
+         words("name verein bezirk ak ttr geb_jahr type player age_group internalnr utf8"),
+         !imported},  // before the first import there is none yet
         {QString::fromLatin1(tables::kTtAusw), words("gruppe"), false},
     };
     const QString auswPath = work.find(QString::fromLatin1(tables::kTtAusw));
@@ -63,8 +64,8 @@ std::vector<NeededTable> neededTables(const store::WorkFolder& work) {
 
 // Every table is opened once before anything is written, so that a missing or damaged table
 // stops the update with tt_alle and the built tables as they were. Empty when all is well.
-QString firstUnusableTable(const store::WorkFolder& work) {
-    for (const NeededTable& t : neededTables(work)) {
+QString firstUnusableTable(const store::WorkFolder& work, bool imported) {
+    for (const NeededTable& t : neededTables(work, imported)) {
         const QString file = store::WorkFolder::tableFileName(t.name);
         const QString path = work.find(file);
         if (path.isEmpty()) {
@@ -93,8 +94,8 @@ bool handMatchingNeeded(const store::WorkFolder& work) {
     const store::Table alle = store::Table::load(work.find(QString::fromLatin1(tables::kTtAlle)));
     bool entryLeft = false;
     for (int r = 0; r < ttr.recordCount() && !entryLeft; ++r)
-        entryLeft = !ttr.isDeleted(r) && typeBegins(ttr, r, "SINGLE") &&
-                    ttr.text(r, "utf8") != kPaired;
+        entryLeft =
+            !ttr.isDeleted(r) && typeBegins(ttr, r, "SINGLE") && ttr.text(r, "utf8") != kPaired;
     if (!entryLeft) return false;
     for (int r = 0; r < alle.recordCount(); ++r)
         if (!alle.isDeleted(r) && alle.text(r, "j") != kPaired) return true;
@@ -113,7 +114,8 @@ void reattachIdentities(const store::WorkFolder& work, ReattachForm form) {
 }
 
 void emptyExportCandidates(const store::WorkFolder& work) {
-    const QString path = work.find(store::WorkFolder::tableFileName(QString::fromLatin1(kAkVergleich)));
+    const QString path =
+        work.find(store::WorkFolder::tableFileName(QString::fromLatin1(kAkVergleich)));
     if (path.isEmpty()) return;
     store::Table t = store::Table::load(path);
     t.zap();
@@ -123,8 +125,9 @@ void emptyExportCandidates(const store::WorkFolder& work) {
 }  // namespace
 
 QString tableFailedText(const QString& tableFile, const QString& reason) {
-    return QStringLiteral("Die Tabelle „%1“ konnte nicht geöffnet werden !\n%2\n\n"
-                          "Aktualisierung abgebrochen !")
+    return QStringLiteral(
+               "Die Tabelle „%1“ konnte nicht geöffnet werden !\n%2\n\n"
+               "Aktualisierung abgebrochen !")
         .arg(tableFile, reason);
 }
 
@@ -149,9 +152,10 @@ void matchAutomatically(const store::WorkFolder& work) {
             alle.setText(r, "ttr", ttr.text(e, "ttr"));
             ttr.setText(e, "utf8", kPaired);
             alle.setText(r, "j", kPaired);
-            alle.setText(r, "name", isKnockoutProgramName(oldName)
-                                        ? knockoutProgramName(oldName, ttr.text(e, "name"))
-                                        : ttr.text(e, "name"));
+            alle.setText(r, "name",
+                         isKnockoutProgramName(oldName)
+                             ? knockoutProgramName(oldName, ttr.text(e, "name"))
+                             : ttr.text(e, "name"));
             alle.setText(r, "verein", ttr.text(e, "verein").left(14));
             alle.setText(r, "geb_jahr", ttr.text(e, "geb_jahr"));
         }
@@ -169,9 +173,8 @@ int takeOverUnpairedEntries(const store::WorkFolder& work) {
     for (int e = 0; e < ttr.recordCount(); ++e) {
         if (ttr.isDeleted(e) || ttr.text(e, "utf8") == kPaired) continue;
         const int r = alle.appendBlank();
-        for (const char* f :
-             {"name", "verein", "bezirk", "ak", "ttr", "geb_jahr", "player", "age_group",
-              "internalnr"})
+        for (const char* f : {"name", "verein", "bezirk", "ak", "ttr", "geb_jahr", "player",
+                              "age_group", "internalnr"})
             alle.setText(r, f, ttr.text(e, f));  // cut to tt_alle's widths
         ++added;
     }
@@ -181,7 +184,7 @@ int takeOverUnpairedEntries(const store::WorkFolder& work) {
 
 UpdateResult updateFromImportedDownload(const store::WorkFolder& work, const UpdateEntry& entry) {
     try {
-        if (const QString problem = firstUnusableTable(work); !problem.isEmpty()) {
+        if (const QString problem = firstUnusableTable(work, true); !problem.isEmpty()) {
             failed(problem);
             return UpdateResult::Failed;
         }
@@ -207,6 +210,17 @@ UpdateResult updateFromImportedDownload(const store::WorkFolder& work, const Upd
 }
 
 UpdateResult runParticipantUpdate(const store::WorkFolder& work, const UpdateEntry& entry) {
+    // Checked before the file choice too, so that a broken tournament keeps even its old
+    // download.
+    try {
+        if (const QString problem = firstUnusableTable(work, false); !problem.isEmpty()) {
+            failed(problem);
+            return UpdateResult::Failed;
+        }
+    } catch (const store::StoreError& e) {
+        failed(e.message() + QStringLiteral("\n\nAktualisierung abgebrochen !"));
+        return UpdateResult::Failed;
+    }
     if (xml_Einlesen2(work, kUpdate, entry.callerTables) == kAbbruch)
         return UpdateResult::Cancelled;
     return updateFromImportedDownload(work, entry);

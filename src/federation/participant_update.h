@@ -27,9 +27,9 @@ enum class UpdateResult { Cancelled, Failed, Done };
 
 struct UpdateEntry {
     ReattachForm form = ReattachForm::ResetScreen;
-    HandMatching handMatching;               // empty: the hand-matching screen
+    HandMatching handMatching;                 // empty: the hand-matching screen
     std::function<void()> beforeHandMatching;  // the group-stage screen refreshes itself
-    store::Session* callerTables = nullptr;  // closed by the import
+    store::Session* callerTables = nullptr;    // closed by the import
 };
 
 // The whole update from the file choice to the closing message.

@@ -14,15 +14,16 @@ namespace federation {
 namespace {
 
 // The fields both work tables copy from the rating table, by name.
-const char* const kCopied[] = {"Verein",   "Bezirk",     "Sex",      "Geb_Jahr",
-                               "ttr",      "InternalNr", "Nachname", "Vorname"};
+const char* const kCopied[] = {"Verein", "Bezirk",     "Sex",      "Geb_Jahr",
+                               "ttr",    "InternalNr", "Nachname", "Vorname"};
 
 // The ten player fields that tmp_Tln takes over from ctt_Wahl.
-const char* const kPlayerFields[] = {"Name",       "Verein",   "Bezirk", "Sex",
-                                     "Geb_Jahr",   "ttr",      "InternalNr",
-                                     "Nachname",   "Vorname"};
+const char* const kPlayerFields[] = {"Name", "Verein",     "Bezirk",   "Sex",    "Geb_Jahr",
+                                     "ttr",  "InternalNr", "Nachname", "Vorname"};
 
-QString upperCut(const QString& value, int width) { return value.left(width).toUpper(); }
+QString upperCut(const QString& value, int width) {
+    return value.left(width).toUpper();
+}
 
 QString keyOf(const QString& a, const QString& b, const QString& c = {}, const QString& d = {}) {
     return a + u'\x1f' + b + u'\x1f' + c + u'\x1f' + d;
@@ -108,8 +109,7 @@ store::Table buildCttWahl(const store::WorkFolder& work, const store::Table& ttr
         const int w = t.appendBlank();
         t.setText(w, "m_P", QStringLiteral("+"));
         for (const auto& [from, to] : copied) t.setText(w, to, ttr.text(r, from));
-        if (named)
-            t.setText(w, "Name", ttr.trimmed(r, "Nachname") + u',' + ttr.text(r, "Vorname"));
+        if (named) t.setText(w, "Name", ttr.trimmed(r, "Nachname") + u',' + ttr.text(r, "Vorname"));
         // A missing number must not make two strangers the same person.
         if (!isInternalNr(t.text(w, "InternalNr"))) t.setBlank(w, "InternalNr");
     }
@@ -191,8 +191,9 @@ std::vector<BoxEntry> districtEntries(const store::Table& ttr) {
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         out.push_back({it.key(), it.key(), it.value()});
     const QCollator& c = store::germanCollator();
-    std::sort(out.begin(), out.end(),
-              [&c](const BoxEntry& a, const BoxEntry& b) { return c.compare(a.value, b.value) < 0; });
+    std::sort(out.begin(), out.end(), [&c](const BoxEntry& a, const BoxEntry& b) {
+        return c.compare(a.value, b.value) < 0;
+    });
     return out;
 }
 
@@ -283,9 +284,9 @@ class ParticipantIndex {
         const QString ak = t_.trimmed(r, "ak");
         const QString nr = t_.trimmed(r, "internalnr");
         if (isInternalNr(nr)) number_.insert(keyOf(nr, ak), r);
-        name_.insert(keyOf(t_.trimmed(r, "name"), t_.trimmed(r, "verein"),
-                           t_.trimmed(r, "geb_jahr"), ak),
-                     r);
+        name_.insert(
+            keyOf(t_.trimmed(r, "name"), t_.trimmed(r, "verein"), t_.trimmed(r, "geb_jahr"), ak),
+            r);
     }
 
   private:

@@ -75,8 +75,8 @@ std::vector<BoxEntry> clubEntries(const store::Table& ttrTabelle, const QString&
 
 enum class TakeResult { NoClass, AlreadyChosen, Taken };
 // Adds the working-copy row to the chosen list for the class unless it stands there already.
-TakeResult takePlayer(const store::Table& cttWahl, int row, store::Table& tmpTln,
-                      const QString& ak, const QString& ageGroup);
+TakeResult takePlayer(const store::Table& cttWahl, int row, store::Table& tmpTln, const QString& ak,
+                      const QString& ageGroup);
 // The rows of the chosen list in the given order that are not removed and, when ak is not
 // empty, belong to that class.
 std::vector<int> chosenRows(const store::Table& tmpTln, const std::vector<int>& order,

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "groupstage/score_entry.h"
+#include "platform/messages.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/store_error.h"
@@ -23,7 +24,8 @@ std::vector<LockEntry> readLocks(const store::WorkFolder& work) {
     if (path.isEmpty()) return out;
     const store::Table t = store::Table::load(path);
     for (int row = 0; row < t.recordCount(); ++row) {
-        if (!t.isDeleted(row)) out.push_back({t.trimmed(row, "gruppe").trimmed(), t.isTrue(row, "gr_sp")});
+        if (!t.isDeleted(row))
+            out.push_back({t.trimmed(row, "gruppe").trimmed(), t.isTrue(row, "gr_sp")});
     }
     return out;
 }
@@ -64,8 +66,9 @@ GroupLockPanel::GroupLockPanel(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Nicht benötigte  Gruppen sperren od. entsperren."), this),
-                    0, 0, 1, 3);
+    grid->addWidget(
+        new QLabel(QStringLiteral("Nicht benötigte  Gruppen sperren od. entsperren."), this), 0, 0,
+        1, 3);
     grid->addWidget(new QLabel(QStringLiteral("freie Gruppen"), this), 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("gesperrte Gru."), this), 1, 2);
     const auto list = [&](const char* name) {
@@ -79,7 +82,8 @@ GroupLockPanel::GroupLockPanel(QWidget* parent) : QFrame(parent) {
     grid->addWidget(free_, 2, 0, 4, 1);
     grid->addWidget(locked_, 2, 2, 4, 1);
     connect(free_, &QListWidget::itemDoubleClicked, this, [this] { lockSelected(free_, true); });
-    connect(locked_, &QListWidget::itemDoubleClicked, this, [this] { lockSelected(locked_, false); });
+    connect(locked_, &QListWidget::itemDoubleClicked, this,
+            [this] { lockSelected(locked_, false); });
     const auto button = [&](const char* name, const QString& caption, const QString& tip, int row,
                             int column) {
         auto* b = new QPushButton(caption, this);
@@ -88,15 +92,17 @@ GroupLockPanel::GroupLockPanel(QWidget* parent) : QFrame(parent) {
         grid->addWidget(b, row, column);
         return b;
     };
-    connect(button("Cmd_Sperren", QStringLiteral(">"), QStringLiteral("markierte Gruppen sperren."), 2, 1),
+    connect(button("Cmd_Sperren", QStringLiteral(">"), QStringLiteral("markierte Gruppen sperren."),
+                   2, 1),
             &QPushButton::clicked, this, [this] { lockSelected(free_, true); });
-    connect(button("Cmd_Alle_Sperren", QStringLiteral(">>"), QStringLiteral("alle Gruppen sperren"), 3, 1),
+    connect(button("Cmd_Alle_Sperren", QStringLiteral(">>"), QStringLiteral("alle Gruppen sperren"),
+                   3, 1),
             &QPushButton::clicked, this, [this] { lockAll(true); });
-    connect(button("Cmd_Entsperren", QStringLiteral("<"), QStringLiteral("markierte Gruppen entsperren."), 4,
-                   1),
+    connect(button("Cmd_Entsperren", QStringLiteral("<"),
+                   QStringLiteral("markierte Gruppen entsperren."), 4, 1),
             &QPushButton::clicked, this, [this] { lockSelected(locked_, false); });
-    connect(button("Cmd_Alle_Entsperren", QStringLiteral("<<"), QStringLiteral("alle Gruppen entsperren."),
-                   5, 1),
+    connect(button("Cmd_Alle_Entsperren", QStringLiteral("<<"),
+                   QStringLiteral("alle Gruppen entsperren."), 5, 1),
             &QPushButton::clicked, this, [this] { lockAll(false); });
     lblFrei_ = new QLabel(this);
     lblFrei_->setObjectName(QStringLiteral("Lbl_Frei"));
@@ -106,10 +112,11 @@ GroupLockPanel::GroupLockPanel(QWidget* parent) : QFrame(parent) {
     lblSperre_->setToolTip(QStringLiteral("Anzahl der gesperrten Gruppen."));
     grid->addWidget(lblFrei_, 6, 0);
     grid->addWidget(lblSperre_, 6, 2);
-    connect(button("Cmd_ok_sperre", QStringLiteral("OK"), QStringLiteral("Neue Sperrliste speichern !"), 7, 0),
+    connect(button("Cmd_ok_sperre", QStringLiteral("OK"),
+                   QStringLiteral("Neue Sperrliste speichern !"), 7, 0),
             &QPushButton::clicked, this, &GroupLockPanel::confirm);
-    connect(button("Cmd_Abbr_sperre", QStringLiteral("Abbr."), QStringLiteral("Abbruch, Eingaben ignorieren."),
-                   7, 2),
+    connect(button("Cmd_Abbr_sperre", QStringLiteral("Abbr."),
+                   QStringLiteral("Abbruch, Eingaben ignorieren."), 7, 2),
             &QPushButton::clicked, this, &GroupLockPanel::cancel);
     hide();
 }
@@ -153,7 +160,8 @@ void GroupLockPanel::fill() {
     locked_->clear();
     for (const LockEntry& e : locks_) {
         if (isCollectiveGroup(e.gruppe)) continue;
-        auto* item = new QListWidgetItem(e.gruppe.leftJustified(5, u' ') + groupMark(work_, e.gruppe));
+        auto* item =
+            new QListWidgetItem(e.gruppe.leftJustified(5, u' ') + groupMark(work_, e.gruppe));
         item->setData(Qt::UserRole, e.gruppe);
         (e.gr_sp ? locked_ : free_)->addItem(item);
     }
@@ -169,9 +177,10 @@ void GroupLockPanel::confirm() {
     bool anyLocked = false;
     try {
         anyLocked = writeLocks(work_, locks_);
-    } catch (const store::StoreError&) {
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("FEHLER:"));
         cancel();
-        throw;
+        return;
     }
     cancel();
     emit confirmed(freeGroups, anyLocked);

@@ -14,11 +14,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "groups/umpire_barcode.h"
+#include "groupstage/evaluation_page.h"
 #include "groupstage/exact_score_dialog.h"
 #include "groupstage/game_grid.h"
 #include "groupstage/game_row.h"
+#include "groupstage/group_locks.h"
+#include "groupstage/info_form.h"
+#include "groupstage/info_input_erg.h"
+#include "groupstage/player_lock_page.h"
 #include "groupstage/score_entry.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
@@ -56,18 +62,40 @@ ruv_hpt::ruv_hpt(store::Session& session, const QString& mode, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QWidget(this);
+    mainBar_ = bar;
     bar->setObjectName(QStringLiteral("CmdHptGroup"));
     buildMainBar(bar);
     layout->addWidget(bar);
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("PFrame1"));
     pages_->addWidget(buildEntryPage());
-    for (int page = 2; page <= kPageCount; ++page) {
+    evalPage_ = new EvaluationPage(session_, gru_input_, pages_);
+    pages_->addWidget(evalPage_);
+    connect(evalPage_, &EvaluationPage::lockPanelRequested, this, &ruv_hpt::openLockPanel);
+    connect(evalPage_, &EvaluationPage::mainBarShown, mainBar_, &QWidget::setVisible);
+    pages_->addWidget(buildFurtherPage());
+    lockPage_ =
+        new PlayerLockPage(PlayerLockPage::Mode::Locks, session_.folder(), name_geandert_, pages_);
+    namePage_ =
+        new PlayerLockPage(PlayerLockPage::Mode::Names, session_.folder(), name_geandert_, pages_);
+    for (PlayerLockPage* p : {lockPage_, namePage_}) {
+        pages_->addWidget(p);
+        connect(p, &PlayerLockPage::left, this, [this] {
+            pages_->setCurrentIndex(2);
+            mainBar_->show();
+        });
+        connect(p, &PlayerLockPage::lockPanelRequested, this, &ruv_hpt::openLockPanel);
+        connect(p, &PlayerLockPage::actionStarted, this, &ruv_hpt::closeLockPanel);
+    }
+    for (int page = 6; page <= kPageCount; ++page) {
         auto* w = new QWidget(pages_);
         w->setObjectName(QStringLiteral("Page%1").arg(page));
         pages_->addWidget(w);
     }
     layout->addWidget(pages_);
+
+    lockPanel_ = new GroupLockPanel(this);
+    connect(lockPanel_, &GroupLockPanel::confirmed, this, &ruv_hpt::onLocksConfirmed);
 
     timerBarCode_ = new QTimer(this);
     timerBarCode_->setObjectName(QStringLiteral("Timer_BarCode"));
@@ -93,7 +121,7 @@ ruv_hpt::ruv_hpt(store::Session& session, const QString& mode, QWidget* parent)
     if (unlocked > 20) {
         const QSignalBlocker block(splitten_);
         splitten_->setChecked(true);
-        list4_->setVisible(true);
+        showSplitView(true);
     }
     x_init();
     cmdInput_->setEnabled(false);
@@ -142,7 +170,10 @@ void ruv_hpt::buildMainBar(QWidget* bar) {
         list1_->setFocus();
         armTimer(150);
     });
-    connect(cmdAuswertung_, &QPushButton::clicked, this, [this] { showPage(1); });
+    connect(cmdAuswertung_, &QPushButton::clicked, this, [this] {
+        showPage(1);
+        evalPage_->enter();
+    });
     connect(cmdSonstiges_, &QPushButton::clicked, this, [this] { showPage(2); });
     connect(cmdEnde_, &QPushButton::clicked, this, &ruv_hpt::onEnde);
 }
@@ -186,6 +217,11 @@ QWidget* ruv_hpt::buildEntryPage() {
     imageSperren_->setObjectName(QStringLiteral("Image_Sperren"));
     imageSperren_->setToolTip(QStringLiteral("Achtung gesperrte Gruppen !!"));
     left->addWidget(imageSperren_);
+    auto* sperre = new QPushButton(QStringLiteral("Sperre E/A"), page);
+    sperre->setObjectName(QStringLiteral("Cmd_Sperre"));
+    sperre->setToolTip(QStringLiteral("Sperren von momentan nicht benötigten Gruppen."));
+    connect(sperre, &QPushButton::clicked, this, &ruv_hpt::openLockPanel);
+    left->addWidget(sperre);
     lblBarCode_ = new QLabel(QStringLiteral("Bar-Code Eingabe"), page);
     lblBarCode_->setObjectName(QStringLiteral("Lbl_BarCode"));
     lblBarCode_->setToolTip(QStringLiteral("Bitte keine Handeingaben machen !!"));
@@ -214,7 +250,59 @@ QWidget* ruv_hpt::buildEntryPage() {
     heading->addWidget(label2_);
     heading->addStretch();
     heading->addWidget(label3_);
+    auto* info = new QPushButton(QStringLiteral("Info"), page);
+    info->setObjectName(QStringLiteral("Cmd_Info_Maus"));
+    info->setToolTip(
+        QStringLiteral("Click für Info über die Einzelsatz- Ergebniseingabe per Maus."));
+    connect(info, &QPushButton::clicked, this, [this] {
+        platform::flags().Ergebnis_Eingabe_aktiv = true;
+        InfoInputErg help(this);
+        help.exec();
+        platform::flags().Ergebnis_Eingabe_aktiv = false;
+        armTimer(150);
+    });
+    heading->addWidget(info);
+    check1_ = new QPushButton(QStringLiteral("Check"), page);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setToolTip(QStringLiteral(
+        "Nur benötigt bei wenig Gruppen u. Spieler fast laufend im Einsatz.  Spiel auswählen, das "
+        "für Aufruf vorgesehen ist --> dann CHECK-Button drücken. Bei rot Markierungen oberhalb "
+        "dieser Zeile, ist Spiel noch blockiert !  (Check-Button = Markierung entfernenen)"));
+    check1_->setEnabled(false);
+    connect(check1_, &QPushButton::clicked, this, &ruv_hpt::toggleCalled);
+    heading->addWidget(check1_);
     right->addLayout(heading);
+    auto* pairing = new QHBoxLayout;
+    spiEinblenden_ = new QPushButton(QStringLiteral("Spielpaarung suchen  E/A"), page);
+    spiEinblenden_->setObjectName(QStringLiteral("Cmd_Spi_einblenden"));
+    spiEinblenden_->setToolTip(QStringLiteral(
+        "Ein/Aus für Spielpaarung suchen. (Bei \"EIN\" = Spieler in roter und Gegner in blauer "
+        "Auswahl markieren !)"));
+    spiEinblenden_->setEnabled(false);
+    connect(spiEinblenden_, &QPushButton::clicked, this, &ruv_hpt::togglePairingSearch);
+    pairing->addWidget(spiEinblenden_);
+    for (auto [list, name, colour] :
+         {std::tuple{&list2_, "List2", "red"}, std::tuple{&list3_, "List3", "blue"}}) {
+        *list = new QListWidget(page);
+        (*list)->setObjectName(QLatin1String(name));
+        (*list)->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
+        (*list)->hide();
+        int* chosen = *list == list2_ ? &list2_nr_ : &list3_nr_;
+        connect(*list, &QListWidget::itemClicked, this, [this, chosen](QListWidgetItem* item) {
+            *chosen = item->data(Qt::UserRole).toInt();
+            pairingChosen();
+        });
+        pairing->addWidget(*list);
+    }
+    lblInfoList_ = new QLabel(QStringLiteral("gleicher Spieler"), page);
+    lblInfoList_->setObjectName(QStringLiteral("Lbl_Info_List"));
+    lblInfoList_->hide();
+    lblPaarung_ = new QLabel(QStringLiteral("Spiel:    "), page);
+    lblPaarung_->setObjectName(QStringLiteral("Lbl_Paarung"));
+    lblPaarung_->hide();
+    pairing->addWidget(lblInfoList_);
+    pairing->addWidget(lblPaarung_);
+    right->addLayout(pairing);
     grid_ = new GameGrid(page);
     grid_->commitScore = [this](int row, int saetze) { return commitScore(row, saetze); };
     connect(grid_, &GameGrid::exactEntryRequested, this, &ruv_hpt::openExactEntry);
@@ -223,6 +311,35 @@ QWidget* ruv_hpt::buildEntryPage() {
     right->addWidget(grid_);
     columns->addLayout(right, 1);
     return page;
+}
+
+QWidget* ruv_hpt::buildFurtherPage() {
+    auto* page = new QWidget(pages_);
+    page->setObjectName(QStringLiteral("Page3"));
+    auto* column = new QVBoxLayout(page);
+    auto* locks = new QPushButton(QStringLiteral("fehlende Teilnehmer sperren"), page);
+    locks->setObjectName(QStringLiteral("Cmd_Sperren_Teilnehmer"));
+    locks->setToolTip(QStringLiteral(
+        "Die Gruppe wird nicht neu erstellt, sondern der Fehlende wird einfach gesperrt."));
+    connect(locks, &QPushButton::clicked, this, [this] { openPlayerPage(3); });
+    auto* names = new QPushButton(QStringLiteral("Änderungen  Name, Verein, Bezirk"), page);
+    names->setObjectName(QStringLiteral("Cmd_Aenderungen"));
+    connect(names, &QPushButton::clicked, this, [this] { openPlayerPage(4); });
+    column->addWidget(locks);
+    column->addWidget(names);
+    column->addStretch();
+    return page;
+}
+
+void ruv_hpt::openPlayerPage(int page) {
+    closeLockPanel();
+    unloadGroup(QString());
+    session_.closeAll();
+    mainBar_->hide();
+    pages_->setCurrentIndex(page);
+    auto* p = page == 3 ? lockPage_ : namePage_;
+    p->setGroups(aTT_ausw_);
+    p->enter();
 }
 
 void ruv_hpt::focusGroupList() {
@@ -258,6 +375,7 @@ void ruv_hpt::keyPressEvent(QKeyEvent* e) {
 }
 
 void ruv_hpt::showPage(int page) {
+    closeLockPanel();
     if (page != 0) {
         timerBarCode_->stop();
         gruppe_input_ende();
@@ -274,6 +392,9 @@ void ruv_hpt::x_init() {
     aTT_ausw_.clear();
     list1_->clear();
     list4_->clear();
+    evalPage_->setGroups(aTT_ausw_);
+    lockPage_->setGroups(aTT_ausw_);
+    namePage_->setGroups(aTT_ausw_);
     list1Count_ = 0;
     const QString ttAusw = session_.folder().find(QLatin1String(tables::kTtAusw));
     if (ttAusw.isEmpty()) return;
@@ -318,14 +439,23 @@ void ruv_hpt::fillLists() {
     for (int i = 0; i < n; ++i) {
         (i < list1Count_ ? list1_ : list4_)->addItem(listText(aTT_ausw_[i]));
     }
+    evalPage_->setGroups(aTT_ausw_);
+    lockPage_->setGroups(aTT_ausw_);
+    namePage_->setGroups(aTT_ausw_);
 }
 
-void ruv_hpt::onSplitToggled(bool on) {
+void ruv_hpt::showSplitView(bool on) {
     list4_->setVisible(on);
     if (auto* frame = findChild<QFrame*>(QStringLiteral("Shape_Listen"))) {
         frame->setStyleSheet(on ? QStringLiteral("#Shape_Listen { border: 3px solid red; }")
                                 : QString());
     }
+}
+
+void ruv_hpt::onSplitToggled(bool on) {
+    hidePairingSearch();
+    spiEinblenden_->setEnabled(false);
+    showSplitView(on);
     x_init();
     armTimer(200);
 }
@@ -334,8 +464,11 @@ void ruv_hpt::unloadGroup(const QString& heading) {
     session_.close(kAlias);
     records_.clear();
     grid_->setRowCount(0);
-    gru_input_.clear();
     label2_->setText(heading);
+    check1_->setEnabled(false);
+    xRot_Check_ = false;
+    hidePairingSearch();
+    spiEinblenden_->setEnabled(false);
 }
 
 store::Table* ruv_hpt::gameTable() {
@@ -368,6 +501,8 @@ void ruv_hpt::loadGroup(int listRow, bool second) {
             if (records_.empty()) {
                 platform::messages().tell(
                     QStringLiteral("Keine Paarung, da Teilnehmer als gesperrt markiert !"));
+            } else {
+                check1_->setEnabled(true);
             }
             int cursor = 0;
             for (int i = 0; i < static_cast<int>(records_.size()); ++i) {
@@ -378,6 +513,7 @@ void ruv_hpt::loadGroup(int listRow, bool second) {
             }
             gru_input_ = g.gruppe;
             label2_->setText(g.gruppe);
+            spiEinblenden_->setEnabled(true);
             label3_->setText(QString::number(e2_5satz_).rightJustified(2, u' ') +
                              QStringLiteral("-Gewinnsätze erforderlich !") +
                              (click_ball_ ? QStringLiteral("  (Clickball)") : QString()));
@@ -431,7 +567,14 @@ bool ruv_hpt::commitScore(int gridRow, int saetze) {
     if (games == nullptr || gridRow < 0 || gridRow >= static_cast<int>(records_.size())) {
         return true;
     }
-    const TypedOutcome outcome = applyTypedScore(*games, records_[gridRow], saetze, e2_5satz_);
+    const int record = records_[gridRow];
+    const TypedOutcome outcome = applyTypedScore(*games, record, saetze, e2_5satz_);
+    // A called game that got its result is no longer at a table.
+    if (outcome == TypedOutcome::Written && games->isTrue(record, "m_satz")) {
+        games->setLogical(record, "m_satz", false);
+        refreshRow(gridRow);
+        paintPlayersInPlay();
+    }
     if (outcome == TypedOutcome::Refused) {
         platform::messages().notice(typedScoreRefusal(saetze, e2_5satz_));
     } else if (outcome != TypedOutcome::Unchanged) {
@@ -439,6 +582,122 @@ bool ruv_hpt::commitScore(int gridRow, int saetze) {
     }
     refreshRow(gridRow);
     return outcome != TypedOutcome::Refused;
+}
+
+void ruv_hpt::toggleCalled() {
+    store::Table* games = gameTable();
+    const int gridRow = grid_->currentRow();
+    if (games == nullptr || gridRow < 0 || gridRow >= static_cast<int>(records_.size())) return;
+    const int record = records_[gridRow];
+    const bool called = games->isTrue(record, "m_satz");
+    if (!called && games->intOr0(record, u"SÄTZE") != 0) return;  // only open games are called
+    games->setLogical(record, "m_satz", !called);
+    saveAndCopy();
+    refreshRow(gridRow);
+    paintPlayersInPlay();
+    grid_->placeCursor(gridRow);
+}
+
+void ruv_hpt::hidePairingSearch() {
+    for (QListWidget* list : {list2_, list3_}) {
+        list->clear();
+        list->hide();
+    }
+    lblInfoList_->hide();
+    lblPaarung_->hide();
+}
+
+void ruv_hpt::togglePairingSearch() {
+    const store::Table* games = gameTable();
+    if (list2_->isVisible()) {
+        hidePairingSearch();
+        int cursor = 0;
+        for (int i = 0; games && i < static_cast<int>(records_.size()); ++i) {
+            if (games->intOr0(records_[i], u"SÄTZE") == 0) {
+                cursor = i;
+                break;
+            }
+        }
+        grid_->placeCursor(cursor);
+        grid_->setFocus();
+        return;
+    }
+    if (games == nullptr || label2_->text().isEmpty() || label2_->text() == kNoGroup) return;
+    // Round 1 first, so every player appears in the order of the first round.
+    QList<int> order;
+    QStringList entries;
+    const auto add = [&](int r, const char* nr, const char* name) {
+        const int n = static_cast<int>(games->intOr0(r, nr));
+        if (order.contains(n)) return;
+        order << n;
+        entries << games->trimmed(r, name) + QString::number(n).rightJustified(3, u' ');
+    };
+    for (const bool firstRound : {true, false}) {
+        for (int r : records_) {
+            if ((games->intOr0(r, "runde") == 1) != firstRound) continue;
+            add(r, "nr_a", "name_a");
+            add(r, "nr_b", "name_b");
+        }
+    }
+    for (QListWidget* list : {list2_, list3_}) {
+        list->clear();
+        for (int i = 0; i < entries.size(); ++i) {
+            auto* item = new QListWidgetItem(entries[i], list);
+            item->setData(Qt::UserRole, order[i]);
+        }
+        list->show();
+    }
+    list2_nr_ = list3_nr_ = 0;
+}
+
+void ruv_hpt::pairingChosen() {
+    armTimer(200);
+    if (list2_nr_ == 0 || list3_nr_ == 0) return;
+    if (list2_nr_ == list3_nr_) {
+        lblInfoList_->show();
+        lblPaarung_->setText(QStringLiteral("Spiel:    "));
+        lblPaarung_->show();
+        return;
+    }
+    lblInfoList_->hide();
+    const store::Table* games = gameTable();
+    if (games == nullptr) return;
+    for (int i = 0; i < static_cast<int>(records_.size()); ++i) {
+        const int a = static_cast<int>(games->intOr0(records_[i], "nr_a"));
+        const int b = static_cast<int>(games->intOr0(records_[i], "nr_b"));
+        if ((a == list2_nr_ && b == list3_nr_) || (a == list3_nr_ && b == list2_nr_)) {
+            grid_->placeCursor(i);
+            grid_->setFocus();
+            lblPaarung_->setText(
+                QStringLiteral("Spiel: ") +
+                QString::number(games->intOr0(records_[i], "spiel")).rightJustified(3, u' '));
+            lblPaarung_->show();
+            return;
+        }
+    }
+}
+
+void ruv_hpt::paintPlayersInPlay() {
+    const store::Table* games = gameTable();
+    if (games == nullptr) return;
+    QList<long long> inPlay;
+    for (int record : records_) {
+        if (games->isTrue(record, "m_satz")) {
+            inPlay << games->intOr0(record, "nr_a") << games->intOr0(record, "nr_b");
+        }
+    }
+    if (inPlay.isEmpty() && !xRot_Check_) return;
+    xRot_Check_ = !inPlay.isEmpty();
+    for (int i = 0; i < static_cast<int>(records_.size()); ++i) {
+        const int r = records_[i];
+        const bool open = games->intOr0(r, u"SÄTZE") == 0;
+        for (const auto& [column, field] : {std::pair{2, "nr_a"}, std::pair{4, "nr_b"}}) {
+            const bool red = open && inPlay.contains(games->intOr0(r, field));
+            if (auto* item = grid_->item(i, column)) {
+                item->setForeground(red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            }
+        }
+    }
 }
 
 void ruv_hpt::saveAndCopy() {
@@ -470,6 +729,10 @@ void ruv_hpt::openExactEntry(int gridRow) {
     timerBarCode_->stop();
     {
         SaetzeInp10er dialog(*games, record, e2_5satz_, click_ball_, this);
+        connect(&dialog, &SaetzeInp10er::helpRequested, &dialog, [&dialog] {
+            InfoForm help(&dialog);
+            help.exec();
+        });
         dialog.exec();
     }
     // The dialog saved the table when it wrote; only a change is worth a display copy.
@@ -564,7 +827,38 @@ void ruv_hpt::onTimer() {
     }
 }
 
+void ruv_hpt::openLockPanel() {
+    // The heading stays: the grid is emptied and the tables closed, as the panel may change
+    // which groups can be entered.
+    records_.clear();
+    grid_->setRowCount(0);
+    session_.closeAll();
+    lockPanel_->setGeometry(pages_->geometry());
+    lockPanel_->open(session_.folder());
+}
+
+void ruv_hpt::closeLockPanel() {
+    if (lockPanel_->isVisible()) lockPanel_->cancel();
+}
+
+void ruv_hpt::onLocksConfirmed(int freeGroups, bool anyLocked) {
+    if (freeGroups < 3) {
+        if (splitten_->isChecked()) {
+            const QSignalBlocker block(splitten_);
+            splitten_->setChecked(false);
+            showSplitView(false);
+        }
+        splitten_->setEnabled(false);
+    } else {
+        splitten_->setEnabled(true);
+    }
+    x_init();
+    if (aTT_ausw_.empty()) unloadGroup(QString());
+    imageSperren_->setVisible(anyLocked);
+}
+
 void ruv_hpt::onEnde() {
+    closeLockPanel();
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         if ((*it)->objectName() == QLatin1String("Form_Ergebniseingabe")) (*it)->close();

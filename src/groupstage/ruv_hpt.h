@@ -19,6 +19,9 @@ class QTimer;
 namespace groupstage {
 
 class GameGrid;
+class GroupLockPanel;
+class PlayerLockPage;
+class EvaluationPage;
 
 // One unlocked group as the group lists show it.
 struct GroupListRow {
@@ -47,6 +50,7 @@ class ruv_hpt : public QWidget {
     bool barCodeAktiv() const { return bar_code_aktiv_; }
     const QString& gruInput() const { return gru_input_; }
     const std::vector<GroupListRow>& aTT_ausw() const { return aTT_ausw_; }
+    const QString& nameGeaendert() const { return name_geandert_; }
 
     // Rebuilds the group lists from tt_ausw; any loaded group is unloaded.
     void x_init();
@@ -63,11 +67,18 @@ class ruv_hpt : public QWidget {
   private:
     void buildMainBar(QWidget* bar);
     QWidget* buildEntryPage();
+    QWidget* buildFurtherPage();
+    void openPlayerPage(int page);
     void showPage(int page);
     void fillLists();
     void unloadGroup(const QString& heading);
     void fillGrid(int cursorRow);
     void refreshRow(int gridRow);
+    void paintPlayersInPlay();
+    void toggleCalled();
+    void togglePairingSearch();
+    void hidePairingSearch();
+    void pairingChosen();
     bool commitScore(int gridRow, int saetze);
     void openExactEntry(int gridRow);
     void saveAndCopy();
@@ -75,7 +86,11 @@ class ruv_hpt : public QWidget {
     void armTimer(int ms);
     void onTimer();
     void onSplitToggled(bool on);
+    void showSplitView(bool on);
     void onEnde();
+    void openLockPanel();
+    void onLocksConfirmed(int freeGroups, bool anyLocked);
+    void closeLockPanel();
     store::Table* gameTable();
     int gridRowOfRecord(int record) const;
 
@@ -101,10 +116,25 @@ class ruv_hpt : public QWidget {
     QLabel* label2_ = nullptr;
     QLabel* label3_ = nullptr;
     QLabel* imageSperren_ = nullptr;
+    QPushButton* check1_ = nullptr;
+    QPushButton* spiEinblenden_ = nullptr;
+    QListWidget* list2_ = nullptr;
+    QListWidget* list3_ = nullptr;
+    QLabel* lblInfoList_ = nullptr;
+    QLabel* lblPaarung_ = nullptr;
+    int list2_nr_ = 0;
+    int list3_nr_ = 0;
+    bool xRot_Check_ = false;
     GameGrid* grid_ = nullptr;
     QLineEdit* txtBarCode_ = nullptr;
     QLabel* lblBarCode_ = nullptr;
     QTimer* timerBarCode_ = nullptr;
+    GroupLockPanel* lockPanel_ = nullptr;
+    QWidget* mainBar_ = nullptr;
+    EvaluationPage* evalPage_ = nullptr;
+    PlayerLockPage* lockPage_ = nullptr;
+    PlayerLockPage* namePage_ = nullptr;
+    QString name_geandert_;
     bool evaluating_ = false;
 };
 

@@ -262,9 +262,7 @@ void MainMenu::openRawEditor(const QString& table) {
 void MainMenu::onTeilnehmer() {
     // Text comparison is the prefix comparison already; the screen works in the menu's tables.
     auto actions = participants::participantScreenActions();
-    actions.clickTtChoice = [work = session().folder()](QWidget* p) {
-        federation::openCttTlnWahl(work, p);
-    };
+    actions.clickTtChoice = [this](QWidget* p) { federation::openCttTlnWahl(session(), p); };
     participants::ParticipantScreen::run(session(), actions, this);
 }
 

@@ -15,6 +15,7 @@
 #include "groups/tournament_folder.h"
 #include "groupstage/game_grid.h"
 #include "groupstage/ruv_hpt.h"
+#include "platform/path_map.h"
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
@@ -27,6 +28,9 @@ class GroupStageScreen : public ::testing::Test {
   protected:
     GroupStageScreen() : session(tournament.folder()) {
         platform::flags() = platform::ProgramFlags{};
+        drives_ = qgetenv("RUV_LAUFWERKE");
+        qputenv("RUV_LAUFWERKE",
+                (tournament.tmp.path() + QStringLiteral("/laufwerke")).toLocal8Bit());
         QDir().mkpath(displayDir());
         platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
         platform::screens().bind(QStringLiteral("Ext_xy_Speichern"),
@@ -35,9 +39,11 @@ class GroupStageScreen : public ::testing::Test {
     ~GroupStageScreen() override {
         screen.reset();
         platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
+        qputenv("RUV_LAUFWERKE", drives_);
     }
 
-    QString displayDir() const { return tournament.tmp.path() + QStringLiteral("/anzeige"); }
+    // The display folder of both copy services.
+    QString displayDir() const { return platform::displayFolder(); }
 
     // A row of tt_ausw.
     void listGroup(const QString& code, int winningGames, bool locked = false) {
@@ -63,6 +69,11 @@ class GroupStageScreen : public ::testing::Test {
     template <class T>
     T* child(const char* name) {
         return screen->findChild<T*>(QString::fromLatin1(name));
+    }
+    template <class T>
+    T* onPage(const char* page, const char* name) {
+        return screen->findChild<QWidget*>(QString::fromLatin1(page))
+            ->findChild<T*>(QString::fromLatin1(name));
     }
     groupstage::GameGrid* grid() { return child<groupstage::GameGrid>("Grid1"); }
 
@@ -115,6 +126,7 @@ class GroupStageScreen : public ::testing::Test {
         EXPECT_TRUE(seen) << "no exact entry dialog opened";
     }
 
+    QByteArray drives_;
     TournamentFolder tournament;
     store::Session session;
     platform::ScopedMessages msgs;

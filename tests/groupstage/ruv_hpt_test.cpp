@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "ruv_hpt_fixture.h"
@@ -189,7 +190,7 @@ TEST_F(GroupStageScreen, SplitSwitchByNumberOfUnlockedGroups) {
         EXPECT_EQ(child<QCheckBox>("Check_Splitten")->isEnabled(), c.enabled) << c.groups;
         EXPECT_EQ(child<QCheckBox>("Check_Splitten")->isChecked(), c.on) << c.groups;
         EXPECT_EQ(child<QListWidget>("List1")->count(), c.inList1) << c.groups;
-        EXPECT_EQ(child<QListWidget>("List4")->count(), c.groups - c.inList1) << c.groups;
+        EXPECT_EQ(onPage<QListWidget>("Page1", "List4")->count(), c.groups - c.inList1) << c.groups;
     }
 }
 
@@ -220,4 +221,107 @@ TEST_F(GroupStageScreen, OnlyTheScannerModeShowsTheScannerBox) {
             EXPECT_EQ(child<QTimer>("Timer_BarCode")->interval(), 300);
         }
     }
+}
+
+TEST_F(GroupStageScreen, TheMouseHelpWindowHoldsTheScannerBackHoweverItCloses) {
+    listGroup(QStringLiteral("J15"), 3);
+    open(QStringLiteral("BAR-CODE"));
+    for (const bool byButton : {true, false}) {
+        bool flagWhileOpen = false;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            QWidget* help = QApplication::activeModalWidget();
+            ASSERT_NE(help, nullptr);
+            ASSERT_EQ(help->objectName(), QStringLiteral("FORM_INFO_ERG_EINGABE"));
+            caption = help->windowTitle();
+            flagWhileOpen = platform::flags().Ergebnis_Eingabe_aktiv;
+            if (byButton) {
+                help->findChild<QPushButton*>(QStringLiteral("Cmd_Beenden"))->click();
+            } else {
+                help->close();  // the close box
+            }
+        });
+        child<QPushButton>("Cmd_Info_Maus")->click();
+        EXPECT_EQ(caption, QStringLiteral("Ergebniseingabe per Maus."));
+        EXPECT_TRUE(flagWhileOpen);
+        EXPECT_FALSE(platform::flags().Ergebnis_Eingabe_aktiv) << byButton;
+        EXPECT_TRUE(child<QTimer>("Timer_BarCode")->isActive());
+        EXPECT_EQ(child<QTimer>("Timer_BarCode")->interval(), 150);
+    }
+}
+
+TEST_F(GroupStageScreen, CalledGamesPaintTheirPlayersRedInEveryOpenGame) {
+    listGroup(QStringLiteral("J15"), 3);
+    FixtureGroup g(tournament.tmp, QStringLiteral("J15"));
+    g.open(3, 7);         // row 0
+    g.open(7, 9);         // row 1
+    g.open(1, 3);         // row 2
+    g.open(7, 1);         // row 3
+    g.score(9, 3, 3, 0);  // row 4, has a result
+    g.save();
+    open();
+    load(QStringLiteral("J15"));
+    auto* check = child<QPushButton>("Check1");
+    ASSERT_TRUE(check->isEnabled());
+    const auto mark = [&](int row) {
+        grid()->placeCursor(row);
+        check->click();
+    };
+    const auto red = [&](int row, int column) {
+        return grid()->item(row, column)->foreground().color() == QColor(255, 0, 0);
+    };
+    mark(0);
+    mark(1);
+    mark(0);  // unmarks 3-7: player 7 stays in play through 7-9
+    EXPECT_FALSE(red(2, 4)) << "player 3 is free again";
+    EXPECT_TRUE(red(3, 2)) << "player 7 is still at a table";
+    EXPECT_FALSE(red(4, 4)) << "a game with a result is never red";
+    EXPECT_EQ(onDisplay(QStringLiteral("J15")).isTrue(1, "m_satz"), true);
+    EXPECT_EQ(onDisplay(QStringLiteral("J15")).isTrue(0, "m_satz"), false);
+
+    mark(4);  // a game with a result cannot be called
+    EXPECT_FALSE(onDisk(QStringLiteral("J15")).isTrue(4, "m_satz"));
+
+    typeScore(1, "30");  // the called game's result removes its mark
+    EXPECT_FALSE(onDisk(QStringLiteral("J15")).isTrue(1, "m_satz"));
+    EXPECT_FALSE(red(3, 2));
+}
+
+TEST_F(TypedEntry, ThePairingSearchFindsTheGameOfTwoPlayersInEitherOrder) {
+    child<QPushButton>("Cmd_Spi_einblenden")->click();
+    auto* players = onPage<QListWidget>("Page1", "List2");
+    auto* opponents = onPage<QListWidget>("Page1", "List3");
+    ASSERT_TRUE(players->isVisibleTo(screen.get()));
+    QStringList shown;
+    for (int i = 0; i < players->count(); ++i) shown << players->item(i)->text();
+    EXPECT_EQ(shown, (QStringList{"Spieler 1  1", "Spieler 2  2", "Spieler 3  3", "Spieler 4  4"}));
+    const auto pick = [](QListWidget* list, int row) { emit list->itemClicked(list->item(row)); };
+    struct Case {
+        int player, opponent;
+        const char* label;
+        int cursor;
+    };
+    for (const Case& c : {Case{2, 0, "Spiel:   3", 2}, Case{3, 2, "Spiel:   2", 1},
+                          Case{1, 1, "Spiel:    ", 1}, Case{1, 3, "Spiel:    ", 1}}) {
+        pick(players, c.player);
+        pick(opponents, c.opponent);
+        EXPECT_EQ(onPage<QLabel>("Page1", "Lbl_Paarung")->text(), QString::fromLatin1(c.label));
+        EXPECT_EQ(grid()->currentRow(), c.cursor) << c.label;
+        EXPECT_EQ(onPage<QLabel>("Page1", "Lbl_Info_List")->isVisibleTo(screen.get()),
+                  c.player == c.opponent);
+    }
+    child<QPushButton>("Cmd_Spi_einblenden")->click();
+    EXPECT_FALSE(players->isVisibleTo(screen.get()));
+    EXPECT_EQ(grid()->currentRow(), 1) << "back on the first game without result";
+}
+
+TEST_F(TypedEntry, EscapeLeavesTheScreenExceptInTheScoreCell) {
+    QPointer<groupstage::ruv_hpt> shown = screen.get();
+    grid()->placeCursor(1);
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_Escape);
+    EXPECT_TRUE(shown->isVisible());
+    child<QListWidget>("List1")->setFocus();
+    QTest::keyClick(child<QListWidget>("List1"), Qt::Key_Escape);
+    EXPECT_FALSE(shown->isVisible());
 }

@@ -161,11 +161,9 @@ TEST(ClearDaten, CarriesItsCaptionsAndTheFederationButtonsOnlySaySo) {
     EXPECT_FALSE(sc.get("Cmd_Clear_grup")->isEnabled()) << "disabled when the screen opens";
 
     msgs->clear();
-    sc.click("Cmd_Click_aktualisieren");
+    sc.click("Cmd_Info_Click_tt");
     ASSERT_EQ(msgs->count(), 1);
-    EXPECT_EQ(msgs->last().text,
-              s("„Teilnehmer mit aktualisierter Click-tt Datei  korrigieren.“ ist in dieser "
-                "Version noch nicht verfügbar."));
+    EXPECT_EQ(msgs->last().text, s("„Info“ ist in dieser Version noch nicht verfügbar."));
     EXPECT_EQ(msgs->last().kind, platform::Message::Kind::Timed);
     EXPECT_EQ(msgs->last().timeoutMs, 2000);
 }

@@ -1,0 +1,241 @@
+#include "groupstage/evaluation_page.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "groupstage/rally_point_dialog.h"
+#include "platform/messages.h"
+#include "store/store_error.h"
+
+namespace groupstage {
+
+namespace {
+
+const QString kStandingsAlias = QStringLiteral("gru_ausw");
+constexpr int kBallColumn = 11;
+
+QString number(const store::Table& t, int row, const char* field) {
+    const auto v = t.integer(row, field);
+    return v ? QString::number(*v) : QString();
+}
+
+}  // namespace
+
+EvaluationPage::EvaluationPage(store::Session& session, QString& gruInput, QWidget* parent)
+    : QWidget(parent), session_(session), gru_input_(gruInput) {
+    setObjectName(QStringLiteral("Page2"));
+    auto* grid = new QGridLayout(this);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(new QLabel(QStringLiteral("Gruppe:  "), this));
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("Label_Auswertung"));
+    heading->addWidget(heading_);
+    heading->addStretch();
+    grid->addLayout(heading, 0, 1);
+    list2_ = new QListWidget(this);
+    list2_->setObjectName(QStringLiteral("List2"));
+    list2_->setToolTip(QStringLiteral("Auswertung der  Gruppe mit DblClick."));
+    list2_->installEventFilter(this);
+    connect(list2_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { evaluate(list2_->row(item)); });
+    grid->addWidget(list2_, 0, 0, 4, 1);
+    grid2_ = new QTableWidget(this);
+    grid2_->setObjectName(QStringLiteral("Grid2"));
+    grid2_->setColumnCount(12);
+    grid2_->setHorizontalHeaderLabels({"Platz", "Nr A", " Name", " Verein", " ", "Punkte", "Sätze",
+                                       "S-Diff", "Balldif", "dV.Pkte", "dV-Sätze", "dV-Ball"});
+    grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid2_->verticalHeader()->hide();
+    connect(grid2_, &QTableWidget::cellDoubleClicked, this, &EvaluationPage::cellDoubleClicked);
+    grid->addWidget(grid2_, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    print_ = new QPushButton(QStringLiteral("DRUCKEN: ___"), this);
+    print_->setObjectName(QStringLiteral("Cmd_Drucken"));
+    print_->setEnabled(false);
+    checkE1_ = new QPushButton(QStringLiteral("E"), this);
+    checkE1_->setObjectName(QStringLiteral("Check_E1"));
+    checkE1_->setCheckable(true);
+    checkE1_->setToolTip(QStringLiteral("Einschalten Drucker-Einstellungen"));
+    connect(checkE1_, &QPushButton::toggled, this, [this](bool on) {
+        checkE1_->setText(on ? QStringLiteral("A") : QStringLiteral("E"));
+        checkE1_->setToolTip(on ? QStringLiteral("Ausschalten Drucker-Einstellungen.")
+                                : QStringLiteral("Einschalten Drucker-Einstellungen."));
+    });
+    auto* infoMark = new QLabel(QStringLiteral("°°°"), this);
+    infoMark->setObjectName(QStringLiteral("Lbl_Info"));
+    infoMark->installEventFilter(this);
+    auto* sperre = new QPushButton(QStringLiteral("Sperre E/A"), this);
+    sperre->setObjectName(QStringLiteral("Cmd_Sperre"));
+    sperre->setToolTip(QStringLiteral("Sperren von momentan nicht benötigten Gruppen."));
+    connect(sperre, &QPushButton::clicked, this, &EvaluationPage::lockPanelRequested);
+    buttons->addWidget(print_);
+    buttons->addWidget(checkE1_);
+    buttons->addWidget(infoMark);
+    buttons->addStretch();
+    buttons->addWidget(sperre);
+    grid->addLayout(buttons, 2, 1);
+    info_ = new QFrame(this);
+    info_->setObjectName(QStringLiteral("Cont_Info1"));
+    info_->setFrameShape(QFrame::Box);
+    auto* infoText = new QLabel(QStringLiteral("dV-Ballauswertung erst wenn 3 od. 5 Spieler total "
+                                               "gleich. (Genaue Satzeingabe der Spiele ist "
+                                               "Voraussetzung) "),
+                                info_);
+    infoText->setWordWrap(true);
+    (new QVBoxLayout(info_))->addWidget(infoText);
+    info_->hide();
+    grid->addWidget(info_, 3, 1);
+    infoTimer_ = new QTimer(this);
+    infoTimer_->setSingleShot(true);
+    infoTimer_->setInterval(3000);
+    connect(infoTimer_, &QTimer::timeout, info_, &QWidget::hide);
+}
+
+bool EvaluationPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list2_ && event->type() == QEvent::FocusIn) clear();
+    if (watched->objectName() == QLatin1String("Lbl_Info") && event->type() == QEvent::Enter) {
+        info_->show();
+        infoTimer_->start();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void EvaluationPage::setGroups(const std::vector<GroupListRow>& groups) {
+    groups_ = groups;
+    list2_->clear();
+    for (const GroupListRow& g : groups_) list2_->addItem(g.gruppe.leftJustified(5, u' ') + g.mark);
+}
+
+void EvaluationPage::clear() {
+    grid2_->setRowCount(0);
+    session_.closeAll();
+}
+
+void EvaluationPage::enter() {
+    clear();
+    heading_->clear();
+    int row = groups_.empty() ? -1 : 0;
+    for (int i = 0; i < static_cast<int>(groups_.size()); ++i) {
+        if (!gru_input_.isEmpty() && groups_[i].gruppe.startsWith(gru_input_)) {
+            row = i;
+            break;
+        }
+    }
+    list2_->setCurrentRow(row);
+    list2_->setFocus();
+}
+
+void EvaluationPage::setPrint(bool enabled, const QString& group) {
+    print_->setEnabled(enabled);
+    print_->setText(QStringLiteral("DRUCKEN: ") +
+                    (group.isEmpty() ? QStringLiteral("___") : group));
+}
+
+void EvaluationPage::evaluate(int listRow) {
+    if (listRow < 0 || listRow >= static_cast<int>(groups_.size())) return;
+    const GroupListRow g = groups_[listRow];
+    if (g.gruppe.isEmpty()) return;
+    clear();
+    setPrint(false, {});
+    gru_input_.clear();
+    gru_auswertung_ = g.gruppe;
+    gru_ausw_anzahl_ = g.gr_sys;
+    e2_5satz_ = g.t2_5satz;
+    click_ball_ = g.click_ball;
+    const store::WorkFolder& work = session_.folder();
+    try {
+        tie_ = Auswertung_neuB(work, g.gruppe, g.gr_sys);
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("FEHLER:"));
+    }
+    if (!work.tableExists(standingsTableName(g.gruppe))) {
+        heading_->clear();
+        return;
+    }
+    store::Table& standings = session_.open(standingsTableName(g.gruppe), kStandingsAlias);
+    showStandings(standings);
+    gru_input_ = g.gruppe;
+    heading_->setText(g.gruppe);
+    if (tie_.mBallfehlt) {
+        platform::messages().ask(
+            QString::number(tie_.mBall_Anz) + QStringLiteral(" -Spieler sind total gleich.\n") +
+                QStringLiteral(
+                    "Da die genaue Sateingabe fehlt, keine weitere Auswertung möglich !"),
+            QStringLiteral("ACHTUNG:"), platform::Icon::Exclamation, platform::Buttons::YesNo,
+            platform::Answer::No);
+    }
+    setPrint(true, g.gruppe);
+    // A new evaluation makes the comparison lists of the results export stale.
+    if (work.tableExists(QStringLiteral("Ak_Vergleich"))) {
+        try {
+            store::Table& compare = session_.open(QStringLiteral("Ak_Vergleich"));
+            compare.zap();
+            compare.save();
+            session_.close(QStringLiteral("Ak_Vergleich"));
+        } catch (const store::StoreError& e) {
+            platform::messages().tell(e.message(), QStringLiteral("FEHLER:"));
+        }
+    }
+}
+
+void EvaluationPage::showStandings(const store::Table& t) {
+    std::vector<int> rows;
+    for (int r = 0; r < t.recordCount(); ++r) {
+        if (!t.isDeleted(r)) rows.push_back(r);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        return t.trimmed(a, "platz").toInt() < t.trimmed(b, "platz").toInt();
+    });
+    grid2_->setRowCount(static_cast<int>(rows.size()));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const int r = rows[i];
+        const QString zp = t.trimmed(r, "zp").trimmed();
+        const QStringList cells = {
+            t.trimmed(r, "platz"),
+            number(t, r, "nr_a"),
+            t.trimmed(r, "name_a"),
+            t.trimmed(r, "verein_a"),
+            t.trimmed(r, "bezirk_a"),
+            number(t, r, "punkt_a").rightJustified(2, u' ') + u':' + number(t, r, "punkt_b"),
+            number(t, r, "satz_a").rightJustified(3, u' ') + u':' + number(t, r, "satz_b"),
+            number(t, r, "satz_diff"),
+            number(t, r, "ball_diff"),
+            zp.isEmpty() ? QString() : zp + u':' + t.trimmed(r, "zpb").trimmed(),
+            t.trimmed(r, "zsd").trimmed(),
+            number(t, r, "ball"),
+        };
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c == kBallColumn) item->setData(Qt::UserRole, t.intOr0(r, "ball"));
+            grid2_->setItem(i, c, item);
+        }
+    }
+}
+
+void EvaluationPage::cellDoubleClicked(int row, int column) {
+    if (column != kBallColumn || grid2_->rowCount() == 0) return;
+    // Places 2 to 18 carry the correction; only a set, non-zero mutual value points at a tie.
+    if (row < 1 || row > 17 || row >= grid2_->rowCount()) return;
+    if (grid2_->item(row, column)->data(Qt::UserRole).toInt() == 0) return;
+    clear();
+    emit mainBarShown(false);
+    try {
+        store::Table& games = session_.open(gru_input_, QStringLiteral("ball"));
+        InputBall dialog(games, gru_input_, e2_5satz_, click_ball_, tie_, this);
+        dialog.exec();
+        session_.close(QStringLiteral("ball"));
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("FEHLER:"));
+    }
+    emit mainBarShown(true);
+    print_->setEnabled(false);
+}
+
+}  // namespace groupstage

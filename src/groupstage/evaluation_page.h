@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "groupstage/ruv_hpt.h"
+#include "groupstage/standings.h"
+#include "store/session.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+class QFrame;
+
+namespace groupstage {
+
+// The page that evaluates one group on a double click and shows its standings; a double click
+// on a mutual rally-point value opens the entry of the game scores among the equal players.
+class EvaluationPage : public QWidget {
+    Q_OBJECT
+  public:
+    // gruInput: the screen's group remembered for entry and evaluation.
+    EvaluationPage(store::Session& session, QString& gruInput, QWidget* parent = nullptr);
+
+    void setGroups(const std::vector<GroupListRow>& groups);
+    // The main bar brought the page up: nothing shown, the remembered group preselected.
+    void enter();
+    // Empties the standings grid and closes the standings table.
+    void clear();
+    void evaluate(int listRow);
+    // Double click on a cell of the standings grid.
+    void cellDoubleClicked(int row, int column);
+    const QString& gruAuswertung() const { return gru_auswertung_; }
+
+  signals:
+    void lockPanelRequested();
+    void mainBarShown(bool shown);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void showStandings(const store::Table& standings);
+    void setPrint(bool enabled, const QString& group);
+
+    store::Session& session_;
+    QString& gru_input_;
+    QString gru_auswertung_;
+    int gru_ausw_anzahl_ = 0;
+    int e2_5satz_ = 0;
+    bool click_ball_ = false;
+    BallComparison tie_;
+    std::vector<GroupListRow> groups_;
+    QListWidget* list2_ = nullptr;
+    QTableWidget* grid2_ = nullptr;
+    QLabel* heading_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* checkE1_ = nullptr;
+    QFrame* info_ = nullptr;
+    QTimer* infoTimer_ = nullptr;
+};
+
+}  // namespace groupstage

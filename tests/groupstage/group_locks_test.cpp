@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include "ruv_hpt_fixture.h"
+
+namespace {
+
+class GroupLocks : public GroupStageScreen {
+  protected:
+    void SetUp() override {
+        for (const char* code : {"A1", "B1", "C1"}) {
+            listGroup(QString::fromLatin1(code), 3);
+            FixtureGroup g(tournament.tmp, QString::fromLatin1(code));
+            g.open(1, 2);
+            g.save();
+        }
+        listGroup(QStringLiteral("___1"), 3, true);
+        open(QStringLiteral("BAR-CODE"));
+    }
+    void click(const char* name) {
+        auto* onEntryPage = onPage<QPushButton>("Page1", name);
+        (onEntryPage ? onEntryPage : child<QPushButton>(name))->click();
+    }
+    QStringList listed(const char* list) {
+        QStringList out;
+        auto* l = child<QListWidget>(list);
+        for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+        return out;
+    }
+    std::map<QString, bool> stored() {
+        std::map<QString, bool> out;
+        const store::Table t = tournament.load(QStringLiteral("tt_ausw.dbf"));
+        for (int r = 0; r < t.recordCount(); ++r)
+            out[t.trimmed(r, "gruppe")] = t.isTrue(r, "gr_sp");
+        return out;
+    }
+    void select(const char* list, const QString& code) {
+        auto* l = child<QListWidget>(list);
+        for (int i = 0; i < l->count(); ++i)
+            l->item(i)->setSelected(l->item(i)->text().startsWith(code));
+    }
+};
+
+}  // namespace
+
+TEST_F(GroupLocks, ThePanelListsFreeAndLockedGroupsWithoutCollectiveOnes) {
+    click("Cmd_Sperre");
+    EXPECT_TRUE(child<QFrame>("Cont_Sperre")->isVisible());
+    EXPECT_EQ(listed("List_Frei"), (QStringList{"A1    ", "B1    ", "C1    "}));
+    EXPECT_EQ(listed("List_Gesperrt"), QStringList());
+    EXPECT_EQ(child<QLabel>("Lbl_Frei")->text(), QStringLiteral("  3"));
+    EXPECT_EQ(child<QLabel>("Lbl_Sperre")->text(), QStringLiteral("---"));
+}
+
+TEST_F(GroupLocks, LockAllThenOkEmptiesTheListsAndCollectiveGroupsStayLocked) {
+    click("Cmd_Sperre");
+    click("Cmd_Alle_Sperren");
+    EXPECT_EQ(child<QLabel>("Lbl_Frei")->text(), QStringLiteral("---"));
+    click("Cmd_ok_sperre");
+    EXPECT_FALSE(child<QFrame>("Cont_Sperre")->isVisible());
+    EXPECT_EQ(child<QListWidget>("List1")->count(), 0);
+    EXPECT_FALSE(child<QCheckBox>("Check_Splitten")->isEnabled());
+    EXPECT_TRUE(child<QLabel>("Image_Sperren")->isVisibleTo(screen.get()));
+    EXPECT_EQ(stored(),
+              (std::map<QString, bool>{{"A1", true}, {"B1", true}, {"C1", true}, {"___1", true}}));
+
+    click("Cmd_Sperre");
+    click("Cmd_Alle_Entsperren");
+    click("Cmd_ok_sperre");
+    EXPECT_EQ(stored(), (std::map<QString, bool>{
+                            {"A1", false}, {"B1", false}, {"C1", false}, {"___1", true}}));
+    EXPECT_TRUE(child<QCheckBox>("Check_Splitten")->isEnabled()) << "three free groups";
+    EXPECT_FALSE(child<QCheckBox>("Check_Splitten")->isChecked());
+    EXPECT_FALSE(child<QLabel>("Image_Sperren")->isVisibleTo(screen.get()));
+    EXPECT_EQ(child<QLabel>("Label2")->text(), QStringLiteral("___"));
+}
+
+TEST_F(GroupLocks, CancelLeavesTheLocksAsTheyWere) {
+    const auto before = stored();
+    click("Cmd_Sperre");
+    click("Cmd_Alle_Sperren");
+    click("Cmd_Abbr_sperre");
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(child<QListWidget>("List1")->count(), 3);
+}
+
+TEST_F(GroupLocks, ALockedGroupIsUnloadedAndItsSheetsAreRefused) {
+    load(QStringLiteral("B1"));
+    click("Cmd_Sperre");
+    select("List_Frei", QStringLiteral("B1"));
+    click("Cmd_Sperren");
+    EXPECT_EQ(listed("List_Gesperrt"), QStringList{"B1    "});
+    click("Cmd_ok_sperre");
+    EXPECT_EQ(listed("List1"), (QStringList{"A1    ", "C1    "}));
+    EXPECT_EQ(child<QLabel>("Label2")->text(), QStringLiteral("___"));
+    EXPECT_EQ(grid()->rowCount(), 0);
+    auto* box = child<QLineEdit>("Txt_BarCode");
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("Bb-B"));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(msgs->count(), 1);
+    EXPECT_EQ(msgs->last().text, QStringLiteral("Gruppe fehlt oder wurde gesperrt !"));
+}
+
+TEST_F(GroupLocks, AScanOfTheShownGroupAfterThePanelClosedItsTableOpensTheGame) {
+    load(QStringLiteral("C1"));
+    click("Cmd_Sperre");
+    click("Cmd_Abbr_sperre");
+    EXPECT_EQ(grid()->rowCount(), 0);
+    QString shown;
+    withEntryDialog(
+        [&] {
+            auto* box = child<QLineEdit>("Txt_BarCode");
+            box->setFocus();
+            QTest::keyClicks(box, QStringLiteral("Cb-B"));
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        [&](QDialog* d) { shown = d->findChild<QLineEdit*>(QStringLiteral("Txt_Spiel"))->text(); });
+    EXPECT_EQ(shown, QStringLiteral("1"));
+    EXPECT_EQ(msgs->count(), 0);
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "groupstage/player_locks.h"
+#include "ruv_hpt_fixture.h"
+
+namespace {
+
+class PlayerPages : public GroupStageScreen {
+  protected:
+    void SetUp() override {
+        listGroup(QStringLiteral("A1"), 3);
+        listGroup(QStringLiteral("B1"), 3);
+        listGroup(QStringLiteral("FEHL"), 3);
+        for (const char* code : {"A1", "B1"}) {
+            FixtureGroup g(tournament.tmp, QString::fromLatin1(code));
+            g.open(1, 2);
+            g.open(3, 4);
+            g.open(1, 3);
+            g.open(2, 4);
+            g.open(1, 4);
+            g.open(2, 3);
+            g.save();
+        }
+        open();
+        msgs->clear();
+    }
+    // Opens page 4 or 5 from "Sonstiges".
+    void openPage(const char* button) {
+        child<QPushButton>("Cmd_Sonstiges")->click();
+        child<QPushButton>(button)->click();
+    }
+    const char* page() { return pageName_; }
+    void choose(const char* pageName, const QString& code) {
+        pageName_ = pageName;
+        auto* list = onPage<QListWidget>(pageName, "List4");
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text().startsWith(code)) {
+                list->setCurrentRow(i);
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_Return);  // as a double click
+                return;
+            }
+        }
+        FAIL() << code.toStdString();
+    }
+    void selectPlayers(std::initializer_list<int> rows) {
+        auto* list = onPage<QListWidget>(page(), "Sperr_Gruppe");
+        list->clearSelection();
+        for (int r : rows) list->item(r)->setSelected(true);
+    }
+    void press(const char* name) { onPage<QPushButton>(page(), name)->click(); }
+    QString caption() { return onPage<QLabel>(page(), "Lab_Gruppe")->text(); }
+    std::vector<bool> locks(const store::Table& t) {
+        std::vector<bool> out;
+        for (int r = 0; r < t.recordCount(); ++r) out.push_back(t.isTrue(r, "sperr"));
+        return out;
+    }
+    const char* pageName_ = "Page4";
+};
+
+}  // namespace
+
+TEST_F(PlayerPages, LockingAPlayerLocksExactlyHisGamesOnDiskAndDisplay) {
+    openPage("Cmd_Sperren_Teilnehmer");
+    EXPECT_FALSE(child<QWidget>("CmdHptGroup")->isVisible()) << "the main bar is hidden";
+    choose("Page4", QStringLiteral("A1"));
+    EXPECT_EQ(caption(), QStringLiteral("A1"));
+    EXPECT_EQ(onPage<QListWidget>("Page4", "Sperr_Gruppe")->count(), 20);
+    selectPlayers({2});
+    press("Cmd_sperren");
+    EXPECT_EQ(screen->nameGeaendert(), QStringLiteral("A1"));
+    press("Cmd_Speichern");
+    const std::vector<bool> expected{false, true, true, false, false, true};
+    EXPECT_EQ(locks(onDisk(QStringLiteral("A1"))), expected);
+    EXPECT_EQ(locks(onDisplay(QStringLiteral("A1"))), expected);
+    EXPECT_TRUE(screen->nameGeaendert().isEmpty());
+
+    choose("Page4", QStringLiteral("A1"));
+    const auto shown = onPage<QListWidget>("Page4", "Sperr_Gruppe");
+    EXPECT_TRUE(shown->item(2)->text().contains(QStringLiteral("*  3 Spieler 3")));
+    EXPECT_FALSE(shown->item(0)->text().contains(u'*'));
+    EXPECT_EQ(msgs->count(), 0);
+}
+
+TEST_F(PlayerPages, PendingLocksAreOfferedForSavingBeforeAnotherGroupIsShown) {
+    struct Case {
+        platform::Answer answer;
+        bool saved;
+    };
+    for (const Case& c : {Case{platform::Answer::No, false}, Case{platform::Answer::Yes, true}}) {
+        openPage("Cmd_Sperren_Teilnehmer");
+        choose("Page4", QStringLiteral("A1"));
+        selectPlayers({0});
+        press("Cmd_sperren");
+        msgs->clear();
+        msgs->script(c.answer);
+        choose("Page4", QStringLiteral("B1"));
+        ASSERT_EQ(msgs->count(), 1);
+        EXPECT_EQ(msgs->last().text,
+                  QStringLiteral("In Gruppe: 'A1'  gab es Änderungen.  Speichern ?"));
+        EXPECT_EQ(msgs->last().title, QStringLiteral("ACHTUNG:"));
+        EXPECT_EQ(msgs->last().defaultButton, platform::Answer::Yes);
+        EXPECT_EQ(onDisk(QStringLiteral("A1")).isTrue(0, "sperr"), c.saved);
+        EXPECT_EQ(caption(), QStringLiteral("B1"));
+        press("Cmd_Zurueck");
+    }
+}
+
+TEST_F(PlayerPages, AGroupWithoutGameTableShowsNoneAndASaveCannotTouchTheGroupBefore) {
+    {
+        store::Table t = onDisk(QStringLiteral("A1"));
+        t.setLogical(0, "sperr", true);  // player 1 or 2 missing: one locked game
+        t.save();
+    }
+    openPage("Cmd_Sperren_Teilnehmer");
+    choose("Page4", QStringLiteral("A1"));
+    choose("Page4", QStringLiteral("FEHL"));
+    EXPECT_EQ(caption(), QStringLiteral("___"));
+    EXPECT_TRUE(screen->nameGeaendert().isEmpty());
+    press("Cmd_Speichern");
+    EXPECT_EQ(locks(onDisk(QStringLiteral("A1"))),
+              (std::vector<bool>{true, false, false, false, false, false}));
+    EXPECT_FALSE(displayed(QStringLiteral("A1")));
+}
+
+TEST_F(PlayerPages, NameChangesReachEveryGameOfThePlayerOnBothSides) {
+    openPage("Cmd_Aenderungen");
+    choose("Page5", QStringLiteral("A1"));
+    auto* list = onPage<QListWidget>("Page5", "Sperr_Gruppe");
+    list->setCurrentRow(2);
+    auto* name = onPage<QLineEdit>("Page5", "Txt_Name");
+    EXPECT_EQ(name->text(), QStringLiteral("Spieler 3"));
+    EXPECT_FALSE(onPage<QPushButton>("Page5", "Cmd_eintragen")->isEnabled());
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("   "));
+    press("Cmd_eintragen");
+    ASSERT_EQ(msgs->count(), 1);
+    EXPECT_EQ(msgs->last().text, QStringLiteral("Name darf nicht leer sein !"));
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("7-Neu"));
+    EXPECT_TRUE(onPage<QPushButton>("Page5", "Cmd_eintragen")->isEnabled());
+    press("Cmd_eintragen");
+    press("Cmd_Speichern");
+    const store::Table t = onDisplay(QStringLiteral("A1"));
+    EXPECT_EQ(t.trimmed(1, "name_a"), QStringLiteral("  7-Neu"));  // game 3-4
+    EXPECT_EQ(t.trimmed(2, "name_b"), QStringLiteral("  7-Neu"));  // game 1-3
+    EXPECT_EQ(t.trimmed(0, "name_a"), QStringLiteral("Spieler 1"));
+    EXPECT_EQ(onDisk(QStringLiteral("A1")).trimmed(5, "name_b"), QStringLiteral("  7-Neu"));
+}
+
+TEST(StoredName, LeadingRunningNumbersStandRightAligned) {
+    const std::pair<const char*, const char*> cases[] = {{"7-X", "  7-X"},
+                                                         {"12-X", " 12-X"},
+                                                         {"123-X", "123-X"},
+                                                         {" 0-X ", "0-X"},
+                                                         {"Meier", "Meier"}};
+    for (const auto& [typed, stored] : cases) {
+        EXPECT_EQ(groupstage::storedName(QString::fromLatin1(typed)),
+                  QString::fromLatin1(stored).leftJustified(20))
+            << typed;
+    }
+    EXPECT_EQ(groupstage::storedName(QStringLiteral("Abcdefghijklmnopqrstuvwxyz")),
+              QStringLiteral("Abcdefghijklmnopqrst"));
+}
