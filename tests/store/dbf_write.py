@@ -26,18 +26,18 @@ def value(v):
 
 
 def main():
-    spec = json.load(sys.stdin)
+    order = json.load(sys.stdin)
     table = dbf.Table(
-        spec["path"],
-        spec["fields"],
-        memo_size=spec.get("memo_size", 128),
+        order["path"],
+        order["fields"],
+        memo_size=order.get("memo_size", 128),
         dbf_type="vfp",
         codepage="cp1252",
     )
     table.open(dbf.READ_WRITE)
-    for record in spec["records"]:
+    for record in order["records"]:
         table.append(tuple(value(v) for v in record))
-    for row in spec.get("deleted", []):
+    for row in order.get("deleted", []):
         dbf.delete(table[row])
     table.close()
 

@@ -280,12 +280,12 @@ void writeTheirTable(const QString& path, int memoBlockSize) {
             json(c.saetze), double(c.wert), c.kurs, c.preis, QJsonValue()});
         if (c.deleted) deleted.append(int(i));
     }
-    const QJsonObject spec{{"path", path},
+    const QJsonObject order{{"path", path},
                            {"fields", QString::fromUtf8(kTheirFields)},
                            {"memo_size", memoBlockSize},
                            {"records", records},
                            {"deleted", deleted}};
-    runHelper("dbf_write.py", {}, QJsonDocument(spec).toJson());
+    runHelper("dbf_write.py", {}, QJsonDocument(order).toJson());
 }
 
 std::string expectedInOurs(const TheirRow& c) {

@@ -27,7 +27,7 @@ QString headingValue(const report::Context& c, const char* name) {
     return report::printable(c.value(QString::fromLatin1(name)));
 }
 
-void addPageHeader(report::Layout& l, const ListSpec& spec) {
+void addPageHeader(report::Layout& l, const ListSpec& list) {
     const qreal w = l.contentWidth();
     report::Band& h = l.pageHeader;
     h.height = kHeaderHeight;
@@ -35,7 +35,7 @@ void addPageHeader(report::Layout& l, const ListSpec& spec) {
         .named(QStringLiteral("ueschr0"))
         .withFont(arial(14, true))
         .aligned(Qt::AlignHCenter | Qt::AlignVCenter);
-    const QString title = spec.title;
+    const QString title = list.title;
     h.formula({0, 9, w - 40, 6},
               [title](const report::Context& c) {
                   const QString sub = headingValue(c, "mUeberschr1");
@@ -51,7 +51,7 @@ void addPageHeader(report::Layout& l, const ListSpec& spec) {
         .withFont(arial(9))
         .aligned(Qt::AlignRight | Qt::AlignVCenter);
     qreal x = 0;
-    for (const Column& col : spec.columns) {
+    for (const Column& col : list.columns) {
         h.text({x, 17, col.width - kColumnGap, 5}, col.heading)
             .named(QStringLiteral("kopf_") + col.field)
             .withFont(arial(9, true))
@@ -61,11 +61,11 @@ void addPageHeader(report::Layout& l, const ListSpec& spec) {
     h.line({0, 23}, {w, 23}, 0.4);
 }
 
-void addDetail(report::Layout& l, const ListSpec& spec) {
+void addDetail(report::Layout& l, const ListSpec& list) {
     report::Band& d = l.detail;
     d.height = kLine;
     qreal x = 0;
-    for (const Column& col : spec.columns) {
+    for (const Column& col : list.columns) {
         const QRectF rect(x, 0, col.width - kColumnGap, kLine);
         if (col.field == QLatin1String(kRunningNumber)) {
             d.formula(rect, [](const report::Context& c) {
@@ -168,15 +168,15 @@ Column pointsColumn() {
     return {QStringLiteral("pkte"), QStringLiteral("Pkte"), 10, Qt::AlignRight | Qt::AlignVCenter};
 }
 
-report::Layout participantList(const ListSpec& spec) {
+report::Layout participantList(const ListSpec& list) {
     report::Layout l;
-    l.name = spec.name;
+    l.name = list.name;
     l.page = report::Layout::a4(QPageLayout::Portrait);
     l.font = arial(10);
-    addPageHeader(l, spec);
-    if (spec.block) addBlock(l, *spec.block);
-    if (spec.lineAfterEachGroup) addGroupLines(l);
-    addDetail(l, spec);
+    addPageHeader(l, list);
+    if (list.block) addBlock(l, *list.block);
+    if (list.lineAfterEachGroup) addGroupLines(l);
+    addDetail(l, list);
     addSummaryAndFooter(l);
     return l;
 }

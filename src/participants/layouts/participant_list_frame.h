@@ -48,6 +48,6 @@ Column ageClassColumn();
 Column bornColumn();
 Column pointsColumn();
 
-platform::report::Layout participantList(const ListSpec& spec);
+platform::report::Layout participantList(const ListSpec& list);
 
 }  // namespace participants::layouts

@@ -5,13 +5,13 @@
 namespace participants::layouts {
 
 platform::report::Layout Tln_allg_g() {
-    ListSpec spec;
-    spec.name = QStringLiteral("Tln_allg_g");
-    spec.title = QStringLiteral("Teilnehmerliste");
-    spec.columns = {runningNumberColumn(), groupColumn(), startNumberColumn(),
+    ListSpec list;
+    list.name = QStringLiteral("Tln_allg_g");
+    list.title = QStringLiteral("Teilnehmerliste");
+    list.columns = {runningNumberColumn(), groupColumn(), startNumberColumn(),
                     nameColumn(),          clubColumn(),  districtColumn(),
                     ageClassColumn(),      bornColumn(),  pointsColumn()};
-    return participantList(spec);
+    return participantList(list);
 }
 
 }  // namespace participants::layouts

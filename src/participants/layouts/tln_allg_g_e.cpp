@@ -5,14 +5,14 @@
 namespace participants::layouts {
 
 platform::report::Layout Tln_allg_g_e() {
-    ListSpec spec;
-    spec.name = QStringLiteral("Tln_allg_g_e");
-    spec.title = QStringLiteral("Teilnehmer der Gruppen");
-    spec.lineAfterEachGroup = true;
-    spec.columns = {runningNumberColumn(), groupColumn(), startNumberColumn(),
+    ListSpec list;
+    list.name = QStringLiteral("Tln_allg_g_e");
+    list.title = QStringLiteral("Teilnehmer der Gruppen");
+    list.lineAfterEachGroup = true;
+    list.columns = {runningNumberColumn(), groupColumn(), startNumberColumn(),
                     nameColumn(),          clubColumn(),  districtColumn(),
                     ageClassColumn(),      bornColumn(),  pointsColumn()};
-    return participantList(spec);
+    return participantList(list);
 }
 
 }  // namespace participants::layouts

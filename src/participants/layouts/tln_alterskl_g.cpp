@@ -5,13 +5,13 @@
 namespace participants::layouts {
 
 platform::report::Layout Tln_alterskl_g() {
-    ListSpec spec;
-    spec.name = QStringLiteral("Tln_alterskl_g");
-    spec.title = QStringLiteral("Teilnehmer nach Altersklasse");
-    spec.block = Block{QStringLiteral("ak"), QStringLiteral("Altersklasse: ")};
-    spec.columns = {groupColumn(),    startNumberColumn(), nameColumn(),  clubColumn(),
+    ListSpec list;
+    list.name = QStringLiteral("Tln_alterskl_g");
+    list.title = QStringLiteral("Teilnehmer nach Altersklasse");
+    list.block = Block{QStringLiteral("ak"), QStringLiteral("Altersklasse: ")};
+    list.columns = {groupColumn(),    startNumberColumn(), nameColumn(),  clubColumn(),
                     districtColumn(), bornColumn(),        pointsColumn()};
-    return participantList(spec);
+    return participantList(list);
 }
 
 }  // namespace participants::layouts

@@ -5,13 +5,13 @@
 namespace participants::layouts {
 
 platform::report::Layout Tln_bezirk_g() {
-    ListSpec spec;
-    spec.name = QStringLiteral("Tln_bezirk_g");
-    spec.title = QStringLiteral("Teilnehmer nach Bezirk/Bemerkung");
-    spec.block = Block{QStringLiteral("bezirk"), QStringLiteral("Bezirk/Bem.: ")};
-    spec.columns = {groupColumn(),    startNumberColumn(), nameColumn(),  clubColumn(),
+    ListSpec list;
+    list.name = QStringLiteral("Tln_bezirk_g");
+    list.title = QStringLiteral("Teilnehmer nach Bezirk/Bemerkung");
+    list.block = Block{QStringLiteral("bezirk"), QStringLiteral("Bezirk/Bem.: ")};
+    list.columns = {groupColumn(),    startNumberColumn(), nameColumn(),  clubColumn(),
                     ageClassColumn(), bornColumn(),        pointsColumn()};
-    return participantList(spec);
+    return participantList(list);
 }
 
 }  // namespace participants::layouts

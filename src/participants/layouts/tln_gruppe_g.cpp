@@ -5,13 +5,13 @@
 namespace participants::layouts {
 
 platform::report::Layout Tln_gruppe_g() {
-    ListSpec spec;
-    spec.name = QStringLiteral("Tln_gruppe_g");
-    spec.title = QStringLiteral("Teilnehmer nach Gruppen");
-    spec.block = Block{QStringLiteral("gruppe"), QStringLiteral("Gruppe: ")};
-    spec.columns = {startNumberColumn(), nameColumn(), clubColumn(),  districtColumn(),
+    ListSpec list;
+    list.name = QStringLiteral("Tln_gruppe_g");
+    list.title = QStringLiteral("Teilnehmer nach Gruppen");
+    list.block = Block{QStringLiteral("gruppe"), QStringLiteral("Gruppe: ")};
+    list.columns = {startNumberColumn(), nameColumn(), clubColumn(),  districtColumn(),
                     ageClassColumn(),    bornColumn(), pointsColumn()};
-    return participantList(spec);
+    return participantList(list);
 }
 
 }  // namespace participants::layouts

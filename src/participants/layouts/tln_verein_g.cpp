@@ -5,13 +5,13 @@
 namespace participants::layouts {
 
 platform::report::Layout Tln_verein_g() {
-    ListSpec spec;
-    spec.name = QStringLiteral("Tln_verein_g");
-    spec.title = QStringLiteral("Teilnehmer nach Verein");
-    spec.block = Block{QStringLiteral("verein"), QStringLiteral("Verein: ")};
-    spec.columns = {nameColumn(),     groupColumn(), startNumberColumn(), ageClassColumn(),
+    ListSpec list;
+    list.name = QStringLiteral("Tln_verein_g");
+    list.title = QStringLiteral("Teilnehmer nach Verein");
+    list.block = Block{QStringLiteral("verein"), QStringLiteral("Verein: ")};
+    list.columns = {nameColumn(),     groupColumn(), startNumberColumn(), ageClassColumn(),
                     districtColumn(), bornColumn(),  pointsColumn()};
-    return participantList(spec);
+    return participantList(list);
 }
 
 }  // namespace participants::layouts
