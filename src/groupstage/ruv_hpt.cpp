@@ -17,11 +17,13 @@
 #include <tuple>
 
 #include "groups/umpire_barcode.h"
+#include "groupstage/duration_page.h"
 #include "groupstage/evaluation_page.h"
 #include "groupstage/exact_score_dialog.h"
 #include "groupstage/game_grid.h"
 #include "groupstage/game_row.h"
 #include "groupstage/group_locks.h"
+#include "groupstage/html_page.h"
 #include "groupstage/info_form.h"
 #include "groupstage/info_input_erg.h"
 #include "groupstage/player_lock_page.h"
@@ -87,7 +89,20 @@ ruv_hpt::ruv_hpt(store::Session& session, const QString& mode, QWidget* parent)
         connect(p, &PlayerLockPage::lockPanelRequested, this, &ruv_hpt::openLockPanel);
         connect(p, &PlayerLockPage::actionStarted, this, &ruv_hpt::closeLockPanel);
     }
-    for (int page = 6; page <= kPageCount; ++page) {
+    durationPage_ = new DurationPage(session_.folder(), pages_);
+    pages_->addWidget(durationPage_);
+    connect(durationPage_, &DurationPage::left, this, [this] {
+        pages_->setCurrentIndex(2);
+        mainBar_->show();
+    });
+    htmlPage_ = new HtmlPage(session_.folder(), pages_);
+    pages_->addWidget(htmlPage_);
+    connect(htmlPage_, &HtmlPage::left, this, [this] {
+        pages_->setCurrentIndex(2);
+        mainBar_->show();
+        session_.closeAll();
+    });
+    for (int page = 8; page <= kPageCount; ++page) {
         auto* w = new QWidget(pages_);
         w->setObjectName(QStringLiteral("Page%1").arg(page));
         pages_->addWidget(w);
@@ -325,10 +340,59 @@ QWidget* ruv_hpt::buildFurtherPage() {
     auto* names = new QPushButton(QStringLiteral("Änderungen  Name, Verein, Bezirk"), page);
     names->setObjectName(QStringLiteral("Cmd_Aenderungen"));
     connect(names, &QPushButton::clicked, this, [this] { openPlayerPage(4); });
+    auto* dauer = new QPushButton(
+        QStringLiteral("Turnierdauer   ------------   Anzahl fehlende Ergebnisse"), page);
+    dauer->setObjectName(QStringLiteral("Cmd_Turnierdauer"));
+    connect(dauer, &QPushButton::clicked, this, [this] {
+        closeLockPanel();
+        unloadGroup(QString());
+        session_.closeAll();
+        mainBar_->hide();
+        pages_->setCurrentIndex(5);
+        durationPage_->enter();
+    });
+    auto* html = new QPushButton(QStringLiteral("Als HTML-Datei speichern"), page);
+    html->setObjectName(QStringLiteral("Cmd_Html"));
+    html->setToolTip(QStringLiteral("Die Gruppen vorher auswerten !"));
+    connect(html, &QPushButton::clicked, this, [this] {
+        closeLockPanel();
+        unloadGroup(QString());
+        session_.closeAll();
+        if (!htmlPage_->enter()) return;
+        mainBar_->hide();
+        pages_->setCurrentIndex(6);
+    });
+    cmdNachmeldungen_ = new QPushButton(QStringLiteral("Nachmel- dungen aus Click-tt"), page);
+    cmdNachmeldungen_->setObjectName(QStringLiteral("Cmd_Click_tt_Nachmelungen"));
+    cmdNachmeldungen_->setToolTip(QStringLiteral(
+        "Eine berichtigte Click-tt  Teilnehmer-Datei  in das bestehendes oder beendete Turnier "
+        "einlesen , damit auch die noch fehlenden Spiele in  Click-tt  eingelesen werden "
+        "können !  "));
+    cmdNachmeldungen_->setEnabled(false);
+    connect(cmdNachmeldungen_, &QPushButton::clicked, this, &ruv_hpt::runParticipantUpdate);
     column->addWidget(locks);
     column->addWidget(names);
+    column->addWidget(dauer);
+    column->addWidget(html);
+    column->addWidget(cmdNachmeldungen_);
     column->addStretch();
     return page;
+}
+
+void ruv_hpt::setParticipantUpdate(ParticipantUpdate update) {
+    participantUpdate_ = std::move(update);
+    cmdNachmeldungen_->setEnabled(static_cast<bool>(participantUpdate_));
+}
+
+void ruv_hpt::runParticipantUpdate() {
+    if (!participantUpdate_) return;
+    // The update rewrites the identities in every group table, so nothing of this screen may
+    // stay open over it, the group loaded for entry least of all.
+    closeLockPanel();
+    unloadGroup(QString());
+    session_.closeAll();
+    participantUpdate_(session_, [this] { repaint(); });
+    session_.closeAll();
 }
 
 void ruv_hpt::openPlayerPage(int page) {

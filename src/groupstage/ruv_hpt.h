@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "store/session.h"
@@ -22,6 +23,8 @@ class GameGrid;
 class GroupLockPanel;
 class PlayerLockPage;
 class EvaluationPage;
+class DurationPage;
+class HtmlPage;
 
 // One unlocked group as the group lists show it.
 struct GroupListRow {
@@ -59,6 +62,14 @@ class ruv_hpt : public QWidget {
     // Evaluates what the scanner typed into Txt_BarCode.
     void evaluateScan();
 
+    // Reads a later participant download into the running tournament. The update lives in a
+    // library above this one, so whoever opens the screen hands it in; until then the button
+    // that runs it stays disabled. It closes the given tables itself and calls refresh before
+    // the hand matching window opens.
+    using ParticipantUpdate =
+        std::function<void(store::Session& tables, const std::function<void()>& refresh)>;
+    void setParticipantUpdate(ParticipantUpdate update);
+
   protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -69,6 +80,7 @@ class ruv_hpt : public QWidget {
     QWidget* buildEntryPage();
     QWidget* buildFurtherPage();
     void openPlayerPage(int page);
+    void runParticipantUpdate();
     void showPage(int page);
     void fillLists();
     void unloadGroup(const QString& heading);
@@ -134,8 +146,12 @@ class ruv_hpt : public QWidget {
     EvaluationPage* evalPage_ = nullptr;
     PlayerLockPage* lockPage_ = nullptr;
     PlayerLockPage* namePage_ = nullptr;
+    DurationPage* durationPage_ = nullptr;
+    HtmlPage* htmlPage_ = nullptr;
     QString name_geandert_;
     bool evaluating_ = false;
+    ParticipantUpdate participantUpdate_;
+    QPushButton* cmdNachmeldungen_ = nullptr;
 };
 
 }  // namespace groupstage

@@ -16,6 +16,7 @@
 
 #include "graphic/graphic.h"
 #include "federation/ctt_tln_wahl.h"
+#include "federation/participant_update.h"
 #include "participants/participant_actions.h"
 #include "participants/participant_screen.h"
 #include "platform/messages.h"
@@ -282,7 +283,20 @@ void MainMenu::onGruppenErstellen() {
 }
 
 void MainMenu::onHauptprogramm() {
-    groupstage::ruv_hpt::open(session(), QStringLiteral("OHNE BAR-CODE"));
+    openGroupStage(QStringLiteral("OHNE BAR-CODE"));
+}
+
+void MainMenu::openGroupStage(const QString& mode) {
+    groupstage::ruv_hpt* screen = groupstage::ruv_hpt::open(session(), mode);
+    const store::WorkFolder work = work_;
+    screen->setParticipantUpdate(
+        [work](store::Session& tables, const std::function<void()>& refresh) {
+            federation::UpdateEntry entry;
+            entry.form = federation::ReattachForm::GroupStage;
+            entry.beforeHandMatching = refresh;
+            entry.callerTables = &tables;
+            federation::runParticipantUpdate(work, entry);
+        });
 }
 
 void MainMenu::onZwischenprogramm() {
@@ -317,7 +331,7 @@ void MainMenu::onSpezial() {
 }
 
 void MainMenu::onHauptprogrammBarCode() {
-    groupstage::ruv_hpt::open(session(), QStringLiteral("BAR-CODE"));
+    openGroupStage(QStringLiteral("BAR-CODE"));
 }
 
 void MainMenu::checkProgramFolder() {

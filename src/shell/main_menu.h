@@ -71,6 +71,7 @@ class MainMenu : public QDialog {
     void onNeuesTurnier();
     void onSpezial();
     void onHauptprogrammBarCode();
+    void openGroupStage(const QString& mode);
     void openRawEditor(const QString& table);
 
     store::WorkFolder work_;

@@ -74,7 +74,7 @@ TEST_F(GroupLocks, LockAllThenOkEmptiesTheListsAndCollectiveGroupsStayLocked) {
     EXPECT_TRUE(child<QCheckBox>("Check_Splitten")->isEnabled()) << "three free groups";
     EXPECT_FALSE(child<QCheckBox>("Check_Splitten")->isChecked());
     EXPECT_FALSE(child<QLabel>("Image_Sperren")->isVisibleTo(screen.get()));
-    EXPECT_EQ(child<QLabel>("Label2")->text(), QStringLiteral("___"));
+    EXPECT_EQ(onPage<QLabel>("Page1", "Label2")->text(), QStringLiteral("___"));
 }
 
 TEST_F(GroupLocks, CancelLeavesTheLocksAsTheyWere) {
@@ -94,7 +94,7 @@ TEST_F(GroupLocks, ALockedGroupIsUnloadedAndItsSheetsAreRefused) {
     EXPECT_EQ(listed("List_Gesperrt"), QStringList{"B1    "});
     click("Cmd_ok_sperre");
     EXPECT_EQ(listed("List1"), (QStringList{"A1    ", "C1    "}));
-    EXPECT_EQ(child<QLabel>("Label2")->text(), QStringLiteral("___"));
+    EXPECT_EQ(onPage<QLabel>("Page1", "Label2")->text(), QStringLiteral("___"));
     EXPECT_EQ(grid()->rowCount(), 0);
     auto* box = child<QLineEdit>("Txt_BarCode");
     box->setFocus();

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "federation/download_chooser.h"
 #include "groups/tournament_folder.h"
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
@@ -54,5 +55,32 @@ TEST(Hauptprogramm, BothButtonsOpenTheScreenModelessAndShareOneDisplayCopyWindow
     EXPECT_EQ(msgs->count(), 0);
 
     second->close();
+    platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
+}
+
+TEST(Hauptprogramm, TheScreensLateEntryButtonStartsTheParticipantUpdate) {
+    TournamentFolder tournament;
+    platform::ScopedMessages msgs;
+    platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
+    QStringList asked;
+    federation::ScopedFileChooser chooser([&](const federation::FileChoice& c) {
+        asked << c.title;
+        return QString();  // the operator cancels
+    });
+    shell::MainMenu menu(tournament.folder(), tournament.tmp.path() + QStringLiteral("/prog/"));
+    for (const char* button : {"Cmd_Hpt", "Cmd_Hpt_BarCode"}) {
+        SCOPED_TRACE(button);
+        asked.clear();
+        menu.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        QPointer<QWidget> screen = groupStageScreen();
+        ASSERT_NE(screen, nullptr);
+        screen->findChild<QPushButton*>(QStringLiteral("Cmd_Click_tt_Nachmelungen"))->click();
+        EXPECT_EQ(
+            asked,
+            QStringList{QStringLiteral("ÜBERNAHME der Teilnehmer-DownLoad-Datei aus CLICK-TT")});
+        screen->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(msgs->count(), 0);
     platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
 }

@@ -33,8 +33,9 @@ class TypedEntry : public GroupStageScreen {
 }  // namespace
 
 TEST_F(TypedEntry, LoadingShowsTheGroupAndPutsTheCursorOnTheFirstOpenGame) {
-    EXPECT_EQ(child<QLabel>("Label2")->text(), QStringLiteral("J15"));
-    EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral(" 3-Gewinnsätze erforderlich !"));
+    EXPECT_EQ(onPage<QLabel>("Page1", "Label2")->text(), QStringLiteral("J15"));
+    EXPECT_EQ(onPage<QLabel>("Page1", "Label3")->text(),
+              QStringLiteral(" 3-Gewinnsätze erforderlich !"));
     ASSERT_EQ(grid()->rowCount(), 3);
     EXPECT_EQ(grid()->item(0, groupstage::GameGrid::kScoreColumn)->text(), QStringLiteral("3:1"));
     EXPECT_EQ(grid()->item(1, groupstage::GameGrid::kScoreColumn)->text(), QStringLiteral("0:0"));
@@ -324,4 +325,35 @@ TEST_F(TypedEntry, EscapeLeavesTheScreenExceptInTheScoreCell) {
     child<QListWidget>("List1")->setFocus();
     QTest::keyClick(child<QListWidget>("List1"), Qt::Key_Escape);
     EXPECT_FALSE(shown->isVisible());
+}
+
+TEST_F(GroupStageScreen, TheLateEntryButtonWaitsForItsUpdate) {
+    open();
+    EXPECT_FALSE(child<QPushButton>("Cmd_Click_tt_Nachmelungen")->isEnabled());
+}
+
+TEST_F(TypedEntry, TheLateEntryUpdateFindsNoTableOpenAndLeavesNoneOpen) {
+    bool ran = false;
+    bool gameTableOpen = true;
+    int gridRows = -1;
+    bool refreshed = false;
+    screen->setParticipantUpdate([&](store::Session& tables, const std::function<void()>& refresh) {
+        ran = true;
+        gameTableOpen = tables.isOpen(QStringLiteral("gru_input"));
+        gridRows = grid()->rowCount();
+        refresh();
+        refreshed = true;
+        // The update reopens tables in the caller's set; none may outlive it.
+        tables.open(QStringLiteral("tt_ausw"));
+    });
+    // Straight from the entry page, with the group still loaded.
+    auto* button = child<QPushButton>("Cmd_Click_tt_Nachmelungen");
+    ASSERT_TRUE(button->isEnabled());
+    ASSERT_TRUE(session.isOpen(QStringLiteral("gru_input")));
+    button->click();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(gameTableOpen);
+    EXPECT_EQ(gridRows, 0);
+    EXPECT_TRUE(refreshed);
+    EXPECT_FALSE(session.isOpen(QStringLiteral("tt_ausw")));
 }

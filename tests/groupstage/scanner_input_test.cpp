@@ -58,7 +58,8 @@ TEST_F(ScannerEntry, BothScannerFormsWithAndWithoutEndMarkerOpenTheScannedGame) 
           Case{"+X-B/O", "J15", "1"}, Case{"Bbc-B", "B12", "1"}, Case{"B+B+C-B", "B12", "1"},
           Case{"x-C", "J15", "2"}}) {
         EXPECT_EQ(scannedGame(QString::fromLatin1(c.text)), QString::fromLatin1(c.game)) << c.text;
-        EXPECT_EQ(child<QLabel>("Label2")->text(), QString::fromLatin1(c.group)) << c.text;
+        EXPECT_EQ(onPage<QLabel>("Page1", "Label2")->text(), QString::fromLatin1(c.group))
+            << c.text;
         EXPECT_TRUE(box()->text().isEmpty());
         EXPECT_EQ(child<QTimer>("Timer_BarCode")->interval(), 150) << c.text;
         EXPECT_TRUE(child<QTimer>("Timer_BarCode")->isActive()) << c.text;
