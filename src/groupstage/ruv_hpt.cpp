@@ -333,12 +333,12 @@ QWidget* ruv_hpt::buildFurtherPage() {
     page->setObjectName(QStringLiteral("Page3"));
     auto* column = new QVBoxLayout(page);
     auto* locks = new QPushButton(QStringLiteral("fehlende Teilnehmer sperren"), page);
-    locks->setObjectName(QStringLiteral("Cmd_Sperren_Teilnehmer"));
+    locks->setObjectName(QStringLiteral("Cmd_fehlende"));
     locks->setToolTip(QStringLiteral(
         "Die Gruppe wird nicht neu erstellt, sondern der Fehlende wird einfach gesperrt."));
     connect(locks, &QPushButton::clicked, this, [this] { openPlayerPage(3); });
     auto* names = new QPushButton(QStringLiteral("Änderungen  Name, Verein, Bezirk"), page);
-    names->setObjectName(QStringLiteral("Cmd_Aenderungen"));
+    names->setObjectName(QStringLiteral("Cmd_Name_aendern"));
     connect(names, &QPushButton::clicked, this, [this] { openPlayerPage(4); });
     auto* dauer = new QPushButton(
         QStringLiteral("Turnierdauer   ------------   Anzahl fehlende Ergebnisse"), page);

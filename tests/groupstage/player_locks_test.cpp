@@ -63,7 +63,7 @@ class PlayerPages : public GroupStageScreen {
 }  // namespace
 
 TEST_F(PlayerPages, LockingAPlayerLocksExactlyHisGamesOnDiskAndDisplay) {
-    openPage("Cmd_Sperren_Teilnehmer");
+    openPage("Cmd_fehlende");
     EXPECT_FALSE(child<QWidget>("CmdHptGroup")->isVisible()) << "the main bar is hidden";
     choose("Page4", QStringLiteral("A1"));
     EXPECT_EQ(caption(), QStringLiteral("A1"));
@@ -90,7 +90,7 @@ TEST_F(PlayerPages, PendingLocksAreOfferedForSavingBeforeAnotherGroupIsShown) {
         bool saved;
     };
     for (const Case& c : {Case{platform::Answer::No, false}, Case{platform::Answer::Yes, true}}) {
-        openPage("Cmd_Sperren_Teilnehmer");
+        openPage("Cmd_fehlende");
         choose("Page4", QStringLiteral("A1"));
         selectPlayers({0});
         press("Cmd_sperren");
@@ -114,7 +114,7 @@ TEST_F(PlayerPages, AGroupWithoutGameTableShowsNoneAndASaveCannotTouchTheGroupBe
         t.setLogical(0, "sperr", true);  // player 1 or 2 missing: one locked game
         t.save();
     }
-    openPage("Cmd_Sperren_Teilnehmer");
+    openPage("Cmd_fehlende");
     choose("Page4", QStringLiteral("A1"));
     choose("Page4", QStringLiteral("FEHL"));
     EXPECT_EQ(caption(), QStringLiteral("___"));
@@ -126,7 +126,7 @@ TEST_F(PlayerPages, AGroupWithoutGameTableShowsNoneAndASaveCannotTouchTheGroupBe
 }
 
 TEST_F(PlayerPages, NameChangesReachEveryGameOfThePlayerOnBothSides) {
-    openPage("Cmd_Aenderungen");
+    openPage("Cmd_Name_aendern");
     choose("Page5", QStringLiteral("A1"));
     auto* list = onPage<QListWidget>("Page5", "Sperr_Gruppe");
     list->setCurrentRow(2);
