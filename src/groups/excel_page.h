@@ -5,12 +5,10 @@
 
 #include "store/work_folder.h"
 
-class QTreeWidget;
-
 // The page on which the operator chooses groups for the two spreadsheet exports.
 namespace groups {
 
-class DropList;
+class GroupMover;
 
 class ExcelPage : public QWidget {
     Q_OBJECT
@@ -29,14 +27,11 @@ class ExcelPage : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void add(bool all);
-    void removeSelected();
     void runExport(bool tables);
 
     store::WorkFolder work_;
     QString turnierName_;
-    DropList* choice_ = nullptr;
-    DropList* chosen_ = nullptr;
+    GroupMover* mover_ = nullptr;
 };
 
 }  // namespace groups

@@ -2,12 +2,12 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "groups/group_mover.h"
 #include "groupstage/score_entry.h"
 #include "groupstage/standings.h"
 #include "platform/messages.h"
@@ -26,16 +26,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
-QTreeWidget* groupList(QWidget* parent, const char* name, int columns) {
-    auto* l = new QTreeWidget(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setColumnCount(columns);
-    l->setHeaderHidden(true);
-    l->setRootIsDecorated(false);
-    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    return l;
-}
-
 }  // namespace
 
 HtmlPage::HtmlPage(store::WorkFolder work, QWidget* parent)
@@ -49,39 +39,18 @@ HtmlPage::HtmlPage(store::WorkFolder work, QWidget* parent)
     title->setObjectName(QStringLiteral("Label1"));
     root->addWidget(title);
 
-    auto* container = new QWidget(this);
-    container->setObjectName(QStringLiteral("Container3"));
-    auto* grid = new QGridLayout(container);
-    auto* auswahl = new QLabel(QStringLiteral("Auswahl"), container);
-    auswahl->setObjectName(QStringLiteral("Label2"));
-    auswahl->setToolTip(QStringLiteral(" ^ = alle Ergebnisse eingetragen."));
-    auto* gewaehlt = new QLabel(QStringLiteral("Gewählt"), container);
-    gewaehlt->setObjectName(QStringLiteral("Label3"));
-    list1_ = groupList(container, "List1", 3);
-    list2_ = groupList(container, "List2", 2);
-    // The operator orders the chosen groups by dragging them; that order is the file's.
-    list2_->setDragDropMode(QAbstractItemView::InternalMove);
-    list2_->setToolTip(QStringLiteral("Reihenfolge ändern durch Verschieben der grauen Klötze."));
-    grid->addWidget(auswahl, 0, 0);
-    grid->addWidget(gewaehlt, 0, 2);
-    grid->addWidget(list1_, 1, 0);
-    grid->addWidget(list2_, 1, 2);
-    auto* movers = new QVBoxLayout;
-    auto* addOne = button(container, "cmdAdd", QStringLiteral(">"));
-    auto* addAll = button(container, "cmdAddall", QStringLiteral(">>"));
-    auto* remOne = button(container, "cmdRemove", QStringLiteral("<"));
-    auto* remAll = button(container, "cmdRemoveall", QStringLiteral("<<"));
-    for (QPushButton* b : {addOne, addAll, remOne, remAll}) movers->addWidget(b);
-    grid->addLayout(movers, 1, 1);
+    auto* lists = new QHBoxLayout;
+    mover_ = new groups::GroupMover(3, QStringLiteral(" ^ = alle Ergebnisse eingetragen."), this);
+    lists->addWidget(mover_, 1);
     // Written vertically beside the lists, one character a line.
     QStringList chars;
     for (const QChar c :
          QStringLiteral("nur Gruppen die in  Menü \"Auswertung + Ausdrucke\" aufgerufen wurden !"))
         chars << QString(c);
-    auto* note = new QLabel(chars.join(QLatin1Char('\n')), container);
+    auto* note = new QLabel(chars.join(QLatin1Char('\n')), this);
     note->setObjectName(QStringLiteral("Label4"));
-    grid->addWidget(note, 0, 3, 2, 1);
-    root->addWidget(container, 1);
+    lists->addWidget(note);
+    root->addLayout(lists, 1);
 
     auto* platz = button(this, "Cmd_Platz", QStringLiteral("Platzierung der Spieler"));
     auto* liste = button(this, "Cmd_Liste", QStringLiteral("Spieleliste und Platzierung"));
@@ -92,12 +61,6 @@ HtmlPage::HtmlPage(store::WorkFolder work, QWidget* parent)
     auto* end = button(this, "Cmd_Beenden", QStringLiteral("Beenden und Zurück"));
     for (QPushButton* b : {platz, liste, tabelle, beide, preview_, end}) root->addWidget(b);
 
-    connect(addOne, &QPushButton::clicked, this, [this] { addSelected(false); });
-    connect(addAll, &QPushButton::clicked, this, [this] { addSelected(true); });
-    connect(remOne, &QPushButton::clicked, this, &HtmlPage::removeSelected);
-    connect(remAll, &QPushButton::clicked, list2_, &QTreeWidget::clear);
-    connect(list1_, &QTreeWidget::itemDoubleClicked, this, [this] { addSelected(false); });
-    connect(list2_, &QTreeWidget::itemDoubleClicked, this, &HtmlPage::removeSelected);
     connect(platz, &QPushButton::clicked, this, [this] { write(HtmlKind::Platzierung); });
     connect(liste, &QPushButton::clicked, this, [this] { write(HtmlKind::Liste); });
     connect(tabelle, &QPushButton::clicked, this, [this] { write(HtmlKind::Tabelle); });
@@ -107,7 +70,7 @@ HtmlPage::HtmlPage(store::WorkFolder work, QWidget* parent)
 }
 
 bool HtmlPage::enter() {
-    list1_->clear();
+    std::vector<groups::GroupMover::Row> rows;
     turnierName_.clear();
     if (const QString s = work_.find(QLatin1String(tables::kSettings)); !s.isEmpty())
         turnierName_ = turnierName(store::Table::load(s));
@@ -126,12 +89,12 @@ bool HtmlPage::enter() {
                     store::Table::load(work_.find(store::WorkFolder::tableFileName(code)));
                 if (allResultsIn(games)) mark = QStringLiteral("^");
             }
-            list1_->addTopLevelItem(new QTreeWidgetItem(
-                {code, QStringLiteral("%1").arg(ausw.intOr0(r, "gr_sys"), 2), mark}));
+            rows.push_back({code, QStringLiteral("%1").arg(ausw.intOr0(r, "gr_sys"), 2), mark});
         }
         ausw.save();
     }
-    if (list1_->topLevelItemCount() == 0) {
+    mover_->setAvailable(rows);
+    if (rows.empty()) {
         platform::messages().ask(QStringLiteral("Noch keine ausgewerteten Gruppen vorhanden !"),
                                  kAchtung, platform::Icon::None, platform::Buttons::Ok);
         return false;
@@ -139,28 +102,9 @@ bool HtmlPage::enter() {
     return true;
 }
 
-void HtmlPage::addSelected(bool all) {
-    for (int i = 0; i < list1_->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* it = list1_->topLevelItem(i);
-        if (!all && !it->isSelected()) continue;
-        // Codes compare over their full width: J1 is not J15.
-        if (!list2_->findItems(it->text(0), Qt::MatchExactly, 0).isEmpty()) continue;
-        auto* c = new QTreeWidgetItem({it->text(0), it->text(1)});
-        c->setFlags(c->flags() & ~Qt::ItemIsDropEnabled);
-        list2_->addTopLevelItem(c);
-    }
-}
-
-void HtmlPage::removeSelected() {
-    qDeleteAll(list2_->selectedItems());
-}
-
 std::vector<HtmlGroup> HtmlPage::chosen() const {
     std::vector<HtmlGroup> out;
-    for (int i = 0; i < list2_->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* it = list2_->topLevelItem(i);
-        out.push_back({it->text(0).trimmed(), it->text(1).trimmed().toInt()});
-    }
+    for (const auto& c : mover_->chosen()) out.push_back({c.code, c.seats});
     return out;
 }
 

@@ -9,7 +9,10 @@
 #include "store/work_folder.h"
 
 class QPushButton;
-class QTreeWidget;
+
+namespace groups {
+class GroupMover;
+}
 
 namespace groupstage {
 
@@ -27,8 +30,6 @@ class HtmlPage : public QWidget {
     // Fills the choice with the evaluated groups; false (after telling why) when there is none.
     bool enter();
     void write(HtmlKind kind);
-    void addSelected(bool all);
-    void removeSelected();
     std::vector<HtmlGroup> chosen() const;
 
   signals:
@@ -39,8 +40,7 @@ class HtmlPage : public QWidget {
     SaveChooser chooser_;
     QString turnierName_;
     QString previewPath_;
-    QTreeWidget* list1_ = nullptr;
-    QTreeWidget* list2_ = nullptr;
+    groups::GroupMover* mover_ = nullptr;
     QPushButton* preview_ = nullptr;
 };
 

@@ -93,7 +93,7 @@ TEST_F(HtmlPageTest, EachWriterOffersItsNameAndWritesTheChosenOrderInLowerCase) 
     list("List1")->topLevelItem(1)->setSelected(true);
     press("cmdAdd");
     press("cmdAddall");
-    EXPECT_EQ(rows("List2"), (QStringList{QStringLiteral("J16| 4"), QStringLiteral("J15| 4")}));
+    EXPECT_EQ(rows("List2"), (QStringList{QStringLiteral("J16| 4|"), QStringLiteral("J15| 4|")}));
     const QString lower = tournament.tmp.path() + QStringLiteral("/seite.html");
     answer = tournament.tmp.path() + QStringLiteral("/Seite.HTML");
     for (const Case& c : cases) {
