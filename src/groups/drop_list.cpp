@@ -31,9 +31,8 @@ std::vector<int> DropList::selectedRows() const {
 void DropList::selectRow(int row, bool clearOthers) {
     if (clearOthers) clearSelection();
     if (QTreeWidgetItem* it = topLevelItem(row)) {
+        setCurrentItem(it, 0, QItemSelectionModel::NoUpdate);
         it->setSelected(true);
-        setCurrentItem(
-            it, 0, clearOthers ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "groupstage/evaluation_page.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -7,11 +8,24 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <exception>
 
+#include "graphic/graphic.h"
+#include "groups/print_jobs.h"
+#include "groups/raster_arrays.h"
+#include "groupstage/entry_zones.h"
+#include "groupstage/layouts/report_layouts.h"
+#include "groupstage/print_raster.h"
 #include "groupstage/rally_point_dialog.h"
+#include "groupstage/standings_memo.h"
 #include "platform/messages.h"
+#include "platform/report_engine.h"
+#include "platform/report_table_rows.h"
 #include "store/store_error.h"
 
 namespace groupstage {
@@ -19,7 +33,43 @@ namespace groupstage {
 namespace {
 
 const QString kStandingsAlias = QStringLiteral("gru_ausw");
+const QString kReportList = QStringLiteral("ReportListe");
 constexpr int kBallColumn = 11;
+
+const char* const kPrintForms[] = {"Spiele-Liste mit Platzierung",
+                                   "Spiele-Liste m. Einzelsatz o.Pl.", "nur Platzierung",
+                                   "Tabellendarstellung"};
+
+// What an operator sees when the cross table cannot be printed: the old error dialog's text
+// with its number, 1 standing for a table that could not be read.
+const QString kRasterError = QStringLiteral("qen  ") + u'\n' + QString::number(1);
+
+QIcon picture(const char* file) {
+    return QIcon(QStringLiteral(":/graphic/") + QString::fromLatin1(file));
+}
+
+// The standings rows in place order.
+std::vector<int> placeRows(const store::Table& t) {
+    std::vector<int> rows;
+    for (int r = 0; r < t.recordCount(); ++r) {
+        if (!t.isDeleted(r)) rows.push_back(r);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        return t.trimmed(a, "platz").toInt() < t.trimmed(b, "platz").toInt();
+    });
+    return rows;
+}
+
+// The games the lists print: unlocked ones, in game-number order.
+std::vector<int> unlockedGames(const store::Table& g) {
+    std::vector<int> rows;
+    for (int r = 0; r < g.recordCount(); ++r) {
+        if (!g.isDeleted(r) && !g.isTrue(r, "sperr")) rows.push_back(r);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](int a, int b) { return g.intOr0(a, "spiel") < g.intOr0(b, "spiel"); });
+    return rows;
+}
 
 QString number(const store::Table& t, int row, const char* field) {
     const auto v = t.integer(row, field);
@@ -45,6 +95,8 @@ EvaluationPage::EvaluationPage(store::Session& session, QString& gruInput, QWidg
     list2_->installEventFilter(this);
     connect(list2_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { evaluate(list2_->row(item)); });
+    auto* marks = new MarkTipZone(list2_, QStringLiteral(" ^ = alle Ergebnisse eingetragen."));
+    marks->setObjectName(QStringLiteral("Shape_Info"));
     grid->addWidget(list2_, 0, 0, 4, 1);
     grid2_ = new QTableWidget(this);
     grid2_->setObjectName(QStringLiteral("Grid2"));
@@ -57,8 +109,20 @@ EvaluationPage::EvaluationPage(store::Session& session, QString& gruInput, QWidg
     grid->addWidget(grid2_, 1, 1);
     auto* buttons = new QHBoxLayout;
     print_ = new QPushButton(QStringLiteral("DRUCKEN: ___"), this);
-    print_->setObjectName(QStringLiteral("Cmd_Drucken"));
+    print_->setObjectName(QStringLiteral("Drucken"));
     print_->setEnabled(false);
+    connect(print_, &QPushButton::clicked, this, &EvaluationPage::print);
+    initGraphics();
+    check1_ = new QToolButton(this);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setCheckable(true);
+    check1_->setIcon(picture("preview_off.bmp"));
+    check1_->setToolTip(QStringLiteral("Vorschau ausschalten."));
+    connect(check1_, &QToolButton::toggled, this, [this](bool direct) {
+        check1_->setIcon(picture(direct ? "preview.bmp" : "preview_off.bmp"));
+        check1_->setToolTip(direct ? QStringLiteral("Vorschau 'EIN'")
+                                   : QStringLiteral("Vorschau 'AUS'"));
+    });
     checkE1_ = new QPushButton(QStringLiteral("E"), this);
     checkE1_->setObjectName(QStringLiteral("Check_E1"));
     checkE1_->setCheckable(true);
@@ -76,11 +140,13 @@ EvaluationPage::EvaluationPage(store::Session& session, QString& gruInput, QWidg
     sperre->setToolTip(QStringLiteral("Sperren von momentan nicht benötigten Gruppen."));
     connect(sperre, &QPushButton::clicked, this, &EvaluationPage::lockPanelRequested);
     buttons->addWidget(print_);
+    buttons->addWidget(check1_);
     buttons->addWidget(checkE1_);
     buttons->addWidget(infoMark);
     buttons->addStretch();
     buttons->addWidget(sperre);
     grid->addLayout(buttons, 2, 1);
+    grid->addWidget(buildPrintControls(), 4, 1);
     info_ = new QFrame(this);
     info_->setObjectName(QStringLiteral("Cont_Info1"));
     info_->setFrameShape(QFrame::Box);
@@ -98,8 +164,102 @@ EvaluationPage::EvaluationPage(store::Session& session, QString& gruInput, QWidg
     connect(infoTimer_, &QTimer::timeout, info_, &QWidget::hide);
 }
 
+QWidget* EvaluationPage::buildPrintControls() {
+    auto* box = new QWidget(this);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* forms = new QWidget(box);
+    forms->setObjectName(QStringLiteral("Option_Dru_Group1"));
+    auto* column = new QVBoxLayout(forms);
+    options_ = new QButtonGroup(forms);
+    for (int option = 1; option <= 4; ++option) {
+        auto* b = new QRadioButton(QString::fromUtf8(kPrintForms[option - 1]), forms);
+        b->setObjectName(QStringLiteral("Option%1").arg(option));
+        options_->addButton(b, option);
+        column->addWidget(b);
+    }
+    connect(options_, &QButtonGroup::idClicked, this, &EvaluationPage::druck_optionen1_4);
+    labelDruck_ = new QLabel(box);
+    labelDruck_->setObjectName(QStringLiteral("Label_Druck"));
+    labelDruck_->installEventFilter(this);
+    row->addWidget(forms);
+    row->addWidget(labelDruck_);
+    row->addStretch();
+    druck_optionen1_4(1);
+    // Before any choice the label names the first form in short.
+    labelDruck_->setText(QStringLiteral("Liste mit Platzierung"));
+    return box;
+}
+
+void EvaluationPage::druck_optionen1_4(int option) {
+    QAbstractButton* chosen = options_->button(option);
+    if (!chosen) return;
+    chosen->setChecked(true);
+    for (QAbstractButton* b : options_->buttons()) {
+        const bool on = b == chosen;
+        QPalette palette = b->palette();
+        palette.setColor(QPalette::WindowText, on ? QColor(255, 0, 0) : QColor(128, 64, 0));
+        palette.setColor(QPalette::ButtonText, on ? QColor(255, 0, 0) : QColor(128, 64, 0));
+        b->setPalette(palette);
+        QFont font = b->font();
+        font.setUnderline(on);
+        b->setFont(font);
+    }
+    // The clicked option keeps the focus; marking the default while building takes none.
+    if (chosen->isVisible()) chosen->setFocus();
+    labelDruck_->setText(chosen->text());
+}
+
+void EvaluationPage::print() {
+    emit printStarted();
+    if (gru_auswertung_.isEmpty() || !session_.isOpen(kStandingsAlias)) return;
+    const int form = options_->checkedId();
+    try {
+        printForm(form, session_.get(kStandingsAlias));
+    } catch (const std::exception& e) {
+        // A failing list gets the store's own words; the cross table answers as it always did.
+        const auto* storeError = dynamic_cast<const store::StoreError*>(&e);
+        if (form == 4)
+            platform::messages().tell(kRasterError);
+        else
+            platform::messages().tell(
+                storeError ? storeError->message() : QString::fromLocal8Bit(e.what()),
+                QStringLiteral("FEHLER:"));
+    }
+    session_.close(kReportList);
+    if (store::Table* standings = session_.find(kStandingsAlias)) showStandings(*standings);
+    update();
+}
+
+void EvaluationPage::printForm(int form, const store::Table& standings) {
+    const groups::PrintTarget target{.direct = check1_->isChecked(),
+                                     .printerDialog = checkE1_->isChecked()};
+    QVariantMap values{{QStringLiteral("XXGRUPPE"), gru_auswertung_}};
+    if (form == 3) {
+        const platform::report::TableRows rows(standings, placeRows(standings));
+        groups::sendReport(platform::report::render(layouts::platzieru(), rows, values), target);
+        return;
+    }
+    if (form == 1) {
+        dru_init_platz(session_.folder(), standings);
+        values.insert(QStringLiteral("CPLATZ"), standingsMemoText(standings));
+    }
+    const store::Table& games = session_.open(gru_auswertung_.trimmed(), kReportList);
+    if (form == 4) {
+        const PrintRaster raster = dru_init_tabelle(standings, games);
+        values.insert(groups::rasterValues(raster.arrays));
+        groups::sendReport(platform::report::render(printRasterLayout(raster.placed), values),
+                           target);
+        return;
+    }
+    const platform::report::TableRows rows(games, unlockedGames(games));
+    const auto layout = form == 1 ? layouts::spiel_m_erg() : layouts::spiel_u_saetze();
+    groups::sendReport(platform::report::render(layout, rows, values), target);
+}
+
 bool EvaluationPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list2_ && event->type() == QEvent::FocusIn) clear();
+    if (watched == labelDruck_ && event->type() == QEvent::MouseButtonRelease) print();
     if (watched->objectName() == QLatin1String("Lbl_Info") && event->type() == QEvent::Enter) {
         info_->show();
         infoTimer_->start();
@@ -111,6 +271,10 @@ void EvaluationPage::setGroups(const std::vector<GroupListRow>& groups) {
     groups_ = groups;
     list2_->clear();
     for (const GroupListRow& g : groups_) list2_->addItem(g.gruppe.leftJustified(5, u' ') + g.mark);
+}
+
+QString EvaluationPage::caption() const {
+    return heading_->text();
 }
 
 void EvaluationPage::clear() {
@@ -186,13 +350,7 @@ void EvaluationPage::evaluate(int listRow) {
 }
 
 void EvaluationPage::showStandings(const store::Table& t) {
-    std::vector<int> rows;
-    for (int r = 0; r < t.recordCount(); ++r) {
-        if (!t.isDeleted(r)) rows.push_back(r);
-    }
-    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        return t.trimmed(a, "platz").toInt() < t.trimmed(b, "platz").toInt();
-    });
+    const std::vector<int> rows = placeRows(t);
     grid2_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const int r = rows[i];

@@ -8,9 +8,11 @@
 #include "groupstage/standings.h"
 #include "store/session.h"
 
+class QButtonGroup;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QToolButton;
 class QTableWidget;
 class QTimer;
 class QFrame;
@@ -34,10 +36,19 @@ class EvaluationPage : public QWidget {
     // Double click on a cell of the standings grid.
     void cellDoubleClicked(int row, int column);
     const QString& gruAuswertung() const { return gru_auswertung_; }
+    // The group caption over the standings: the group they show, or empty.
+    QString caption() const;
+
+    // Marks the chosen print form (1 to 4) and names it in Label_Druck.
+    void druck_optionen1_4(int option);
+    // Prints the evaluated group in the chosen form; without open standings nothing happens.
+    void print();
 
   signals:
     void lockPanelRequested();
     void mainBarShown(bool shown);
+    // A print begins: the group-lock panel must not stay over the page.
+    void printStarted();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +56,8 @@ class EvaluationPage : public QWidget {
   private:
     void showStandings(const store::Table& standings);
     void setPrint(bool enabled, const QString& group);
+    QWidget* buildPrintControls();
+    void printForm(int form, const store::Table& standings);
 
     store::Session& session_;
     QString& gru_input_;
@@ -59,6 +72,9 @@ class EvaluationPage : public QWidget {
     QLabel* heading_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* checkE1_ = nullptr;
+    QButtonGroup* options_ = nullptr;
+    QLabel* labelDruck_ = nullptr;
+    QToolButton* check1_ = nullptr;
     QFrame* info_ = nullptr;
     QTimer* infoTimer_ = nullptr;
 };

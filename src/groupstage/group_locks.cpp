@@ -8,6 +8,7 @@
 
 #include "groupstage/score_entry.h"
 #include "platform/messages.h"
+#include "shell/group_pick_list.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/store_error.h"
@@ -71,18 +72,19 @@ GroupLockPanel::GroupLockPanel(QWidget* parent) : QFrame(parent) {
         1, 3);
     grid->addWidget(new QLabel(QStringLiteral("freie Gruppen"), this), 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("gesperrte Gru."), this), 1, 2);
-    const auto list = [&](const char* name) {
-        auto* l = new QListWidget(this);
-        l->setObjectName(QLatin1String(name));
-        l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        return l;
-    };
-    free_ = list("List_Frei");
-    locked_ = list("List_Gesperrt");
+    auto* freeList = new shell::GroupPickList(QStringLiteral("List1"), false, this);
+    auto* lockedList = new shell::GroupPickList(QStringLiteral("List2"), false, this);
+    free_ = freeList;
+    locked_ = lockedList;
     grid->addWidget(free_, 2, 0, 4, 1);
     grid->addWidget(locked_, 2, 2, 4, 1);
     connect(free_, &QListWidget::itemDoubleClicked, this, [this] { lockSelected(free_, true); });
     connect(locked_, &QListWidget::itemDoubleClicked, this,
+            [this] { lockSelected(locked_, false); });
+    // A drop only says the direction: the selection of the other list is what moves.
+    connect(lockedList, &shell::GroupPickList::droppedFromOther, this,
+            [this] { lockSelected(free_, true); });
+    connect(freeList, &shell::GroupPickList::droppedFromOther, this,
             [this] { lockSelected(locked_, false); });
     const auto button = [&](const char* name, const QString& caption, const QString& tip, int row,
                             int column) {
@@ -92,17 +94,16 @@ GroupLockPanel::GroupLockPanel(QWidget* parent) : QFrame(parent) {
         grid->addWidget(b, row, column);
         return b;
     };
-    connect(button("Cmd_Sperren", QStringLiteral(">"), QStringLiteral("markierte Gruppen sperren."),
-                   2, 1),
-            &QPushButton::clicked, this, [this] { lockSelected(free_, true); });
-    connect(button("Cmd_Alle_Sperren", QStringLiteral(">>"), QStringLiteral("alle Gruppen sperren"),
-                   3, 1),
+    connect(
+        button("cmdAdd", QStringLiteral(">"), QStringLiteral("markierte Gruppen sperren."), 2, 1),
+        &QPushButton::clicked, this, [this] { lockSelected(free_, true); });
+    connect(button("cmdAddall", QStringLiteral(">>"), QStringLiteral("alle Gruppen sperren"), 3, 1),
             &QPushButton::clicked, this, [this] { lockAll(true); });
-    connect(button("Cmd_Entsperren", QStringLiteral("<"),
+    connect(button("cmdRemove", QStringLiteral("<"),
                    QStringLiteral("markierte Gruppen entsperren."), 4, 1),
             &QPushButton::clicked, this, [this] { lockSelected(locked_, false); });
-    connect(button("Cmd_Alle_Entsperren", QStringLiteral("<<"),
-                   QStringLiteral("alle Gruppen entsperren."), 5, 1),
+    connect(button("cmdRemoveall", QStringLiteral("<<"), QStringLiteral("alle Gruppen entsperren."),
+                   5, 1),
             &QPushButton::clicked, this, [this] { lockAll(false); });
     lblFrei_ = new QLabel(this);
     lblFrei_->setObjectName(QStringLiteral("Lbl_Frei"));

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "groups/group_mover.h"
-#include "groupstage/score_entry.h"
+#include "groupstage/group_choice.h"
 #include "groupstage/standings.h"
 #include "platform/messages.h"
 #include "shell/table_defs.h"
@@ -42,13 +42,7 @@ HtmlPage::HtmlPage(store::WorkFolder work, QWidget* parent)
     auto* lists = new QHBoxLayout;
     mover_ = new groups::GroupMover(3, QStringLiteral(" ^ = alle Ergebnisse eingetragen."), this);
     lists->addWidget(mover_, 1);
-    // Written vertically beside the lists, one character a line.
-    QStringList chars;
-    for (const QChar c :
-         QStringLiteral("nur Gruppen die in  Menü \"Auswertung + Ausdrucke\" aufgerufen wurden !"))
-        chars << QString(c);
-    auto* note = new QLabel(chars.join(QLatin1Char('\n')), this);
-    note->setObjectName(QStringLiteral("Label4"));
+    auto* note = evaluatedOnlyNote(this);
     lists->addWidget(note);
     root->addLayout(lists, 1);
 
@@ -70,36 +64,7 @@ HtmlPage::HtmlPage(store::WorkFolder work, QWidget* parent)
 }
 
 bool HtmlPage::enter() {
-    std::vector<groups::GroupMover::Row> rows;
-    turnierName_.clear();
-    if (const QString s = work_.find(QLatin1String(tables::kSettings)); !s.isEmpty())
-        turnierName_ = turnierName(store::Table::load(s));
-    const QString path = work_.find(QLatin1String(tables::kTtAusw));
-    if (!path.isEmpty()) {
-        store::Table ausw = store::Table::load(path);
-        for (int r = 0; r < ausw.recordCount(); ++r) {
-            if (ausw.isDeleted(r)) continue;
-            const QString code = ausw.trimmed(r, "gruppe");
-            const bool evaluated = !code.isEmpty() && work_.tableExists(standingsTableName(code));
-            ausw.setLogical(r, "add", evaluated);
-            if (!evaluated) continue;
-            QString mark;
-            if (work_.tableExists(code)) {
-                const store::Table games =
-                    store::Table::load(work_.find(store::WorkFolder::tableFileName(code)));
-                if (allResultsIn(games)) mark = QStringLiteral("^");
-            }
-            rows.push_back({code, QStringLiteral("%1").arg(ausw.intOr0(r, "gr_sys"), 2), mark});
-        }
-        ausw.save();
-    }
-    mover_->setAvailable(rows);
-    if (rows.empty()) {
-        platform::messages().ask(QStringLiteral("Noch keine ausgewerteten Gruppen vorhanden !"),
-                                 kAchtung, platform::Icon::None, platform::Buttons::Ok);
-        return false;
-    }
-    return true;
+    return offerEvaluatedGroups(work_, *mover_, turnierName_);
 }
 
 std::vector<HtmlGroup> HtmlPage::chosen() const {

@@ -11,15 +11,20 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <tuple>
 
 #include "groups/umpire_barcode.h"
+#include "groupstage/certificate_help.h"
 #include "groupstage/duration_page.h"
+#include "groupstage/entry_pictures.h"
+#include "groupstage/entry_zones.h"
 #include "groupstage/evaluation_page.h"
 #include "groupstage/exact_score_dialog.h"
+#include "groupstage/excel_results_page.h"
 #include "groupstage/game_grid.h"
 #include "groupstage/game_row.h"
 #include "groupstage/group_locks.h"
@@ -28,6 +33,7 @@
 #include "groupstage/info_input_erg.h"
 #include "groupstage/player_lock_page.h"
 #include "groupstage/score_entry.h"
+#include "groupstage/upload_page.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
@@ -75,6 +81,7 @@ ruv_hpt::ruv_hpt(store::Session& session, const QString& mode, QWidget* parent)
     pages_->addWidget(evalPage_);
     connect(evalPage_, &EvaluationPage::lockPanelRequested, this, &ruv_hpt::openLockPanel);
     connect(evalPage_, &EvaluationPage::mainBarShown, mainBar_, &QWidget::setVisible);
+    connect(evalPage_, &EvaluationPage::printStarted, this, &ruv_hpt::closeLockPanel);
     pages_->addWidget(buildFurtherPage());
     lockPage_ =
         new PlayerLockPage(PlayerLockPage::Mode::Locks, session_.folder(), name_geandert_, pages_);
@@ -97,16 +104,13 @@ ruv_hpt::ruv_hpt(store::Session& session, const QString& mode, QWidget* parent)
     });
     htmlPage_ = new HtmlPage(session_.folder(), pages_);
     pages_->addWidget(htmlPage_);
-    connect(htmlPage_, &HtmlPage::left, this, [this] {
-        pages_->setCurrentIndex(2);
-        mainBar_->show();
-        session_.closeAll();
-    });
-    for (int page = 8; page <= kPageCount; ++page) {
-        auto* w = new QWidget(pages_);
-        w->setObjectName(QStringLiteral("Page%1").arg(page));
-        pages_->addWidget(w);
-    }
+    connect(htmlPage_, &HtmlPage::left, this, &ruv_hpt::backToFurtherPage);
+    excelPage_ = new ExcelResultsPage(session_.folder(), pages_);
+    pages_->addWidget(excelPage_);
+    uploadPage_ = new UploadPage(session_, pages_);
+    pages_->addWidget(uploadPage_);
+    connect(excelPage_, &ExcelResultsPage::left, this, &ruv_hpt::backToFurtherPage);
+    connect(uploadPage_, &UploadPage::left, this, &ruv_hpt::backToFurtherPage);
     layout->addWidget(pages_);
 
     lockPanel_ = new GroupLockPanel(this);
@@ -180,6 +184,23 @@ void ruv_hpt::buildMainBar(QWidget* bar) {
     cmdAuswertung_ = add("Cmd_Auswertung", QStringLiteral("&Auswertung + Ausdrucke"));
     cmdSonstiges_ = add("Cmd_Sonstiges", QStringLiteral("&Sonstiges"));
     cmdEnde_ = add("Cmd_ende", QStringLiteral("&zurück z. Startprogramm"));
+    cmdUrkunden_ = add("Cmd_Urkunden", QString());
+    cmdUrkunden_->setIcon(certificateIcon());
+    cmdUrkunden_->setIconSize(QSize(24, 32));
+    cmdUrkunden_->setToolTip(QStringLiteral(
+        "Übertragen der Langtext-Daten für  WORD-Serienbrief aus eingelesenen Click-tt "
+        "Teilnehmern. (bei nicht Click-tt Teilnehmern, muß beim Druck von Hand Vor/Nachname "
+        "getauscht u. ev. ergänzt werden.)  Übertragen nach "
+        "\"C:/Externe_v_Ergebnisanzeige/__Urkunden_Daten\""));
+    cmdInfoUrkunde_ = add("Cmd_Info_Urkunde", QString());
+    cmdInfoUrkunde_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    cmdInfoUrkunde_->setToolTip(
+        QStringLiteral("Info zum erstellen eines Serienbriefes mit WORD. (Bei Datenübernahme aus "
+                       "KO, Click-tt Aktualisierung wegen Langtext erforderlich)"));
+    cmdUrkunden_->hide();
+    cmdInfoUrkunde_->hide();
+    connect(cmdUrkunden_, &QPushButton::clicked, this, &ruv_hpt::writeCertificates);
+    connect(cmdInfoUrkunde_, &QPushButton::clicked, this, &ruv_hpt::openCertificateHelp);
     connect(cmdInput_, &QPushButton::clicked, this, [this] {
         showPage(0);
         list1_->setFocus();
@@ -191,6 +212,64 @@ void ruv_hpt::buildMainBar(QWidget* bar) {
     });
     connect(cmdSonstiges_, &QPushButton::clicked, this, [this] { showPage(2); });
     connect(cmdEnde_, &QPushButton::clicked, this, &ruv_hpt::onEnde);
+}
+
+void ruv_hpt::showCertificateButtons(int page) {
+    const bool evaluation = page == 1;
+    cmdUrkunden_->setVisible(evaluation);
+    cmdInfoUrkunde_->setVisible(evaluation);
+    if (!evaluation && infoUrkunden_) infoUrkunden_->reject();
+}
+
+void ruv_hpt::writeCertificates() {
+    using platform::Icon;
+    auto& m = platform::messages();
+    const QString group = evalPage_->caption().trimmed();
+    if (group.isEmpty() || group.startsWith(kNoGroup)) {
+        m.timed(QStringLiteral("Zuerst eine Gruppe zur Auswertung wählen !"), 2500, QString(),
+                Icon::Information);
+        return;
+    }
+    if (m.ask(QStringLiteral("Alle Spieler dieser Gruppe mit Langtext aus 'Click-TT'\nVorname, "
+                             "Nachname, Verein\n\n\nnach '__Urkunden_Daten.csv' übertragen ?"),
+              QString(), Icon::Question, platform::Buttons::YesNo,
+              platform::Answer::Yes) != platform::Answer::Yes) {
+        return;
+    }
+    CertificateResult result;
+    try {
+        const int offset = placeOffsets_.urkunde_9_16_top16(session_.folder(), group);
+        result = writeCertificateData(session_.folder(), group, offset);
+    } catch (const store::StoreError& e) {
+        m.tell(e.message(), QStringLiteral("FEHLER:"));
+        return;
+    }
+    const QString text = certificateMessage(result);
+    switch (result.status) {
+        case CertificateResult::Status::Written:
+            if (result.missingLongName) {
+                m.timed(text, 8000, QString(), Icon::Information);
+            } else {
+                m.timed(text, 5000);
+            }
+            break;
+        case CertificateResult::Status::NoInternalNumbers:
+            m.timed(text, 3000);
+            break;
+        case CertificateResult::Status::CannotWrite:
+            m.tell(text, QString(), Icon::Stop);
+            break;
+        case CertificateResult::Status::NoStandings:
+            // The old file stays; the operator learns which group must be evaluated first.
+            m.tell(text, QString(), Icon::Exclamation);
+            break;
+    }
+}
+
+void ruv_hpt::openCertificateHelp() {
+    InfoUrkundenSerienbrief help(this);
+    infoUrkunden_ = &help;
+    help.exec();
 }
 
 QWidget* ruv_hpt::buildEntryPage() {
@@ -208,6 +287,8 @@ QWidget* ruv_hpt::buildEntryPage() {
         list->setObjectName(QLatin1String(name));
         list->setToolTip(QStringLiteral("Auswahl Gruppe mit DblClick."));
         list->installEventFilter(this);
+        auto* marks = new MarkTipZone(list, QStringLiteral(" ^ = alle Ergebnisse eingetragen."));
+        marks->setObjectName(QStringLiteral("Shape_Ende"));
         lists->addWidget(list);
         return list;
     };
@@ -249,6 +330,15 @@ QWidget* ruv_hpt::buildEntryPage() {
         "Schiri-Zettel ! (Scanner-Einstellung: German, Code 39 Full Ascii Enable"));
     txtBarCode_->installEventFilter(this);
     connect(txtBarCode_, &QLineEdit::returnPressed, this, &ruv_hpt::evaluateScan);
+    // Lies over the box, so a click on the box lands here. Emptying comes first: the box either
+    // has the focus already or gets it from the click, and neither evaluates what it held.
+    auto* shape = new ClickArea(txtBarCode_);
+    shape->setObjectName(QStringLiteral("Shape_BarCode"));
+    shape->setToolTip(txtBarCode_->toolTip());
+    shape->clicked = [this] {
+        txtBarCode_->clear();
+        txtBarCode_->setFocus(Qt::MouseFocusReason);
+    };
     left->addWidget(txtBarCode_);
     left->addStretch();
     columns->addLayout(left);
@@ -344,9 +434,7 @@ QWidget* ruv_hpt::buildFurtherPage() {
         QStringLiteral("Turnierdauer   ------------   Anzahl fehlende Ergebnisse"), page);
     dauer->setObjectName(QStringLiteral("Cmd_Turnierdauer"));
     connect(dauer, &QPushButton::clicked, this, [this] {
-        closeLockPanel();
-        unloadGroup(QString());
-        session_.closeAll();
+        leaveForSecondaryPage();
         mainBar_->hide();
         pages_->setCurrentIndex(5);
         durationPage_->enter();
@@ -355,12 +443,37 @@ QWidget* ruv_hpt::buildFurtherPage() {
     html->setObjectName(QStringLiteral("Cmd_Html"));
     html->setToolTip(QStringLiteral("Die Gruppen vorher auswerten !"));
     connect(html, &QPushButton::clicked, this, [this] {
-        closeLockPanel();
-        unloadGroup(QString());
-        session_.closeAll();
-        if (!htmlPage_->enter()) return;
+        leaveForSecondaryPage();
+        if (!htmlPage_->enter()) {
+            session_.closeAll();
+            return;
+        }
         mainBar_->hide();
         pages_->setCurrentIndex(6);
+    });
+    auto* excel = new QPushButton(QStringLiteral("Nach Excel übernehmen."), page);
+    excel->setObjectName(QStringLiteral("Command1"));
+    excel->setToolTip(QStringLiteral("Die Gruppen vorher auswerten !"));
+    connect(excel, &QPushButton::clicked, this, [this] {
+        leaveForSecondaryPage();
+        if (!excelPage_->enter()) {
+            session_.closeAll();
+            return;
+        }
+        mainBar_->hide();
+        pages_->setCurrentIndex(7);
+    });
+    auto* upload = new QPushButton(QStringLiteral("Ergebnisse für Click-tt aufbereiten."), page);
+    upload->setObjectName(QStringLiteral("Cmd_Click_tt"));
+    upload->setToolTip(QStringLiteral(
+        "Nach Turnier-Ende die Ergebnisse  zum Einlesen in  Click-tt  aufbereiten !  (Leider will "
+        "Click-TT alle Ergebnisse auf einmal. Deshalb darauf achten, daß bis dahin alle Spieler "
+        "aktualisiert sind. Fehlende Ergebnisse sind danach von Hand einzugeben) "));
+    connect(upload, &QPushButton::clicked, this, [this] {
+        leaveForSecondaryPage();
+        mainBar_->hide();
+        pages_->setCurrentIndex(8);
+        uploadPage_->enter();
     });
     cmdNachmeldungen_ = new QPushButton(QStringLiteral("Nachmel- dungen aus Click-tt"), page);
     cmdNachmeldungen_->setObjectName(QStringLiteral("Cmd_Click_tt_Nachmelungen"));
@@ -374,9 +487,28 @@ QWidget* ruv_hpt::buildFurtherPage() {
     column->addWidget(names);
     column->addWidget(dauer);
     column->addWidget(html);
+    column->addWidget(excel);
+    column->addWidget(upload);
     column->addWidget(cmdNachmeldungen_);
     column->addStretch();
     return page;
+}
+
+void ruv_hpt::leaveForSecondaryPage() {
+    closeLockPanel();
+    evalPage_->clear();
+    unloadGroup(QString());
+    session_.closeAll();
+}
+
+void ruv_hpt::backToFurtherPage() {
+    pages_->setCurrentIndex(2);
+    mainBar_->show();
+    session_.closeAll();
+}
+
+void ruv_hpt::setCttHelp(std::function<void(QWidget*)> help) {
+    uploadPage_->setHelp(std::move(help));
 }
 
 void ruv_hpt::setParticipantUpdate(ParticipantUpdate update) {
@@ -447,6 +579,7 @@ void ruv_hpt::showPage(int page) {
         session_.closeAll();
     }
     pages_->setCurrentIndex(page);
+    showCertificateButtons(page);
     cmdInput_->setEnabled(page != 0);
     cmdAuswertung_->setEnabled(page != 1);
     cmdSonstiges_->setEnabled(page != 2);
@@ -618,12 +751,11 @@ void ruv_hpt::refreshRow(int gridRow) {
     const int saetze = static_cast<int>(games->intOr0(r, u"SÄTZE"));
     cell(GameGrid::kScoreColumn, scoreText(saetze))->setData(Qt::UserRole, saetze);
     cell(GameGrid::kGameColumn, QString::number(games->intOr0(r, "spiel")));
-    auto* e = cell(GameGrid::kExactColumn, QStringLiteral("■"));
-    const bool called = games->isTrue(r, "m_satz");
-    e->setForeground(saetze == 0 ? (called ? QColor(255, 128, 128) : QColor(255, 0, 0))
-                                 : QColor(0, 0, 255));
-    e->setToolTip(saetze != 0 ? QStringLiteral("Sätze ändern.")
-                              : (called ? QString() : QStringLiteral("Sätze eingeben.")));
+    auto* e = cell(GameGrid::kExactColumn, QString());
+    const ExactPicture picture = exactPicture(saetze, games->isTrue(r, "m_satz"));
+    e->setIcon(exactPictureIcon(picture));
+    e->setData(kExactPictureRole, static_cast<int>(picture));
+    e->setToolTip(exactPictureTip(picture));
 }
 
 bool ruv_hpt::commitScore(int gridRow, int saetze) {

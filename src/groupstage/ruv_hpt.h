@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "groupstage/certificate_data.h"
 #include "store/session.h"
 
 class QCheckBox;
@@ -25,6 +26,9 @@ class PlayerLockPage;
 class EvaluationPage;
 class DurationPage;
 class HtmlPage;
+class ExcelResultsPage;
+class UploadPage;
+class InfoUrkundenSerienbrief;
 
 // One unlocked group as the group lists show it.
 struct GroupListRow {
@@ -69,6 +73,8 @@ class ruv_hpt : public QWidget {
     using ParticipantUpdate =
         std::function<void(store::Session& tables, const std::function<void()>& refresh)>;
     void setParticipantUpdate(ParticipantUpdate update);
+    // The help window on the results service, opened from the upload page.
+    void setCttHelp(std::function<void(QWidget*)> help);
 
   protected:
     bool event(QEvent* e) override;
@@ -76,7 +82,14 @@ class ruv_hpt : public QWidget {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    // What every button to a secondary page does first: nothing loaded, nothing open.
+    void leaveForSecondaryPage();
+    void backToFurtherPage();
     void buildMainBar(QWidget* bar);
+    // The certificate buttons belong to the evaluation page only.
+    void showCertificateButtons(int page);
+    void writeCertificates();
+    void openCertificateHelp();
     QWidget* buildEntryPage();
     QWidget* buildFurtherPage();
     void openPlayerPage(int page);
@@ -122,6 +135,10 @@ class ruv_hpt : public QWidget {
     QPushButton* cmdAuswertung_ = nullptr;
     QPushButton* cmdSonstiges_ = nullptr;
     QPushButton* cmdEnde_ = nullptr;
+    QPushButton* cmdUrkunden_ = nullptr;
+    QPushButton* cmdInfoUrkunde_ = nullptr;
+    QPointer<InfoUrkundenSerienbrief> infoUrkunden_;
+    PlaceOffsets placeOffsets_;  // keeps the place-offset file time between exports
     QListWidget* list1_ = nullptr;
     QListWidget* list4_ = nullptr;
     QCheckBox* splitten_ = nullptr;
@@ -148,6 +165,8 @@ class ruv_hpt : public QWidget {
     PlayerLockPage* namePage_ = nullptr;
     DurationPage* durationPage_ = nullptr;
     HtmlPage* htmlPage_ = nullptr;
+    ExcelResultsPage* excelPage_ = nullptr;
+    UploadPage* uploadPage_ = nullptr;
     QString name_geandert_;
     bool evaluating_ = false;
     ParticipantUpdate participantUpdate_;

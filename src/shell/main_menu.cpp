@@ -14,9 +14,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "graphic/graphic.h"
 #include "federation/ctt_tln_wahl.h"
+#include "federation/info_form_ctt.h"
 #include "federation/participant_update.h"
+#include "graphic/graphic.h"
 #include "participants/participant_actions.h"
 #include "participants/participant_screen.h"
 #include "platform/messages.h"
@@ -297,6 +298,7 @@ void MainMenu::openGroupStage(const QString& mode) {
             entry.callerTables = &tables;
             federation::runParticipantUpdate(work, entry);
         });
+    screen->setCttHelp([](QWidget* parent) { federation::showInfoFormCtt(parent); });
 }
 
 void MainMenu::onZwischenprogramm() {

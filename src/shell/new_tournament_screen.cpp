@@ -11,6 +11,7 @@
 
 #include "federation/download_chooser.h"
 #include "federation/download_import.h"
+#include "federation/info_form_ctt.h"
 #include "federation/new_tournament_import.h"
 #include "federation/participant_update.h"
 #include "federation/rating_list.h"
@@ -131,7 +132,7 @@ void ClearDaten::buildControls() {
         addButton("Cmd_Clear_Tln", QStringLiteral("Alle Teilnehmer + Gruppen löschen."));
     for (QPushButton* b : {clearGroups_, clearAssignment, clearAll}) root->addWidget(b);
 
-    // The federation import shares the screen; the help window is not built yet.
+    // The federation import shares the screen.
     root->addWidget(label(QStringLiteral("Click-tt Turnier"), this, "Lbl_Click_tt"));
     struct Federation {
         const char* member;
@@ -159,7 +160,7 @@ void ClearDaten::buildControls() {
         else if (qstrcmp(f.member, "cmd_Convert_csv") == 0)
             connect(b, &QPushButton::clicked, this, &ClearDaten::onConvertCsv);
         else
-            connect(b, &QPushButton::clicked, this, [this, caption] { notAvailable(caption); });
+            connect(b, &QPushButton::clicked, this, [this] { federation::showInfoFormCtt(this); });
         root->addWidget(b);
     }
 
@@ -231,11 +232,6 @@ void ClearDaten::done(const QString& text) {
 void ClearDaten::storeFailed(const QString& message) {
     platform::messages().ask(message, QStringLiteral("FEHLER:"), platform::Icon::Exclamation,
                              platform::Buttons::Ok);
-}
-
-void ClearDaten::notAvailable(const QString& caption) {
-    platform::messages().timed(
-        QStringLiteral("„%1“ ist in dieser Version noch nicht verfügbar.").arg(caption), 2000);
 }
 
 void ClearDaten::onClearGroups() {

@@ -48,7 +48,6 @@ class ClearDaten : public QWidget {
     void onConvertCsv();
     bool reset();  // false when a table could not be emptied
     void onBack();
-    void notAvailable(const QString& caption);
     bool confirm(const QString& question);
     void done(const QString& text);
     void storeFailed(const QString& message);

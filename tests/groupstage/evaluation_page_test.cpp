@@ -39,7 +39,7 @@ class Evaluation : public GroupStageScreen {
         auto* list = onPage<QListWidget>("Page2", "List2");
         emit list->itemDoubleClicked(list->item(0));
     }
-    QPushButton* print() { return child<QPushButton>("Cmd_Drucken"); }
+    QPushButton* print() { return child<QPushButton>("Drucken"); }
 };
 
 }  // namespace

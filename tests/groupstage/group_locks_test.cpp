@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "ruv_hpt_fixture.h"
+#include "shell/group_pick_list.h"
 
 namespace {
 
@@ -21,11 +22,13 @@ class GroupLocks : public GroupStageScreen {
     }
     void click(const char* name) {
         auto* onEntryPage = onPage<QPushButton>("Page1", name);
-        (onEntryPage ? onEntryPage : child<QPushButton>(name))->click();
+        auto* inPanel = onPage<QPushButton>("Cont_Sperre", name);
+        (onEntryPage ? onEntryPage : inPanel ? inPanel : child<QPushButton>(name))->click();
     }
-    QStringList listed(const char* list) {
+    // A list of the lock panel, or of the entry page.
+    QStringList listed(const char* list, const char* where = "Cont_Sperre") {
         QStringList out;
-        auto* l = child<QListWidget>(list);
+        auto* l = onPage<QListWidget>(where, list);
         for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
         return out;
     }
@@ -37,7 +40,7 @@ class GroupLocks : public GroupStageScreen {
         return out;
     }
     void select(const char* list, const QString& code) {
-        auto* l = child<QListWidget>(list);
+        auto* l = onPage<QListWidget>("Cont_Sperre", list);
         for (int i = 0; i < l->count(); ++i)
             l->item(i)->setSelected(l->item(i)->text().startsWith(code));
     }
@@ -48,15 +51,15 @@ class GroupLocks : public GroupStageScreen {
 TEST_F(GroupLocks, ThePanelListsFreeAndLockedGroupsWithoutCollectiveOnes) {
     click("Cmd_Sperre");
     EXPECT_TRUE(child<QFrame>("Cont_Sperre")->isVisible());
-    EXPECT_EQ(listed("List_Frei"), (QStringList{"A1    ", "B1    ", "C1    "}));
-    EXPECT_EQ(listed("List_Gesperrt"), QStringList());
+    EXPECT_EQ(listed("List1"), (QStringList{"A1    ", "B1    ", "C1    "}));
+    EXPECT_EQ(listed("List2"), QStringList());
     EXPECT_EQ(child<QLabel>("Lbl_Frei")->text(), QStringLiteral("  3"));
     EXPECT_EQ(child<QLabel>("Lbl_Sperre")->text(), QStringLiteral("---"));
 }
 
 TEST_F(GroupLocks, LockAllThenOkEmptiesTheListsAndCollectiveGroupsStayLocked) {
     click("Cmd_Sperre");
-    click("Cmd_Alle_Sperren");
+    click("cmdAddall");
     EXPECT_EQ(child<QLabel>("Lbl_Frei")->text(), QStringLiteral("---"));
     click("Cmd_ok_sperre");
     EXPECT_FALSE(child<QFrame>("Cont_Sperre")->isVisible());
@@ -67,7 +70,7 @@ TEST_F(GroupLocks, LockAllThenOkEmptiesTheListsAndCollectiveGroupsStayLocked) {
               (std::map<QString, bool>{{"A1", true}, {"B1", true}, {"C1", true}, {"___1", true}}));
 
     click("Cmd_Sperre");
-    click("Cmd_Alle_Entsperren");
+    click("cmdRemoveall");
     click("Cmd_ok_sperre");
     EXPECT_EQ(stored(), (std::map<QString, bool>{
                             {"A1", false}, {"B1", false}, {"C1", false}, {"___1", true}}));
@@ -77,10 +80,23 @@ TEST_F(GroupLocks, LockAllThenOkEmptiesTheListsAndCollectiveGroupsStayLocked) {
     EXPECT_EQ(onPage<QLabel>("Page1", "Label2")->text(), QStringLiteral("___"));
 }
 
+TEST_F(GroupLocks, DropsMoveTheSelectionOfTheOtherList) {
+    click("Cmd_Sperre");
+    auto* freeList = onPage<shell::GroupPickList>("Cont_Sperre", "List1");
+    auto* lockedList = onPage<shell::GroupPickList>("Cont_Sperre", "List2");
+    select("List1", QStringLiteral("C1"));
+    emit lockedList->droppedFromOther();
+    EXPECT_EQ(listed("List2"), QStringList{"C1    "});
+    EXPECT_EQ(child<QLabel>("Lbl_Sperre")->text(), QStringLiteral("  1"));
+    select("List2", QStringLiteral("C1"));
+    emit freeList->droppedFromOther();
+    EXPECT_EQ(listed("List1"), (QStringList{"A1    ", "B1    ", "C1    "}));
+}
+
 TEST_F(GroupLocks, CancelLeavesTheLocksAsTheyWere) {
     const auto before = stored();
     click("Cmd_Sperre");
-    click("Cmd_Alle_Sperren");
+    click("cmdAddall");
     click("Cmd_Abbr_sperre");
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(child<QListWidget>("List1")->count(), 3);
@@ -89,11 +105,11 @@ TEST_F(GroupLocks, CancelLeavesTheLocksAsTheyWere) {
 TEST_F(GroupLocks, ALockedGroupIsUnloadedAndItsSheetsAreRefused) {
     load(QStringLiteral("B1"));
     click("Cmd_Sperre");
-    select("List_Frei", QStringLiteral("B1"));
-    click("Cmd_Sperren");
-    EXPECT_EQ(listed("List_Gesperrt"), QStringList{"B1    "});
+    select("List1", QStringLiteral("B1"));
+    click("cmdAdd");
+    EXPECT_EQ(listed("List2"), QStringList{"B1    "});
     click("Cmd_ok_sperre");
-    EXPECT_EQ(listed("List1"), (QStringList{"A1    ", "C1    "}));
+    EXPECT_EQ(listed("List1", "Page1"), (QStringList{"A1    ", "C1    "}));
     EXPECT_EQ(onPage<QLabel>("Page1", "Label2")->text(), QStringLiteral("___"));
     EXPECT_EQ(grid()->rowCount(), 0);
     auto* box = child<QLineEdit>("Txt_BarCode");

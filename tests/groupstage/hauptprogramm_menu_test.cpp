@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "federation/download_chooser.h"
 #include "groups/tournament_folder.h"
@@ -54,7 +55,9 @@ TEST(Hauptprogramm, BothButtonsOpenTheScreenModelessAndShareOneDisplayCopyWindow
     EXPECT_EQ(copies, 1);
     EXPECT_EQ(msgs->count(), 0);
 
+    // The screen works in the menu's tables: it must be gone before the menu is.
     second->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
 }
 
@@ -82,5 +85,34 @@ TEST(Hauptprogramm, TheScreensLateEntryButtonStartsTheParticipantUpdate) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_EQ(msgs->count(), 0);
+    platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
+}
+
+TEST(Hauptprogramm, TheUploadPagesInfoButtonOpensTheServiceHelp) {
+    TournamentFolder tournament;
+    platform::ScopedMessages msgs;
+    platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
+    shell::MainMenu menu(tournament.folder(), tournament.tmp.path() + QStringLiteral("/prog/"));
+    menu.findChild<QPushButton*>(QStringLiteral("Cmd_Hpt"))->click();
+    QPointer<QWidget> screen = groupStageScreen();
+    ASSERT_NE(screen, nullptr);
+    screen->findChild<QPushButton*>(QStringLiteral("Cmd_Sonstiges"))->click();
+    screen->findChild<QPushButton*>(QStringLiteral("Cmd_Click_tt"))->click();
+    auto* info = screen->findChild<QWidget*>(QStringLiteral("Page9"))
+                     ->findChild<QPushButton*>(QStringLiteral("Cmd_Info"));
+    ASSERT_TRUE(info->isEnabled());
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("Form_Info") && w->isVisible()) {
+                caption = w->windowTitle();
+                w->close();
+            }
+        }
+    });
+    info->click();
+    EXPECT_EQ(caption, QStringLiteral("Teilnehmer exportieren und Ergebnisse importieren."));
+    screen->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
 }

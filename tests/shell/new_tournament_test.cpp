@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
@@ -161,11 +163,19 @@ TEST(ClearDaten, CarriesItsCaptionsAndTheFederationButtonsOnlySaySo) {
     EXPECT_FALSE(sc.get("Cmd_Clear_grup")->isEnabled()) << "disabled when the screen opens";
 
     msgs->clear();
+    QString helpTitle;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<QDialog*>(w);
+            if (d && d->isVisible() && d->objectName() == s("Form_Info")) {
+                helpTitle = d->windowTitle();
+                d->reject();
+            }
+        }
+    });
     sc.click("Cmd_Info_Click_tt");
-    ASSERT_EQ(msgs->count(), 1);
-    EXPECT_EQ(msgs->last().text, s("„Info“ ist in dieser Version noch nicht verfügbar."));
-    EXPECT_EQ(msgs->last().kind, platform::Message::Kind::Timed);
-    EXPECT_EQ(msgs->last().timeoutMs, 2000);
+    EXPECT_EQ(helpTitle, s("Teilnehmer exportieren und Ergebnisse importieren."));
+    EXPECT_EQ(msgs->count(), 0);
 }
 
 TEST(ClearDaten, EveryQuestionDefaultsToNoAndNoDeletesNothing) {
