@@ -126,9 +126,7 @@ void ruv_hpt::runParticipantUpdate() {
 }
 
 void ruv_hpt::openPlayerPage(int page) {
-    closeLockPanel();
-    unloadGroup(QString());
-    session_.closeAll();
+    leaveForSecondaryPage();
     mainBar_->hide();
     pages_->setCurrentIndex(page);
     auto* p = page == 3 ? lockPage_ : namePage_;
