@@ -315,14 +315,11 @@ void SaetzeInp10er::takeOverEmpty() {
 }
 
 bool SaetzeInp10er::write(const std::vector<GameScore>& played, MatchScore score) {
-    const ResultSnapshot before(games_, row_);
-    writeGames(games_, row_, played);
-    writeMatchScore(games_, row_, score);
-    try {
-        games_.save();
-    } catch (const store::StoreError& e) {
-        before.restore(games_);
-        message(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    if (const auto failed = changeAndSave(games_, row_, [&] {
+            writeGames(games_, row_, played);
+            writeMatchScore(games_, row_, score);
+        })) {
+        message(*failed, QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
         return false;
     }
     written_ = true;

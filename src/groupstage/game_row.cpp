@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "store/store_error.h"
+
 namespace groupstage {
 namespace {
 
@@ -65,6 +67,19 @@ ResultSnapshot::ResultSnapshot(const store::Table& games, int row) : row_(row) {
 
 void ResultSnapshot::restore(store::Table& games) const {
     for (const auto& [f, bytes] : fields_) games.setRaw(row_, f, bytes);
+}
+
+std::optional<QString> changeAndSave(store::Table& games, int row,
+                                     const std::function<void()>& change) {
+    const ResultSnapshot before(games, row);
+    change();
+    try {
+        games.save();
+    } catch (const store::StoreError& e) {
+        before.restore(games);
+        return e.message();
+    }
+    return std::nullopt;
 }
 
 }  // namespace groupstage

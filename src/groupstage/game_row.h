@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "groupstage/game_score.h"
@@ -36,5 +38,10 @@ class ResultSnapshot {
     int row_;
     std::vector<std::pair<int, QByteArray>> fields_;
 };
+
+// Makes the change to the row and saves the table. When the save fails the row is put back as it
+// was and the store's message is returned, so that the dialog can show it and stay open.
+std::optional<QString> changeAndSave(store::Table& games, int row,
+                                     const std::function<void()>& change);
 
 }  // namespace groupstage

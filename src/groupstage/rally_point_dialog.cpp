@@ -305,13 +305,8 @@ void InputBall::cellEdited(int lr, int column) {
 }
 
 bool InputBall::write(int row, const std::vector<GameScore>& played) {
-    const ResultSnapshot before(games_, row);
-    writeGames(games_, row, played);
-    try {
-        games_.save();
-    } catch (const store::StoreError& e) {
-        before.restore(games_);
-        message(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    if (const auto failed = changeAndSave(games_, row, [&] { writeGames(games_, row, played); })) {
+        message(*failed, QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
         return false;
     }
     changed_ = true;
