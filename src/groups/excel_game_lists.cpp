@@ -237,14 +237,16 @@ void excel_spieleliste(const store::WorkFolder& work, const QStringList& groups,
                        const QString& turnierName) {
     platform::Workbook book;
     writeGameLists(book.sheet(), work, groups, turnierName);
-    platform::saveAndOpen(book, platform::exportPath(work.dir(), QLatin1String(kGameListFile)));
+    platform::saveAndOpen(book,
+                          platform::freshExportPath(work.dir(), QLatin1String(kGameListFile)));
 }
 
 void excel_tabellen(const store::WorkFolder& work, const QStringList& groups,
                     const QString& turnierName) {
     platform::Workbook book;
     writeCrossTables(book.sheet(), work, groups, turnierName);
-    platform::saveAndOpen(book, platform::exportPath(work.dir(), QLatin1String(kCrossTableFile)));
+    platform::saveAndOpen(book,
+                          platform::freshExportPath(work.dir(), QLatin1String(kCrossTableFile)));
 }
 
 }  // namespace groups

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -89,13 +90,29 @@ int PlaceOffsets::urkunde_9_16_top16(const store::WorkFolder& work, const QStrin
     const QString localName = QStringLiteral("tt_Platz_neu.dbf");
     const QString fileTime = written.time().toString(QStringLiteral("HH:mm:ss"));
     if (fileTime != ftime_platz16_24_) {
-        try {
-            const store::Table source = store::Table::load(path);
-            source.copyTo(work.path(localName));
-        } catch (const std::exception&) {
+        // The TOP screens may be writing the file just now: each step gets a second try.
+        std::optional<store::Table> source;
+        for (int attempt = 0; attempt < 2 && !source; ++attempt) {
+            if (attempt > 0) QThread::msleep(100);
+            try {
+                source.emplace(store::Table::load(path));
+            } catch (const std::exception&) {
+            }
+        }
+        if (!source) {
             work.remove(localName);
             return 0;
         }
+        bool copied = false;
+        for (int attempt = 0; attempt < 2 && !copied; ++attempt) {
+            if (attempt > 0) QThread::msleep(300);
+            try {
+                source->copyTo(work.path(localName));
+                copied = true;
+            } catch (const std::exception&) {
+            }
+        }
+        if (!copied) return 0;
     }
     if (!work.exists(localName)) return 0;
     ftime_platz16_24_ = fileTime;

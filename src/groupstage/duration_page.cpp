@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <algorithm>
 
 #include "groupstage/duration_estimate.h"
 #include "groupstage/duration_texts.h"
@@ -16,6 +17,31 @@
 #include "store/dbf_table.h"
 
 namespace groupstage {
+
+namespace {
+
+// Minutes per game: typed from 1 on, the arrows run from 5.0.
+class MinutesBox : public QDoubleSpinBox {
+  public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+    void stepBy(int steps) override {
+        const double next = value() + steps * singleStep();
+        if (steps < 0 && value() <= kLowestStep) return;
+        setValue(std::clamp(next, kLowestStep, maximum()));
+    }
+
+  protected:
+    StepEnabled stepEnabled() const override {
+        StepEnabled e = QDoubleSpinBox::stepEnabled();
+        if (value() <= kLowestStep) e &= ~StepDownEnabled;
+        return e;
+    }
+
+  private:
+    static constexpr double kLowestStep = 5.0;
+};
+
+}  // namespace
 namespace {
 
 QLabel* named(const char* name, QWidget* parent, const QString& text = {}) {
@@ -55,7 +81,7 @@ DurationPage::DurationPage(store::WorkFolder work, QWidget* parent)
     grid->addWidget(spTische_, row++, 4);
 
     grid->addWidget(new QLabel(QStringLiteral("Bei "), this), row, 0);
-    spMinuten_ = new QDoubleSpinBox(this);
+    spMinuten_ = new MinutesBox(this);
     spMinuten_->setObjectName(QStringLiteral("Sp_Minuten"));
     spMinuten_->setDecimals(1);
     spMinuten_->setRange(1.0, 99.5);

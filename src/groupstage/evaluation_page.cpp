@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include "groups/print_jobs.h"
 #include "groups/raster_arrays.h"
 #include "groupstage/entry_zones.h"
+#include "groupstage/group_locks.h"
 #include "groupstage/layouts/report_layouts.h"
 #include "groupstage/print_raster.h"
 #include "groupstage/rally_point_dialog.h"
@@ -139,6 +141,7 @@ EvaluationPage::EvaluationPage(store::Session& session, QString& gruInput, QWidg
     sperre->setObjectName(QStringLiteral("Cmd_Sperre"));
     sperre->setToolTip(QStringLiteral("Sperren von momentan nicht benötigten Gruppen."));
     connect(sperre, &QPushButton::clicked, this, &EvaluationPage::lockPanelRequested);
+    buttons->addWidget(lockPicture(this));
     buttons->addWidget(print_);
     buttons->addWidget(check1_);
     buttons->addWidget(checkE1_);
@@ -258,7 +261,12 @@ void EvaluationPage::printForm(int form, const store::Table& standings) {
 }
 
 bool EvaluationPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list2_ && event->type() == QEvent::FocusIn) clear();
+    if (watched == list2_ && event->type() == QEvent::FocusIn) {
+        // Coming back from a message box or from another program is not the operator turning
+        // to the list again: the standings stay.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) clear();
+    }
     if (watched == labelDruck_ && event->type() == QEvent::MouseButtonRelease) print();
     if (watched->objectName() == QLatin1String("Lbl_Info") && event->type() == QEvent::Enter) {
         info_->show();
@@ -282,9 +290,13 @@ void EvaluationPage::clear() {
     session_.closeAll();
 }
 
-void EvaluationPage::enter() {
+void EvaluationPage::reset() {
     clear();
     heading_->clear();
+}
+
+void EvaluationPage::enter() {
+    reset();
     int row = groups_.empty() ? -1 : 0;
     for (int i = 0; i < static_cast<int>(groups_.size()); ++i) {
         if (!gru_input_.isEmpty() && groups_[i].gruppe.startsWith(gru_input_)) {

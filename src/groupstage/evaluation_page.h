@@ -32,6 +32,10 @@ class EvaluationPage : public QWidget {
     void enter();
     // Empties the standings grid and closes the standings table.
     void clear();
+    // Leaving the page: the standings grid and the group heading emptied.
+    void reset();
+    // A group loaded for entry makes the last evaluation's print stale.
+    void disablePrint() { setPrint(false, {}); }
     void evaluate(int listRow);
     // Double click on a cell of the standings grid.
     void cellDoubleClicked(int row, int column);

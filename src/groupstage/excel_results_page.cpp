@@ -10,6 +10,7 @@
 #include "groupstage/group_excel_exports.h"
 #include "groupstage/html_pages.h"
 #include "platform/messages.h"
+#include "platform/spreadsheet_export.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/store_error.h"
@@ -82,9 +83,9 @@ void ExcelResultsPage::run(ExcelExport kind) {
         // The sheets show the standings as they are now, not as they were last evaluated.
         evaluateHtmlGroups(work_, groups);
         writeExcelExport(work_, kind, mover_->chosenCodes(), turnierName_);
-    } catch (const store::StoreError& e) {
-        platform::messages().ask(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Stop,
-                                 platform::Buttons::Ok);
+    } catch (const store::StoreError&) {
+        platform::messages().tell(QString::fromUtf8(platform::kOpenFailedText),
+                                  QString::fromLatin1(platform::kOpenFailedTitle));
     }
 }
 

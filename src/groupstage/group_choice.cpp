@@ -1,6 +1,5 @@
 #include "groupstage/group_choice.h"
 
-#include <QCollator>
 #include <QLabel>
 #include <algorithm>
 
@@ -10,6 +9,7 @@
 #include "platform/messages.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
+#include "store/index_tag.h"
 
 namespace groupstage {
 
@@ -67,9 +67,8 @@ std::vector<groups::GroupMover::Row> exportGroupRows(const store::WorkFolder& wo
     for (int r = 0; r < ausw.recordCount(); ++r) {
         if (!ausw.isDeleted(r) && ausw.intOr0(r, "gr_sys") > 0) order.push_back(r);
     }
-    QCollator german(QLocale(QLocale::German, QLocale::Germany));
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return german.compare(ausw.text(a, "gruppe"), ausw.text(b, "gruppe")) < 0;
+        return store::germanCollator().compare(ausw.text(a, "gruppe"), ausw.text(b, "gruppe")) < 0;
     });
     for (int r : order) {
         const QString code = ausw.trimmed(r, "gruppe");

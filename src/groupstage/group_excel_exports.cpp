@@ -408,7 +408,7 @@ void writeExcelExport(const store::WorkFolder& work, ExcelExport which, const QS
             file = kResultTableFile;
             break;
     }
-    platform::saveAndOpen(book, platform::exportPath(work.dir(), QString::fromLatin1(file)));
+    platform::saveAndOpen(book, platform::freshExportPath(work.dir(), QString::fromLatin1(file)));
 }
 
 }  // namespace groupstage

@@ -62,6 +62,14 @@ QString groupMark(const store::WorkFolder& work, const QString& gruppe) {
     }
 }
 
+QLabel* lockPicture(QWidget* parent) {
+    auto* picture = new QLabel(QStringLiteral("⚠"), parent);
+    picture->setObjectName(QStringLiteral("Image_Sperren"));
+    picture->setToolTip(QStringLiteral("Achtung gesperrte Gruppen !!"));
+    picture->hide();
+    return picture;
+}
+
 GroupLockPanel::GroupLockPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("Cont_Sperre"));
     setFrameShape(QFrame::Box);

@@ -28,6 +28,9 @@ bool writeLocks(const store::WorkFolder& work, const std::vector<LockEntry>& loc
 // "^" when the game table has no unlocked game without result, "?" when it is missing.
 QString groupMark(const store::WorkFolder& work, const QString& gruppe);
 
+// The warning picture beside a page's "Sperre E/A" button, shown while any group is locked.
+QLabel* lockPicture(QWidget* parent);
+
 // The panel over the pages that locks and unlocks groups (Cont_Sperre). Moves change only its
 // own copy of the locks; OK writes them into tt_ausw, cancel forgets them.
 class GroupLockPanel : public QFrame {

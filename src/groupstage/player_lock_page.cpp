@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "groupstage/group_locks.h"
 #include "platform/messages.h"
 #include "shell/display_feed.h"
 #include "store/dbf_table.h"
@@ -76,6 +77,7 @@ PlayerLockPage::PlayerLockPage(Mode mode, store::WorkFolder work, QString& nameG
             auto* e = new QLineEdit(this);
             e->setObjectName(QLatin1String(name));
             e->setMaxLength(width);
+            e->installEventFilter(this);
             form->addWidget(e, row, 1);
             return e;
         };
@@ -122,6 +124,7 @@ PlayerLockPage::PlayerLockPage(Mode mode, store::WorkFolder work, QString& nameG
                           QStringLiteral("Sperren von momentan nicht benötigten Gruppen."));
     connect(sperre, &QPushButton::clicked, this, &PlayerLockPage::lockPanelRequested);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lockPicture(this));
     buttons->addWidget(saveButton_);
     buttons->addWidget(back);
     buttons->addWidget(sperre);
@@ -137,6 +140,11 @@ bool PlayerLockPage::eventFilter(QObject* watched, QEvent* event) {
             chooseGroup(groupList_->currentRow());
             return true;
         }
+    }
+    // Turning to a text box closes the group-lock panel, like every button of the page.
+    if (event->type() == QEvent::FocusIn &&
+        (watched == name_ || watched == verein_ || watched == bezirk_)) {
+        emit actionStarted();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -269,6 +277,8 @@ void PlayerLockPage::enterChange() {
     saveButton_->setEnabled(true);
     fillPlayers();
     playerList_->setCurrentRow(row);
+    // The row is chosen again, but its change is not yet saved: the button stays usable.
+    enterButton_->setEnabled(true);
 }
 
 void PlayerLockPage::save() {

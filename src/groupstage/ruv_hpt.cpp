@@ -39,6 +39,7 @@
 #include "platform/screen_registry.h"
 #include "shell/display_feed.h"
 #include "shell/table_defs.h"
+#include "store/index_tag.h"
 #include "store/store_error.h"
 
 namespace groupstage {
@@ -135,7 +136,7 @@ ruv_hpt::ruv_hpt(store::Session& session, const QString& mode, QWidget* parent)
             }
         }
     }
-    imageSperren_->setVisible(anyLocked);
+    showLockPictures(anyLocked);
     splitten_->setEnabled(unlocked > 8);
     if (unlocked > 20) {
         const QSignalBlocker block(splitten_);
@@ -309,9 +310,7 @@ QWidget* ruv_hpt::buildEntryPage() {
         "scrollen entfällt dann meistens, und es ist ein  direkter DblClick möglich.)"));
     connect(splitten_, &QCheckBox::toggled, this, &ruv_hpt::onSplitToggled);
     left->addWidget(splitten_);
-    imageSperren_ = new QLabel(QStringLiteral("⚠"), page);
-    imageSperren_->setObjectName(QStringLiteral("Image_Sperren"));
-    imageSperren_->setToolTip(QStringLiteral("Achtung gesperrte Gruppen !!"));
+    imageSperren_ = lockPicture(page);
     left->addWidget(imageSperren_);
     auto* sperre = new QPushButton(QStringLiteral("Sperre E/A"), page);
     sperre->setObjectName(QStringLiteral("Cmd_Sperre"));
@@ -458,6 +457,7 @@ void ruv_hpt::showPage(int page) {
         unloadGroup(QString());
         session_.closeAll();
     }
+    if (page != 1) evalPage_->reset();
     pages_->setCurrentIndex(page);
     showCertificateButtons(page);
     cmdInput_->setEnabled(page != 0);
@@ -484,9 +484,10 @@ void ruv_hpt::x_init() {
                              t.isTrue(row, "click_ball")});
     }
     if (aTT_ausw_.empty()) return;
-    std::stable_sort(
-        aTT_ausw_.begin(), aTT_ausw_.end(),
-        [](const GroupListRow& a, const GroupListRow& b) { return a.gruppe < b.gruppe; });
+    std::stable_sort(aTT_ausw_.begin(), aTT_ausw_.end(),
+                     [](const GroupListRow& a, const GroupListRow& b) {
+                         return store::germanCollator().compare(a.gruppe, b.gruppe) < 0;
+                     });
     unloadGroup(kNoGroup);
     for (GroupListRow& g : aTT_ausw_) {
         if (g.gruppe.isEmpty()) continue;
@@ -560,6 +561,7 @@ void ruv_hpt::loadGroup(int listRow, bool second) {
     e2_5satz_ = g.t2_5satz;
     click_ball_ = g.click_ball;
     unloadGroup(QString());
+    evalPage_->disablePrint();
     if (session_.folder().tableExists(g.gruppe)) {
         try {
             store::Table& games = session_.open(g.gruppe, kAlias);
@@ -590,6 +592,8 @@ void ruv_hpt::loadGroup(int listRow, bool second) {
             }
             gru_input_ = g.gruppe;
             label2_->setText(g.gruppe);
+            // The hall's display shows the group as it is now, its old calls taken back.
+            copyToDisplay();
             spiEinblenden_->setEnabled(true);
             label3_->setText(QString::number(e2_5satz_).rightJustified(2, u' ') +
                              QStringLiteral("-Gewinnsätze erforderlich !") +
@@ -785,6 +789,10 @@ void ruv_hpt::saveAndCopy() {
         platform::messages().tell(e.message(), QStringLiteral("FEHLER:"));
         return;
     }
+    copyToDisplay();
+}
+
+void ruv_hpt::copyToDisplay() {
     auto* ext =
         platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
     if (ext == nullptr) return;
@@ -811,8 +819,15 @@ void ruv_hpt::openExactEntry(int gridRow) {
         });
         dialog.exec();
     }
-    // The dialog saved the table when it wrote; only a change is worth a display copy.
-    if (gameTable() != nullptr && gameScoresSnapshot(*games, record) != snapshot_) saveAndCopy();
+    // The dialog saved the table when it wrote; only a change is worth a display copy. A called
+    // game that got its result is no longer at a table.
+    if (gameTable() != nullptr && gameScoresSnapshot(*games, record) != snapshot_) {
+        if (games->isTrue(record, "m_satz") && games->intOr0(record, u"SÄTZE") != 0) {
+            games->setLogical(record, "m_satz", false);
+            paintPlayersInPlay();
+        }
+        saveAndCopy();
+    }
     snapshot_.clear();
     refreshRow(gridRow);
     grid_->placeCursor(gridRow);
@@ -903,11 +918,21 @@ void ruv_hpt::onTimer() {
     }
 }
 
+void ruv_hpt::showLockPictures(bool anyLocked) {
+    imageSperren_->setVisible(anyLocked);
+    for (QWidget* p : {static_cast<QWidget*>(evalPage_), static_cast<QWidget*>(lockPage_),
+                       static_cast<QWidget*>(namePage_)}) {
+        if (auto* picture = p->findChild<QLabel*>(QStringLiteral("Image_Sperren")))
+            picture->setVisible(anyLocked);
+    }
+}
+
 void ruv_hpt::openLockPanel() {
     // The heading stays: the grid is emptied and the tables closed, as the panel may change
     // which groups can be entered.
     records_.clear();
     grid_->setRowCount(0);
+    evalPage_->clear();
     session_.closeAll();
     lockPanel_->setGeometry(pages_->geometry());
     lockPanel_->open(session_.folder());
@@ -930,7 +955,7 @@ void ruv_hpt::onLocksConfirmed(int freeGroups, bool anyLocked) {
     }
     x_init();
     if (aTT_ausw_.empty()) unloadGroup(QString());
-    imageSperren_->setVisible(anyLocked);
+    showLockPictures(anyLocked);
 }
 
 void ruv_hpt::onEnde() {

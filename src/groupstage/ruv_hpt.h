@@ -106,6 +106,9 @@ class ruv_hpt : public QWidget {
     void pairingChosen();
     bool commitScore(int gridRow, int saetze);
     void openExactEntry(int gridRow);
+    // The warning pictures of pages 1, 2, 4 and 5.
+    void showLockPictures(bool anyLocked);
+    void copyToDisplay();
     void saveAndCopy();
     void gruppe_input_ende();
     void armTimer(int ms);

@@ -1,5 +1,6 @@
 #include "groupstage/ruv_hpt.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -20,6 +21,9 @@ QWidget* ruv_hpt::buildFurtherPage() {
     auto* page = new QWidget(pages_);
     page->setObjectName(QStringLiteral("Page3"));
     auto* column = new QVBoxLayout(page);
+    auto* heading = new QLabel(QStringLiteral("Sonstiges"), page);
+    heading->setObjectName(QStringLiteral("Label_Sonstiges"));
+    column->addWidget(heading);
     auto* locks = new QPushButton(QStringLiteral("fehlende Teilnehmer sperren"), page);
     locks->setObjectName(QStringLiteral("Cmd_fehlende"));
     locks->setToolTip(QStringLiteral(

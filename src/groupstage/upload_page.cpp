@@ -1,6 +1,5 @@
 #include "groupstage/upload_page.h"
 
-#include <QCollator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "platform/report_output.h"
 #include "platform/report_table_rows.h"
 #include "store/dbf_table.h"
+#include "store/index_tag.h"
 #include "store/store_error.h"
 
 namespace groupstage {
@@ -49,6 +49,10 @@ UploadPage::UploadPage(store::Session& session, QWidget* parent)
     : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("Page9"));
     auto* root = new QVBoxLayout(this);
+    auto* title =
+        new QLabel(QStringLiteral("Ergebnisse in XML-Datei speichern für Click-tt"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    root->addWidget(title);
     auto* all = new QLabel(QStringLiteral("Alle Gruppen zur Auswahl."), this);
     all->setObjectName(QStringLiteral("Label6"));
     root->addWidget(all);
@@ -133,13 +137,13 @@ void UploadPage::showAgeClassMismatches() {
             return;
         }
         // Group, game number in three places, age class of player A.
-        QCollator german(QLocale(QLocale::German, QLocale::Germany));
         const auto key = [&](int r) {
             return t.text(r, "Gruppe") + QString::number(t.intOr0(r, "Spiel")).rightJustified(3) +
                    t.text(r, "ak_Group_a");
         };
-        std::stable_sort(rows.begin(), rows.end(),
-                         [&](int a, int b) { return german.compare(key(a), key(b)) < 0; });
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+            return store::germanCollator().compare(key(a), key(b)) < 0;
+        });
         const platform::report::TableRows report(t, rows);
         platform::reportOutput().preview(
             platform::report::render(layouts::Einzelergebn_4(), report),

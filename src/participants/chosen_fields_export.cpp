@@ -185,8 +185,8 @@ void transferChosenFields(const ParticipantView& view, const QStringList& fields
     if (fields.isEmpty()) return;
     const std::vector<int> rows = chosenFieldsRows(view, sortText);
     platform::Workbook book = chosenFieldsWorkbook(view.ttAlle(), rows, fields, print);
-    platform::saveAndOpen(
-        book, platform::exportPath(view.session.folder().dir(), QLatin1String(kChosenFieldsFile)));
+    platform::saveAndOpen(book, platform::freshExportPath(view.session.folder().dir(),
+                                                          QLatin1String(kChosenFieldsFile)));
 }
 
 void openChosenFieldsExport(QWidget* parent, const ParticipantView& view) {

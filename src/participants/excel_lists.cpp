@@ -257,7 +257,7 @@ void excelParticipantList(const QString& listName, const store::WorkFolder& work
     sheet.fitColumns(body);
 
     platform::saveAndOpen(
-        book, platform::exportPath(work.dir(), participantListFileName(listName, trueGruppe)));
+        book, platform::freshExportPath(work.dir(), participantListFileName(listName, trueGruppe)));
 }
 
 }  // namespace participants

@@ -47,8 +47,8 @@ platform::Workbook printDialogWorkbook(const store::Table& t, const std::vector<
 void writePrintDialogSheet(const store::Table& tmpReport, const std::vector<int>& rows) {
     platform::Workbook book = printDialogWorkbook(tmpReport, rows, QDate::currentDate());
     const QString dir = QFileInfo(tmpReport.path()).absolutePath();
-    platform::saveAndOpen(book,
-                          platform::exportPath(dir, QString::fromLatin1(kPrintDialogSheetFile)));
+    platform::saveAndOpen(
+        book, platform::freshExportPath(dir, QString::fromLatin1(kPrintDialogSheetFile)));
 }
 
 }  // namespace participants

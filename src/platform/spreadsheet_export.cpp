@@ -1,6 +1,7 @@
 #include "platform/spreadsheet_export.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "platform/document_opener.h"
 #include "platform/messages.h"
@@ -14,6 +15,18 @@ QString exportPath(const QString& workDir, const QString& fileName) {
     // A folder that cannot be made shows up as a failed save naming the file.
     QDir().mkpath(folder);
     return store::WorkFolder(folder).path(fileName);
+}
+
+QString freshExportPath(const QString& workDir, const QString& fileName) {
+    const QString first = exportPath(workDir, fileName);
+    if (!QFileInfo::exists(first)) return first;
+    const QFileInfo info(fileName);
+    const QString base = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    for (int n = 2;; ++n) {
+        const QString candidate = exportPath(workDir, base + QStringLiteral("_%1").arg(n) + suffix);
+        if (!QFileInfo::exists(candidate)) return candidate;
+    }
 }
 
 bool saveOrTell(Workbook& book, const QString& path) {

@@ -13,6 +13,10 @@ namespace platform {
 inline constexpr const char* kExportFolderName = "Excel";
 // The path of fileName in <workDir>/Excel; the folder is made when it is missing.
 QString exportPath(const QString& workDir, const QString& fileName);
+// Every export is a workbook of its own: the path of fileName when no such file is there yet,
+// else of "<name>_2.xlsx", "<name>_3.xlsx" ... whichever is free first. So a second export
+// never writes over a sheet the spreadsheet program may still hold open.
+QString freshExportPath(const QString& workDir, const QString& fileName);
 
 inline constexpr const char* kOpenFailedText =
     "Fehler beim öffne von EXCEL, oder kein EXCEL installiert !";

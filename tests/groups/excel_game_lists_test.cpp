@@ -29,8 +29,10 @@ struct Export {
         return read(QLatin1String(groups::kCrossTableFile));
     }
     XlsxReadBack read(const QString& file) {
-        const QString path = platform::exportPath(p.f.folder().dir(), file);
-        EXPECT_EQ(opener->opened().value(opener->opened().size() - 1), path);
+        // Every export is a file of its own, named after its kind.
+        const QString path = opener->opened().value(opener->opened().size() - 1);
+        const QString first = platform::exportPath(p.f.folder().dir(), file);
+        EXPECT_TRUE(path.startsWith(first.left(first.size() - 5))) << path.toStdString();
         return readXlsx(path);
     }
     // Game a of the group's table gets the result (games of A, games of B).

@@ -149,4 +149,20 @@ TEST_F(Certificate, PlaceOffsetOfFinalGroups) {
     EXPECT_TRUE(readFile(file()).contains("\r\n9.;1 Spieler;Verein 1\r\n10.;"));
 }
 
+// A file that cannot be read even on the second try takes the local copy with it.
+TEST_F(Certificate, AnUnreadablePlaceFileGivesNoOffsetAndNoLocalCopy) {
+    groupstage::PlaceOffsets offsets;
+    const QString path = display + QStringLiteral("/Platz_Top16_24.dbf");
+    {
+        QFile damaged(path);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("kein dBase");
+    }
+    QFile::copy(path, f.tmp.folder().path(QStringLiteral("tt_Platz_neu.dbf")));
+    EXPECT_EQ(offsets.urkunde_9_16_top16(f.tmp.folder(), QStringLiteral("F2"),
+                                         QDateTime::currentDateTime(), display),
+              0);
+    EXPECT_FALSE(f.tmp.folder().exists(QStringLiteral("tt_Platz_neu.dbf")));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDoubleSpinBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,4 +146,22 @@ TEST_F(DurationPageTest, EveryTickReadsTheGamesAnewAndAsksAgainWithoutStart) {
     EXPECT_EQ(text("Lbl_zCount"), QStringLiteral("    2"));
     EXPECT_EQ(text("Lbl_sperr"), QStringLiteral("   1"));
     EXPECT_EQ(startMessages(), 2);
+}
+
+TEST_F(DurationPageTest, MinutesPerGameStepByHalvesBetweenFiveAndNinetyNineAndAHalf) {
+    enterPage(at11);
+    auto* minutes = onPage<QDoubleSpinBox>("Page6", "Sp_Minuten");
+    EXPECT_EQ(minutes->value(), 22.0);
+    minutes->stepBy(1);
+    EXPECT_EQ(minutes->value(), 22.5);
+    minutes->setValue(5.5);
+    minutes->stepBy(-3);
+    EXPECT_EQ(minutes->value(), 5.0) << "the arrows stop at 5.0";
+    minutes->setValue(2.0);  // typed
+    EXPECT_EQ(minutes->value(), 2.0);
+    minutes->stepBy(-1);
+    EXPECT_EQ(minutes->value(), 2.0);
+    minutes->setValue(99.0);
+    minutes->stepBy(3);
+    EXPECT_EQ(minutes->value(), 99.5);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -105,4 +106,33 @@ TEST_F(Evaluation, TheMutualRallyPointCellOpensTheEntryOfTheTiedGames) {
     EXPECT_EQ(standings()->rowCount(), 0);
     EXPECT_FALSE(print()->isEnabled());
     EXPECT_EQ(print()->text(), QStringLiteral("DRUCKEN: K3"));
+}
+
+// The standings stay when the list gets the focus back from a message box or another program;
+// the operator turning to the list empties them.
+TEST_F(Evaluation, TheStandingsStayWhenTheWindowComesBack) {
+    circle(true);
+    evaluate();
+    auto* list = onPage<QListWidget>("Page2", "List2");
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(list, &back);
+    EXPECT_EQ(standings()->rowCount(), 4);
+    EXPECT_TRUE(session.isOpen(QStringLiteral("gru_ausw")));
+    QFocusEvent turned(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(list, &turned);
+    EXPECT_EQ(standings()->rowCount(), 0);
+    EXPECT_FALSE(session.isOpen(QStringLiteral("gru_ausw")));
+}
+
+TEST_F(Evaluation, TheLockPanelAndTheOtherPagesEmptyTheStandings) {
+    circle(true);
+    evaluate();
+    onPage<QPushButton>("Page2", "Cmd_Sperre")->click();
+    EXPECT_EQ(standings()->rowCount(), 0);
+    onPage<QPushButton>("Cont_Sperre", "Cmd_Abbr_sperre")->click();
+    evaluate();
+    ASSERT_EQ(standings()->rowCount(), 4);
+    child<QPushButton>("Cmd_Sonstiges")->click();
+    EXPECT_EQ(standings()->rowCount(), 0);
+    EXPECT_EQ(child<QLabel>("Label_Auswertung")->text(), QString());
 }

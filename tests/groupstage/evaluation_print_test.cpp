@@ -362,3 +362,14 @@ TEST_F(EvaluationPrint, AFailingRasterIsToldAndThePageRestored) {
 }
 
 }  // namespace
+
+TEST_F(EvaluationPrint, LoadingAGroupForEntryDisablesThePrint) {
+    group(QStringLiteral("A1"), 4);
+    openEvaluation();
+    evaluate(QStringLiteral("A1"));
+    ASSERT_EQ(page2<QPushButton>("Drucken")->text(), QStringLiteral("DRUCKEN: A1"));
+    child<QPushButton>("Cmd_Input")->click();
+    load(QStringLiteral("A1"));
+    EXPECT_FALSE(page2<QPushButton>("Drucken")->isEnabled());
+    EXPECT_EQ(page2<QPushButton>("Drucken")->text(), QStringLiteral("DRUCKEN: ___"));
+}

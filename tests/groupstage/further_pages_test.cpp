@@ -138,6 +138,11 @@ TEST_F(FurtherPages, ExcelExportsWriteTheChosenGroupsInTheirOrderAfterANewEvalua
 
     for (const char* b : {"Cmd_Liste", "Cmd_Einzelsaetze", "Cmd_Tabelle"}) press("Page8", b);
     EXPECT_EQ(opener->opened().size(), 4);
+    // Pressed again, an export makes a workbook of its own.
+    press("Page8", "Cmd_Platz");
+    ASSERT_EQ(opener->opened().size(), 5);
+    EXPECT_NE(opener->opened()[4], opener->opened()[0]);
+    EXPECT_TRUE(QFile::exists(opener->opened()[0]));
 }
 
 TEST_F(FurtherPages, UploadPageRemindsListsEveryGroupWithSeatsAndCountsTheIncomplete) {

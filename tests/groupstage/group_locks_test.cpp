@@ -63,9 +63,11 @@ TEST_F(GroupLocks, LockAllThenOkEmptiesTheListsAndCollectiveGroupsStayLocked) {
     EXPECT_EQ(child<QLabel>("Lbl_Frei")->text(), QStringLiteral("---"));
     click("Cmd_ok_sperre");
     EXPECT_FALSE(child<QFrame>("Cont_Sperre")->isVisible());
-    EXPECT_EQ(child<QListWidget>("List1")->count(), 0);
+    EXPECT_EQ(onPage<QListWidget>("Page1", "List1")->count(), 0);
     EXPECT_FALSE(child<QCheckBox>("Check_Splitten")->isEnabled());
-    EXPECT_TRUE(child<QLabel>("Image_Sperren")->isVisibleTo(screen.get()));
+    EXPECT_TRUE(onPage<QLabel>("Page1", "Image_Sperren")->isVisibleTo(screen.get()));
+    for (const char* page : {"Page2", "Page4", "Page5"})
+        EXPECT_FALSE(onPage<QLabel>(page, "Image_Sperren")->isHidden()) << page;
     EXPECT_EQ(stored(),
               (std::map<QString, bool>{{"A1", true}, {"B1", true}, {"C1", true}, {"___1", true}}));
 
@@ -76,7 +78,9 @@ TEST_F(GroupLocks, LockAllThenOkEmptiesTheListsAndCollectiveGroupsStayLocked) {
                             {"A1", false}, {"B1", false}, {"C1", false}, {"___1", true}}));
     EXPECT_TRUE(child<QCheckBox>("Check_Splitten")->isEnabled()) << "three free groups";
     EXPECT_FALSE(child<QCheckBox>("Check_Splitten")->isChecked());
-    EXPECT_FALSE(child<QLabel>("Image_Sperren")->isVisibleTo(screen.get()));
+    EXPECT_FALSE(onPage<QLabel>("Page1", "Image_Sperren")->isVisibleTo(screen.get()));
+    for (const char* page : {"Page2", "Page4", "Page5"})
+        EXPECT_TRUE(onPage<QLabel>(page, "Image_Sperren")->isHidden()) << page;
     EXPECT_EQ(onPage<QLabel>("Page1", "Label2")->text(), QStringLiteral("___"));
 }
 
@@ -99,7 +103,7 @@ TEST_F(GroupLocks, CancelLeavesTheLocksAsTheyWere) {
     click("cmdAddall");
     click("Cmd_Abbr_sperre");
     EXPECT_EQ(stored(), before);
-    EXPECT_EQ(child<QListWidget>("List1")->count(), 3);
+    EXPECT_EQ(onPage<QListWidget>("Page1", "List1")->count(), 3);
 }
 
 TEST_F(GroupLocks, ALockedGroupIsUnloadedAndItsSheetsAreRefused) {

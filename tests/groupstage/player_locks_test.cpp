@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFocusEvent>
 #include <QLabel>
 
 #include "groupstage/player_locks.h"
@@ -142,6 +143,13 @@ TEST_F(PlayerPages, NameChangesReachEveryGameOfThePlayerOnBothSides) {
     QTest::keyClicks(name, QStringLiteral("7-Neu"));
     EXPECT_TRUE(onPage<QPushButton>("Page5", "Cmd_eintragen")->isEnabled());
     press("Cmd_eintragen");
+    EXPECT_TRUE(onPage<QPushButton>("Page5", "Cmd_eintragen")->isEnabled()) << "stays usable";
+    // Turning to a text box closes the group-lock panel first.
+    onPage<QPushButton>("Page5", "Cmd_Sperre")->click();
+    ASSERT_TRUE(child<QFrame>("Cont_Sperre")->isVisible());
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(onPage<QLineEdit>("Page5", "Txt_Verein"), &in);
+    EXPECT_FALSE(child<QFrame>("Cont_Sperre")->isVisible());
     press("Cmd_Speichern");
     const store::Table t = onDisplay(QStringLiteral("A1"));
     EXPECT_EQ(t.trimmed(1, "name_a"), QStringLiteral("  7-Neu"));  // game 3-4

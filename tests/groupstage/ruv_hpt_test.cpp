@@ -163,7 +163,7 @@ TEST_F(GroupStageScreen, ListsShowUnlockedGroupsWithCompleteMarksAndReportMissin
     EXPECT_EQ(msgs->last().text,
               QStringLiteral("FEHL.dbf   fehlt !!  (Spielfolgeablauf eventuell neu erstellen.)"));
     EXPECT_EQ(msgs->last().title, QStringLiteral("FEHLER:"));
-    EXPECT_TRUE(child<QLabel>("Image_Sperren")->isVisibleTo(screen.get()));
+    EXPECT_TRUE(onPage<QLabel>("Page1", "Image_Sperren")->isVisibleTo(screen.get()));
     EXPECT_FALSE(child<QCheckBox>("Check_Splitten")->isEnabled());
     EXPECT_EQ(screen->objectName(), QStringLiteral("FORM_RUV_HPT"));
 }
@@ -356,4 +356,33 @@ TEST_F(TypedEntry, TheLateEntryUpdateFindsNoTableOpenAndLeavesNoneOpen) {
     EXPECT_EQ(gridRows, 0);
     EXPECT_TRUE(refreshed);
     EXPECT_FALSE(session.isOpen(QStringLiteral("tt_ausw")));
+}
+
+TEST_F(GroupStageScreen, AnExactEntryTakesBackTheCallAndLoadingShowsTheGroupOnTheDisplay) {
+    listGroup(QStringLiteral("J15"), 3);
+    FixtureGroup g(tournament.tmp, QStringLiteral("J15"));
+    g.open(1, 2);
+    g.open(3, 4);
+    g.table().setLogical(1, "m_satz", true);  // left called by an earlier session
+    g.save();
+    open();
+    load(QStringLiteral("J15"));
+    // The load takes back the old calls, on disk and on the hall's display at once.
+    ASSERT_TRUE(displayed(QStringLiteral("J15")));
+    EXPECT_FALSE(onDisplay(QStringLiteral("J15")).isTrue(1, "m_satz"));
+
+    grid()->placeCursor(0);
+    child<QPushButton>("Check1")->click();
+    ASSERT_TRUE(onDisplay(QStringLiteral("J15")).isTrue(0, "m_satz"));
+    withEntryDialog([&] { grid()->setCurrentCell(0, groupstage::GameGrid::kExactColumn); },
+                    [&](QDialog* d) {
+                        auto* entry = d->findChild<QLineEdit*>(QStringLiteral("Ergebnis"));
+                        QTest::keyClicks(entry, QStringLiteral("5,5,5"));
+                        QTest::keyClick(entry, Qt::Key_Return);
+                    });
+    for (const store::Table& t :
+         {onDisk(QStringLiteral("J15")), onDisplay(QStringLiteral("J15"))}) {
+        EXPECT_EQ(t.intOr0(0, u"SÄTZE"), 30);
+        EXPECT_FALSE(t.isTrue(0, "m_satz")) << "a game with its result is no longer at a table";
+    }
 }

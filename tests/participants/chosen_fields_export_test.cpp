@@ -340,7 +340,10 @@ TEST_F(ChosenFieldsDialog, NameAndGroupByGroup) {
     dialog->findChild<QCheckBox*>(QStringLiteral("Check_zentriert"))->click();
     dialog->findChild<QCheckBox*>(QStringLiteral("Check_Gitter"))->click();
     click("Cmd_Excel");
-    const XlsxReadBack again = readXlsx(exportFile(folder));
+    // A second transfer is a workbook of its own.
+    ASSERT_EQ(opener->opened().size(), 2);
+    EXPECT_NE(opener->opened().back(), exportFile(folder));
+    const XlsxReadBack again = readXlsx(opener->opened().back());
     EXPECT_TRUE(again.page[u"printGridLines"].toBool());
     EXPECT_TRUE(again.page[u"horizontalCentered"].toBool());
 }

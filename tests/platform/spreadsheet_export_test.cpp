@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/document_opener.h"
@@ -37,6 +38,23 @@ TEST(ExportPath, MakesTheExportFolderInTheWorkingFolder) {
     EXPECT_TRUE(QFileInfo(work.path() + QStringLiteral("/Excel")).isDir());
     EXPECT_EQ(exportPath(work.path(), QStringLiteral("b.xlsx")),
               work.path() + QStringLiteral("/Excel/b.xlsx"));
+}
+
+TEST(ExportPath, EveryExportGetsAFileOfItsOwn) {
+    TempFolder work;
+    const QString dir = work.path() + QStringLiteral("/Excel/");
+    const auto touch = [](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    EXPECT_EQ(freshExportPath(work.path(), QStringLiteral("Liste.xlsx")),
+              dir + QStringLiteral("Liste.xlsx"));
+    touch(dir + QStringLiteral("liste.XLSX"));  // names are found without regard to case
+    EXPECT_EQ(freshExportPath(work.path(), QStringLiteral("Liste.xlsx")),
+              dir + QStringLiteral("Liste_2.xlsx"));
+    touch(dir + QStringLiteral("Liste_2.xlsx"));
+    EXPECT_EQ(freshExportPath(work.path(), QStringLiteral("Liste.xlsx")),
+              dir + QStringLiteral("Liste_3.xlsx"));
 }
 
 TEST(SaveAndOpen, SavesThenOpensTheFile) {
