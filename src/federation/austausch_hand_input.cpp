@@ -111,10 +111,18 @@ AustauschHandInput::AustauschHandInput(store::WorkFolder work, QWidget* parent)
     beenden->setObjectName(QStringLiteral("Cmd_Beenden"));
     grid->addWidget(beenden, 5, 2);
 
+    // An entry is chosen by the mouse or by moving through the list with the keys; a proposal
+    // that moves the other list's cursor chooses nothing.
     connect(lstAlle_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { chooseParticipant(item->data(Qt::UserRole).toInt()); });
+    connect(lstAlle_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item && lstAlle_->hasFocus()) chooseParticipant(item->data(Qt::UserRole).toInt());
+    });
     connect(lstTtr_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { chooseEntry(item->data(Qt::UserRole).toInt()); });
+    connect(lstTtr_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item && lstTtr_->hasFocus()) chooseEntry(item->data(Qt::UserRole).toInt());
+    });
     connect(tausch_, &QPushButton::clicked, this, &AustauschHandInput::transfer);
     connect(beenden, &QPushButton::clicked, this, &AustauschHandInput::finish);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "federation/download_text.h"
+#include "federation/rating_choice.h"
 #include "shell/age_classes.h"
 #include "store/index_tag.h"
 
@@ -208,10 +209,11 @@ void mergeRatings(const store::Table& gndPlayer, const store::Table* ratings,
         const int nr = ratings->fieldIndex("InternalNr");
         const int club = ratings->fieldIndex("Verein");
         for (int r = ratings->recordCount() - 1; r >= 0; --r) {
-            if (ratings->isDeleted(r)) continue;
-            byPerson.insert(key(nr < 0 ? QString() : ratings->text(r, nr),
-                                club < 0 ? QString() : ratings->text(r, club)),
-                            r);
+            // A row without a number is nobody's rating: matching blank to blank would hand
+            // a stranger's rating to every person without a number in that club.
+            if (ratings->isDeleted(r) || nr < 0 || !isInternalNr(ratings->text(r, nr))) continue;
+            byPerson.insert(
+                key(ratings->text(r, nr), club < 0 ? QString() : ratings->text(r, club)), r);
         }
     }
     const int nrField = gndPlayer.fieldIndex("internalnr");
@@ -221,7 +223,9 @@ void mergeRatings(const store::Table& gndPlayer, const store::Table* ratings,
         if (gndPlayer.isDeleted(p)) continue;
         // A multi-hash gives the rows inserted last first, which is table order here.
         const QList<int> rows =
-            byPerson.values(key(gndPlayer.text(p, nrField), gndPlayer.text(p, clubField)));
+            isInternalNr(gndPlayer.text(p, nrField))
+                ? byPerson.values(key(gndPlayer.text(p, nrField), gndPlayer.text(p, clubField)))
+                : QList<int>();
         if (rows.isEmpty()) joined.emplace_back(p, -1);
         for (int r : rows) joined.emplace_back(p, r);
     }

@@ -312,7 +312,13 @@ void ClearDaten::Cmd_Click_aktualisieren_Click() {
 
 void ClearDaten::onConvertCsv() {
     const QString path = federation::fileChooser()({{}, {}, QStringLiteral("*.csv")});
-    if (!path.isEmpty()) federation::convertRatingList(work_, path);
+    if (path.isEmpty()) return;
+    // The conversion works on closed tables: the group lists stay empty until the screen is
+    // opened again.
+    list1_->clear();
+    list2_->clear();
+    updateDeleteButton();
+    federation::convertRatingList(work_, path);
 }
 
 void ClearDaten::alles_loeschen() {

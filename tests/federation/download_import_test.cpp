@@ -215,6 +215,42 @@ TEST_F(DownloadImport, MergesRatingsByInternalNumberAndClub) {
     EXPECT_EQ(s.layout()[s.fieldIndex("verein_2")].width, 30);
 }
 
+// Neither a person without a number nor a rating row without one is anybody's identity: the
+// person is taken once, without a rating, however many number-less rows his club has.
+TEST_F(DownloadImport, APersonWithoutNumberTakesNoRatingOfAStranger) {
+    store::Layout l = {store::field("InternalNr", store::FieldType::Character, 13),
+                       store::field("Verein", store::FieldType::Character, 30),
+                       store::field("TTR", store::FieldType::Character, 4),
+                       store::field("Bezirk", store::FieldType::Character, 15)};
+    store::Table ratings = store::Table::create(tmp.folder().tablePath("ttr_tabelle"), l);
+    for (const char* nr : {"", "-"}) {
+        const int r = ratings.appendBlank();
+        ratings.setText(r, "InternalNr", QString::fromLatin1(nr));
+        ratings.setText(r, "Verein", QStringLiteral("TSV Nord"));
+        ratings.setText(r, "TTR", QStringLiteral("1500"));
+        ratings.setText(r, "Bezirk", QStringLiteral("Bez1"));
+    }
+    ratings.save();
+    const QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<tournament name=\"Nordpokal\" start-date=\"2026-10-03\" tournament-id=\"T1\">\n"
+        "  <competition start-date=\"2026-10-03 09:00\" age-group=\"Herren\" type=\"Einzel\">\n"
+        "    <players>\n"
+        "      <player type=\"single\" id=\"PLAYER1\">\n"
+        "        <person licence-nr=\"\" lastname=\"Ohne\" firstname=\"Nummer\" "
+        "club-name=\"TSV Nord\" club-nr=\"1\" sex=\"1\" ttr=\"\" internal-nr=\"\" "
+        "birthyear=\"1990\"/>\n"
+        "      </player>\n"
+        "    </players>\n"
+        "  </competition>\n"
+        "</tournament>\n";
+    importParticipantDownload(tmp.folder(), file(xml), kUpdate);
+    const store::Table s = table("spieler_ttr");
+    ASSERT_EQ(s.recordCount(), 1);
+    EXPECT_EQ(s.trimmed(0, "ttr_2"), QString());
+    EXPECT_EQ(s.trimmed(0, "bezirk"), QString());
+}
+
 TEST_F(DownloadImport, AsksAboutTheTournamentName) {
     struct Case {
         const char* what;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "federation/austausch_hand_input.h"
@@ -272,5 +273,13 @@ TEST_F(HandMatching, ChoosingOneSideProposesTheLastNamesakeOnTheOther) {
     ASSERT_NE(left->currentItem(), nullptr);
     EXPECT_TRUE(left->currentItem()->text().contains(QStringLiteral("TTC Zwei")));
     EXPECT_TRUE(screen.findChild<QLineEdit*>(QStringLiteral("Daten_tt_Alle"))->text().isEmpty());
+
+    // Moving through a list with the keys chooses like a click.
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    left->setFocus();
+    left->setCurrentRow(0);
+    QTest::keyClick(left, Qt::Key_Down);
+    EXPECT_FALSE(screen.findChild<QLineEdit*>(QStringLiteral("Daten_tt_Alle"))->text().isEmpty());
     screen.findChild<QPushButton*>(QStringLiteral("Cmd_Beenden"))->click();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "federation/download_chooser.h"
@@ -146,9 +147,12 @@ TEST_F(NewTournamentImport, ConvertButtonMakesTheRatingTable) {
     convert->click();  // cancelled
     EXPECT_FALSE(tmp.folder().tableExists("ttr_tabelle"));
     EXPECT_EQ(msgs->count(), 0);
+    auto* groups = screen->findChild<QListWidget*>(QStringLiteral("List1"));
+    groups->addItem(QStringLiteral("A1     4"));
     answer = csv;
     convert->click();
     ASSERT_TRUE(tmp.folder().tableExists("ttr_tabelle"));
+    EXPECT_EQ(groups->count(), 0) << "the group lists stay empty until the screen opens again";
     EXPECT_EQ(table("ttr_tabelle").trimmed(0, "InternalNr"), QStringLiteral("N7"));
     EXPECT_EQ(msgs->last().title, QStringLiteral("INFO:"));
     screen->close();
