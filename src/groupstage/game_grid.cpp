@@ -112,8 +112,12 @@ void GameGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_End:
             if (finishTyping()) QTableWidget::keyPressEvent(event);
             return;
-        case Qt::Key_Left:
         case Qt::Key_Right:
+            // The next cell to the right is the game number, which hands the cursor on to the
+            // following game, as Enter does.
+            if (finishTyping()) moveTo(row + 1);
+            return;
+        case Qt::Key_Left:  // the cells to the left never take the cursor
         case Qt::Key_Insert:
         case Qt::Key_Delete:
             return;

@@ -61,6 +61,18 @@ TEST_F(TypedEntry, DigitsAboveFiveAndOtherKeysAreIgnored) {
     EXPECT_EQ(onDisk(QStringLiteral("J15")).intOr0(1, u"SÄTZE"), 31);
 }
 
+// Right hands the score on like Enter; Left, Insert and Delete leave it as typed.
+TEST_F(TypedEntry, TheSideKeysOfTheScoreCell) {
+    typeScore(1, "23", Qt::Key_Right);
+    EXPECT_EQ(onDisk(QStringLiteral("J15")).intOr0(1, u"SÄTZE"), 23);
+    EXPECT_EQ(grid()->currentRow(), 2);
+    grid()->placeCursor(1);
+    for (Qt::Key k : {Qt::Key_Left, Qt::Key_Insert, Qt::Key_Delete}) QTest::keyClick(grid(), k);
+    EXPECT_EQ(grid()->currentRow(), 1);
+    EXPECT_EQ(grid()->currentColumn(), groupstage::GameGrid::kScoreColumn);
+    EXPECT_EQ(grid()->item(1, groupstage::GameGrid::kScoreColumn)->text(), QStringLiteral("2:3"));
+}
+
 TEST_F(TypedEntry, TheLastGameStaysAndStillReachesTheDisplay) {
     typeScore(2, "13");
     EXPECT_EQ(grid()->currentRow(), 2);
