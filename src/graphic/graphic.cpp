@@ -1,5 +1,7 @@
 #include "graphic/graphic.h"
 
+#include <QIcon>
+#include <QString>
 #include <QtGlobal>
 
 void initGraphics() {
@@ -8,4 +10,9 @@ void initGraphics() {
         return true;
     }();
     Q_UNUSED(done);
+}
+
+QIcon graphicIcon(const char* file) {
+    initGraphics();
+    return QIcon(QStringLiteral(":/graphic/") + QString::fromLatin1(file));
 }

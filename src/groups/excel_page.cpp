@@ -10,18 +10,9 @@
 #include "groups/excel_game_lists.h"
 #include "groups/group_mover.h"
 #include "platform/messages.h"
+#include "platform/named_button.h"
 
 namespace groups {
-
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-}  // namespace
 
 ExcelPage::ExcelPage(const store::WorkFolder& work, QWidget* parent)
     : QWidget(parent), work_(work) {
@@ -33,9 +24,10 @@ ExcelPage::ExcelPage(const store::WorkFolder& work, QWidget* parent)
     mover_->availableList()->setToolTip(QStringLiteral("Gruppe , 2-20er System"));
     root->addWidget(mover_, 1);
     auto* bottom = new QHBoxLayout;
-    auto* tabelle = button(this, "Cmd_Tabelle", QStringLiteral("Tabellen - Darstellung"));
-    auto* liste = button(this, "Cmd_Liste", QStringLiteral("Spieleliste"));
-    auto* end = button(this, "Cmd_Beenden", QStringLiteral("Beenden und Zurück"));
+    auto* tabelle =
+        platform::namedButton(this, "Cmd_Tabelle", QStringLiteral("Tabellen - Darstellung"));
+    auto* liste = platform::namedButton(this, "Cmd_Liste", QStringLiteral("Spieleliste"));
+    auto* end = platform::namedButton(this, "Cmd_Beenden", QStringLiteral("Beenden und Zurück"));
     bottom->addWidget(tabelle);
     bottom->addWidget(liste);
     bottom->addStretch();

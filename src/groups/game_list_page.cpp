@@ -18,6 +18,7 @@
 #include "groups/group_registration.h"
 #include "groups/round_order_dialog.h"
 #include "platform/messages.h"
+#include "platform/named_button.h"
 #include "store/compare.h"
 
 namespace groups {
@@ -27,12 +28,6 @@ namespace {
 const QString kNormal = QStringLiteral("G_2_20ER.SYS");
 const QString kExtra = QStringLiteral("EXT_2_20.SYS");
 const QString kAchtung = QStringLiteral("ACHTUNG:");
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 }  // namespace
 
@@ -65,10 +60,10 @@ void GameListPage::buildControls() {
     lists->addWidget(new QLabel(QStringLiteral("Gewählt"), this), 0, 2);
     lists->addWidget(choice_, 1, 0);
     auto* movers = new QVBoxLayout;
-    auto* addOne = button(this, "cmdAdd", QStringLiteral(">"));
-    auto* addAll = button(this, "cmdAddall", QStringLiteral(">>"));
-    auto* remOne = button(this, "cmdRemove", QStringLiteral("<"));
-    auto* remAll = button(this, "cmdRemoveall", QStringLiteral("<<"));
+    auto* addOne = platform::namedButton(this, "cmdAdd", QStringLiteral(">"));
+    auto* addAll = platform::namedButton(this, "cmdAddall", QStringLiteral(">>"));
+    auto* remOne = platform::namedButton(this, "cmdRemove", QStringLiteral("<"));
+    auto* remAll = platform::namedButton(this, "cmdRemoveall", QStringLiteral("<<"));
     for (QPushButton* b : {addOne, addAll, remOne, remAll}) movers->addWidget(b);
     lists->addLayout(movers, 1, 1);
     lists->addWidget(chosen_, 1, 2);
@@ -111,7 +106,8 @@ void GameListPage::buildControls() {
     connect(system_, &QComboBox::activated, this, [this] { scheduleChanged(); });
     rundeNeu_ = new QCheckBox(QStringLiteral("geä. Rundenfolge aktiv."), this);
     rundeNeu_->setObjectName(QStringLiteral("Check_runde_neu"));
-    auto* rundeButton = button(this, "Cmd_Runde_neu", QStringLiteral("Rundenfolge änderm."));
+    auto* rundeButton =
+        platform::namedButton(this, "Cmd_Runde_neu", QStringLiteral("Rundenfolge änderm."));
     connect(rundeButton, &QPushButton::clicked, this, [this] {
         RundeNeu dialog(work_, system_->currentText(), this);
         dialog.exec();
@@ -125,11 +121,11 @@ void GameListPage::buildControls() {
     auto* bottom = new QHBoxLayout;
     gsatz_ = new QLabel(QStringLiteral("3-Gewinnsätze Einstellung"), this);
     gsatz_->setObjectName(QStringLiteral("Label_GSatz"));
-    ok_ = button(this, "Cmd_ok", QStringLiteral("OK"));
+    ok_ = platform::namedButton(this, "Cmd_ok", QStringLiteral("OK"));
     ok_->setToolTip(QStringLiteral(
         "Jede Gruppe ist dann eine eigene Datei, ohne Verbindung zur Teilnehmer-Datei."));
     ok_->setEnabled(false);
-    auto* end = button(this, "CmdEndGroup", QStringLiteral("Beenden und Zurück"));
+    auto* end = platform::namedButton(this, "CmdEndGroup", QStringLiteral("Beenden und Zurück"));
     end->setToolTip(QStringLiteral("zurück zum Startprogramm."));
     auto* okColumn = new QVBoxLayout;
     okColumn->addWidget(gsatz_);

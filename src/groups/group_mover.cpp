@@ -7,17 +7,12 @@
 #include <algorithm>
 
 #include "groups/drop_list.h"
+#include "platform/named_button.h"
 #include "store/compare.h"
 
 namespace groups {
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 DropList* list(QWidget* parent, const char* name, int columns, bool movable) {
     QStringList headers;
@@ -63,10 +58,10 @@ GroupMover::GroupMover(int availableColumns, const QString& availableTip, QWidge
     grid->addWidget(list1_, 1, 0);
     grid->addWidget(list2_, 1, 2);
     auto* movers = new QVBoxLayout;
-    auto* addOne = button(this, "cmdAdd", QStringLiteral(">"));
-    auto* addAll = button(this, "cmdAddall", QStringLiteral(">>"));
-    auto* remOne = button(this, "cmdRemove", QStringLiteral("<"));
-    auto* remAll = button(this, "cmdRemoveall", QStringLiteral("<<"));
+    auto* addOne = platform::namedButton(this, "cmdAdd", QStringLiteral(">"));
+    auto* addAll = platform::namedButton(this, "cmdAddall", QStringLiteral(">>"));
+    auto* remOne = platform::namedButton(this, "cmdRemove", QStringLiteral("<"));
+    auto* remAll = platform::namedButton(this, "cmdRemoveall", QStringLiteral("<<"));
     movers->addStretch();
     for (QPushButton* b : {addOne, addAll, remOne, remAll}) movers->addWidget(b);
     movers->addStretch();

@@ -23,6 +23,7 @@
 #include "participants/participant_lists.h"
 #include "participants/participant_view.h"
 #include "platform/messages.h"
+#include "platform/named_button.h"
 #include "platform/screen_registry.h"
 #include "shell/age_classes.h"
 #include "store/compare.h"
@@ -32,13 +33,6 @@
 namespace groups {
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(tip);
-    return b;
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text) {
     auto* l = new QLabel(text, parent);
@@ -100,12 +94,13 @@ void GroupPage::buildControls() {
     grid->addLayout(memberRow, 1, 1);
 
     auto* mid = new QVBoxLayout;
-    auto* hinzu =
-        button(this, "CmdHinzu", QStringLiteral("<"), QStringLiteral("zur Gruppe hinzufügen."));
-    auto* entf =
-        button(this, "CmdEntfernen", QStringLiteral(">"), QStringLiteral("aus Gruppe entfernen."));
-    auto* mover = button(this, "Cmd_Move", QString(),
-                         QStringLiteral("markierte Tln in eine andere Gruppe verschieben."));
+    auto* hinzu = platform::namedButton(this, "CmdHinzu", QStringLiteral("<"),
+                                        QStringLiteral("zur Gruppe hinzufügen."));
+    auto* entf = platform::namedButton(this, "CmdEntfernen", QStringLiteral(">"),
+                                       QStringLiteral("aus Gruppe entfernen."));
+    auto* mover =
+        platform::namedButton(this, "Cmd_Move", QString(),
+                              QStringLiteral("markierte Tln in eine andere Gruppe verschieben."));
     mover->setIcon(QIcon(QStringLiteral(":/graphic/moverbox1.bmp")));
     if (mover->icon().isNull()) mover->setText(QStringLiteral("⇅"));
     mid->addStretch();
@@ -137,7 +132,8 @@ void GroupPage::buildControls() {
     moveList_ = new QListWidget(moveChooser_);
     moveList_->setObjectName(QStringLiteral("Lst_Move"));
     moveList_->setToolTip(QStringLiteral("neue Gruppe durch DblClick bestimmen."));
-    moveCancel_ = button(moveChooser_, "Cmd_Abbruch", QStringLiteral("Abbrechen"), QString());
+    moveCancel_ =
+        platform::namedButton(moveChooser_, "Cmd_Abbruch", QStringLiteral("Abbrechen"), QString());
     moveLayout->addWidget(moveList_);
     moveLayout->addWidget(moveCancel_);
     moveChooser_->hide();
@@ -156,9 +152,9 @@ void GroupPage::buildControls() {
     nameBox_->setObjectName(QStringLiteral("Text2"));
     nameBox_->setMaxLength(4);
     nameBox_->installEventFilter(this);
-    auto* ok = button(newFrame, "Cmd_Ok", QStringLiteral("OK"),
-                      QStringLiteral("neuer Gruppenname hinzufügen"));
-    proposalButton_ = button(
+    auto* ok = platform::namedButton(newFrame, "Cmd_Ok", QStringLiteral("OK"),
+                                     QStringLiteral("neuer Gruppenname hinzufügen"));
+    proposalButton_ = platform::namedButton(
         newFrame, "Cmd_Vorschlag", QStringLiteral("Vorschlag"),
         QStringLiteral(
             "Vorschlag für Gruppen-Name (Aktiv nur wenn Filter 'Altersklasse' eingeschaltet ! "
@@ -171,14 +167,17 @@ void GroupPage::buildControls() {
     newLayout->addWidget(proposalButton_);
     bottom->addWidget(newFrame);
 
-    auto* startNr = button(this, "Cmd_StartNr", QStringLiteral("&Ändern der Start-Nr."),
-                           QStringLiteral("Ändern der Start-Nr. des Spielers zum beeinflussen des "
-                                          "Spielfolgeablaufs. (zB. gleicher Verein)"));
-    auto* print = button(this, "Cmd_Drucken", QStringLiteral("DRUCKEN: Gruppen Zuordnung"),
-                         QStringLiteral("Ausdruck ausgewählter Gruppen // + Excel Übernahme"));
-    auto* multi = button(this, "Cmd_Multi", QStringLiteral("Multi-Gruppen Anzeige"), QString());
-    auto* ende = button(this, "Cmd_Ende", QStringLiteral("Beenden"),
-                        QStringLiteral("Zuordnen der Teilnehmer beenden."));
+    auto* startNr = platform::namedButton(
+        this, "Cmd_StartNr", QStringLiteral("&Ändern der Start-Nr."),
+        QStringLiteral("Ändern der Start-Nr. des Spielers zum beeinflussen des "
+                       "Spielfolgeablaufs. (zB. gleicher Verein)"));
+    auto* print =
+        platform::namedButton(this, "Cmd_Drucken", QStringLiteral("DRUCKEN: Gruppen Zuordnung"),
+                              QStringLiteral("Ausdruck ausgewählter Gruppen // + Excel Übernahme"));
+    auto* multi = platform::namedButton(this, "Cmd_Multi", QStringLiteral("Multi-Gruppen Anzeige"),
+                                        QString());
+    auto* ende = platform::namedButton(this, "Cmd_Ende", QStringLiteral("Beenden"),
+                                       QStringLiteral("Zuordnen der Teilnehmer beenden."));
     bottom->addWidget(startNr);
     bottom->addWidget(print);
     bottom->addWidget(multi);

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "graphic/graphic.h"
+
 namespace groups {
 
 HubPage::HubPage(QWidget* parent) : QWidget(parent) {
@@ -32,7 +34,7 @@ HubPage::HubPage(QWidget* parent) : QWidget(parent) {
     for (const Entry& e : entries) {
         auto* b = new QPushButton(e.caption, this);
         b->setObjectName(QLatin1String(e.name));
-        if (e.picture) b->setIcon(QIcon(QStringLiteral(":/graphic/") + QLatin1String(e.picture)));
+        if (e.picture) b->setIcon(graphicIcon(e.picture));
         connect(b, &QPushButton::clicked, this, e.signal);
         root->addWidget(b);
     }

@@ -1,5 +1,8 @@
 #include "groups/print_jobs.h"
 
+#include <QToolButton>
+
+#include "graphic/graphic.h"
 #include "groups/collective_groups.h"
 #include "groups/game_table_upgrade.h"
 #include "groups/layouts/report_layouts.h"
@@ -63,6 +66,16 @@ std::vector<GroupPrintRow> groupPrintRows(const store::WorkFolder& work) {
         rows.push_back(row);
     }
     return rows;
+}
+
+void showPreviewState(QToolButton* b, bool clicked) {
+    const bool on = b->isChecked();
+    b->setIcon(graphicIcon(on ? "preview.bmp" : "preview_off.bmp"));
+    // The tooltip names what a click does; before the first click it offers switching off.
+    if (!clicked)
+        b->setToolTip(QStringLiteral("Vorschau ausschalten."));
+    else
+        b->setToolTip(on ? QStringLiteral("Vorschau 'EIN'") : QStringLiteral("Vorschau 'AUS'"));
 }
 
 void sendReport(const platform::report::Document& doc, const PrintTarget& target) {

@@ -8,6 +8,8 @@
 #include "groups/umpire_slips.h"
 #include "platform/report_document.h"
 
+class QToolButton;
+
 namespace store {
 class Session;
 class WorkFolder;
@@ -39,6 +41,9 @@ struct PrintTarget {
     bool printerDialog = false;
 };
 void sendReport(const platform::report::Document& doc, const PrintTarget& target);
+// The picture and tooltip of a preview switch (checked: print without preview); before the
+// operator's first click it offers switching the preview off.
+void showPreviewState(QToolButton* b, bool clicked);
 
 // The game list of a group; a collective group lists the games of its groups as they stand now.
 platform::report::Document gameListDocument(store::Session& session, const QString& code);

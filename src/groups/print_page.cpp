@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "graphic/graphic.h"
 #include "platform/barcode_image.h"
 #include "platform/messages.h"
 #include "store/session.h"
@@ -21,20 +22,6 @@
 namespace groups {
 
 namespace {
-
-QIcon picture(const char* file) {
-    return QIcon(QStringLiteral(":/graphic/") + QString::fromLatin1(file));
-}
-
-void showPreviewState(QToolButton* b, bool clicked) {
-    const bool on = b->isChecked();
-    b->setIcon(picture(on ? "preview.bmp" : "preview_off.bmp"));
-    // The tooltip names what a click does; before the first click it offers switching off.
-    if (!clicked)
-        b->setToolTip(QStringLiteral("Vorschau ausschalten."));
-    else
-        b->setToolTip(on ? QStringLiteral("Vorschau 'EIN'") : QStringLiteral("Vorschau 'AUS'"));
-}
 
 void showPrinterDialogState(QToolButton* b, bool clicked) {
     const bool on = b->isChecked();

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "graphic/graphic.h"
 #include "groups/print_jobs.h"
 #include "groups/raster_arrays.h"
 #include "groupstage/entry_zones.h"
@@ -45,10 +44,6 @@ const char* const kPrintForms[] = {"Spiele-Liste mit Platzierung",
 // What an operator sees when the cross table cannot be printed: the old error dialog's text
 // with its number, 1 standing for a table that could not be read.
 const QString kRasterError = QStringLiteral("qen  ") + u'\n' + QString::number(1);
-
-QIcon picture(const char* file) {
-    return QIcon(QStringLiteral(":/graphic/") + QString::fromLatin1(file));
-}
 
 // The standings rows in place order.
 std::vector<int> placeRows(const store::Table& t) {
@@ -114,17 +109,12 @@ EvaluationPage::EvaluationPage(store::Session& session, QString& gruInput, QWidg
     print_->setObjectName(QStringLiteral("Drucken"));
     print_->setEnabled(false);
     connect(print_, &QPushButton::clicked, this, &EvaluationPage::print);
-    initGraphics();
     check1_ = new QToolButton(this);
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->setCheckable(true);
-    check1_->setIcon(picture("preview_off.bmp"));
-    check1_->setToolTip(QStringLiteral("Vorschau ausschalten."));
-    connect(check1_, &QToolButton::toggled, this, [this](bool direct) {
-        check1_->setIcon(picture(direct ? "preview.bmp" : "preview_off.bmp"));
-        check1_->setToolTip(direct ? QStringLiteral("Vorschau 'EIN'")
-                                   : QStringLiteral("Vorschau 'AUS'"));
-    });
+    groups::showPreviewState(check1_, false);
+    connect(check1_, &QToolButton::toggled, this,
+            [this] { groups::showPreviewState(check1_, true); });
     checkE1_ = new QPushButton(QStringLiteral("E"), this);
     checkE1_->setObjectName(QStringLiteral("Check_E1"));
     checkE1_->setCheckable(true);

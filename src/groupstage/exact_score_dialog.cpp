@@ -20,6 +20,7 @@
 #include "groupstage/entry_field.h"
 #include "groupstage/game_row.h"
 #include "groupstage/keypad.h"
+#include "platform/named_button.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
 #include "store/store_error.h"
@@ -40,9 +41,7 @@ void setColor(QWidget* w, QPalette::ColorRole role, const QColor& c) {
 
 QPushButton* button(const char* member, const QString& caption, const QString& tip,
                     QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(member));
-    b->setToolTip(tip);
+    QPushButton* b = platform::namedButton(parent, member, caption, tip);
     // Return belongs to the entry; no button may take it as the dialog's default.
     b->setAutoDefault(false);
     return b;

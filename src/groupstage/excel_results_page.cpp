@@ -10,6 +10,7 @@
 #include "groupstage/group_excel_exports.h"
 #include "groupstage/html_pages.h"
 #include "platform/messages.h"
+#include "platform/named_button.h"
 #include "platform/spreadsheet_export.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
@@ -20,12 +21,6 @@ namespace groupstage {
 namespace {
 
 const QString kAchtung = QStringLiteral("ACHTUNG:");
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 }  // namespace
 
@@ -57,12 +52,12 @@ ExcelResultsPage::ExcelResultsPage(store::WorkFolder work, QWidget* parent)
         {"Cmd_Tabelle", "Ergebnis in Tabellenform", ExcelExport::Tabelle},
     };
     for (const auto& e : exports) {
-        QPushButton* b = button(this, e.name, QString::fromUtf8(e.caption));
+        QPushButton* b = platform::namedButton(this, e.name, QString::fromUtf8(e.caption));
         const ExcelExport kind = e.kind;
         connect(b, &QPushButton::clicked, this, [this, kind] { run(kind); });
         root->addWidget(b);
     }
-    auto* end = button(this, "Cmd_Beenden", QStringLiteral("Beenden und Zurück"));
+    auto* end = platform::namedButton(this, "Cmd_Beenden", QStringLiteral("Beenden und Zurück"));
     root->addWidget(end);
     connect(end, &QPushButton::clicked, this, &ExcelResultsPage::left);
 }

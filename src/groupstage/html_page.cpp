@@ -11,6 +11,7 @@
 #include "groupstage/group_choice.h"
 #include "groupstage/standings.h"
 #include "platform/messages.h"
+#include "platform/named_button.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/store_error.h"
@@ -19,12 +20,6 @@ namespace groupstage {
 namespace {
 
 const QString kAchtung = QStringLiteral("ACHTUNG:");
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 }  // namespace
 
@@ -46,13 +41,18 @@ HtmlPage::HtmlPage(store::WorkFolder work, QWidget* parent)
     lists->addWidget(note);
     root->addLayout(lists, 1);
 
-    auto* platz = button(this, "Cmd_Platz", QStringLiteral("Platzierung der Spieler"));
-    auto* liste = button(this, "Cmd_Liste", QStringLiteral("Spieleliste und Platzierung"));
-    auto* tabelle = button(this, "Cmd_Tabelle", QStringLiteral("Ergebnis in Tabellenform"));
-    auto* beide = button(this, "Command1", QStringLiteral("Tabellenform + Plazierung"));
-    preview_ = button(this, "Cmd_Preview_Html", QStringLiteral("HTML-Datei ansehen."));
+    auto* platz =
+        platform::namedButton(this, "Cmd_Platz", QStringLiteral("Platzierung der Spieler"));
+    auto* liste =
+        platform::namedButton(this, "Cmd_Liste", QStringLiteral("Spieleliste und Platzierung"));
+    auto* tabelle =
+        platform::namedButton(this, "Cmd_Tabelle", QStringLiteral("Ergebnis in Tabellenform"));
+    auto* beide =
+        platform::namedButton(this, "Command1", QStringLiteral("Tabellenform + Plazierung"));
+    preview_ =
+        platform::namedButton(this, "Cmd_Preview_Html", QStringLiteral("HTML-Datei ansehen."));
     preview_->setEnabled(false);
-    auto* end = button(this, "Cmd_Beenden", QStringLiteral("Beenden und Zurück"));
+    auto* end = platform::namedButton(this, "Cmd_Beenden", QStringLiteral("Beenden und Zurück"));
     for (QPushButton* b : {platz, liste, tabelle, beide, preview_, end}) root->addWidget(b);
 
     connect(platz, &QPushButton::clicked, this, [this] { write(HtmlKind::Platzierung); });

@@ -18,6 +18,7 @@
 #include "groupstage/entry_field.h"
 #include "groupstage/game_row.h"
 #include "groupstage/keypad.h"
+#include "platform/named_button.h"
 #include "store/store_error.h"
 
 namespace groupstage {
@@ -29,9 +30,7 @@ const QColor kMarked(225, 255, 255);
 
 QPushButton* button(const char* member, const QString& caption, const QString& tip,
                     QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(member));
-    b->setToolTip(tip);
+    QPushButton* b = platform::namedButton(parent, member, caption, tip);
     // Return belongs to the entry; no button may take it as the dialog's default.
     b->setAutoDefault(false);
     return b;

@@ -11,6 +11,7 @@
 #include "groupstage/group_choice.h"
 #include "groupstage/layouts/report_layouts.h"
 #include "platform/messages.h"
+#include "platform/named_button.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
 #include "platform/report_table_rows.h"
@@ -24,14 +25,6 @@ namespace {
 
 const QString kComparison = QStringLiteral("Ak_Vergleich");
 const QString kCttTip = QStringLiteral("Info über Click-tt (Import / Export / Fehlermeldungen)");
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption,
-                    const QString& tip = {}) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(tip);
-    return b;
-}
 
 QString reminderText() {
     return QStringLiteral(
@@ -58,14 +51,14 @@ UploadPage::UploadPage(store::Session& session, QWidget* parent)
     root->addWidget(all);
     mover_ = new groups::GroupMover(3, QStringLiteral(" ^ = alle Ergebnisse eingetragen."), this);
     root->addWidget(mover_, 1);
-    auto* mismatches =
-        button(this, "Cmd_Fehler_Ak2", QStringLiteral("Nicht aktualisierte Click-tt Altersklassen"),
-               QStringLiteral("Ursache für nicht Übernahme:  (Fehlende Click-TT Daten)"));
-    auto* info = button(this, "Cmd_Info", QStringLiteral("Info"), kCttTip);
+    auto* mismatches = platform::namedButton(
+        this, "Cmd_Fehler_Ak2", QStringLiteral("Nicht aktualisierte Click-tt Altersklassen"),
+        QStringLiteral("Ursache für nicht Übernahme:  (Fehlende Click-TT Daten)"));
+    auto* info = platform::namedButton(this, "Cmd_Info", QStringLiteral("Info"), kCttTip);
     info->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     info->setEnabled(false);
     info_ = info;
-    auto* end = button(this, "Cmd_Beenden", QStringLiteral("Beenden und Zurück"));
+    auto* end = platform::namedButton(this, "Cmd_Beenden", QStringLiteral("Beenden und Zurück"));
     auto* row = new QHBoxLayout;
     row->addWidget(mismatches);
     row->addWidget(info);

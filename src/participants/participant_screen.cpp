@@ -24,6 +24,7 @@
 #include "participants/participant_entry_panel.h"
 #include "participants/participant_grid.h"
 #include "platform/messages.h"
+#include "platform/named_button.h"
 #include "platform/screen_registry.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
@@ -64,9 +65,7 @@ QPixmap renamePicture() {
 
 QPushButton* button(const QString& text, const char* member, QWidget* parent,
                     const QString& tooltip = {}) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(member));
-    if (!tooltip.isEmpty()) b->setToolTip(tooltip);
+    QPushButton* b = platform::namedButton(parent, member, text, tooltip);
     b->setAutoDefault(false);
     return b;
 }

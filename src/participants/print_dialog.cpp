@@ -17,6 +17,7 @@
 #include "participants/print_dialog_excel.h"
 #include "participants/print_work_table.h"
 #include "platform/messages.h"
+#include "platform/named_button.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
 #include "platform/report_table_rows.h"
@@ -30,9 +31,7 @@ namespace {
 
 QPushButton* button(QWidget* parent, const char* member, const QString& caption,
                     const QString& tooltip = {}) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(member));
-    b->setToolTip(tooltip);
+    QPushButton* b = platform::namedButton(parent, member, caption, tooltip);
     // Enter must not start a print.
     b->setAutoDefault(false);
     return b;
@@ -45,10 +44,6 @@ QToolButton* toggle(QWidget* parent, const char* member) {
     b->setMinimumSize(36, 36);
     b->setIconSize(QSize(32, 32));
     return b;
-}
-
-QIcon picture(const char* file) {
-    return QIcon(QStringLiteral(":/graphic/") + QString::fromLatin1(file));
 }
 
 }  // namespace
@@ -110,7 +105,7 @@ void gr_e_druck::buildControls() {
     QPushButton* beenden = button(this, "Cmd_Beenden", QStringLiteral("Beenden"));
 
     vorschau_ = toggle(this, "Check_Vorschau");
-    vorschau_->setIcon(picture("preview_off.bmp"));
+    vorschau_->setIcon(graphicIcon("preview_off.bmp"));
     vorschau_->setToolTip(QStringLiteral("Druck-Vorschau 'AUS'"));
     druckerwahl_ = toggle(this, "Check_E1");
     druckerwahl_->setText(QStringLiteral("E"));
@@ -241,7 +236,7 @@ void gr_e_druck::updatePrintButtons() {
 
 void gr_e_druck::updatePreviewToggle() {
     const bool down = vorschau_->isChecked();
-    vorschau_->setIcon(picture(down ? "preview.bmp" : "preview_off.bmp"));
+    vorschau_->setIcon(graphicIcon(down ? "preview.bmp" : "preview_off.bmp"));
     vorschau_->setToolTip(down ? QStringLiteral("Vorschau 'EIN'")
                                : QStringLiteral("Vorschau 'AUS'"));
 }

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "platform/messages.h"
+#include "platform/named_button.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
 #include "shell/group_files.h"
@@ -52,10 +53,8 @@ bool validFolderName(const QString& name) {
 
 QPushButton* button(const char* member, const QString& caption, const QString& tooltip,
                     QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(member));
+    QPushButton* b = platform::namedButton(parent, member, caption, tooltip);
     b->setAutoDefault(false);
-    if (!tooltip.isEmpty()) b->setToolTip(tooltip);
     return b;
 }
 

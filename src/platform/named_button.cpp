@@ -1,0 +1,15 @@
+#include "platform/named_button.h"
+
+#include <QPushButton>
+
+namespace platform {
+
+QPushButton* namedButton(QWidget* parent, const char* member, const QString& caption,
+                         const QString& tip) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(member));
+    if (!tip.isEmpty()) b->setToolTip(tip);
+    return b;
+}
+
+}  // namespace platform
