@@ -1,12 +1,16 @@
 #include <QApplication>
 #include <QDir>
 
+#include "platform/blank_titles.h"
+#include "platform/gui_probe.h"
 #include "shell/start_program.h"
 
 // The working folder is the folder given as the first argument, else the current folder.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    platform::keepEmptyTitlesBlank();
+    platform::installGuiProbe();
     const QStringList args = QApplication::arguments();
     shell::StartEnvironment env;
     env.workDir = args.size() > 1 ? args[1] : QDir::currentPath();

@@ -102,6 +102,10 @@ EvaluationPage::EvaluationPage(store::Session& session, QString& gruInput, QWidg
                                        "S-Diff", "Balldif", "dV.Pkte", "dV-Sätze", "dV-Ball"});
     grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid2_->verticalHeader()->hide();
+    // Every column in view at once: name and club take the room the figures leave.
+    grid2_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid2_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    grid2_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     connect(grid2_, &QTableWidget::cellDoubleClicked, this, &EvaluationPage::cellDoubleClicked);
     grid->addWidget(grid2_, 1, 1);
     auto* buttons = new QHBoxLayout;

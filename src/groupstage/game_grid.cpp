@@ -24,6 +24,10 @@ GameGrid::GameGrid(QWidget* parent) : QTableWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false);
     verticalHeader()->hide();
+    // Every column in view at once: the names take the room the numbers leave.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     connect(this, &QTableWidget::currentCellChanged, this, &GameGrid::onCurrentChanged);
 }
 

@@ -7,6 +7,7 @@
 #include "groupstage/score_entry.h"
 #include "groupstage/standings.h"
 #include "platform/messages.h"
+#include "platform/vertical_label.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/index_tag.h"
@@ -88,12 +89,10 @@ QString missingResultsWarning(int missing) {
            QStringLiteral("          oder es wurde vergessen einen fehlenden Spieler zu sperren.");
 }
 
-QLabel* evaluatedOnlyNote(QWidget* parent) {
-    QStringList chars;
-    for (const QChar c :
-         QStringLiteral("nur Gruppen die in  Menü \"Auswertung + Ausdrucke\" aufgerufen wurden !"))
-        chars << QString(c);
-    auto* note = new QLabel(chars.join(QLatin1Char('\n')), parent);
+QWidget* evaluatedOnlyNote(QWidget* parent) {
+    auto* note = new platform::VerticalLabel(
+        QStringLiteral("nur Gruppen die in  Menü \"Auswertung + Ausdrucke\" aufgerufen wurden !"),
+        parent);
     note->setObjectName(QStringLiteral("Label4"));
     return note;
 }

@@ -30,6 +30,6 @@ std::vector<groups::GroupMover::Row> exportGroupRows(const store::WorkFolder& wo
 QString missingResultsWarning(int missing);
 
 // The note written top to bottom beside the lists of the HTML and Excel pages.
-QLabel* evaluatedOnlyNote(QWidget* parent);
+QWidget* evaluatedOnlyNote(QWidget* parent);
 
 }  // namespace groupstage

@@ -36,6 +36,7 @@
 #include "groupstage/upload_page.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
+#include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
 #include "shell/display_feed.h"
 #include "shell/table_defs.h"
@@ -49,6 +50,8 @@ namespace {
 const QString kAlias = QStringLiteral("gru_input");
 const QString kNoGroup = QStringLiteral("___");
 constexpr int kPageCount = 9;
+// Room for the group lists beside every column of the game grid, and for the standings.
+constexpr QSize kPreferredSize(1200, 900);
 
 QString listText(const GroupListRow& row) {
     return row.gruppe.leftJustified(5, u' ') + row.mark;
@@ -156,9 +159,10 @@ ruv_hpt::ruv_hpt(store::Session& session, const QString& mode, QWidget* parent)
     }
 }
 
-ruv_hpt* ruv_hpt::open(store::Session& session, const QString& mode) {
-    auto* screen = new ruv_hpt(session, mode);
+ruv_hpt* ruv_hpt::open(store::Session& session, const QString& mode, QWidget* parent) {
+    auto* screen = new ruv_hpt(session, mode, parent);
     screen->setAttribute(Qt::WA_DeleteOnClose);
+    platform::fitOnScreen(screen, kPreferredSize);
     screen->show();
     // The display copies outlive the screen: the special-system screens use them too.
     const QString extName = QStringLiteral("Ext_xy_Speichern");

@@ -51,7 +51,9 @@ class ruv_hpt : public QWidget {
 
     // Opens the screen modeless as the main menu does, then the display-copy window
     // Ext_xy_Speichern unless that name holds one, then puts the focus into the group list.
-    static ruv_hpt* open(store::Session& session, const QString& mode);
+    // parent: the window that opens the screen; a modal one keeps taking input only from
+    // its own child windows, so the screen must be one of them.
+    static ruv_hpt* open(store::Session& session, const QString& mode, QWidget* parent);
 
     void focusGroupList();
     bool barCodeAktiv() const { return bar_code_aktiv_; }

@@ -74,12 +74,14 @@ Answer QtMessages::present(const Message& message) {
 Answer QtMessages::showBox(const Message& message) {
     QMessageBox box(boxIcon(message.icon), message.title, displayText(message.text),
                     QMessageBox::NoButton, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("Meldung"));
     box.setTextFormat(Qt::PlainText);  // "<" and "&" in texts are meant literally
     QList<std::pair<QAbstractButton*, Answer>> buttons;
     for (Answer a : answersOf(message.buttons)) {
         const auto [standard, caption] = boxButton(a);
         QPushButton* b = box.addButton(standard);
         b->setText(caption);
+        b->setObjectName(caption);
         buttons.append({b, a});
     }
     const Answer preset = defaultAnswer(message);

@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
+#include "platform/vertical_label.h"
 #include "shell/backup_screen.h"
 #include "shell/new_tournament_screen.h"
 #include "shell/raw_editor.h"
@@ -34,31 +35,6 @@ namespace shell {
 namespace {
 
 // "Click-TT  Version", turned by 90 degrees beside the title block.
-class VerticalLabel : public QWidget {
-  public:
-    VerticalLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
-        QFont f = font();
-        f.setFamily(QStringLiteral("Arial"));
-        f.setPointSize(10);
-        f.setBold(true);
-        setFont(f);
-        const QFontMetrics fm(f);
-        setFixedSize(fm.height() + 4, fm.horizontalAdvance(text_) + 8);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(Qt::white);
-        p.translate(0, height());
-        p.rotate(-90);
-        p.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text_);
-    }
-
-  private:
-    QString text_;
-};
-
 QLabel* titleLabel(const QString& text, int size, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     QFont f(QStringLiteral("Arial"), size, QFont::Bold);
@@ -242,7 +218,12 @@ void MainMenu::buildTitleBlock() {
     col->addWidget(titleLabel(QStringLiteral("RUV - Turnier"), 22, block));
     col->addWidget(titleLabel(QStringLiteral("Verwaltung"), 18, block));
     row->addLayout(col);
-    row->addWidget(new VerticalLabel(QStringLiteral("Click-TT  Version"), block));
+    auto* vertical = new platform::VerticalLabel(QStringLiteral("Click-TT  Version"), block);
+    vertical->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    QPalette white = vertical->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    vertical->setPalette(white);
+    row->addWidget(vertical);
     row->addStretch();
 }
 
@@ -288,7 +269,7 @@ void MainMenu::onHauptprogramm() {
 }
 
 void MainMenu::openGroupStage(const QString& mode) {
-    groupstage::ruv_hpt* screen = groupstage::ruv_hpt::open(session(), mode);
+    groupstage::ruv_hpt* screen = groupstage::ruv_hpt::open(session(), mode, this);
     const store::WorkFolder work = work_;
     screen->setParticipantUpdate(
         [work](store::Session& tables, const std::function<void()>& refresh) {

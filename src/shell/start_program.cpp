@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "platform/path_map.h"
 #include "platform/program_flags.h"
+#include "shell/folder_lock.h"
 #include "shell/main_menu.h"
 #include "shell/startup_refresh.h"
 #include "shell/startup_tables.h"
@@ -67,6 +68,12 @@ void startUp(const StartEnvironment& env) {
 
 int gr_start(const StartEnvironment& env) {
     const store::WorkFolder work(env.workDir);
+    const FolderLock folderLock = lockWorkFolder(env.workDir);
+    if (!folderLock.lock) {
+        platform::messages().ask(folderLock.refusal, QStringLiteral("Programmstart"),
+                                 platform::Icon::Stop, platform::Buttons::Ok);
+        return 1;
+    }
     try {
         startUp(env);
     } catch (const store::StoreError& e) {

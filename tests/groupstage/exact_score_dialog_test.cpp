@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -430,7 +431,9 @@ TEST_F(ExactEntry, LosingTheFocusCancelsTheEntry) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     strike({"8", "-7", "9", "5"});
 
+    // Another program's window: the dialog's modality does not reach it.
     QWidget other;
+    other.setProperty("skipWindowWatch", true);
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
@@ -448,7 +451,9 @@ TEST_F(ExactEntry, TheHelpWindowTakesTheFocusWithoutCancelling) {
     open();
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    QWidget help;
+    // The screen opens its help as a modal window of its own over the dialog.
+    QDialog help;
+    help.setModal(true);
     QObject::connect(dialog.get(), &SaetzeInp10er::helpRequested, &help, [&] {
         EXPECT_EQ(dialog->x_release(), QStringLiteral("NEIN"));
         help.show();

@@ -10,6 +10,7 @@
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
+#include "platform/window_checks.h"
 #include "shell/display_feed.h"
 #include "shell/main_menu.h"
 
@@ -29,11 +30,14 @@ TEST(Hauptprogramm, BothButtonsOpenTheScreenModelessAndShareOneDisplayCopyWindow
     platform::ScopedMessages msgs;
     platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
     shell::MainMenu menu(tournament.folder(), tournament.tmp.path() + QStringLiteral("/prog/"));
+    // Shown as the program shows it: modal. A screen it opens must still take input.
+    menu.show();
 
     menu.findChild<QPushButton*>(QStringLiteral("Cmd_Hpt"))->click();
     QPointer<QWidget> first = groupStageScreen();
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->isModal());
+    EXPECT_FALSE(platform::blockedByModal(first));
     EXPECT_FALSE(first->findChild<QWidget*>(QStringLiteral("Txt_BarCode"))->isVisibleTo(first));
     QPointer<QWidget> ext = platform::screens().window(QStringLiteral("Ext_xy_Speichern"));
     ASSERT_NE(qobject_cast<shell::ExtSpeichern*>(ext.data()), nullptr);
@@ -48,6 +52,7 @@ TEST(Hauptprogramm, BothButtonsOpenTheScreenModelessAndShareOneDisplayCopyWindow
     QWidget* second = groupStageScreen();
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->findChild<QWidget*>(QStringLiteral("Txt_BarCode"))->isVisibleTo(second));
+    EXPECT_FALSE(platform::blockedByModal(second));
     EXPECT_EQ(platform::screens().window(QStringLiteral("Ext_xy_Speichern")), ext.data());
     int copies = 0;
     for (QWidget* w : platform::screens().windows())

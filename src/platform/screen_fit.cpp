@@ -1,0 +1,30 @@
+#include "platform/screen_fit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/window_checks.h"
+
+namespace platform {
+
+void fitOnScreen(QWidget* window, QSize preferred) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kSmallestScreen);
+    const bool frameless = window->windowFlags() & Qt::FramelessWindowHint;
+    const int titleBar = frameless ? 0 : kTitleBarAllowance;
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    const QSize room(area.width(), area.height() - titleBar);
+    const QSize size(std::max(least.width(), std::min(preferred.width(), room.width())),
+                     std::max(least.height(), std::min(preferred.height(), room.height())));
+    window->resize(size);
+    if (frameless) {
+        window->move(area.topLeft());
+    } else {
+        window->move(area.left() + std::max(0, (area.width() - size.width()) / 2),
+                     area.top() + std::max(0, (room.height() - size.height()) / 2));
+    }
+}
+
+}  // namespace platform
