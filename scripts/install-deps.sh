@@ -12,6 +12,8 @@ PACKAGES=(
   python3-dbf
   fonts-liberation2
   chromium
+  qt6-translations-l10n
+  xvfb xdotool imagemagick
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -95,6 +96,10 @@ EvaluationPage::EvaluationPage(store::Session& session, QString& gruInput, QWidg
     auto* marks = new MarkTipZone(list2_, QStringLiteral(" ^ = alle Ergebnisse eingetragen."));
     marks->setObjectName(QStringLiteral("Shape_Info"));
     grid->addWidget(list2_, 0, 0, 4, 1);
+    // The group codes need little room; the standings take the rest.
+    list2_->setFixedWidth(list2_->fontMetrics().horizontalAdvance(QStringLiteral("WWWWW  ^")) +
+                          list2_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
+    grid->setColumnStretch(1, 1);
     grid2_ = new QTableWidget(this);
     grid2_->setObjectName(QStringLiteral("Grid2"));
     grid2_->setColumnCount(12);
@@ -102,6 +107,7 @@ EvaluationPage::EvaluationPage(store::Session& session, QString& gruInput, QWidg
                                        "S-Diff", "Balldif", "dV.Pkte", "dV-Sätze", "dV-Ball"});
     grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid2_->verticalHeader()->hide();
+    grid2_->setWordWrap(false);
     // Every column in view at once: name and club take the room the figures leave.
     grid2_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid2_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);

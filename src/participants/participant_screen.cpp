@@ -26,6 +26,7 @@
 #include "platform/messages.h"
 #include "platform/named_button.h"
 #include "platform/screen_registry.h"
+#include "platform/window_checks.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
 
@@ -441,7 +442,10 @@ void ParticipantScreen::fitHeight() {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     resize(std::max(sizeHint().width(), 1080), height());
     if (s) {
-        const int available = s->availableGeometry().height();
+        // The title bar counts too: the whole window stays on the screen.
+        const int frame = frameGeometry().height() - height();
+        const int available =
+            s->availableGeometry().height() - (frame > 0 ? frame : platform::kTitleBarAllowance);
         if (height() < available + 15) resize(width(), available - 15);
     }
     if (layout()) layout()->activate();

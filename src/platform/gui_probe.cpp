@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSaveFile>
 #include <QTableView>
 #include <QTimer>
@@ -112,7 +113,10 @@ QJsonObject window(const QWidget* w) {
     }
     QJsonArray faults;
     for (const QString& f : placementFaults(w)) faults.append(f);
-    return QJsonObject{{QStringLiteral("name"), w->objectName()},
+    QString text;
+    if (const auto* box = qobject_cast<const QMessageBox*>(w)) text = box->text();
+    return QJsonObject{{QStringLiteral("text"), text},
+                       {QStringLiteral("name"), w->objectName()},
                        {QStringLiteral("class"), QString::fromLatin1(w->metaObject()->className())},
                        {QStringLiteral("title"), w->windowTitle()},
                        {QStringLiteral("frame"), rectArray(w->frameGeometry())},

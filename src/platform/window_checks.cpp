@@ -25,7 +25,7 @@ void collect(const QWidget* parent, QStringList& faults) {
     for (const QObject* o : parent->children()) {
         const auto* child = qobject_cast<const QWidget*>(o);
         if (!child || child->isWindow() || !child->isVisibleTo(parent)) continue;
-        if (placedByScrollArea(child)) continue;
+        if (placedByScrollArea(child) || child->geometry().isEmpty()) continue;
         if (!room.contains(child->geometry())) {
             const QRect g = child->geometry();
             faults << QStringLiteral("%1 at %2,%3 %4x%5 lies outside %6 (%7x%8)")

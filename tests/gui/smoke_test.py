@@ -1,0 +1,263 @@
+#!/usr/bin/python3
+"""The program's main road on a real X display, driven with real input events.
+
+Starts an X server of its own (Xvfb, 1280x1024), starts the program in a fresh working folder
+and walks as an operator would: a second start on the same folder is refused, participants are
+entered, their group gets its game table, the group-stage screen loads the group, a score is
+typed, the group is evaluated, its list previewed, and the program is left. Mouse clicks and
+keys go through the X server (xdotool), so a window held by a modal one, a control beyond the
+screen edge or a window larger than the screen fails the test where a direct widget call would
+pass. What the program wrote is checked in its tables. Screenshots of a failed run are kept in
+the output folder.
+
+Usage: smoke_test.py --program build/Morvane --out build/gui-smoke
+"""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xdriver import DriveError, Screen  # noqa: E402
+
+SCREEN = (1280, 1024)
+PARTICIPANTS = [
+    ("Abel, Anton", "TTC Nord"),
+    ("Becker, Ben", "SV Süd"),
+    ("Öztürk, Can", "TTC Nord"),
+    ("Dorn, David", "TuS West"),
+]
+GROUP = "J15"
+
+
+def start_x(out):
+    for tool in ("Xvfb", "xdotool", "import"):
+        if not shutil.which(tool):
+            raise SystemExit("%s is missing: run scripts/install-deps.sh" % tool)
+    read_end, write_end = os.pipe()
+    log = open(os.path.join(out, "xvfb.log"), "w")
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
+         "-nolisten", "tcp"], pass_fds=(write_end,), stdout=log, stderr=log)
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise SystemExit("Xvfb did not start (see %s/xvfb.log)" % out)
+        number += chunk
+    os.close(read_end)
+    return server, ":" + number.decode().strip()
+
+
+def start_program(program, display, work, drives, probe, log_name, out):
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", RUV_GUI_PROBE=probe,
+               RUV_LAUFWERKE=drives, LANG="de_DE.UTF-8")
+    env.pop("QT_QPA_PLATFORMTHEME", None)
+    log = open(os.path.join(out, log_name), "w")
+    return subprocess.Popen([program, work], cwd=work, env=env, stdout=log, stderr=log)
+
+
+def dbf_rows(path):
+    from dbfread import DBF
+    return list(DBF(path, encoding="cp1252", char_decode_errors="strict"))
+
+
+def find_file(folder, name):
+    matches = [f for f in os.listdir(folder) if f.lower() == name.lower()]
+    if len(matches) != 1:
+        raise AssertionError("%s: expected one %s, found %s" % (folder, name, matches))
+    return os.path.join(folder, matches[0])
+
+
+def grid_rows(s, window, grid):
+    c = s.control(window, grid, enabled=False)
+    return c.get("items", []), c.get("grid", {})
+
+
+def second_start_is_refused(args, display, work, drives, out):
+    probe = os.path.join(out, "probe2.json")
+    second = start_program(args.program, display, work, drives, probe, "second.log", out)
+    s2 = Screen(display, probe, out, SCREEN)
+    box = s2.window("Meldung", timeout=20)
+    if not box["text"].startswith("Das Programm läuft schon mit diesem Turnier-Ordner"):
+        raise AssertionError("the second start says: %r" % box["text"])
+    s2.click("Meldung", "OK")
+    if second.wait(timeout=20) != 1:
+        raise AssertionError("the refused second start ended with %s" % second.returncode)
+
+
+def enter_participants(s):
+    s.click("Form_Start", "Command1")
+    s.window("inp_tln_ruv")
+    for name, club in PARTICIPANTS:
+        for field, text in (("in_Gruppe", GROUP), ("in_name", name), ("in_verein", club),
+                            ("in_altersklasse", "Jungen15")):
+            s.click("inp_tln_ruv", field)
+            s.type(text)
+        s.click("inp_tln_ruv", "Cmd_ok")
+    s.wait("the participants in the list",
+           lambda st: len(grid_rows(s, "inp_tln_ruv", "in_Grid1")[0]) == len(PARTICIPANTS))
+    s.shot("participants")
+    s.click("inp_tln_ruv", "Cmd_Zurueck")
+    s.gone("inp_tln_ruv")
+
+
+def build_game_table(s, work):
+    s.click("Form_Start", "Cmd_Gruppen_erstellen")
+    s.window("tab_erstellen")
+    s.click("tab_erstellen", "Cmd_Gr_erstellen")
+    s.double_click_item("tab_erstellen", "List1", GROUP)
+    s.click("tab_erstellen", "Cmd_ok")
+    # The builder reports what it did; every message it shows is answered with OK.
+    end = time.time() + 20
+    while not any(f.lower() == GROUP.lower() + ".dbf" for f in os.listdir(work)):
+        answer_messages(s)
+        if time.time() > end:
+            raise DriveError("no game table was built")
+        time.sleep(0.2)
+    answer_messages(s)
+    s.click("tab_erstellen", "CmdEndGroup")
+    s.click("tab_erstellen", "Cmd_Beenden")
+    s.gone("tab_erstellen")
+
+
+def answer_messages(s):
+    for w in s.windows():
+        if w["name"] == "Meldung":
+            s.click("Meldung", "OK")
+
+
+def enter_a_score(s):
+    s.click("Form_Start", "Cmd_Hpt")
+    s.window("FORM_RUV_HPT")
+    s.double_click_item("FORM_RUV_HPT", "List1", GROUP)
+    s.wait("the game list of the group", lambda st: len(grid_rows(s, "FORM_RUV_HPT", "Grid1")[0]) == 6)
+    rows, grid = grid_rows(s, "FORM_RUV_HPT", "Grid1")
+    hidden = [c["text"] for c in grid["columns"] if not c["shown"]]
+    if hidden:
+        raise AssertionError("the game grid hides its columns %s" % hidden)
+    s.shot("game_list")
+    s.type("31")
+    s.key("Return")
+    s.wait("the score in the first game",
+           lambda st: grid_rows(s, "FORM_RUV_HPT", "Grid1")[0][0]["text"].split("|")[5] == "3:1")
+
+
+def evaluate_and_preview(s):
+    s.click("FORM_RUV_HPT", "Cmd_Auswertung")
+    s.double_click_item("FORM_RUV_HPT", "List2", GROUP)
+    s.wait("the standings", lambda st: len(grid_rows(s, "FORM_RUV_HPT", "Grid2")[0]) == 4)
+    rows, grid = grid_rows(s, "FORM_RUV_HPT", "Grid2")
+    hidden = [c["text"] for c in grid["columns"] if not c["shown"]]
+    if hidden:
+        raise AssertionError("the standings grid hides its columns %s" % hidden)
+    s.shot("standings")
+    s.click("FORM_RUV_HPT", "Drucken")
+    preview = s.window("PreviewForm")
+    pages = s.control("PreviewForm", "Seiten", enabled=False)
+    page_width = pages["rect"][2]
+    if page_width < preview["rect"][2] * 0.6:
+        s.shot("thumbnail")
+        raise AssertionError("the preview shows its page %d px wide in a %d px window"
+                             % (page_width, preview["rect"][2]))
+    s.shot("preview")
+    s.click("PreviewForm", "Cmd_Schliessen")
+    s.gone("PreviewForm")
+    s.click("FORM_RUV_HPT", "Cmd_ende")
+    s.gone("FORM_RUV_HPT")
+
+
+def quit_program(s, program):
+    s.click("Form_Start", "Command4")
+    s.window("Form_Main")
+    # The main window's menu: Datei, Beenden, by their access keys.
+    s.key("alt+d")
+    s.key("b")
+    if program.wait(timeout=20) != 0:
+        raise AssertionError("the program ended with %s" % program.returncode)
+
+
+def check_tables(work, display_dir):
+    people = dbf_rows(find_file(work, "tt_alle.dbf"))
+    names = sorted(r["NAME"].strip() for r in people)
+    if names != sorted(n for n, _ in PARTICIPANTS):
+        raise AssertionError("tt_alle holds %s" % names)
+    games = dbf_rows(find_file(work, GROUP + ".dbf"))
+    first = next(r for r in games if int(r["SPIEL"]) == 1)
+    if int(first["SÄTZE"]) != 31:
+        raise AssertionError("game 1 holds %s" % first["SÄTZE"])
+    standings = dbf_rows(find_file(work, "ENDE_" + GROUP + ".dbf"))
+    if len(standings) != 4 or standings[0]["NAME"].strip() != "Abel, Anton":
+        raise AssertionError("the standings hold %s" % [r["NAME"] for r in standings])
+    find_file(display_dir, "Ext_" + GROUP + ".dbf")
+    if os.path.exists(os.path.join(work, "RUV_Turnier.lock")):
+        raise AssertionError("the program left its folder lock behind")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--keep-all", action="store_true", help="keep every screenshot")
+    args = parser.parse_args()
+    shutil.rmtree(args.out, ignore_errors=True)
+    os.makedirs(args.out)
+    root = tempfile.mkdtemp(prefix="ruv-gui-")
+    work = os.path.join(root, "turnier")
+    drives = os.path.join(root, "laufwerke")
+    display_dir = os.path.join(drives, "C", "EXTERNE_v_ERGEBNISANZEIGE")
+    os.makedirs(work)
+    server, display = start_x(args.out)
+    program = None
+    probe = os.path.join(args.out, "probe.json")
+    s = Screen(display, probe, args.out, SCREEN)
+    s.keep_all = args.keep_all
+    try:
+        program = start_program(args.program, display, work, drives, probe, "program.log", args.out)
+        s.window("Form_Start", timeout=30)
+        second_start_is_refused(args, display, work, drives, args.out)
+        enter_participants(s)
+        build_game_table(s, work)
+        enter_a_score(s)
+        evaluate_and_preview(s)
+        quit_program(s, program)
+        check_tables(work, display_dir)
+        faults = s.outside_screen()
+        if faults:
+            raise AssertionError("windows that do not fit the screen:\n  " + "\n  ".join(faults))
+    except Exception:
+        traceback.print_exc()
+        print("screenshot:", s.shot("failure"))
+        try:
+            with open(probe, encoding="utf-8") as f:
+                state = json.load(f)
+            for w in state["windows"]:
+                print("window %s (%s) %r at %s%s" % (w["name"], w["class"], w["title"], w["frame"],
+                                                   " held by a modal window" if w["blocked"] else ""))
+        except (OSError, ValueError):
+            pass
+        print("program log:", os.path.join(args.out, "program.log"))
+        return 1
+    finally:
+        if program and program.poll() is None:
+            program.kill()
+        server.terminate()
+        server.wait()
+        shutil.rmtree(root, ignore_errors=True)
+    if not args.keep_all:
+        for f in os.listdir(args.out):
+            if f.endswith(".png"):
+                os.remove(os.path.join(args.out, f))
+    print("the main road walked on a %dx%d screen" % SCREEN)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,165 @@
+// Every window of the program, on every page it can show, fits the smallest supported screen
+// with all its controls in reach.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "federation/austausch_hand_input.h"
+#include "federation/ctt_tln_wahl.h"
+#include "federation/download_import.h"
+#include "federation/info_form_ctt.h"
+#include "federation/update_tables.h"
+#include "game_table_fixture.h"
+#include "groups/group_overview_window.h"
+#include "groups/round_order_dialog.h"
+#include "groups/tab_erstellen.h"
+#include "groups/tournament_folder.h"
+#include "groupstage/certificate_help.h"
+#include "groupstage/exact_score_dialog.h"
+#include "groupstage/info_form.h"
+#include "groupstage/info_input_erg.h"
+#include "groupstage/rally_point_dialog.h"
+#include "groupstage/ruv_hpt.h"
+#include "participants/age_class_rename_dialog.h"
+#include "participants/chosen_fields_dialog.h"
+#include "participants/participant_actions.h"
+#include "participants/participant_screen.h"
+#include "participants/print_dialog.h"
+#include "platform/preview_window.h"
+#include "platform/recording_messages.h"
+#include "platform/window_checks.h"
+#include "shell/age_classes.h"
+#include "shell/backup_screen.h"
+#include "shell/main_menu.h"
+#include "shell/new_tournament_screen.h"
+#include "shell/raw_editor.h"
+#include "shell/start_program.h"
+#include "store/layout_text.h"
+#include "store/session.h"
+
+namespace {
+
+// A tournament with a few participants in two groups and the game table of one.
+class Windows : public ::testing::Test {
+  protected:
+    Windows() : session(tournament.folder()) {
+        addGroup(tournament.folder(), QStringLiteral("J15"), 6);
+        addGroup(tournament.folder(), QStringLiteral("M13"), 4);
+        FixtureGroup group(tournament.tmp, QStringLiteral("J15"));
+        for (int a = 1; a <= 6; ++a)
+            for (int b = a + 1; b <= 6; ++b) group.open(a, b);
+        group.save();
+        session.open(QStringLiteral("tt_alle"));
+    }
+
+    // Shows the window, then each page of every page frame in it, and checks each view. The
+    // window is the test's to delete (some delete themselves when closed).
+    void check(QWidget* window, const char* what) {
+        QPointer<QWidget> guard(window);
+        window->show();
+        QApplication::processEvents();
+        expectFits(window, QString::fromLatin1(what));
+        for (QStackedWidget* frame : window->findChildren<QStackedWidget*>()) {
+            for (int page = 0; page < frame->count(); ++page) {
+                frame->setCurrentIndex(page);
+                QApplication::processEvents();
+                expectFits(window, QStringLiteral("%1, page %2 (%3)")
+                                       .arg(QLatin1String(what))
+                                       .arg(page + 1)
+                                       .arg(frame->widget(page)->objectName()));
+            }
+        }
+        window->close();
+        QApplication::processEvents();
+        delete guard.data();
+    }
+
+    static void expectFits(QWidget* window, const QString& what) {
+        const QStringList faults = platform::placementFaults(window);
+        EXPECT_TRUE(faults.isEmpty())
+            << what.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+
+    participants::ParticipantView view() { return {session, {}, {}, -1}; }
+
+    platform::ScopedMessages messages;
+    TournamentFolder tournament;
+    store::Session session;
+};
+
+}  // namespace
+
+TEST_F(Windows, ShellWindowsFit) {
+    check(
+        new shell::MainMenu(tournament.folder(), tournament.tmp.path() + QStringLiteral("/prog/")),
+        "main menu");
+    check(new shell::MainWindow(tournament.folder()), "main window");
+    check(new shell::BackupRuv(tournament.folder(), tournament.tmp.file(QStringLiteral("anzeige"))),
+          "backup");
+    check(
+        new shell::ClearDaten(tournament.folder(), tournament.tmp.file(QStringLiteral("anzeige"))),
+        "new tournament");
+    check(new shell::KorrHand(tournament.folder(), QStringLiteral("tt_alle")), "raw table editor");
+}
+
+TEST_F(Windows, ParticipantWindowsFit) {
+    session.closeAll();
+    check(participants::ParticipantScreen::create(session, participants::participantScreenActions(),
+                                                  nullptr)
+              .release(),
+          "participant screen");
+    session.open(QStringLiteral("tt_alle"));
+    check(new participants::gr_e_druck(view(), QStringLiteral("Teilnehmer")), "group print dialog");
+    check(new participants::AkRename(view()), "age-class rename");
+    check(new participants::FldList1Excel(view()), "chosen fields to Excel");
+}
+
+TEST_F(Windows, GroupFormationWindowsFit) {
+    session.closeAll();
+    check(new groups::TabErstellen(session), "group formation");
+    check(new groups::GruppenExtern(tournament.folder()), "group overview side window");
+    check(new groups::RundeNeu(tournament.folder(), QStringLiteral("G_2_20ER.SYS")), "round order");
+}
+
+TEST_F(Windows, GroupStageWindowsFit) {
+    session.closeAll();
+    {
+        store::Table t = tournament.load(QStringLiteral("tt_ausw.dbf"));
+        const int r = t.appendBlank();
+        t.setText(r, "gruppe", QStringLiteral("J15"));
+        t.setInteger(r, "t2_5satz", 3);
+        t.setInteger(r, "gr_sys", 6);
+        t.save();
+    }
+    check(new groupstage::ruv_hpt(session, QStringLiteral("BAR-CODE")), "group-stage screen");
+    store::Table games = tournament.load(QStringLiteral("J15.dbf"));
+    check(new groupstage::SaetzeInp10er(games, 0, 5, false), "exact game-score entry");
+    check(new groupstage::InputBall(games, QStringLiteral("J15"), 3, false, {}),
+          "rally-point entry");
+    check(new groupstage::InfoForm, "entry help");
+    check(new groupstage::InfoInputErg, "mouse entry help");
+    check(new groupstage::InfoUrkundenSerienbrief, "certificate mail-merge help");
+}
+
+TEST_F(Windows, FederationWindowsFit) {
+    shell::writeAgeClassTable(tournament.folder());
+    store::Table(tournament.folder().tablePath(QLatin1String(federation::kTtrTabelle)),
+                 store::parseLayout(QStringLiteral("Nachname C 30\nVorname C 20\nVerein C 30\n"
+                                                   "Bezirk C 15\nTTR C 4\nGeb_Jahr C 4\n"
+                                                   "InternalNr C 13")))
+        .save();
+    update_tables::spielerTtr(tournament.folder(), {{{"name", "Neu Nora"}, {"player", "P9"}}});
+    check(new federation::InfoFormCtt, "results-service help");
+    check(new federation::ctt_Tln_Wahl(tournament.folder()), "rating-list choice");
+    check(new federation::AustauschHandInput(tournament.folder()), "hand matching");
+}
+
+TEST_F(Windows, PreviewWindowsFit) {
+    check(new platform::PreviewForm, "PreviewForm");
+    check(new platform::Preview2_Form, "Preview2_Form");
+}
