@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
@@ -60,8 +61,8 @@ GruppenExtern::GruppenExtern(const store::WorkFolder& work, QWidget* parent)
     }
     buildControls();
 
-    const QScreen* screen = QApplication::primaryScreen();
-    const int height = screen ? screen->availableGeometry().height() - 20 : 600;
+    // As high as the screen leaves room for, title bar included.
+    const int height = platform::roomForHeight(this) - 20;
     setMaximumWidth(kWidth);
     resize(kWidth, height);
     refresh();

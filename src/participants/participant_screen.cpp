@@ -25,8 +25,8 @@
 #include "participants/participant_grid.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
+#include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
-#include "platform/window_checks.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
 
@@ -443,9 +443,7 @@ void ParticipantScreen::fitHeight() {
     resize(std::max(sizeHint().width(), 1080), height());
     if (s) {
         // The title bar counts too: the whole window stays on the screen.
-        const int frame = frameGeometry().height() - height();
-        const int available =
-            s->availableGeometry().height() - (frame > 0 ? frame : platform::kTitleBarAllowance);
+        const int available = platform::roomForHeight(this);
         if (height() < available + 15) resize(width(), available - 15);
     }
     if (layout()) layout()->activate();

@@ -9,11 +9,29 @@
 
 namespace platform {
 
-void fitOnScreen(QWidget* window, QSize preferred) {
+namespace {
+
+QRect availableArea(const QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kSmallestScreen);
+    return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kSmallestScreen);
+}
+
+int titleBarHeight(const QWidget* window) {
+    if (window->windowFlags() & Qt::FramelessWindowHint) return 0;
+    const int drawn = window->frameGeometry().height() - window->height();
+    return drawn > 0 ? drawn : kTitleBarAllowance;
+}
+
+}  // namespace
+
+int roomForHeight(const QWidget* window) {
+    return availableArea(window).height() - titleBarHeight(window);
+}
+
+void fitOnScreen(QWidget* window, QSize preferred) {
+    const QRect area = availableArea(window);
     const bool frameless = window->windowFlags() & Qt::FramelessWindowHint;
-    const int titleBar = frameless ? 0 : kTitleBarAllowance;
+    const int titleBar = titleBarHeight(window);
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
     const QSize room(area.width(), area.height() - titleBar);
     const QSize size(std::max(least.width(), std::min(preferred.width(), room.width())),

@@ -11,4 +11,8 @@ namespace platform {
 // frameless windows to the top left corner, others centred.
 void fitOnScreen(QWidget* window, QSize preferred);
 
+// The height a window may take on its screen with its title bar: the screen's available height
+// less the bar (as the window system draws it, or a typical one before the window is shown).
+int roomForHeight(const QWidget* window);
+
 }  // namespace platform

@@ -80,6 +80,13 @@ class Windows : public ::testing::Test {
     }
 
     static void expectFits(QWidget* window, const QString& what) {
+        // A laptop screen of 1366x768 still takes the window, scrolling where it must: what
+        // its layout needs fits there (windows sized from the screen shrink with it).
+        const QSize least = window->minimumSizeHint();
+        const bool frameless = window->windowFlags() & Qt::FramelessWindowHint;
+        EXPECT_LE(least.height(), 768 - (frameless ? 0 : platform::kTitleBarAllowance))
+            << what.toStdString() << " needs " << least.height() << " px";
+        EXPECT_LE(least.width(), 1366) << what.toStdString() << " needs " << least.width() << " px";
         const QStringList faults = platform::placementFaults(window);
         EXPECT_TRUE(faults.isEmpty())
             << what.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();

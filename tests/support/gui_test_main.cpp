@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QTemporaryFile>
 #include <QWidget>
 
 #include "platform/window_checks.h"
@@ -46,7 +48,23 @@ class WindowWatch : public QObject {
 // CTest lists the tests.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    // The offscreen screen is as large as the smallest screen the program supports, so that
+    // windows sized from the screen are checked at the size an operator meets.
+    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/ruv-screens-XXXXXX.json"));
+    if (platform.isEmpty() || platform == "offscreen") {
+        if (screens.open()) {
+            screens.write(R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0, "width": )" +
+                          QByteArray::number(platform::kSmallestScreen.width()) +
+                          R"(, "height": )" +
+                          QByteArray::number(platform::kSmallestScreen.height()) +
+                          R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            screens.flush();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+        } else {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
     QApplication app(argc, argv);
     WindowWatch watch;
     app.installEventFilter(&watch);
