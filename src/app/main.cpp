@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QDir>
 
+#include "platform/qt_translations.h"
 #include "shell/start_program.h"
 
 // The working folder is the folder given as the first argument, else the current folder.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::loadGermanQtTranslations();
     app.setQuitOnLastWindowClosed(false);
     const QStringList args = QApplication::arguments();
     shell::StartEnvironment env;
