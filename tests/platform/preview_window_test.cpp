@@ -19,6 +19,7 @@
 #include "platform/recording_report_output.h"
 #include "platform/report_engine.h"
 #include "support/qt_print.h"
+#include "support/report_pages.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
@@ -27,13 +28,7 @@ using report::Document;
 namespace {
 
 Document pages(int n) {
-    report::Layout l;
-    l.name = QStringLiteral("Vorschau");
-    l.detail.height = 277;
-    l.detail.field({0, 0, 100, 10}, QStringLiteral("name"));
-    report::MapRows rows;
-    for (int i = 0; i < n; ++i) rows.append({{QStringLiteral("name"), QString::number(i + 1)}});
-    return report::render(l, rows);
+    return numberedPages(n, QStringLiteral("Vorschau"));
 }
 
 // A participant list of two pages, drawn by the real layout.

@@ -12,6 +12,7 @@
 #include "platform/report_output.h"
 #include "platform/report_printer.h"
 #include "support/qt_print.h"
+#include "support/report_pages.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
@@ -23,13 +24,7 @@ const QString kNoPrinter = QStringLiteral(
     "Es ist kein Drucker eingerichtet.\n\nSollen die Seiten als PDF-Datei gespeichert werden ?");
 
 Document pages(int n) {
-    report::Layout l;
-    l.name = QStringLiteral("Spieleliste");
-    l.detail.height = 277;
-    l.detail.field({0, 0, 100, 10}, QStringLiteral("name"));
-    report::MapRows rows;
-    for (int i = 0; i < n; ++i) rows.append({{QStringLiteral("name"), QString::number(i + 1)}});
-    return report::render(l, rows);
+    return numberedPages(n, QStringLiteral("Spieleliste"));
 }
 
 int pdfPages(const QString& path) {
