@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <optional>
 
+#include "platform/desktop_handler.h"
+
 namespace platform {
 namespace {
 
@@ -20,6 +22,7 @@ class DesktopOpener : public DocumentOpener {
   public:
     bool open(const QString& path) override {
         if (!desktopOpeningEnabled()) return true;
+        if (!desktopHandlerExists(path)) return false;
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
 };

@@ -1,7 +1,9 @@
 #include "platform/preview_window.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -49,6 +51,9 @@ class PreviewPages : public QWidget {
     QRect pageRect(int page) const {
         return {kGap, kGap + page * (pageHeight_ + kGap), width() - 2 * kGap, pageHeight_};
     }
+    // The scroll position that puts the page at the top of the view.
+    int pageTop(int page) const { return page * (pageHeight_ + kGap); }
+    int pageAt(int scrollValue) const { return scrollValue / qMax(1, pageHeight_ + kGap); }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
@@ -80,9 +85,18 @@ PreviewWindow::PreviewWindow(bool wide, QWidget* parent)
     print_->setObjectName(QStringLiteral("Cmd_Drucken"));
     close_ = new QPushButton(QStringLiteral("Schließen"), bar_);
     close_->setObjectName(QStringLiteral("Cmd_Schliessen"));
+    previous_ = new QPushButton(QStringLiteral("Vorige Seite"), bar_);
+    previous_->setObjectName(QStringLiteral("Cmd_Seite_Zurueck"));
+    previous_->setShortcut(QKeySequence(Qt::Key_PageUp));
+    next_ = new QPushButton(QStringLiteral("Nächste Seite"), bar_);
+    next_->setObjectName(QStringLiteral("Cmd_Seite_Vor"));
+    next_->setShortcut(QKeySequence(Qt::Key_PageDown));
     auto* barLayout = new QHBoxLayout(bar_);
     barLayout->addWidget(print_);
     barLayout->addWidget(close_);
+    barLayout->addSpacing(24);
+    barLayout->addWidget(previous_);
+    barLayout->addWidget(next_);
     barLayout->addStretch();
     barLayout->addWidget(pageCount_);
 
@@ -100,6 +114,15 @@ PreviewWindow::PreviewWindow(bool wide, QWidget* parent)
 
     connect(print_, &QPushButton::clicked, this, [this] { print(); });
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(previous_, &QPushButton::clicked, this, [this] { showPage(currentPage() - 1); });
+    connect(next_, &QPushButton::clicked, this, [this] { showPage(currentPage() + 1); });
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { updatePaging(); });
+    connect(scroll_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { updatePaging(); });
+    // The pages follow the view's width. The view is sized by the layout only when the window
+    // is shown, after the document has been set, so its own resizes are the ones to follow.
+    scroll_->viewport()->installEventFilter(this);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     setFixedSize(previewSize(screen ? screen->geometry().size() : QSize(1024, 768), wide));
@@ -128,13 +151,36 @@ bool PreviewWindow::print() {
     return report::printDocument(doc_, *printer_, printerDialog_, this);
 }
 
-void PreviewWindow::layoutPages() {
-    pages_->fitWidth(scroll_->viewport()->width());
+int PreviewWindow::currentPage() const {
+    const QScrollBar* bar = scroll_->verticalScrollBar();
+    const int last = qMax(0, doc_.pageCount() - 1);
+    // A short last page may never reach the top of the view.
+    if (bar->value() >= bar->maximum() && bar->maximum() > 0) return last;
+    return qBound(0, pages_->pageAt(bar->value()), last);
 }
 
-void PreviewWindow::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    layoutPages();
+void PreviewWindow::showPage(int page) {
+    if (doc_.pageCount() == 0) return;
+    page = qBound(0, page, doc_.pageCount() - 1);
+    scroll_->verticalScrollBar()->setValue(pages_->pageTop(page));
+}
+
+void PreviewWindow::layoutPages() {
+    const int page = currentPage();
+    pages_->fitWidth(scroll_->viewport()->width());
+    showPage(page);
+    updatePaging();
+}
+
+void PreviewWindow::updatePaging() {
+    const int page = currentPage();
+    previous_->setEnabled(page > 0);
+    next_->setEnabled(page < doc_.pageCount() - 1);
+}
+
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) layoutPages();
+    return QDialog::eventFilter(watched, event);
 }
 
 // Without a title bar the window is moved by dragging its button bar.

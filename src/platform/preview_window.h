@@ -20,7 +20,8 @@ class PreviewPages;
 // PreviewForm or the wide Preview2_Form.
 QSize previewSize(const QSize& screen, bool wide);
 
-// A report preview: the pages one below the other, scrolled, with "Drucken" and "Schließen".
+// A report preview: the pages one below the other, each as wide as the view, scrolled or paged,
+// with "Drucken" and "Schließen".
 // Caption "Vorschau Fenster", no title bar and no sizing border, at the top left corner of the
 // screen, moved by dragging its button bar. exec() waits until the operator closes it; tests
 // use show().
@@ -41,21 +42,28 @@ class PreviewWindow : public QDialog {
     // Prints the document; false when the printer dialog was cancelled or printing failed.
     bool print();
 
+    // Paging: the page at the top of the view, and scrolling a page to the top.
+    int currentPage() const;
+    void showPage(int page);
+
   protected:
     PreviewWindow(bool wide, QWidget* parent);
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     void layoutPages();
+    void updatePaging();
 
     report::Document doc_;
     QWidget* bar_;
     QLabel* pageCount_;
     QPushButton* print_;
     QPushButton* close_;
+    QPushButton* previous_;
+    QPushButton* next_;
     QScrollArea* scroll_;
     PreviewPages* pages_;
     QPrinter* printer_ = nullptr;

@@ -35,11 +35,14 @@ bool saveOrTell(Workbook& book, const QString& path) {
     return false;
 }
 
+QString openFailedText(const QString& path) {
+    return QString::fromUtf8(kOpenFailedText) + QStringLiteral("\n\n") +
+           QDir::toNativeSeparators(path);
+}
+
 bool saveAndOpen(Workbook& book, const QString& path, const QString& openFailedTitle) {
     if (!saveOrTell(book, path)) return false;
-    if (!documentOpener().open(path)) {
-        messages().tell(QString::fromUtf8(kOpenFailedText), openFailedTitle);
-    }
+    if (!documentOpener().open(path)) messages().tell(openFailedText(path), openFailedTitle);
     return true;
 }
 

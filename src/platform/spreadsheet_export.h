@@ -23,9 +23,13 @@ inline constexpr const char* kOpenFailedText =
 inline constexpr const char* kOpenFailedTitle = "INFO:";
 inline constexpr const char* kSaveFailedTitle = "ACHTUNG:";
 
+// The open-failure text, naming the file so that the operator can open it himself.
+QString openFailedText(const QString& path);
+
 // Saves the workbook and opens the file. When it cannot be saved the operator is told, naming the
 // file, and an older file of that name stays as it was; when no program opens it the operator
-// gets the open-failure text under the given title, and the file stays. True when it was saved.
+// gets the open-failure text with the file's path under the given title, and the file stays. True
+// when it was saved.
 bool saveAndOpen(Workbook& book, const QString& path,
                  const QString& openFailedTitle = QString::fromLatin1(kOpenFailedTitle));
 

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -373,7 +374,8 @@ TEST_F(ChosenFieldsDialog, NoProgramToShowIt) {
     click("Cmd_Excel");
     ASSERT_EQ(rec->count(), 1);
     EXPECT_EQ(rec->last().text,
-              QStringLiteral("Fehler beim öffne von EXCEL, oder kein EXCEL installiert !"));
+              QStringLiteral("Fehler beim öffne von EXCEL, oder kein EXCEL installiert !\n\n") +
+                  QDir::toNativeSeparators(exportFile(folder)));
     EXPECT_EQ(rec->last().title, QStringLiteral("INFO:"));
     EXPECT_TRUE(QFileInfo::exists(exportFile(folder)));
 }

@@ -380,11 +380,13 @@ TEST(SpreadsheetLists, NoProgramToShowItLeavesTheFileAndSaysSo) {
     opener->setAnswer(false);
     excelParticipantList(QStringLiteral("Excel_tln_2"), f.work(), 1);
     ASSERT_EQ(rec->count(), 1);
+    const QString file =
+        f.tmp().file(QStringLiteral("Excel/Teilnehmer_mit_Gruppe_nach_Gruppen.xlsx"));
     EXPECT_EQ(rec->last().text,
-              QStringLiteral("Fehler beim öffne von EXCEL, oder kein EXCEL installiert !"));
+              QStringLiteral("Fehler beim öffne von EXCEL, oder kein EXCEL installiert !\n\n") +
+                  QDir::toNativeSeparators(file));
     EXPECT_EQ(rec->last().title, QStringLiteral("INFO:"));
-    EXPECT_TRUE(QFileInfo::exists(
-        f.tmp().file(QStringLiteral("Excel/Teilnehmer_mit_Gruppe_nach_Gruppen.xlsx"))));
+    EXPECT_TRUE(QFileInfo::exists(file));
 }
 
 TEST(SpreadsheetLists, UnknownListIsRefused) {

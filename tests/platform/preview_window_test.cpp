@@ -14,10 +14,12 @@
 #include <QTimer>
 #include <functional>
 
+#include "participants/layouts/tln_allg_g_e.h"
 #include "platform/preview_window.h"
 #include "platform/recording_report_output.h"
 #include "platform/report_engine.h"
 #include "support/qt_print.h"
+#include "support/report_pages.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
@@ -26,13 +28,97 @@ using report::Document;
 namespace {
 
 Document pages(int n) {
-    report::Layout l;
-    l.name = QStringLiteral("Vorschau");
-    l.detail.height = 277;
-    l.detail.field({0, 0, 100, 10}, QStringLiteral("name"));
+    return numberedPages(n, QStringLiteral("Vorschau"));
+}
+
+// A participant list of two pages, drawn by the real layout.
+Document participantList() {
     report::MapRows rows;
-    for (int i = 0; i < n; ++i) rows.append({{QStringLiteral("name"), QString::number(i + 1)}});
-    return report::render(l, rows);
+    for (int i = 0; i < 70; ++i) {
+        rows.append(
+            {{QStringLiteral("gruppe"), QStringLiteral("A1")},
+             {QStringLiteral("lfdnr"), QStringLiteral("%1").arg(i % 20 + 1, 2, 10, QChar(u'0'))},
+             {QStringLiteral("name"), QStringLiteral("Öztürk, Jürgen %1").arg(i)},
+             {QStringLiteral("verein"), QStringLiteral("TTC Grün-Weiß")}});
+    }
+    return report::render(participants::layouts::Tln_allg_g_e(), rows,
+                          {{QStringLiteral("ueschr0"), QStringLiteral(" Rangliste ")}});
+}
+
+// How wide the paper is drawn in the visible part of the preview: from the first to the last
+// white pixel across the viewport (the background around the pages is dark), at a few heights.
+int paperWidthShown(QWidget* viewport) {
+    const QImage shot = viewport->grab().toImage();
+    int widest = 0;
+    for (int y = shot.height() / 4; y < shot.height(); y += shot.height() / 4) {
+        int first = -1, last = -1;
+        for (int x = 0; x < shot.width(); ++x) {
+            if (qGray(shot.pixel(x, y)) <= 250) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first >= 0) widest = qMax(widest, last - first + 1);
+    }
+    return widest;
+}
+
+TEST(PreviewWindow, ThePageFillsTheWidthOfTheViewOnShowAndAfterAResize) {
+    const Document doc = participantList();
+    ASSERT_EQ(doc.pageCount(), 2);
+    PreviewForm narrow;
+    Preview2_Form wide;
+    for (PreviewWindow* w :
+         {static_cast<PreviewWindow*>(&narrow), static_cast<PreviewWindow*>(&wide)}) {
+        // The document is set before the window is shown, as the report output does it.
+        w->setDocument(doc);
+        w->show();
+        QApplication::processEvents();
+        auto* scroll = w->findChild<QScrollArea*>();
+        ASSERT_TRUE(scroll);
+        QWidget* viewport = scroll->viewport();
+        // A gap on each side of the page, some pixels of the page's text and border aside.
+        EXPECT_GE(paperWidthShown(viewport), viewport->width() - 40)
+            << w->objectName().toStdString();
+        EXPECT_GE(viewport->width(), w->width() - 40);
+
+        w->setFixedSize(600, 500);
+        QApplication::processEvents();
+        EXPECT_LT(viewport->width(), 600);
+        EXPECT_GE(paperWidthShown(viewport), viewport->width() - 40)
+            << w->objectName().toStdString();
+        w->close();
+    }
+}
+
+TEST(PreviewWindow, PagesForwardAndBackByButtonAndKey) {
+    PreviewForm w;
+    w.setDocument(pages(3));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* previous = w.findChild<QPushButton*>(QStringLiteral("Cmd_Seite_Zurueck"));
+    auto* next = w.findChild<QPushButton*>(QStringLiteral("Cmd_Seite_Vor"));
+    ASSERT_TRUE(previous && next);
+    EXPECT_EQ(w.currentPage(), 0);
+    EXPECT_FALSE(previous->isEnabled());
+    next->click();
+    EXPECT_EQ(w.currentPage(), 1);
+    // A key presses its button, which shows the press a moment before it acts.
+    const auto waitForPage = [&w](int page) {
+        return QTest::qWaitFor([&] { return w.currentPage() == page; }, 2000);
+    };
+    QTest::keyClick(&w, Qt::Key_PageDown);
+    EXPECT_TRUE(waitForPage(2));
+    EXPECT_FALSE(next->isEnabled());
+    QTest::keyClick(&w, Qt::Key_PageUp);
+    EXPECT_TRUE(waitForPage(1));
+    // A resize keeps the page in view.
+    w.setFixedSize(600, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(w.currentPage(), 1);
+    previous->click();
+    EXPECT_EQ(w.currentPage(), 0);
+    EXPECT_TRUE(next->isEnabled());
 }
 
 TEST(PreviewSize, FollowsTheScreen) {

@@ -84,8 +84,10 @@ TEST(SaveAndOpen, NoProgramToOpenItTellsTheOperatorAndKeepsTheFile) {
         const QString path = exportPath(work.path(), QStringLiteral("Liste.xlsx"));
         EXPECT_TRUE(c.title.isEmpty() ? saveAndOpen(book, path) : saveAndOpen(book, path, c.title));
         ASSERT_EQ(rec->count(), 1);
+        // The operator learns where the file is, to open it himself.
         EXPECT_EQ(rec->last().text,
-                  QStringLiteral("Fehler beim öffne von EXCEL, oder kein EXCEL installiert !"));
+                  QStringLiteral("Fehler beim öffne von EXCEL, oder kein EXCEL installiert !\n\n") +
+                      QDir::toNativeSeparators(path));
         EXPECT_EQ(rec->last().title, c.expected);
         EXPECT_TRUE(QFileInfo::exists(path));
     }
