@@ -32,7 +32,9 @@ MainWindow::MainWindow(const store::WorkFolder& work) : work_(work) {
 
 void MainWindow::restoreStandardMenuBar() {
     menuBar()->clear();
+    menuBar()->setObjectName(QStringLiteral("Menueleiste"));
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
+    file->setObjectName(QStringLiteral("Menu_Datei"));
     file->addAction(QStringLiteral("&Beenden"), this, &QWidget::close);
 }
 

@@ -177,9 +177,13 @@ def evaluate_and_preview(s):
 def quit_program(s, program):
     s.click("Form_Start", "Command4")
     s.window("Form_Main")
-    # The main window's menu: Datei, Beenden, by their access keys.
-    s.key("alt+d")
-    s.key("b")
+    # The main window's menu: "Datei", then its only entry "Beenden".
+    bar = s.control("Form_Main", "Menueleiste")
+    x, y, w, h = bar["rect"]
+    s.click_at(x + 20, y + h // 2)
+    menu = s.window("Menu_Datei")
+    x, y, w, h = menu["rect"]
+    s.click_at(x + w // 2, y + min(h // 2, 14))
     if program.wait(timeout=20) != 0:
         raise AssertionError("the program ended with %s" % program.returncode)
 
@@ -194,8 +198,8 @@ def check_tables(work, display_dir):
     if int(first["SÄTZE"]) != 31:
         raise AssertionError("game 1 holds %s" % first["SÄTZE"])
     standings = dbf_rows(find_file(work, "ENDE_" + GROUP + ".dbf"))
-    if len(standings) != 4 or standings[0]["NAME"].strip() != "Abel, Anton":
-        raise AssertionError("the standings hold %s" % [r["NAME"] for r in standings])
+    if len(standings) != 4 or standings[0]["NAME_A"].strip() != "Abel, Anton":
+        raise AssertionError("the standings hold %s" % [r["NAME_A"] for r in standings])
     find_file(display_dir, "Ext_" + GROUP + ".dbf")
     if os.path.exists(os.path.join(work, "RUV_Turnier.lock")):
         raise AssertionError("the program left its folder lock behind")
