@@ -174,6 +174,127 @@ def evaluate_and_preview(s):
     s.gone("FORM_RUV_HPT")
 
 
+def answer_all_messages(s, timeout=1.0):
+    """Answers every message box that comes up within the time with OK (or its last button)."""
+    end = time.time() + timeout
+    while time.time() < end:
+        boxes = [w for w in s.windows() if w["name"] == "Meldung"]
+        if not boxes:
+            time.sleep(0.1)
+            continue
+        names = [c["name"] for c in boxes[0]["controls"] if "Button" in c["class"]]
+        s.click("Meldung", "OK" if "OK" in names else names[-1])
+        end = time.time() + timeout
+
+
+def visit(s, opener, button, window, leave, label=None):
+    """Opens a window with a click, checks that it takes input, and leaves it again."""
+    s.click(opener, button)
+    w = s.window(window)
+    if w["blocked"]:
+        s.shot("blocked")
+        raise DriveError("%s, opened from %s, is held by a modal window" % (window, opener))
+    answer_all_messages(s, 0.3)
+    s.shot(label or window)
+    if callable(leave):
+        leave()
+    else:
+        s.click(window, leave)
+    s.gone(window)
+
+
+def back_to_further_page(s):
+    import re
+    w = s.window("FORM_RUV_HPT")
+    for c in w["controls"]:
+        if "Button" in c["class"] and re.match(r"&?(Beenden und|Zur)", c.get("text") or ""):
+            s.click("FORM_RUV_HPT", c["name"])
+            return
+    raise DriveError("the page has no way back")
+
+
+def tour_every_screen(s):
+    """Every screen and dialog the menu reaches, opened and left with real input events."""
+    visit(s, "Form_Start", "Backup", "backup_ruv", "Cmd_Beenden")
+
+    def reset_screen():
+        visit(s, "clear_daten", "Cmd_Info_Click_tt", "Form_Info", "Cmd_Beenden")
+        s.click("clear_daten", "Command1")
+    visit(s, "Form_Start", "Command7", "clear_daten", reset_screen)
+
+    def participant_screen():
+        visit(s, "inp_tln_ruv", "Command3", "gr_e_druck", "Cmd_Beenden")
+        visit(s, "inp_tln_ruv", "Cmd_Fld_Excel", "Fld_List_1Excel", "Cmd_Beenden")
+        visit(s, "inp_tln_ruv", "Img_Ak_Rename", "Ak_Rename", "Cmd_Beenden")
+        s.click("inp_tln_ruv", "Cmd_Zurueck")
+    visit(s, "Form_Start", "Command1", "inp_tln_ruv", participant_screen)
+
+    def group_formation():
+        for hub_button, page, leave in (("Cmd_Zuordnen", "Page1", "Cmd_Ende"),
+                                        ("Cmd_Gr_erstellen", "Page2", "CmdEndGroup"),
+                                        ("Cmd_Ausdrucke", "Page3", "Command1"),
+                                        ("Cmd_Excel", "Page6", "Cmd_Beenden")):
+            s.click("tab_erstellen", hub_button)
+            s.control("tab_erstellen", page, enabled=False)
+            s.shot("tab_erstellen_" + page)
+            if page == "Page1":
+                s.click("tab_erstellen", "Cmd_Multi")
+                side = s.window("Gruppen_Extern")
+                if side["blocked"]:
+                    raise DriveError("the group overview side window takes no input")
+                s.shot("Gruppen_Extern")
+            if page == "Page2":
+                visit(s, "tab_erstellen", "Cmd_Runde_neu", "runde_neu",
+                      lambda: s.key("Escape"))
+            s.click("tab_erstellen", leave)
+            s.control("tab_erstellen", "Page5", enabled=False)
+        s.click("tab_erstellen", "Cmd_Beenden")
+    visit(s, "Form_Start", "Cmd_Gruppen_erstellen", "tab_erstellen", group_formation)
+
+    def group_stage():
+        visit(s, "FORM_RUV_HPT", "Cmd_Info_Maus", "FORM_INFO_ERG_EINGABE", "Cmd_Beenden")
+        s.double_click_item("FORM_RUV_HPT", "List1", GROUP)
+        s.wait("the game list", lambda st: len(grid_rows(s, "FORM_RUV_HPT", "Grid1")[0]) == 6)
+        rows, _ = grid_rows(s, "FORM_RUV_HPT", "Grid1")
+        x, y, w, h = rows[1]["rect"]
+        grid = s.control("FORM_RUV_HPT", "Grid1")
+        gx, gy, gw, gh = grid["rect"]
+        # The E column is the last one: a click there opens the exact game-score entry.
+        s.click_at(gx + gw - 12, y + h // 2)
+        exact = s.window("Form_Ergebniseingabe")
+        if exact["blocked"]:
+            raise DriveError("the exact game-score entry takes no input")
+        s.shot("Form_Ergebniseingabe")
+        s.key("Escape")
+        answer_all_messages(s)
+        s.gone("Form_Ergebniseingabe")
+        s.click("FORM_RUV_HPT", "Cmd_Sonstiges")
+        for button in ("Cmd_fehlende", "Cmd_Name_aendern", "Cmd_Turnierdauer", "Cmd_Html",
+                       "Command1", "Cmd_Click_tt"):
+            s.click("FORM_RUV_HPT", button)
+            answer_all_messages(s)
+            s.shot("FORM_RUV_HPT_" + button)
+            back_to_further_page(s)
+            answer_all_messages(s)
+            s.control("FORM_RUV_HPT", "Cmd_fehlende")
+        s.click("FORM_RUV_HPT", "Cmd_ende")
+    visit(s, "Form_Start", "Cmd_Hpt_BarCode", "FORM_RUV_HPT", group_stage, "FORM_RUV_HPT_barcode")
+
+    # The raw table editor: Ctrl+Alt and a right click on the table picture.
+    picture = s.control("Form_Start", "sevi1")
+    x, y, w, h = picture["rect"]
+    s.xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2))
+    s.xdotool("keydown", "ctrl", "keydown", "alt")
+    s.xdotool("click", "3")
+    s.xdotool("keyup", "alt", "keyup", "ctrl")
+    editor = s.window("korr_hand")
+    if editor["blocked"]:
+        raise DriveError("the raw table editor takes no input")
+    s.shot("korr_hand")
+    s.key("Escape")
+    s.gone("korr_hand")
+
+
 def quit_program(s, program):
     s.click("Form_Start", "Command4")
     s.window("Form_Main")
@@ -211,6 +332,7 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--keep-all", action="store_true", help="keep every screenshot")
     args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
     shutil.rmtree(args.out, ignore_errors=True)
     os.makedirs(args.out)
     root = tempfile.mkdtemp(prefix="ruv-gui-")
@@ -231,6 +353,7 @@ def main():
         build_game_table(s, work)
         enter_a_score(s)
         evaluate_and_preview(s)
+        tour_every_screen(s)
         quit_program(s, program)
         check_tables(work, display_dir)
         faults = s.outside_screen()
