@@ -13,6 +13,7 @@
 #include "platform/path_map.h"
 #include "platform/program_flags.h"
 #include "shell/main_menu.h"
+#include "shell/program_actions.h"
 #include "shell/startup_refresh.h"
 #include "shell/startup_tables.h"
 #include "shell/structure_check.h"
@@ -58,6 +59,7 @@ void startUp(const StartEnvironment& env) {
     platform::flags() = platform::ProgramFlags{};
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     platform::installFonts();
+    wireProgramActions();
     const store::WorkFolder work(env.workDir);
     createStartTables(work);
     structurPruef(work, QStringLiteral("START"));
