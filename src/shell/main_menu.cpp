@@ -119,7 +119,7 @@ MainMenu::MainMenu(const store::WorkFolder& work, QString programFolder, QWidget
     // No close box and no maximise button: the only way out is "Programm beenden.".
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    platform::screens().add(this);
+    platform::screens().bind(QLatin1String(platform::kMorvane), this);
 
     auto* root = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
