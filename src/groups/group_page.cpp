@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "graphic/graphic.h"
 #include "groups/drop_list.h"
 #include "groups/group_overview_window.h"
 #include "groups/participant_filter_bar.h"
@@ -101,7 +102,7 @@ void GroupPage::buildControls() {
     auto* mover =
         platform::namedButton(this, "Cmd_Move", QString(),
                               QStringLiteral("markierte Tln in eine andere Gruppe verschieben."));
-    mover->setIcon(QIcon(QStringLiteral(":/graphic/moverbox1.bmp")));
+    mover->setIcon(graphicIcon("moverbox1.bmp"));
     if (mover->icon().isNull()) mover->setText(QStringLiteral("⇅"));
     mid->addStretch();
     mid->addWidget(hinzu);

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "graphic/graphic.h"
 #include "groups/drop_list.h"
 #include "groups/schedule_display.h"
 #include "groups/start_numbers.h"
@@ -78,8 +79,8 @@ void StartNumberPage::buildControls() {
         b->setObjectName(QStringLiteral("Check%1").arg(i));
         b->setCheckable(true);
         QIcon icon;
-        icon.addFile(QStringLiteral(":/graphic/red2a.gif"), {}, QIcon::Normal, QIcon::Off);
-        icon.addFile(QStringLiteral(":/graphic/blue2a.gif"), {}, QIcon::Normal, QIcon::On);
+        icon.addPixmap(graphicPixmap("red2a.gif"), QIcon::Normal, QIcon::Off);
+        icon.addPixmap(graphicPixmap("blue2a.gif"), QIcon::Normal, QIcon::On);
         b->setIcon(icon);
         connect(b, &QToolButton::toggled, this, [this] { highlight(); });
         checks_.push_back(b);

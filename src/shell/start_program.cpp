@@ -26,7 +26,7 @@ MainWindow::MainWindow(const store::WorkFolder& work) : work_(work) {
     initGraphics();
     setObjectName(QStringLiteral("Form_Main"));
     setWindowTitle(QStringLiteral("RUV-Turnier Verwaltung"));
-    setWindowIcon(QIcon(QStringLiteral(":/graphic/morvane3.ico")));
+    setWindowIcon(graphicIcon("morvane3.ico"));
     resize(800, 600);
 }
 
