@@ -16,6 +16,7 @@
 
 #include "graphic/graphic.h"
 #include "groups/drop_list.h"
+#include "groups/row_numbers.h"
 #include "groups/schedule_display.h"
 #include "groups/start_numbers.h"
 #include "platform/messages.h"
@@ -71,7 +72,10 @@ void StartNumberPage::buildControls() {
     list_->hideColumn(5);
     auto* nr = new QLabel(QStringLiteral("Nr."), panel_);
     left->addWidget(nr);
-    left->addWidget(list_, 1);
+    auto* numbered = new QHBoxLayout;
+    numbered->addWidget(new RowNumbers(list_, panel_));
+    numbered->addWidget(list_, 1);
+    left->addLayout(numbered, 1);
 
     auto* checkRow = new QGridLayout;
     for (int i = 1; i <= 20; ++i) {
