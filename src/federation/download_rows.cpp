@@ -138,8 +138,8 @@ void writePerson(store::Table& g, const GndFields& f, const DownloadPerson& p,
     g.setText(row, f.vorname, first);
     g.setText(row, f.name, (last + u' ' + first).left(20));
     g.setText(row, f.verein, tableText(p.clubName.text.trimmed()));
-    const bool mark = beyondAscii(p.lastname.text) || beyondAscii(p.firstname.text) ||
-                      beyondAscii(p.clubName.text);
+    const bool mark = holdsLeadByte195(p.lastname.raw) || holdsLeadByte195(p.firstname.raw) ||
+                      holdsLeadByte195(p.clubName.raw);
     if (mark) g.setText(row, f.utf8, QStringLiteral("x"));
     // The field as stored decides, so that a cut age group finds its row too.
     if (auto ak = akFor(g.text(row, f.ageGroup))) g.setText(row, f.ak, *ak);

@@ -25,11 +25,8 @@ QString tableText(const QString& text) {
     return out;
 }
 
-bool beyondAscii(const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80) return true;
-    }
-    return false;
+bool holdsLeadByte195(const QByteArray& raw) {
+    return raw.contains('\xC3');
 }
 
 namespace {

@@ -10,8 +10,10 @@ namespace federation {
 // The text with every character that Windows-1252 cannot hold replaced by "_" (one per
 // character, also where UTF-16 needs two units for it).
 QString tableText(const QString& text);
-// Whether the text holds a letter beyond ASCII: the mark "x" of an imported person.
-bool beyondAscii(const QString& text);
+// Whether the value, as its bytes stand in the file, holds a two-byte letter with the lead
+// byte 195 (the letters from U+00C0 to U+00FF, the German umlauts among them): the mark "x"
+// of an imported person. Letters with other lead bytes leave it unset.
+bool holdsLeadByte195(const QByteArray& raw);
 
 // The class remark of a competition as stored, and whether it marks the regional classes.
 struct ClassRemark {

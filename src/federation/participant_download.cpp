@@ -173,7 +173,12 @@ class Reader {
         while (!r.atEnd()) {
             const auto token = r.readNext();
             if (token == QXmlStreamReader::EndElement) {
-                if (depth == playerDepth) player = nullptr, playerDepth = 0;
+                if (player && depth == playerDepth) {
+                    // A pair always gives two persons and a single player one; a person the
+                    // element lacks stays empty, so that readers of the pair find both.
+                    player->persons.resize(player->type == u"double" ? 2 : 1);
+                    player = nullptr, playerDepth = 0;
+                }
                 if (depth == playersDepth) playersDepth = 0;
                 if (depth == competitionDepth) competition = nullptr, competitionDepth = 0;
                 --depth;

@@ -16,8 +16,9 @@ namespace {
 
 constexpr int kHeaderScan = 500;
 
-// The file as text: UTF-8 where it is valid UTF-8, else the code page of the tables.
-QString decodeFile(const QByteArray& file) {
+}  // namespace
+
+QString federationFileText(const QByteArray& file) {
     QByteArray bytes = file;
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -25,6 +26,8 @@ QString decodeFile(const QByteArray& file) {
     if (!utf8.hasError()) return tableText(text);
     return store::cp1252::decode(bytes);
 }
+
+namespace {
 
 QStringList lines(const QString& text) {
     QString t = text;
@@ -91,11 +94,11 @@ std::optional<RatingColumn> ratingColumn(const QString& headerName) {
 }
 
 RatingHeader csv_structur(const QByteArray& file) {
-    return headerOf(lines(decodeFile(file)).value(0));
+    return headerOf(lines(federationFileText(file)).value(0));
 }
 
 std::vector<QStringList> ratingRows(const QByteArray& file, const RatingHeader& header) {
-    const QStringList all = lines(decodeFile(file));
+    const QStringList all = lines(federationFileText(file));
     std::vector<QStringList> rows;
     for (qsizetype l = 1; l < all.size(); ++l) {
         if (all[l].trimmed().isEmpty()) continue;

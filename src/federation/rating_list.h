@@ -37,6 +37,10 @@ std::optional<RatingColumn> ratingColumn(const QString& headerName);
 // at ";" only, so commas in names and clubs stay where they are.
 std::vector<QStringList> ratingRows(const QByteArray& file, const RatingHeader& header);
 
+// A text file of the federation as text: UTF-8 where it is valid UTF-8 (a byte-order mark
+// dropped), else the code page of the tables.
+QString federationFileText(const QByteArray& file);
+
 // Converts the file into ttr_tabelle with the operator messages. False when the file is
 // refused (the old table stands) or cannot be read.
 bool convertRatingList(const store::WorkFolder& work, const QString& path);

@@ -1,23 +1,70 @@
 #include "federation/rating_maintenance.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "federation/download_import.h"
+#include "federation/rating_list.h"
 #include "platform/messages.h"
 #include "store/store_error.h"
 
 namespace federation {
 
-const std::vector<ClubDistrict>& regionClubDistricts() {
-    // The federation's club-to-district data is supplied with the federation's release; until
-    // then the list is empty and the program fills nothing.
-    static const std::vector<ClubDistrict> pairs;
-    return pairs;
+ClubDistrictList readClubDistricts(const QByteArray& file) {
+    const QString name = QLatin1String(kClubDistrictFile);
+    ClubDistrictList list;
+    const QStringList lines =
+        federationFileText(file).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i];
+        if (line.trimmed().isEmpty()) continue;
+        const QStringList parts = line.split(u';');
+        const QString club = parts.value(0).trimmed();
+        const QString district = parts.value(1).trimmed();
+        if (parts.size() != 2 || club.isEmpty() || district.isEmpty() || club.size() > 30 ||
+            district.size() > 15) {
+            list.pairs.clear();
+            list.problem =
+                QStringLiteral(
+                    "Zeile %1 der Datei \"%2\" ist fehlerhaft:\n%3\n\n(Jede Zeile: Verein;Bezirk "
+                    "- der Verein mit höchstens 30, der Bezirk mit höchstens 15 Zeichen.)\n\n"
+                    "Es wurde nichts geändert.")
+                    .arg(i + 1)
+                    .arg(name, line);
+            return list;
+        }
+        list.pairs.push_back({club, district});
+    }
+    if (list.pairs.empty()) {
+        list.problem = QStringLiteral(
+                           "Die Liste der Vereine mit ihren Bezirken ist leer: die Datei \"%1\" "
+                           "im Turnierordner fehlt oder enthält keine Zeile.\n\n"
+                           "Es wurde nichts geändert.")
+                           .arg(name);
+    }
+    return list;
 }
 
-const QStringList& regionDistricts() {
-    static const QStringList districts;
-    return districts;
+ClubDistrictList loadClubDistricts(const store::WorkFolder& work) {
+    const QString path = work.find(QLatin1String(kClubDistrictFile));
+    if (path.isEmpty()) return readClubDistricts({});
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return {{},
+                QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.\n\n"
+                               "Es wurde nichts geändert.")
+                    .arg(QLatin1String(kClubDistrictFile))};
+    }
+    return readClubDistricts(f.readAll());
+}
+
+QStringList districtsOf(const std::vector<ClubDistrict>& pairs) {
+    QStringList out;
+    for (const ClubDistrict& p : pairs) {
+        if (!out.contains(p.district)) out << p.district;
+    }
+    return out;
 }
 
 int fillMissingDistricts(store::Table& ttr, const std::vector<ClubDistrict>& pairs) {
@@ -65,12 +112,22 @@ std::optional<store::Table> loadRatings(const store::WorkFolder& work) {
     return std::nullopt;
 }
 
+// The operator's list, or its problem told; nothing is written without a list.
+std::optional<std::vector<ClubDistrict>> clubDistrictsOrTell(const store::WorkFolder& work) {
+    ClubDistrictList list = loadClubDistricts(work);
+    if (list.problem.isEmpty()) return std::move(list.pairs);
+    platform::messages().tell(list.problem, QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool fehl_bezirke_nachtragen(const store::WorkFolder& work) {
     std::optional<store::Table> ttr = loadRatings(work);
     if (!ttr) return false;
-    if (fillMissingDistricts(*ttr, regionClubDistricts()) > 0) ttr->save();
+    const std::optional<std::vector<ClubDistrict>> pairs = clubDistrictsOrTell(work);
+    if (!pairs) return false;
+    if (fillMissingDistricts(*ttr, *pairs) > 0) ttr->save();
     platform::messages().tell(QStringLiteral("Erledigt !"));
     return true;
 }
@@ -78,7 +135,9 @@ bool fehl_bezirke_nachtragen(const store::WorkFolder& work) {
 bool ttr_nur_region5(const store::WorkFolder& work) {
     std::optional<store::Table> ttr = loadRatings(work);
     if (!ttr) return false;
-    copyDistricts(*ttr, work.tablePath(QLatin1String(kTtr2Tabelle)), regionDistricts());
+    const std::optional<std::vector<ClubDistrict>> pairs = clubDistrictsOrTell(work);
+    if (!pairs) return false;
+    copyDistricts(*ttr, work.tablePath(QLatin1String(kTtr2Tabelle)), districtsOf(*pairs));
     return true;
 }
 

@@ -16,9 +16,21 @@ struct ClubDistrict {
     QString district;
 };
 
-// The regional federation's clubs with their districts, and its districts.
-const std::vector<ClubDistrict>& regionClubDistricts();
-const QStringList& regionDistricts();
+// The regional federation's clubs with their districts are its own data, which the operator
+// supplies as this text file in the working folder: one pair a line, the club name (at most 30
+// characters), ";" and the district name (at most 15), in UTF-8 or Windows-1252; empty lines
+// are skipped.
+inline constexpr const char* kClubDistrictFile = "vereine_bezirke.csv";
+
+// The pairs of the file in its order, or the German text that says why there are none.
+struct ClubDistrictList {
+    std::vector<ClubDistrict> pairs;
+    QString problem;
+};
+ClubDistrictList readClubDistricts(const QByteArray& file);
+ClubDistrictList loadClubDistricts(const store::WorkFolder& work);
+// The districts of the pairs, each once, in the order they first appear.
+QStringList districtsOf(const std::vector<ClubDistrict>& pairs);
 
 // Gives every row whose district begins with "-" the district of the first listed club that its
 // club begins with. Returns the number of rows filled.
@@ -29,7 +41,8 @@ store::Table copyDistricts(const store::Table& ttr, const QString& path,
 
 // The programs: fill the missing districts of ttr_tabelle and say "Erledigt !"; copy the region's
 // rows into ttr2_tabelle. A missing or damaged rating table, or one without the fields Bezirk and
-// Verein, is reported and nothing is written. False in that case.
+// Verein, and a missing, empty or faulty club-to-district list are reported and nothing is
+// written. False in that case.
 bool fehl_bezirke_nachtragen(const store::WorkFolder& work);
 bool ttr_nur_region5(const store::WorkFolder& work);
 

@@ -1,6 +1,7 @@
 #include "graphic/graphic.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,7 +13,19 @@ void initGraphics() {
     Q_UNUSED(done);
 }
 
-QIcon graphicIcon(const char* file) {
+namespace {
+
+QString resourcePath(const char* file) {
     initGraphics();
-    return QIcon(QStringLiteral(":/graphic/") + QString::fromLatin1(file));
+    return QStringLiteral(":/graphic/") + QString::fromLatin1(file);
+}
+
+}  // namespace
+
+QIcon graphicIcon(const char* file) {
+    return QIcon(resourcePath(file));
+}
+
+QPixmap graphicPixmap(const char* file) {
+    return QPixmap(resourcePath(file));
 }

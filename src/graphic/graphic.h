@@ -5,5 +5,8 @@
 void initGraphics();
 
 class QIcon;
+class QPixmap;
 // One of the program's pictures by its file name ("preview.bmp"); registers the resource first.
+// Every picture the screens show comes through these two.
 QIcon graphicIcon(const char* file);
+QPixmap graphicPixmap(const char* file);

@@ -249,6 +249,12 @@ bool GroupForming::move(const std::vector<int>& positions, const QString& target
     return true;
 }
 
+std::vector<MemberRow> GroupForming::membersOf(const QString& code) const {
+    std::vector<MemberRow> out;
+    for (const int r : groupMembers(tt_, pad4(code))) out.push_back(memberOf(r));
+    return out;
+}
+
 bool GroupForming::reorder(const std::vector<MemberRow>& rows) {
     const std::optional<std::vector<MemberRow>> written = lfdnr_erneuern(tt_, rows);
     if (!written) return false;

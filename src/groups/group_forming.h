@@ -64,6 +64,8 @@ class GroupForming {
     bool reorder(const std::vector<MemberRow>& rows);
     // Reloads the current group as stored, after another page changed its numbers.
     void reload();
+    // The members of any group as stored, in start-number order.
+    std::vector<MemberRow> membersOf(const QString& code) const;
 
   private:
     MemberRow memberOf(int row) const;

@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,7 +28,9 @@
 namespace groups {
 namespace {
 
-constexpr int kLinePixels = 18;
+// Each shown line is at least 18 pixels high; a font whose lines need more gets its own line
+// spacing, so that the drawing and the hit test never part.
+constexpr int kMinLinePixels = 18;
 constexpr int kWidth = 358;
 const QString kAlias = QStringLiteral("gru_anzeige");
 
@@ -37,12 +41,49 @@ QFont fixedFont() {
     return f;
 }
 
+int linePixelsOf(const QFont& font) {
+    return std::max(kMinLinePixels, QFontMetrics(font).lineSpacing());
+}
+
+// The player column: line k of a row at k - 1 line heights below the cell's top, the same
+// height the hit test divides by.
+class PlayerLines : public QStyledItemDelegate {
+  public:
+    PlayerLines(int linePixels, QObject* parent)
+        : QStyledItemDelegate(parent), linePixels_(linePixels) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QStringList lines = index.data(Qt::DisplayRole).toString().split(u'\n');
+        opt.text.clear();
+        const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        painter->save();
+        painter->setClipRect(opt.rect);
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(QPalette::Text));
+        for (int k = 0; k < lines.size(); ++k) {
+            const QRect line(opt.rect.left() + 3, opt.rect.top() + k * linePixels_,
+                             opt.rect.width() - 6, linePixels_);
+            if (line.top() >= opt.rect.bottom()) break;
+            painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, lines[k]);
+        }
+        painter->restore();
+    }
+
+  private:
+    int linePixels_;
+};
+
 }  // namespace
 
 GruppenExtern::GruppenExtern(const store::WorkFolder& work, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      session_(work) {
+      session_(work),
+      linePixels_(linePixelsOf(fixedFont())) {
     setObjectName(QStringLiteral("Gruppen_Extern"));
     setWindowTitle(QStringLiteral("Anzeige d. Gruppen Belegung"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -96,6 +137,7 @@ void GruppenExtern::buildControls() {
     grid_->setColumnWidth(0, 48);
     grid_->setColumnWidth(1, 18);
     grid_->setColumnWidth(2, 300);
+    grid_->setItemDelegateForColumn(2, new PlayerLines(linePixels_, grid_));
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid_->viewport()->installEventFilter(this);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int viewRow, int column) {
@@ -220,7 +262,7 @@ void GruppenExtern::refresh() {
         players->setFont(fixedFont());
         players->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid_->setItem(i, 2, players);
-        grid_->setRowHeight(i, kLinePixels * lines);
+        grid_->setRowHeight(i, linePixels_ * lines);
     }
     const int current = overview_->currentRow();
     const auto it = std::find(rows.begin(), rows.end(), current);
@@ -234,7 +276,7 @@ bool GruppenExtern::eventFilter(QObject* watched, QEvent* event) {
             const QPoint pos = mouse->position().toPoint();
             const QModelIndex index = grid_->indexAt(pos);
             if (index.isValid() && index.column() == 2) {
-                const int line = (pos.y() - grid_->visualRect(index).top()) / kLinePixels + 1;
+                const int line = (pos.y() - grid_->visualRect(index).top()) / linePixels_ + 1;
                 const std::vector<int> rows = overview_->rowsInView();
                 if (index.row() < static_cast<int>(rows.size()))
                     showRowMenu(rows[index.row()], line, mouse->globalPosition().toPoint());

@@ -66,6 +66,7 @@ class GruppenExtern : public QWidget {
     void showHelp();
 
     store::Session session_;
+    int linePixels_;  // one shown player line, drawn and hit alike
     std::unique_ptr<GroupOverview> overview_;
     QTableWidget* grid_ = nullptr;
     QSpinBox* spinner_ = nullptr;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "graphic/graphic.h"
 #include "groups/drop_list.h"
 #include "groups/group_overview_window.h"
 #include "groups/participant_filter_bar.h"
@@ -101,7 +102,7 @@ void GroupPage::buildControls() {
     auto* mover =
         platform::namedButton(this, "Cmd_Move", QString(),
                               QStringLiteral("markierte Tln in eine andere Gruppe verschieben."));
-    mover->setIcon(QIcon(QStringLiteral(":/graphic/moverbox1.bmp")));
+    mover->setIcon(graphicIcon("moverbox1.bmp"));
     if (mover->icon().isNull()) mover->setText(QStringLiteral("⇅"));
     mid->addStretch();
     mid->addWidget(hinzu);
@@ -452,9 +453,21 @@ void GroupPage::openMoveChooser() {
 
 void GroupPage::moveMarkedTo(const QString& target) {
     const std::vector<int> rows = memberList_->selectedRows();
+    std::vector<int> moved;
+    for (const int p : rows) {
+        if (p >= 0 && p < static_cast<int>(forming_.members().size()))
+            moved.push_back(forming_.members()[static_cast<std::size_t>(p)].ttAlleRow);
+    }
     if (rows.empty() || !forming_.move(rows, target)) return;
     if (GruppenExtern* side = GruppenExtern::instance()) {
-        side->Gruppe_erneuern(target);
+        // Each moved player is put into the target's row, which keeps a prefix filter the
+        // operator set even when the target lies outside it; only the old group is read anew.
+        const std::vector<MemberRow> now = forming_.membersOf(target);
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (std::find(moved.begin(), moved.end(), now[i].ttAlleRow) == moved.end()) continue;
+            side->Spi_nach_Gruppe(target, static_cast<int>(i) + 1, now[i].name, now[i].verein,
+                                  now[i].ttr);
+        }
         side->Gruppe_erneuern(forming_.current());
     }
     refreshLists();

@@ -116,8 +116,7 @@ PrintPage::PrintPage(store::Session& session, QWidget* parent)
 
     barcodeBox_ = new QCheckBox(this);
     barcodeBox_->setObjectName(QStringLiteral("Check_BarCode"));
-    barcodeBox_->setIcon(QIcon(QPixmap::fromImage(
-        platform::code39ExtendedImage(QStringLiteral("BC"), {.moduleFactor = 1, .height = 16}))));
+    barcodeBox_->setIcon(graphicIcon("barcode1.gif"));
     barcodeBox_->setToolTip(QStringLiteral(
         "Drucken eines Bar-Codes auf den Schiri-Zettel.  Zur schnelleren Ergebniseingabe mit "
         "einem Scanner.  (USB-Anschluß) (Code=39 Extended =Full ASCII enabled) (geeignet: "

@@ -14,7 +14,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "graphic/graphic.h"
 #include "groups/drop_list.h"
+#include "groups/row_numbers.h"
 #include "groups/schedule_display.h"
 #include "groups/start_numbers.h"
 #include "platform/messages.h"
@@ -70,7 +72,10 @@ void StartNumberPage::buildControls() {
     list_->hideColumn(5);
     auto* nr = new QLabel(QStringLiteral("Nr."), panel_);
     left->addWidget(nr);
-    left->addWidget(list_, 1);
+    auto* numbered = new QHBoxLayout;
+    numbered->addWidget(new RowNumbers(list_, panel_));
+    numbered->addWidget(list_, 1);
+    left->addLayout(numbered, 1);
 
     auto* checkRow = new QGridLayout;
     for (int i = 1; i <= 20; ++i) {
@@ -78,8 +83,8 @@ void StartNumberPage::buildControls() {
         b->setObjectName(QStringLiteral("Check%1").arg(i));
         b->setCheckable(true);
         QIcon icon;
-        icon.addFile(QStringLiteral(":/graphic/red2a.gif"), {}, QIcon::Normal, QIcon::Off);
-        icon.addFile(QStringLiteral(":/graphic/blue2a.gif"), {}, QIcon::Normal, QIcon::On);
+        icon.addPixmap(graphicPixmap("red2a.gif"), QIcon::Normal, QIcon::Off);
+        icon.addPixmap(graphicPixmap("blue2a.gif"), QIcon::Normal, QIcon::On);
         b->setIcon(icon);
         connect(b, &QToolButton::toggled, this, [this] { highlight(); });
         checks_.push_back(b);

@@ -32,8 +32,7 @@ constexpr int kNarrow = 795;
 constexpr int kWide = 910;
 
 QWidget* mainMenu() {
-    if (QWidget* w = platform::screens().window(QStringLiteral("Morvane"))) return w;
-    return platform::screens().findForm(QStringLiteral("FORM_START"));
+    return platform::screens().window(QLatin1String(platform::kMorvane));
 }
 
 store::Table& openTtAlle(store::Session& session) {

@@ -150,9 +150,16 @@ QString umpireSheetCode(const QString& gruppe, int spiel) {
             break;
         }
     }
-    // After a short code only a fourth character can follow. It is written like any other
-    // character, so that umlauts and "_" stay within what both scanner forms read back.
-    for (qsizetype i = from; i < code.size(); ++i) out.append(encodeChar(code[i]));
+    if (from == 3 && code.size() == 4) {
+        // The fourth character after a short code: a digit as its letter, any other character
+        // unchanged, except the umlauts, which Code 39 Extended cannot print and which keep
+        // their letters z, o and u.
+        const QChar c = code[3];
+        const bool umlaut = c == u'Ä' || c == u'Ö' || c == u'Ü';
+        out.append(c.isDigit() || umlaut ? encodeChar(c) : c);
+    } else {
+        for (qsizetype i = from; i < code.size(); ++i) out.append(encodeChar(code[i]));
+    }
     out.append(u'-');
     for (QChar d : QString::number(spiel)) {
         out.append(d.isDigit() ? QChar(u'A' + (d.unicode() - u'0')) : d);
@@ -187,6 +194,10 @@ std::optional<GroupPart> barcode_vers1(const QString& text, int markerLength) {
         const QChar c = text[i];
         if (c == u' ') {
             part.gruppe += u'_';
+        } else if (c == u'%' && i + 1 < end && text[i + 1] == u'O') {
+            // "_" as a scanner without full-ASCII decoding types it.
+            part.gruppe += u'_';
+            ++i;
         } else if (c == u'+') {
             if (++i >= end) return std::nullopt;
             const QChar next = text[i];
@@ -217,7 +228,7 @@ ScanResult evaluateScan(const QString& text) {
     } else if (t.endsWith(u'/')) {
         marker = 1;
     } else if (l > 2) {
-        escaped = t.contains(u'+');
+        escaped = t.contains(u'+') || t.contains(QLatin1String("%O"));
     } else {
         if (t.isEmpty()) return {};
         return refused(QStringLiteral("Falscher Code"), 1000);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "groupstage/standings.h"
+#include "participants/name_alignment.h"
 #include "store/cp1252.h"
 #include "store/dbf_table.h"
 
@@ -63,11 +64,9 @@ std::vector<PlaceRow> readPlaces(const store::Table& s) {
 
 QString zu_urkunden(const QString& input) {
     QString name = input;
-    if (name.indexOf(u'-') == 3) {
-        const QString lead = name.left(3).trimmed();
-        bool ok = false;
-        if (lead.toInt(&ok) > 0 && ok) name = name.mid(4);
-    }
+    // A running number of the knock-out program stands before the first "-"; whatever follows
+    // the digits up to the "-" goes with it ("12a-Berg").
+    if (name.indexOf(u'-') == 3 && participants::leadingNumber(name) > 0) name = name.mid(4);
     name = name.trimmed();
     if (const qsizetype at = name.indexOf(QLatin1String(", ")); at >= 0) {
         return name.mid(at + 2).trimmed() + u' ' + name.left(at);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QValidator>
 #include <algorithm>
 
 #include "groupstage/duration_estimate.h"
@@ -20,10 +21,16 @@ namespace groupstage {
 
 namespace {
 
-// Minutes per game: typed from 1 on, the arrows run from 5.0.
+// Minutes per game: typed from 1 to 99, the arrows run from 5.0 to 99.5.
 class MinutesBox : public QDoubleSpinBox {
   public:
     using QDoubleSpinBox::QDoubleSpinBox;
+    QValidator::State validate(QString& text, int& pos) const override {
+        const QValidator::State state = QDoubleSpinBox::validate(text, pos);
+        if (state == QValidator::Acceptable && valueFromText(text) > kHighestTyped)
+            return QValidator::Invalid;
+        return state;
+    }
     void stepBy(int steps) override {
         const double next = value() + steps * singleStep();
         if (steps < 0 && value() <= kLowestStep) return;
@@ -39,6 +46,7 @@ class MinutesBox : public QDoubleSpinBox {
 
   private:
     static constexpr double kLowestStep = 5.0;
+    static constexpr double kHighestTyped = 99.0;
 };
 
 }  // namespace
@@ -68,7 +76,7 @@ DurationPage::DurationPage(store::WorkFolder work, QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("Turnierbeginn:"), this), row, 0);
     tBeginn_ = new QLineEdit(this);
     tBeginn_->setObjectName(QStringLiteral("TBeginn"));
-    tBeginn_->setInputMask(QStringLiteral("99:99"));
+    tBeginn_->setInputMask(QStringLiteral("##:##"));
     tBeginn_->installEventFilter(this);
     grid->addWidget(tBeginn_, row, 1);
     grid->addWidget(new QLabel(QStringLiteral("Uhr"), this), row, 2);
@@ -249,9 +257,15 @@ void DurationPage::compute() {
     showDate(ende1Date_, t.ende1Date);
     ende2_->setText(t.ende2);
     showDate(ende2Date_, t.ende2Date);
-    if (!start) {
+    if (!start && !asking_) {
+        // One box at a time: the timer waits while the operator has it open.
+        asking_ = true;
+        const bool running = timer_->isActive();
+        timer_->stop();
         platform::messages().ask(QString::fromLatin1(kStartMissingText), QString(),
                                  platform::Icon::None, platform::Buttons::Ok);
+        if (running) timer_->start(kDurationTimerMs);
+        asking_ = false;
     }
 }
 

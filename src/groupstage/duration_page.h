@@ -52,6 +52,7 @@ class DurationPage : public QWidget {
     QLabel *gesSpiele_, *gesSaetze_, *erlProz_, *fehlSpiele_, *fehlProz_, *zCount_, *sperr_;
     QLabel *proSpiel_, *proSatz_, *ende1_, *ende1Date_, *ende2_, *ende2Date_;
     QTimer* timer_ = nullptr;
+    bool asking_ = false;  // the box asking for the start is open
 };
 
 }  // namespace groupstage

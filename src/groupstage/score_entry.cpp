@@ -5,8 +5,9 @@
 namespace groupstage {
 
 bool acceptedTypedScore(int saetze, int n) {
-    if (saetze == 0) return true;
+    // Only 2 to 5 winning games are played; any other setting accepts nothing, not even 0:0.
     if (n < 2 || n > 5) return false;
+    if (saetze == 0) return true;
     const int a = saetze / 10;
     const int b = saetze % 10;
     if (saetze < 0 || a > 9) return false;

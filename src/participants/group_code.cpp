@@ -11,12 +11,22 @@ bool allowed(QChar c) {
            u == u'Ö' || u == u'Ü' || u == u' ';
 }
 
+// Only blanks go at either end; a tab or a line break is a character like any other and is
+// refused below.
+QString trimBlanks(const QString& text) {
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == u' ') ++from;
+    while (to > from && text[to - 1] == u' ') --to;
+    return text.mid(from, to - from);
+}
+
 }  // namespace
 
 GroupCodeResult checkGroupCode(const QString& text) {
     // The group field turns every letter to upper case as it is typed, letter by letter
     // ("ß" stays one character and is refused below).
-    QString t = text.trimmed();
+    QString t = trimBlanks(text);
     for (QChar& c : t) c = c.toUpper();
     if (t.isEmpty()) return {};
     QString four = t.left(4).leftJustified(4, u' ');

@@ -23,7 +23,8 @@ QString alignedName(const QString& typed) {
     const QString name = typed.trimmed();
     const double v = leadingNumber(name);
     QString out = name;
-    if (v > 0) {
+    // A whole part of 0 (".5 A") is in none of the three classes and keeps the name as typed.
+    if (v >= 1) {
         const double whole = std::floor(v);
         if (whole < 10)
             out = QStringLiteral("  ") + name;

@@ -5,13 +5,10 @@
 #include "participants/excel_lists.h"
 #include "participants/long_names.h"
 #include "participants/participant_lists.h"
-#include "participants/print_dialog_excel.h"
-#include "participants/print_dialog_sheet.h"
 
 namespace participants {
 
 ParticipantScreenActions participantScreenActions() {
-    setPrintDialogExcel(writePrintDialogSheet);
     ParticipantScreenActions a;
     a.printList = printParticipantList;
     a.printDialog = openParticipantPrintDialog;

@@ -50,4 +50,8 @@ class ScreenRegistry {
 // The program's one registry.
 ScreenRegistry& screens();
 
+// The public name of the main menu window, through which other screens reach it (the group
+// formation screen moves it beneath itself and back).
+inline constexpr const char* kMorvane = "Morvane";
+
 }  // namespace platform

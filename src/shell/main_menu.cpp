@@ -59,9 +59,9 @@ QString updateAddress(const store::WorkFolder& work) {
 
 }  // namespace
 
-GesturePicture::GesturePicture(const QString& resource, QWidget* parent) : QLabel(parent) {
-    setPixmap(QPixmap(resource));
-    setObjectName(QFileInfo(resource).completeBaseName());
+GesturePicture::GesturePicture(const char* file, QWidget* parent) : QLabel(parent) {
+    setPixmap(graphicPixmap(file));
+    setObjectName(QFileInfo(QString::fromLatin1(file)).completeBaseName());
 }
 
 void GesturePicture::mousePressEvent(QMouseEvent* event) {
@@ -88,14 +88,14 @@ QString blankInPathWarning(const QString& folder) {
 MainMenu::MainMenu(const store::WorkFolder& work, QString programFolder, QWidget* parent)
     : QDialog(parent), work_(work), session_(work), programFolder_(std::move(programFolder)) {
     initGraphics();
-    background_ = QPixmap(QStringLiteral(":/graphic/backblau.jpg"));
+    background_ = graphicPixmap("backblau.jpg");
     setObjectName(QStringLiteral("Form_Start"));
     setWindowTitle(QStringLiteral("RUV-Turnier Verwaltung   (2-20 Teiln./ Gruppe)"));
-    setWindowIcon(QIcon(QStringLiteral(":/graphic/morvane3.ico")));
+    setWindowIcon(graphicIcon("morvane3.ico"));
     // No close box and no maximise button: the only way out is "Programm beenden.".
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    platform::screens().add(this);
+    platform::screens().bind(QLatin1String(platform::kMorvane), this);
 
     auto* root = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -106,9 +106,9 @@ MainMenu::MainMenu(const store::WorkFolder& work, QString programFolder, QWidget
     buildTitleBlock();
     left->addWidget(findChild<QWidget*>(QStringLiteral("TitelBlock")));
     auto* pictures = new QGridLayout;
-    auto* falnor = new GesturePicture(QStringLiteral(":/graphic/falnor1_z.jpg"), this);
-    auto* sevi = new GesturePicture(QStringLiteral(":/graphic/sevi1.jpg"), this);
-    auto* final = new GesturePicture(QStringLiteral(":/graphic/tt_final.jpg"), this);
+    auto* falnor = new GesturePicture("falnor1_z.jpg", this);
+    auto* sevi = new GesturePicture("sevi1.jpg", this);
+    auto* final = new GesturePicture("tt_final.jpg", this);
     pictures->addWidget(falnor, 0, 0);
     pictures->addWidget(sevi, 0, 1);
     pictures->addWidget(final, 1, 0, 1, 2, Qt::AlignCenter);

@@ -18,7 +18,7 @@ inline constexpr const char* kWebAddressKey = "WEBADRESSE";
 class GesturePicture : public QLabel {
     Q_OBJECT
   public:
-    GesturePicture(const QString& resource, QWidget* parent);
+    GesturePicture(const char* file, QWidget* parent);
 
   signals:
     void gesture();

@@ -14,6 +14,7 @@
 #include "platform/program_flags.h"
 #include "shell/folder_lock.h"
 #include "shell/main_menu.h"
+#include "shell/program_actions.h"
 #include "shell/startup_refresh.h"
 #include "shell/startup_tables.h"
 #include "shell/structure_check.h"
@@ -26,7 +27,7 @@ MainWindow::MainWindow(const store::WorkFolder& work) : work_(work) {
     initGraphics();
     setObjectName(QStringLiteral("Form_Main"));
     setWindowTitle(QStringLiteral("RUV-Turnier Verwaltung"));
-    setWindowIcon(QIcon(QStringLiteral(":/graphic/morvane3.ico")));
+    setWindowIcon(graphicIcon("morvane3.ico"));
     resize(800, 600);
 }
 
@@ -61,6 +62,7 @@ void startUp(const StartEnvironment& env) {
     platform::flags() = platform::ProgramFlags{};
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     platform::installFonts();
+    wireProgramActions();
     const store::WorkFolder work(env.workDir);
     createStartTables(work);
     structurPruef(work, QStringLiteral("START"));

@@ -170,6 +170,59 @@ TEST_F(DownloadImport, FillsPersonsWithRawAndRepairedFields) {
     EXPECT_EQ(rawTrimmed(s, 1, "lastname"), QByteArray("O&quot;Brien"));
 }
 
+// Smallest downloads: the mark "x" follows the lead byte 195 only, and a pair always gives
+// two person rows, the second empty when its person is missing.
+TEST_F(DownloadImport, PersonRowsPerPlayerAndTheirTwoByteMark) {
+    struct Case {
+        const char* what;
+        QByteArray players;
+        QStringList rows;  // "name|type|player|utf8" per gnd_Player row
+    } cases[] = {
+        {"other lead byte",
+         "<player type=\"single\" id=\"P1\"><person lastname=\"\xC5\x81ukasiewicz\" "
+         "firstname=\"Jan\" club-name=\"KS Lodz\"/></player>",
+         {QStringLiteral("_ukasiewicz Jan|single|P1|")}},
+        {"lead byte 195",
+         "<player type=\"single\" id=\"P1\"><person lastname=\"M\xC3\xBCller\" firstname=\"Jan\" "
+         "club-name=\"KS\"/></player>",
+         {QStringLiteral("Müller Jan|single|P1|x")}},
+        {"both in the club",
+         "<player type=\"single\" id=\"P1\"><person lastname=\"Nowak\" firstname=\"Jan\" "
+         "club-name=\"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA\"/></player>",
+         {QStringLiteral("Nowak Jan|single|P1|x")}},
+        {"pair of one person",
+         "<player type=\"double\" id=\"P2\"><person lastname=\"Weber\" firstname=\"Kai\" "
+         "club-name=\"KS\"/></player>",
+         {QStringLiteral("Weber Kai|double|P2|"), QStringLiteral("|double|P2|")}},
+        {"pair of two persons",
+         "<player type=\"double\" id=\"P2\"><person lastname=\"Weber\" firstname=\"Kai\"/>"
+         "<person lastname=\"Roth\" firstname=\"Ute\"/></player>",
+         {QStringLiteral("Weber Kai|double|P2|"), QStringLiteral("Roth Ute|double|P2|")}},
+        {"single of two persons",
+         "<player type=\"single\" id=\"P1\"><person lastname=\"Weber\" firstname=\"Kai\"/>"
+         "<person lastname=\"Roth\" firstname=\"Ute\"/></player>",
+         {QStringLiteral("Weber Kai|single|P1|")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tournament name=\"T\" "
+            "tournament-id=\"1\"><competition start-date=\"2026-01-01 09:00\" "
+            "age-group=\"Herren\" type=\"Einzel\"><players>" +
+            c.players + "</players></competition></tournament>";
+        importParticipantDownload(tmp.folder(), file(bytes), kUpdate);
+        const store::Table g = table("gnd_Player");
+        QStringList rows;
+        for (int r = 0; r < g.recordCount(); ++r) {
+            rows << QStringList{g.trimmed(r, "name"), g.trimmed(r, "type"), g.trimmed(r, "player"),
+                                g.trimmed(r, "utf8")}
+                        .join(u'|');
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
 TEST_F(DownloadImport, MergesRatingsByInternalNumberAndClub) {
     store::Layout l = {store::field("Nachname", store::FieldType::Character, 30),
                        store::field("InternalNr", store::FieldType::Character, 13),

@@ -178,7 +178,9 @@ TEST_F(HandMatching, ScreenPairsAndAsksOnLeaving) {
     auto* tausch = screen.findChild<QPushButton*>(QStringLiteral("Cmd_TTR_Tausch"));
     auto* daten = screen.findChild<QLineEdit*>(QStringLiteral("Daten_tt_Alle"));
     ASSERT_TRUE(left && right && tausch && daten);
-    EXPECT_EQ(screen.windowTitle(), federation::kHandMatchingCaption);
+    EXPECT_EQ(
+        screen.windowTitle(),
+        QStringLiteral("Austausch der Teilnehmer die nicht von Click-TT importiert wurden  !"));
     ASSERT_EQ(left->count(), 2);
     ASSERT_EQ(right->count(), 3);
 
@@ -206,7 +208,7 @@ TEST_F(HandMatching, ScreenPairsAndAsksOnLeaving) {
     EXPECT_TRUE(frame().contains(QStringLiteral("rgb(0,255,0)")));
     msgs->script(platform::Answer::No);
     tausch->click();
-    EXPECT_EQ(msgs->last().title, federation::kNameQuestionTitle);
+    EXPECT_EQ(msgs->last().title, QStringLiteral("ACHTUNG:  NAME NICHT IDENTISCH !"));
     EXPECT_FALSE(daten->text().isEmpty());
     EXPECT_TRUE(frame().contains(QStringLiteral("rgb(255,0,0)")));
     EXPECT_EQ(update_tables::load(work(), "tt_alle").trimmed(0, "player"), QString());
@@ -240,8 +242,11 @@ TEST_F(HandMatching, ScreenPairsAndAsksOnLeaving) {
     EXPECT_TRUE(screen.isVisible());
     msgs->script(platform::Answer::No);
     screen.findChild<QPushButton*>(QStringLiteral("Cmd_Beenden"))->click();
-    EXPECT_EQ(msgs->last().title, federation::kTakeOverTitle);
-    EXPECT_EQ(msgs->last().text, federation::kTakeOverQuestion);
+    EXPECT_EQ(msgs->last().title, QStringLiteral("Teilnehmer ins RUV-Programm übernehmen ?"));
+    EXPECT_EQ(
+        msgs->last().text,
+        QStringLiteral("Sollen die nicht zugeordneten importierten Click-TT Spieler\nals neue "
+                       "Teilnehmer ins RUV-Programm übernommen werden ?"));
     EXPECT_FALSE(screen.isVisible());
     EXPECT_FALSE(screen.var_alles_ok());
 }

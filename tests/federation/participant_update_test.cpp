@@ -87,8 +87,11 @@ TEST_F(ParticipantUpdate, PairsByInternalNumberAgeGroupAndClass) {
          participant("NU3", "Herren", "Herren", "012-Drei, Dora")});       // knock-out program
     ASSERT_EQ(run(), federation::UpdateResult::Done);
     EXPECT_EQ(handMatchings, 1);
-    EXPECT_EQ(msgs->texts(),
-              (QStringList{federation::kHandMatchingNeeded, federation::kUpdateDone}));
+    EXPECT_EQ(
+        msgs->texts(),
+        (QStringList{QStringLiteral("Handabgleich nötig !\n\nZuordnen:  Welche Spieler sind die "
+                                    "Selben ?"),
+                     QStringLiteral("Aktualisierung abgeschlossen !")}));
     const store::Table a = alle();
     ASSERT_EQ(a.recordCount(), 6);  // Zwei Zeno (Jungen 15) and Neu Nora taken over
     EXPECT_EQ(a.trimmed(0, "name"), QStringLiteral("Eins Erich"));
@@ -162,7 +165,7 @@ TEST_F(ParticipantUpdate, HandMatchingOnlyWhenBothSidesHaveLeftovers) {
         ASSERT_EQ(run(c.takeOver), federation::UpdateResult::Done);
         EXPECT_EQ(handMatchings, c.handMatchings);
         EXPECT_EQ(alle().recordCount(), c.participantsAfter);
-        EXPECT_EQ(msgs->last().text, federation::kUpdateDone);
+        EXPECT_EQ(msgs->last().text, QStringLiteral("Aktualisierung abgeschlossen !"));
     }
 }
 
@@ -268,7 +271,7 @@ TEST_F(ParticipantUpdate, ResetScreenButtonRunsTheUpdate) {
     update_tables::write(work(), QStringLiteral("tt_alle"), tables::ttAlle(), {});
     const QString path = tmp.addFixture(QStringLiteral("federation/download_basic.xml"));
     ASSERT_NE(federation::importParticipantDownload(work(), path, federation::kNewTournament),
-              federation::kAbbruch);
+              QStringLiteral("Abbruch"));
     federation::takeSinglesIntoParticipants(work());
     store::Table a = alle();
     a.setText(0, "j", QStringLiteral("P"));  // the mark of an earlier update
@@ -294,8 +297,8 @@ TEST_F(ParticipantUpdate, ResetScreenButtonRunsTheUpdate) {
     chosen = path;
     button->click();
     ASSERT_GT(msgs->count(), 0);
-    EXPECT_EQ(msgs->last().text, federation::kUpdateDone);
-    EXPECT_EQ(msgs->last().title, federation::kUpdateDoneTitle);
+    EXPECT_EQ(msgs->last().text, QStringLiteral("Aktualisierung abgeschlossen !"));
+    EXPECT_EQ(msgs->last().title, QStringLiteral("INFO:"));
     const store::Table after = alle();
     EXPECT_EQ(after.recordCount(), 3);  // every participant paired, nothing appended
     for (int r = 0; r < after.recordCount(); ++r)

@@ -11,7 +11,10 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
+#include "drawn_lines.h"
 #include "groups/group_overview_window.h"
 #include "platform/screen_registry.h"
 #include "support/qt_print.h"
@@ -47,11 +50,16 @@ struct OpenWindow {
         for (int r = 0; r < grid()->rowCount(); ++r) out << grid()->item(r, 0)->text();
         return out;
     }
-    // Right press on line k of grid row r.
+    std::vector<int> drawnLines(int r) { return ::drawnLines(grid(), r, 2); }
+    // Right press on the k-th drawn text line of grid row r.
     void rightClick(int r, int k) {
-        const QRect cell = grid()->visualRect(grid()->model()->index(r, 2));
-        QTest::mousePress(grid()->viewport(), Qt::RightButton, {},
-                          QPoint(cell.left() + 20, cell.top() + 18 * (k - 1) + 5));
+        const QPoint at = pointOnLine(grid(), r, 2, k);
+        ASSERT_GE(at.y(), 0) << "no text drawn in row " << r;
+        QTest::mousePress(grid()->viewport(), Qt::RightButton, {}, at);
+    }
+    QString menuTitle() {
+        QMenu* menu = window->findChild<QMenu*>(QStringLiteral("Menu_Spieler"));
+        return menu ? menu->actions().at(0)->text() : QString();
     }
 };
 
@@ -180,4 +188,23 @@ TEST(GroupOverviewWindow, RenewingAGroupReadsTheParticipantsAgain) {
     EXPECT_TRUE(o.grid()->item(2, 2)->text().startsWith(QStringLiteral("Spieler 4")));
     o.window->Spi_entf_Gruppe(QStringLiteral("M15"), 1);
     EXPECT_TRUE(o.grid()->item(2, 2)->text().startsWith(QStringLiteral("Spieler 3")));
+}
+
+// A row shows exactly the lines chosen, and a right click on a drawn line names the player
+// drawn there, for every line shown and at every number of lines.
+TEST(GroupOverviewWindow, TheClickedLineIsThePlayerDrawnThere) {
+    OpenWindow o;
+    o.window->show();
+    auto* spinner = child<QSpinBox>(*o.window, "Spinner_Anz");
+    for (const int lines : {4, 3, 5}) {
+        spinner->setValue(lines);
+        // J15A has five players.
+        EXPECT_EQ(static_cast<int>(o.drawnLines(0).size()), std::min(lines, 5)) << lines;
+        for (int k = 1; k <= std::min(lines, 5); ++k) {
+            o.rightClick(0, k);
+            EXPECT_EQ(o.menuTitle(), QStringLiteral("Spieler %1").arg(k))
+                << lines << " lines, line " << k;
+            delete o.window->findChild<QMenu*>(QStringLiteral("Menu_Spieler"));
+        }
+    }
 }

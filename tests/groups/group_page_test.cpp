@@ -2,10 +2,15 @@
 
 #include "support/qt_print.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QShortcut>
+#include <QTableWidget>
+#include <QTest>
 
+#include "drawn_lines.h"
 #include "group_screen_fixture.h"
 #include "groups/drop_list.h"
 #include "groups/game_table_builder.h"
@@ -277,6 +282,69 @@ TEST(GroupPage, TheSideWindowShowsTheMembersInStartNumberOrder) {
     // "Beenden" closes the side window.
     s.click("Page1", "Cmd_Ende");
     EXPECT_EQ(groups::GruppenExtern::instance(), nullptr);
+}
+
+// The side window's menu acts on the player drawn at the clicked line, through the group page
+// and into tt_alle; a move into a group that the operator's prefix filter hides keeps the filter.
+TEST(GroupPage, TheSideWindowsMenuRemovesAndMovesThePlayerClicked) {
+    GroupPageScreen s([](const store::WorkFolder& w) {
+        addMembers(w, QStringLiteral("J15A"), 5);
+        addMembers(w, QStringLiteral("J15B"), 2);
+        addMembers(w, QStringLiteral("M15"), 1);
+    });
+    s.click("Page1", "Cmd_Multi");
+    groups::GruppenExtern* side = groups::GruppenExtern::instance();
+    ASSERT_NE(side, nullptr);
+    auto* grid = side->findChild<QTableWidget*>(QStringLiteral("Grid1"));
+    auto* combo = side->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    auto choose = [&](int row, int line, const QString& entry) {
+        const QPoint at = pointOnLine(grid, row, 2, line);
+        ASSERT_GE(at.y(), 0);
+        QTest::mousePress(grid->viewport(), Qt::RightButton, {}, at);
+        auto* menu = side->findChild<QMenu*>(QStringLiteral("Menu_Spieler"));
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions()) {
+            if (a->text() == entry) a->trigger();
+        }
+        delete menu;
+    };
+    auto shown = [&](const QString& code) {
+        QStringList out;
+        const int row = side->overview().rowOf(code);
+        for (int k = 1; row >= 0 && k <= side->overview().filled(row); ++k)
+            out << side->overview().name(row, k).trimmed();
+        return out;
+    };
+
+    // Four lines per group: the fourth line of J15A's five players.
+    choose(0, 4, QStringLiteral("Spieler entfernen"));
+    EXPECT_EQ(s.stored(QStringLiteral("J15A")),
+              (QStringList{QStringLiteral("J15A-01=01"), QStringLiteral("J15A-02=02"),
+                           QStringLiteral("J15A-03=03"), QStringLiteral("J15A-05=04")}));
+    EXPECT_EQ(shown(QStringLiteral("J15A")),
+              (QStringList{QStringLiteral("J15A-01"), QStringLiteral("J15A-02"),
+                           QStringLiteral("J15A-03"), QStringLiteral("J15A-05")}));
+
+    combo->setCurrentIndex(combo->findText(QStringLiteral("J15")));
+    emit combo->activated(combo->currentIndex());
+    ASSERT_EQ(grid->rowCount(), 2);
+    choose(1, 2, QStringLiteral("Spieler verschieben"));
+    auto* targets = s.control<QListWidget>("Page1", "Lst_Move");
+    for (int i = 0; i < targets->count(); ++i) {
+        if (targets->item(i)->data(Qt::UserRole).toString().trimmed() == u"M15")
+            emit targets->itemDoubleClicked(targets->item(i));
+    }
+    EXPECT_EQ(s.stored(QStringLiteral("M15")),
+              (QStringList{QStringLiteral("M15-01=01"), QStringLiteral("J15B-02=02")}));
+    EXPECT_EQ(s.stored(QStringLiteral("J15B")), QStringList{QStringLiteral("J15B-01=01")});
+    EXPECT_EQ(shown(QStringLiteral("M15")),
+              (QStringList{QStringLiteral("M15-01"), QStringLiteral("J15B-02")}));
+    EXPECT_EQ(shown(QStringLiteral("J15B")), QStringList{QStringLiteral("J15B-01")});
+    // The filter stands as the operator set it.
+    EXPECT_EQ(side->overview().filter(), QStringLiteral("J15"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("J15"));
+    EXPECT_EQ(grid->rowCount(), 2);
+    EXPECT_TRUE(side->findChild<QPushButton*>(QStringLiteral("Cmd_Filter_aus"))->isEnabled());
 }
 
 // An order made with the mover bars becomes the start numbers at once.

@@ -183,6 +183,48 @@ TEST(ParticipantFilter, TheProposalOffersTheFirstFreeGroupName) {
     EXPECT_EQ(s.control<QLabel>("Page1", "Lbl_Gruppe")->text(), QStringLiteral("J15C"));
 }
 
+// What the button tells when it has nothing to offer, by the stored proposal of the age class.
+TEST(ParticipantFilter, TheProposalSaysWhenItHasNothingToOffer) {
+    struct Case {
+        const char* stored;
+        const char* message;  // empty: the name box gets the proposal
+        const char* box;
+    } cases[] = {
+        {"", "Kein Vorschlag für diese Altersklasse vorgesehen !", ""},
+        {"J15", "kein weiterer Vorschlag für diese Altersklasse vorgesehen !", ""},
+        {"J20", "", "J20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        FilterScreen s({{"Adam", "Jungen 15", "", "", "J15", "", ""},
+                        {"Berta", "Jungen 15", "", "", "J12", "", ""},
+                        {"Cäsar", "Jungen 15", "", "", "", "", ""}});
+        store::Table ak = s.f.load(QStringLiteral("ak_xcode.dbf"));
+        for (int r = 0; r < ak.recordCount(); ++r) {
+            if (ak.trimmed(r, "ak").toUpper() == u"JUNGEN 15")
+                ak.setText(r, "vorschlag", QString::fromLatin1(c.stored));
+        }
+        ak.save();
+        // Every companion of "J15" is taken as well.
+        for (const char d : QByteArrayView("3456789")) {
+            s.typeGroup(QStringLiteral("J1") + QLatin1Char(d));
+        }
+        s.value(QStringLiteral("Jungen 15"));
+        s.msgs->clear();
+        s.click("Page1", "Cmd_Vorschlag");
+        EXPECT_EQ(s.control<QLineEdit>("Page1", "Text2")->text(), QString::fromLatin1(c.box));
+        if (*c.message) {
+            ASSERT_EQ(s.msgs->count(), 1);
+            EXPECT_EQ(s.msgs->last().text, QString::fromUtf8(c.message));
+            EXPECT_EQ(s.msgs->last().kind, platform::Message::Kind::Timed);
+            EXPECT_EQ(s.msgs->last().timeoutMs, 1500);
+            EXPECT_EQ(s.msgs->last().title, QString());
+        } else {
+            EXPECT_EQ(s.msgs->count(), 0);
+        }
+    }
+}
+
 TEST(ParticipantFilter, LeavingThePageSwitchesTheFilterOff) {
     FilterScreen s(kPeople);
     s.value(QStringLiteral("Jungen 15"));

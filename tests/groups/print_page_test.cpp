@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "graphic/graphic.h"
 #include "groups/collective_groups.h"
 #include "groups/print_page.h"
 #include "platform/recording_messages.h"
@@ -225,6 +226,9 @@ TEST(PrintPage, TheSlipQuestionAndTheBarcodeSwitch) {
     EXPECT_EQ(countPerPage(t.output->last().document, QStringLiteral("slip")), std::vector<int>{6});
 
     QCheckBox* box = child<QCheckBox>(*t.page, "Check_BarCode");
+    // The switch shows its own picture.
+    EXPECT_EQ(box->icon().pixmap(48, 24).toImage().convertToFormat(QImage::Format_RGB32),
+              graphicPixmap("barcode1.gif").toImage().convertToFormat(QImage::Format_RGB32));
     QLabel* on = child<QLabel>(*t.page, "Lbl_BarCode");
     EXPECT_TRUE(on->isHidden());
     box->click();

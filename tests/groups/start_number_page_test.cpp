@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "group_screen_fixture.h"
+#include "groups/row_numbers.h"
 
 namespace {
 
@@ -123,12 +124,42 @@ TEST(StartNumberPage, AFailedProposalLeavesTheListWhole) {
     EXPECT_EQ(s.stored(QStringLiteral("V")), ordered(10));
 }
 
+// Three clubs of two: each club's pair lands on partner numbers of the first round, and the
+// seed restoration brings S01's and S02's club back to numbers 1 and 2 in turn (the second one
+// wins, both being of club a).
 TEST(StartNumberPage, AProposalKeepsEveryMember) {
     StartNumberScreen s("aabbcc");
     s.click("Page4", "Cmd_Vorschlag");
-    EXPECT_EQ(s.names().size(), 6);
+    const QStringList proposed{QStringLiteral("S03"), QStringLiteral("S01"), QStringLiteral("S05"),
+                               QStringLiteral("S06"), QStringLiteral("S02"), QStringLiteral("S04")};
+    EXPECT_EQ(s.names(), proposed);
+    EXPECT_EQ(s.stored(QStringLiteral("V")), ordered(6)) << "nothing written before OK";
     s.click("Page4", "Cmd_P4_ok");
     EXPECT_EQ(s.numbers(QStringLiteral("V")), startNumbers(6));
+    QStringList stored;
+    for (int i = 0; i < proposed.size(); ++i)
+        stored << proposed[i] + QStringLiteral("=%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(s.stored(QStringLiteral("V")), stored);
+}
+
+// The numbers 1 to 20 stand beside the rows, each level with the row whose start number it is.
+TEST(StartNumberPage, TheNumbersStandBesideTheirRows) {
+    StartNumberScreen s("abcdefg");
+    s.screen->show();
+    auto* numbers = s.page("Page4")->findChild<groups::RowNumbers*>(QStringLiteral("Lbl_Nr"));
+    ASSERT_NE(numbers, nullptr);
+    auto* list = s.control<QTreeWidget>("Page4", "Lst_Gruppe");
+    for (int k = 1; k <= 7; ++k) {
+        const QRect row = list->visualItemRect(list->topLevelItem(k - 1));
+        const QPoint middle = numbers->mapFromGlobal(list->viewport()->mapToGlobal(row.center()));
+        EXPECT_EQ(numbers->numberRect(k).center().y(), middle.y()) << k;
+    }
+    // The empty rows below go on at the rows' height, down to 20.
+    const int height = numbers->numberRect(2).top() - numbers->numberRect(1).top();
+    EXPECT_GT(height, 0);
+    EXPECT_EQ(numbers->numberRect(20).top() - numbers->numberRect(7).top(), 13 * height);
+    EXPECT_GE(numbers->numberRect(1).left(), 0);
+    EXPECT_LE(numbers->geometry().right(), list->geometry().left()) << "beside, not over";
 }
 
 TEST(StartNumberPage, TheExtraScheduleIsOnlyShown) {

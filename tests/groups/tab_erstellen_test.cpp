@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -113,18 +114,35 @@ TEST(GroupScreen, OnlyTheHubClosesTheScreen) {
 
 TEST(GroupScreen, TheMainMenuMovesUnderTheScreenAndBackWhenItCloses) {
     GroupScreen s;
-    QWidget menu;
-    menu.setObjectName(QStringLiteral("Form_Start"));
-    platform::screens().bind(QStringLiteral("Morvane"), &menu);
-    menu.move(40, 30);
-    menu.show();
-    const QPoint home = menu.pos();
+    // The registry deletes what it releases.
+    QPointer<QWidget> menu = new QWidget;
+    menu->setObjectName(QStringLiteral("Form_Start"));
+    platform::screens().bind(QStringLiteral("Morvane"), menu);
+    // Another window of the menu's form name is not the menu: only the public name counts.
+    QWidget other;
+    other.setObjectName(QStringLiteral("Form_Start"));
+    platform::screens().add(&other);
+    other.move(500, 400);
+    other.show();
+    const QPoint otherHome = other.pos();
+    menu->move(40, 30);
+    menu->show();
+    const QPoint home = menu->pos();
     TabErstellen& screen = s.open();
     screen.move(300, 200);
     QApplication::processEvents();
-    EXPECT_EQ(menu.pos(), screen.pos());
+    EXPECT_EQ(menu->pos(), screen.pos());
     s.click("Page5", "Cmd_Beenden");
-    EXPECT_EQ(menu.pos(), home);
+    EXPECT_EQ(menu->pos(), home);
+    EXPECT_EQ(other.pos(), otherHome);
+
+    // Without a window under the name nothing is moved.
+    platform::screens().release(QStringLiteral("Morvane"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menu.isNull());
+    s.open().move(320, 220);
+    QApplication::processEvents();
+    EXPECT_EQ(other.pos(), otherHome);
 }
 
 TEST(GroupScreen, AnExportWithoutChosenGroupsIsRefused) {

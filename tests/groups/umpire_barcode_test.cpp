@@ -21,6 +21,10 @@ namespace {
 QString escapedForm(const QString& code) {
     QString out;
     for (QChar c : code) {
+        if (c == u'_') {
+            out += QStringLiteral("%O");
+            continue;
+        }
         if (c.isLower()) out += u'+';
         out += c.toUpper();
     }
@@ -91,11 +95,15 @@ TEST(UmpireSheetCode, WritesGroupAndGameAsLetters) {
         {"AJ15", 10, "AJbf-BA"},  // a short code counts only at the start
         {"A1  ", 12, "Ab-BC"},    // trailing blanks of the field
         {"Ü", 9, "u-J"},
-        // After a short code, "_" and umlauts are written as everywhere else, so that both
-        // scanner forms read them back.
-        {"J15_", 2, "x -C"},
+        // After a short code the fourth character stays as it is, a digit excepted; the
+        // umlauts, which Code 39 Extended cannot print, keep their letters.
+        {"J15_", 2, "x_-C"},
+        {"J15_", 190, "x_-BJA"},
+        {"J11Ä", 7, "sz-H"},
         {"M12Ä", 3, "lz-D"},
         {"J11Ü", 4, "su-E"},
+        {"M15Ö", 1, "qo-B"},
+        {"J15A", 1, "xA-B"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(umpireSheetCode(QString::fromUtf8(c.gruppe), c.spiel), QString::fromUtf8(c.code))
@@ -138,6 +146,10 @@ TEST(ScanEvaluation, ReadsGroupSheetsInBothForms) {
     };
     const Case cases[] = {
         {"xA-H", game("J15A", 7)},
+        {"x_-BJA", game("J15_", 190)},
+        {"+X%O-BJA", game("J15_", 190)},  // "_" without full-ASCII decoding
+        {"x -C", game("J15_", 2)},        // sheets printed with a blank there
+        {"+X -C", game("J15_", 2)},
         {"+XA-H", game("J15A", 7)},
         {"H b-BJA", game("H_1", 190)},
         {"Bbc-BAA", game("B12", 100)},

@@ -28,6 +28,9 @@ TEST(CertificateData, TurnsNamesFirstNameFirst) {
         {" 12-Berg, Anna", "Anna Berg"},
         {"12-Berg, Anna", "Anna 12-Berg"},  // the number must fill the first three places
         {"  0-Berg", "0-Berg"},
+        {"12a-Berg", "Berg"},  // the leading number is 12, whatever follows it
+        {" 5x-Berg", "Berg"},
+        {"ab1-Berg", "ab1-Berg"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(groupstage::zu_urkunden(QString::fromLatin1(c.in)), QString::fromLatin1(c.out))

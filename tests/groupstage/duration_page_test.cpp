@@ -7,12 +7,38 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QValidator>
+#include <algorithm>
 
 #include "groupstage/duration_page.h"
 #include "ruv_hpt_fixture.h"
 #include "shell/table_defs.h"
 
 namespace {
+
+// A message service whose box stays open while the page's timer ticks twice, as it would
+// when the operator leaves the box standing for a minute.
+class SlowOperator : public platform::RecordingMessages {
+  public:
+    QTimer* timer = nullptr;
+    bool tickedWhileOpen = false;
+    int open = 0;
+    int mostOpen = 0;
+
+    platform::Answer present(const platform::Message& m) override {
+        ++open;
+        mostOpen = std::max(mostOpen, open);
+        if (timer && open == 1) {
+            tickedWhileOpen = timer->isActive();
+            // Ticks already waiting in the event queue still come.
+            QMetaObject::invokeMethod(timer, "timeout");
+            QMetaObject::invokeMethod(timer, "timeout");
+        }
+        const platform::Answer a = RecordingMessages::present(m);
+        --open;
+        return a;
+    }
+};
 
 const QString kStartMissing = QStringLiteral("Bitte Turnierbeginn eintragen !");
 
@@ -164,4 +190,36 @@ TEST_F(DurationPageTest, MinutesPerGameStepByHalvesBetweenFiveAndNinetyNineAndAH
     minutes->setValue(99.0);
     minutes->stepBy(3);
     EXPECT_EQ(minutes->value(), 99.5);
+}
+
+TEST_F(DurationPageTest, OneStartBoxAtATimeWhileTheTimerWaits) {
+    enterPage(at11);
+    SlowOperator slow;
+    slow.timer = page()->findChild<QTimer*>(QStringLiteral("Timer1"));
+    platform::Messages* before = platform::installMessages(&slow);
+    QMetaObject::invokeMethod(slow.timer, "timeout");
+    platform::installMessages(before);
+    EXPECT_EQ(slow.texts(), QStringList{kStartMissing});
+    EXPECT_EQ(slow.mostOpen, 1);
+    EXPECT_FALSE(slow.tickedWhileOpen) << "the timer waits while the box is open";
+    EXPECT_TRUE(slow.timer->isActive()) << "and runs again when it is closed";
+    EXPECT_EQ(slow.timer->interval(), 30000);
+}
+
+TEST_F(DurationPageTest, TypedMinutesRunFromOneToNinetyNineAndTheStartHasItsMask) {
+    enterPage(at11);
+    auto* minutes = onPage<QDoubleSpinBox>("Page6", "Sp_Minuten");
+    struct Case {
+        double typed;
+        bool acceptable;
+    } cases[] = {{1.0, true}, {99.0, true}, {99.5, false}, {0.5, false}, {22.5, true}};
+    for (const Case& c : cases) {
+        QString text = minutes->locale().toString(c.typed, 'f', 1);
+        int pos = static_cast<int>(text.size());
+        EXPECT_EQ(minutes->validate(text, pos) == QValidator::Acceptable, c.acceptable) << c.typed;
+    }
+    minutes->setValue(99.0);
+    minutes->stepBy(1);
+    EXPECT_EQ(minutes->value(), 99.5) << "the arrows reach 99.5";
+    EXPECT_EQ(onPage<QLineEdit>("Page6", "TBeginn")->inputMask(), QStringLiteral("##:##"));
 }

@@ -131,14 +131,44 @@ TEST(GameField, WhichGamesCanEndSo) {
         bool to15;
     };
     const Case cases[] = {
-        {{11, 8}, true, false},   {{12, 10}, true, false},   {{11, 10}, false, false},
-        {{13, 10}, false, false}, {{9, 11}, true, false},    {{15, 8}, false, true},
-        {{14, 15}, false, true},  {{15, 13}, true, true},    {{16, 14}, true, false},
-        {{11, 11}, false, false}, {{101, 99}, false, false},
+        {{11, 8}, true, false},
+        {{12, 10}, true, false},
+        {{11, 10}, false, false},
+        {{13, 10}, false, false},
+        {{9, 11}, true, false},
+        {{15, 8}, false, true},
+        {{14, 15}, false, true},
+        {{15, 13}, true, true},
+        {{16, 14}, true, false},
+        {{11, 11}, false, false},
+        {{101, 99}, false, false},
+        // The highest game a field holds, and nothing with a negative side.
+        {{99, 97}, true, false},
+        {{97, 99}, true, false},
+        {{100, 98}, false, false},
+        {{11, -1}, false, false},
+        {{-1, 11}, false, false},
+        {{15, -3}, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.game.isFinished(PointSystem::To11), c.to11) << c.game.a << ":" << c.game.b;
         EXPECT_EQ(c.game.isFinished(PointSystem::To15), c.to15) << c.game.a << ":" << c.game.b;
+    }
+}
+
+TEST(MatchScore, FinalWhenTheWinnerHasExactlyTheWinningGames) {
+    struct Case {
+        int a, b, winningGames;
+        bool final;
+    };
+    const Case cases[] = {
+        {3, 1, 3, true},   {1, 3, 3, true},   {0, 3, 3, true},   {5, 4, 5, true},
+        {3, 3, 3, false},  {4, 1, 3, false},  {2, 1, 3, false},  {0, 0, 3, false},
+        {3, -1, 3, false}, {-1, 3, 3, false}, {2, -2, 2, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ((MatchScore{c.a, c.b}.isFinal(c.winningGames)), c.final)
+            << c.a << ":" << c.b << " of " << c.winningGames;
     }
 }
 

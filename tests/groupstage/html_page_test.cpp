@@ -80,13 +80,15 @@ TEST_F(HtmlPageTest, WithoutEvaluatedGroupsThePageStaysClosed) {
 TEST_F(HtmlPageTest, EachWriterOffersItsNameAndWritesTheChosenOrderInLowerCase) {
     struct Case {
         const char* button;
-        groupstage::HtmlKind kind;
         const char* defaultName;
+        const char* completion;
     } cases[] = {
-        {"Cmd_Platz", groupstage::HtmlKind::Platzierung, "ruv_platzierung.html"},
-        {"Cmd_Liste", groupstage::HtmlKind::Liste, "ruv_liste.html"},
-        {"Cmd_Tabelle", groupstage::HtmlKind::Tabelle, "ruv_tabellen.html"},
-        {"Command1", groupstage::HtmlKind::TabellePlatzierung, "ruv_tabellen.html"},
+        {"Cmd_Platz", "ruv_platzierung.html",
+         "Ergebnisse als HTML-Datei fürs Internet gespeichert!"},
+        {"Cmd_Liste", "ruv_liste.html",
+         "Spiele-Liste + Endergebniss als HTML-Datei fürs Internet gespeichert!"},
+        {"Cmd_Tabelle", "ruv_tabellen.html", "Tabellen als HTML-Datei fürs Internet gespeichert!"},
+        {"Command1", "ruv_tabellen.html", "Tabellen als HTML-Datei fürs Internet gespeichert!"},
     };
     child<QPushButton>("Cmd_Html")->click();
     // J16 first, then J15: the file follows the chosen order, not the list's.
@@ -111,7 +113,10 @@ TEST_F(HtmlPageTest, EachWriterOffersItsNameAndWritesTheChosenOrderInLowerCase) 
         EXPECT_GE(j16, 0);
         EXPECT_GT(j15, j16);
         ASSERT_EQ(msgs->count(), 1);
-        EXPECT_EQ(msgs->last().text, groupstage::htmlDoneMessage(c.kind, lower));
+        EXPECT_EQ(msgs->last().text, QStringLiteral("E R L E D I G T  !!\n\n") +
+                                         QString::fromUtf8(c.completion) + QStringLiteral("\n\n") +
+                                         lower);
+        EXPECT_EQ(msgs->last().title, QString());
     }
     press("Cmd_Preview_Html");
     EXPECT_EQ(opener->opened(), QStringList{lower});

@@ -46,14 +46,15 @@ class GroupStageScreen : public ::testing::Test {
     QString displayDir() const { return platform::displayFolder(); }
 
     // A row of tt_ausw.
-    void listGroup(const QString& code, int winningGames, bool locked = false) {
+    void listGroup(const QString& code, int winningGames, bool locked = false,
+                   bool clickBall = false) {
         store::Table t = tournament.load(QStringLiteral("tt_ausw.dbf"));
         const int r = t.appendBlank();
         t.setText(r, "gruppe", code);
         t.setLogical(r, "gr_sp", locked);
         t.setInteger(r, "t2_5satz", winningGames);
         t.setInteger(r, "gr_sys", 4);
-        t.setLogical(r, "click_ball", false);
+        t.setLogical(r, "click_ball", clickBall);
         t.save();
     }
 

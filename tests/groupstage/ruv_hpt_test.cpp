@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "groupstage/exact_score_dialog.h"
 #include "ruv_hpt_fixture.h"
 
 namespace {
@@ -397,4 +398,57 @@ TEST_F(GroupStageScreen, AnExactEntryTakesBackTheCallAndLoadingShowsTheGroupOnTh
         EXPECT_EQ(t.intOr0(0, u"SÄTZE"), 30);
         EXPECT_FALSE(t.isTrue(0, "m_satz")) << "a game with its result is no longer at a table";
     }
+}
+
+// The exact entry gets the loaded group's winning games and its games to 15; while a window
+// named exactly "Form_Ergebniseingabe" is open (either game-score dialog) none opens.
+TEST_F(GroupStageScreen, TheExactEntryTakesTheGroupsSettingsAndWaitsForAnOpenScoreDialog) {
+    listGroup(QStringLiteral("K15"), 4, false, true);
+    FixtureGroup g(tournament.tmp, QStringLiteral("K15"));
+    g.open(1, 2);
+    g.open(3, 4);
+    g.save();
+    open();
+    load(QStringLiteral("K15"));
+
+    auto dialogOpens = [&](int row) {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* d = qobject_cast<groupstage::SaetzeInp10er*>(w); d && d->isVisible()) {
+                    opened = true;
+                    d->reject();
+                }
+            }
+        });
+        grid()->setCurrentCell(row, groupstage::GameGrid::kScoreColumn);
+        grid()->setCurrentCell(row, groupstage::GameGrid::kExactColumn);
+        QCoreApplication::processEvents();  // the look-out runs also when nothing opened
+        return opened;
+    };
+    {
+        QDialog other;
+        other.setObjectName(QStringLiteral("Form_Ergebniseingabe"));
+        other.show();
+        EXPECT_FALSE(dialogOpens(0)) << "a game-score dialog is open";
+    }
+    {
+        QDialog other;
+        other.setObjectName(QStringLiteral("form_ergebniseingabe"));
+        other.show();
+        EXPECT_TRUE(dialogOpens(0)) << "only the exact name blocks";
+    }
+
+    // Four games to 15: "5,5,5,5" is 4:0 with 15:5 in every game.
+    withEntryDialog([&] { grid()->setCurrentCell(1, groupstage::GameGrid::kExactColumn); },
+                    [&](QDialog* d) {
+                        auto* entry = d->findChild<QLineEdit*>(QStringLiteral("Ergebnis"));
+                        QTest::keyClicks(entry, QStringLiteral("5,5,5,5"));
+                        QTest::keyClick(entry, Qt::Key_Return);
+                    });
+    const store::Table t = onDisk(QStringLiteral("K15"));
+    EXPECT_EQ(t.intOr0(1, u"SÄTZE"), 40);
+    EXPECT_EQ(gameScores(t, 1).mid(0, 5),
+              (QStringList{QStringLiteral("15 5"), QStringLiteral("15 5"), QStringLiteral("15 5"),
+                           QStringLiteral("15 5"), QString()}));
 }

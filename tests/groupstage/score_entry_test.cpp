@@ -12,8 +12,9 @@ TEST(TypedScore, AcceptedScoresPerWinningGames) {
         {3, {0, 30, 31, 32, 3, 13, 23}},
         {4, {0, 40, 41, 42, 43, 4, 14, 24, 34}},
         {5, {0, 50, 51, 52, 53, 54, 5, 15, 25, 35, 45}},
-        {1, {0}},
-        {6, {0}},
+        {0, {}},
+        {1, {}},
+        {6, {}},
     };
     for (const auto& [n, scores] : accepted) {
         for (int s = 0; s <= 55; ++s) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <algorithm>
+
 #include "game_table_fixture.h"
 #include "groupstage/start_auswertung.h"
 #include "platform/recording_messages.h"
+#include "store/dbf_table.h"
 #include "support/temp_folder.h"
 
 TEST(StartAuswertung, WarnsWhenTotallyEqualPlayersLackTheirGameScores) {
@@ -15,7 +19,20 @@ TEST(StartAuswertung, WarnsWhenTotallyEqualPlayersLackTheirGameScores) {
     platform::ScopedMessages messages;
 
     EXPECT_TRUE(groupstage::start_auswertung(tmp.folder(), QStringLiteral(" J15 "), 4, 3));
-    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("ENDE_J15.dbf"))));
+    ASSERT_TRUE(QFile::exists(tmp.file(QStringLiteral("ENDE_J15.dbf"))));
+    // The standings are written all the same: three players of one win and 4:4 games each.
+    const store::Table ende = store::Table::load(tmp.file(QStringLiteral("ENDE_J15.dbf")));
+    ASSERT_EQ(ende.recordCount(), 3);
+    QList<int> seats;
+    for (int r = 0; r < 3; ++r) {
+        seats << static_cast<int>(ende.intOr0(r, "nr_a"));
+        EXPECT_EQ(ende.integer(r, "punkt_a"), 1) << r;
+        EXPECT_EQ(ende.integer(r, "satz_a"), 4) << r;
+        EXPECT_EQ(ende.integer(r, "satz_b"), 4) << r;
+        EXPECT_EQ(ende.trimmed(r, "gruppe"), QStringLiteral("J15")) << r;
+    }
+    std::sort(seats.begin(), seats.end());
+    EXPECT_EQ(seats, (QList<int>{1, 2, 3}));
     ASSERT_EQ(messages->count(), 1);
     EXPECT_EQ(messages->last().text,
               QStringLiteral("3 -Spieler sind total gleich.\n"
@@ -35,7 +52,21 @@ TEST(StartAuswertung, SilentWhenTheGameScoresAreThere) {
     platform::ScopedMessages messages;
     EXPECT_TRUE(groupstage::start_auswertung(tmp.folder(), QStringLiteral("J15"), 4, 3));
     EXPECT_EQ(messages->count(), 0);
-    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("ENDE_J15.dbf"))));
+    ASSERT_TRUE(QFile::exists(tmp.file(QStringLiteral("ENDE_J15.dbf"))));
+    // The rally points decide: +5, -2 and -3 over the three games.
+    const store::Table ende = store::Table::load(tmp.file(QStringLiteral("ENDE_J15.dbf")));
+    ASSERT_EQ(ende.recordCount(), 3);
+    const struct {
+        const char* platz;
+        int nr;
+        int ball;
+    } rows[] = {{" 1", 1, 5}, {" 2", 2, -2}, {" 3", 3, -3}};
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(ende.text(r, "platz"), QString::fromLatin1(rows[r].platz)) << r;
+        EXPECT_EQ(ende.integer(r, "nr_a"), rows[r].nr) << r;
+        EXPECT_EQ(ende.integer(r, "ball_diff"), rows[r].ball) << r;
+        EXPECT_EQ(ende.trimmed(r, "name_a"), QStringLiteral("Spieler %1").arg(rows[r].nr)) << r;
+    }
 }
 
 TEST(StartAuswertung, EmptyCodeDoesNothingAndAMissingTableIsReported) {
@@ -43,6 +74,7 @@ TEST(StartAuswertung, EmptyCodeDoesNothingAndAMissingTableIsReported) {
     platform::ScopedMessages messages;
     EXPECT_TRUE(groupstage::start_auswertung(tmp.folder(), QStringLiteral("   "), 4, 3));
     EXPECT_EQ(messages->count(), 0);
+    EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty()) << "nothing written";
 
     EXPECT_TRUE(groupstage::start_auswertung(tmp.folder(), QStringLiteral("X9"), 4, 3));
     ASSERT_EQ(messages->count(), 1);

@@ -42,6 +42,8 @@ TEST(GroupCode, RefusedCodesEmptyTheFieldWithTheirMessage) {
         {"Aß", "Zeichen: 'ß'  im Gruppennamen nicht erlaubt !!"},
         {"é", "Zeichen: 'É'  im Gruppennamen nicht erlaubt !!"},
         {"A\\1", "Zeichen: '\\'  im Gruppennamen nicht erlaubt !!"},
+        {"\tA", "Zeichen: '\t'  im Gruppennamen nicht erlaubt !!"},
+        {"A1\t", "Zeichen: '\t'  im Gruppennamen nicht erlaubt !!"},
     };
     for (const auto& c : cases) {
         const auto r = checkGroupCode(QString::fromUtf8(c.typed));

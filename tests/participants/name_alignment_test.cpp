@@ -15,6 +15,8 @@ TEST(NameAlignment, ALeadingNumberIsRightAlignedInThreeCharacters) {
         {"  Beispiel", "Beispiel"},
         {"-5 X", "-5 X"},
         {"5.7 X", "  5.7 X"},
+        {".5 A", ".5 A"},
+        {"0.9 A", "0.9 A"},
         {"5 Abcdefghijklmnopqr", "  5 Abcdefghijklmnop"},  // a full field loses its last two
         {"Müller, Anna", "Müller, Anna"},
     };

@@ -1,5 +1,10 @@
 #include "participants/screen_fixture.h"
 
+#include <QTimer>
+
+#include "participants/participant_actions.h"
+#include "platform/recording_report_output.h"
+
 using platform::Answer;
 
 // ---- List menus, printouts and tools
@@ -174,19 +179,24 @@ TEST_F(Screen, ToolsGetTheListsViewAndDefaultsOnlySayTheyAreMissing) {
     EXPECT_EQ(r.calls.last(), QStringLiteral("Ak_Rename"));
     screen.reset();
 
-    open();  // the default hooks
+    // The hooks as the program runs them reach the real dialog and the real printed list.
+    platform::ScopedReportOutput output;
+    open(participantScreenActions());
     msgs->clear();
+    QString dialogShown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            dialogShown = d->objectName();
+            d->close();
+        }
+    });
     button("Cmd_Fld_Excel")->click();
+    EXPECT_EQ(dialogShown, QStringLiteral("Fld_List_1Excel"));
     MenuPick pick(QStringLiteral("Verein sortiert"));
     button("Command2")->click();
-    ASSERT_EQ(msgs->count(), 2);
-    EXPECT_EQ(msgs->recorded()[0].text,
-              QStringLiteral("„Daten nach Excel übernehmen.“ ist in dieser Version noch nicht "
-                             "verfügbar."));
-    EXPECT_EQ(msgs->recorded()[0].kind, platform::Message::Kind::Timed);
-    EXPECT_EQ(msgs->recorded()[0].timeoutMs, 2000);
-    EXPECT_EQ(msgs->recorded()[1].text,
-              QStringLiteral("„Tln_verein_g“ ist in dieser Version noch nicht verfügbar."));
+    ASSERT_EQ(output->count(), 1);
+    EXPECT_EQ(output->last().document.name, QStringLiteral("Tln_verein_g"));
+    EXPECT_EQ(msgs->count(), 0) << msgs->texts().join(u'|').toStdString();
 }
 
 TEST_F(Screen, TheRatingListChoiceMayAddParticipants) {

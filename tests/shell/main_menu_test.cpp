@@ -62,6 +62,8 @@ TEST(MainMenu, TheTenButtonsCarryTheirCaptionsAndTooltips) {
               QStringLiteral("Daten speichern / zurückladen."));
     EXPECT_EQ(menu.findChild<QLabel*>(QStringLiteral("Lbl_Version"))->text(),
               QStringLiteral("Qen  Version  5.00"));
+    // Other screens reach the menu under its public name.
+    EXPECT_EQ(platform::screens().window(QStringLiteral("Morvane")), &menu);
 }
 
 TEST(MainMenu, AButtonWhoseScreenIsNotThereYetOnlySaysSo) {
