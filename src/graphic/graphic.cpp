@@ -1,6 +1,8 @@
 #include "graphic/graphic.h"
 
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QString>
 #include <QtGlobal>
 
@@ -15,4 +17,17 @@ void initGraphics() {
 QIcon graphicIcon(const char* file) {
     initGraphics();
     return QIcon(QStringLiteral(":/graphic/") + QString::fromLatin1(file));
+}
+
+QPixmap filterLampPicture() {
+    QPixmap pm(22, 22);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(90, 150, 255));
+    p.setPen(QColor(20, 60, 160));
+    p.drawEllipse(QRectF(3, 1, 16, 15));
+    p.setBrush(QColor(120, 120, 120));
+    p.drawRect(QRectF(7, 16, 8, 5));
+    return pm;
 }

@@ -17,6 +17,12 @@ class DropList : public QTreeWidget {
     // Positions (from 0) of the selected rows, top to bottom.
     std::vector<int> selectedRows() const;
     void selectRow(int row, bool clearOthers = true);
+    // The list is at least as wide as its columns need to show `chars` characters each (or the
+    // column's heading, when wider) in the list's font, with room for a vertical scroll bar
+    // where asked; the columns still grow with wider contents.
+    void fitColumns(const std::vector<int>& chars, bool scrollBarRoom);
+    // The width column c needs for `chars` characters, or for its heading when wider.
+    int columnNeed(int column, int chars) const;
 
   signals:
     // Rows of `source` were dropped here.

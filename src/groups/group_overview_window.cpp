@@ -19,13 +19,13 @@
 #include <algorithm>
 
 #include "platform/screen_registry.h"
+#include "platform/text_rows.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
 
 namespace groups {
 namespace {
 
-constexpr int kLinePixels = 18;
 constexpr int kWidth = 358;
 const QString kAlias = QStringLiteral("gru_anzeige");
 
@@ -34,6 +34,16 @@ QFont fixedFont() {
     f.setStyleHint(QFont::TypeWriter);
     f.setPixelSize(12);
     return f;
+}
+
+// The player lines of a group's cell stand at the fixed font's line spacing.
+int linePixels() {
+    return QFontMetrics(fixedFont()).lineSpacing();
+}
+
+// A cell of that many lines, with the room a single text row has around its line.
+int cellPixels(int lines) {
+    return platform::textRowHeight(fixedFont()) + (lines - 1) * linePixels();
 }
 
 }  // namespace
@@ -65,6 +75,7 @@ GruppenExtern::GruppenExtern(const store::WorkFolder& work, QWidget* parent)
     setMaximumWidth(kWidth);
     resize(kWidth, height);
     refresh();
+    platform::fitRowsToFontBelow(this);
 }
 
 GruppenExtern::~GruppenExtern() = default;
@@ -219,7 +230,7 @@ void GruppenExtern::refresh() {
         players->setFont(fixedFont());
         players->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid_->setItem(i, 2, players);
-        grid_->setRowHeight(i, kLinePixels * lines);
+        grid_->setRowHeight(i, cellPixels(lines));
     }
     const int current = overview_->currentRow();
     const auto it = std::find(rows.begin(), rows.end(), current);
@@ -233,7 +244,7 @@ bool GruppenExtern::eventFilter(QObject* watched, QEvent* event) {
             const QPoint pos = mouse->position().toPoint();
             const QModelIndex index = grid_->indexAt(pos);
             if (index.isValid() && index.column() == 2) {
-                const int line = (pos.y() - grid_->visualRect(index).top()) / kLinePixels + 1;
+                const int line = (pos.y() - grid_->visualRect(index).top()) / linePixels() + 1;
                 const std::vector<int> rows = overview_->rowsInView();
                 if (index.row() < static_cast<int>(rows.size()))
                     showRowMenu(rows[index.row()], line, mouse->globalPosition().toPoint());

@@ -18,6 +18,7 @@
 #include "groups/schedule_display.h"
 #include "groups/start_numbers.h"
 #include "platform/messages.h"
+#include "platform/text_rows.h"
 #include "store/dbf_table.h"
 
 namespace groups {
@@ -106,6 +107,7 @@ void StartNumberPage::buildControls() {
     sysList_->setSelectionMode(QAbstractItemView::MultiSelection);
     sysList_->setToolTip(QStringLiteral("Als Hilfe für das Verschieben der SpielerNr."));
     sysList_->setFocusPolicy(Qt::NoFocus);
+    platform::fitRowsToFont(sysList_);
     right->addWidget(sysList_, 1);
 
     auto* options = new QWidget(this);

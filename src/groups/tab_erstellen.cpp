@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "groups/excel_page.h"
 #include "groups/game_list_page.h"
@@ -20,6 +21,7 @@
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
+#include "platform/text_rows.h"
 #include "shell/table_defs.h"
 #include "store/index_tag.h"
 #include "store/session.h"
@@ -112,6 +114,7 @@ TabErstellen::TabErstellen(store::Session& session, QWidget* parent)
         const QRect r = s->availableGeometry();
         move(r.center().x() - width() / 2, r.center().y() - height() / 2);
     }
+    platform::fitRowsToFontBelow(this);
 }
 
 TabErstellen::~TabErstellen() = default;
@@ -162,7 +165,8 @@ void TabErstellen::showPage(QWidget* page) {
     const bool groupPage = page == groupPage_;
     f4_->setEnabled(groupPage);
     f5_->setEnabled(groupPage);
-    if (groupPage) setWidths(kWide);
+    // Wider only where the lists cannot show names and clubs whole in the given width.
+    if (groupPage) setWidths(std::max(kWide, groupPage_->minimumSizeHint().width()));
     if (page == hub_ || page == startPage_) setWidths(kNarrow);
     frame_->setCurrentWidget(page);
     if (groupPage) {

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "platform/text_rows.h"
+
 namespace groupstage {
 
 QString scoreText(int saetze) {
@@ -25,6 +27,7 @@ GameGrid::GameGrid(QWidget* parent) : QTableWidget(parent) {
     setTabKeyNavigation(false);
     verticalHeader()->hide();
     connect(this, &QTableWidget::currentCellChanged, this, &GameGrid::onCurrentChanged);
+    platform::fitRowsToFont(this);
 }
 
 void GameGrid::placeCursor(int row) {

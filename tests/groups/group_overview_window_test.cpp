@@ -47,11 +47,13 @@ struct OpenWindow {
         for (int r = 0; r < grid()->rowCount(); ++r) out << grid()->item(r, 0)->text();
         return out;
     }
+    // The player lines of a cell as drawn: the line spacing of the cell's font.
+    int lineStep() { return QFontMetrics(grid()->item(0, 2)->font()).lineSpacing(); }
     // Right press on line k of grid row r.
     void rightClick(int r, int k) {
         const QRect cell = grid()->visualRect(grid()->model()->index(r, 2));
         QTest::mousePress(grid()->viewport(), Qt::RightButton, {},
-                          QPoint(cell.left() + 20, cell.top() + 18 * (k - 1) + 5));
+                          QPoint(cell.left() + 20, cell.top() + lineStep() * (k - 1) + 5));
     }
 };
 
@@ -83,7 +85,9 @@ TEST(GroupOverviewWindow, ShowsEachGroupWithTheLinesChosen) {
     EXPECT_EQ(grid->horizontalHeaderItem(2)->text(),
               QStringLiteral("      Name             Verein        TTR"));
     EXPECT_EQ(o.codes(), QStringList({"J15A", "J15B", "M15"}));
-    EXPECT_EQ(grid->rowHeight(0), 72);
+    // Four player lines in the cell's font, each line where the right click finds it.
+    const int fourLines = grid->rowHeight(0);
+    EXPECT_GE(fourLines, 4 * o.lineStep());
     EXPECT_EQ(grid->item(0, 2)->text().split(u'\n').value(1).trimmed(),
               QStringLiteral("Spieler 2            Verein 2"));
     EXPECT_FALSE(grid->item(0, 1)->text().isEmpty());  // five players, four lines
@@ -94,7 +98,7 @@ TEST(GroupOverviewWindow, ShowsEachGroupWithTheLinesChosen) {
     EXPECT_EQ(spinner->minimum(), 3);
     EXPECT_EQ(spinner->maximum(), 20);
     spinner->setValue(3);
-    EXPECT_EQ(o.grid()->rowHeight(0), 54);
+    EXPECT_EQ(o.grid()->rowHeight(0), fourLines - o.lineStep());
     EXPECT_FALSE(o.grid()->item(2, 1)->text().isEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/qt_print.h"
 
 #include <QApplication>
@@ -78,12 +80,16 @@ TEST(GroupScreen, HubLeadsToEachPageAndBack) {
         const char* expectPage;
         int width;
     };
+    // The group page keeps its 910 pixels unless its lists need more to show names and clubs
+    // whole in the font at hand; it still fits a 1280 pixel screen.
+    const int groupWidth = std::max(910, s.page("Page1")->minimumSizeHint().width());
+    EXPECT_LE(groupWidth, 1280);
     const Step steps[] = {
-        {"Page5", "Cmd_Zuordnen", "Page1", 910},     {"Page1", "Cmd_StartNr", "Page4", 795},
-        {"Page4", "Cmd_P4_Abbr", "Page1", 910},      {"Page1", "Cmd_Ende", "Page5", 795},
-        {"Page5", "Cmd_Gr_erstellen", "Page2", 795}, {"Page2", "CmdEndGroup", "Page5", 795},
-        {"Page5", "Cmd_Ausdrucke", "Page3", 795},    {"Page3", "Command1", "Page5", 795},
-        {"Page5", "Cmd_Excel", "Page6", 795},        {"Page6", "Cmd_Beenden", "Page5", 795},
+        {"Page5", "Cmd_Zuordnen", "Page1", groupWidth}, {"Page1", "Cmd_StartNr", "Page4", 795},
+        {"Page4", "Cmd_P4_Abbr", "Page1", groupWidth},  {"Page1", "Cmd_Ende", "Page5", 795},
+        {"Page5", "Cmd_Gr_erstellen", "Page2", 795},    {"Page2", "CmdEndGroup", "Page5", 795},
+        {"Page5", "Cmd_Ausdrucke", "Page3", 795},       {"Page3", "Command1", "Page5", 795},
+        {"Page5", "Cmd_Excel", "Page6", 795},           {"Page6", "Cmd_Beenden", "Page5", 795},
     };
     for (const Step& st : steps) {
         s.click(st.page, st.button);
