@@ -19,6 +19,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "graphic/graphic.h"
 #include "participants/entry_widgets.h"
@@ -152,8 +153,10 @@ void ParticipantScreen::buildControls() {
     grid_->setModel(model_);
     int gridWidth = grid_->verticalHeader()->width() + 20;
     for (int c = 0; c < kColumnCount; ++c) {
-        grid_->setColumnWidth(c, kColumnWidths[c]);
-        gridWidth += kColumnWidths[c];
+        // The columns cannot be resized, so each is at least as wide as its heading.
+        const int w = std::max(kColumnWidths[c], grid_->horizontalHeader()->sectionSizeHint(c));
+        grid_->setColumnWidth(c, w);
+        gridWidth += w;
     }
     grid_->setMinimumWidth(gridWidth);
     grid_->horizontalHeader()->setSectionsClickable(true);

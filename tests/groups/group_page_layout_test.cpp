@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -168,4 +169,33 @@ TEST(GroupPageLayout, RowsOfEveryListHoldCapitalUmlautsWhole) {
     EXPECT_EQ(viewsCuttingText(side), QStringList());
     groups::RundeNeu order(s.f.folder(), QStringLiteral("G_2_20ER.SYS"));
     EXPECT_EQ(viewsCuttingText(&order), QStringList());
+}
+
+// Every label of the start-number page wraps or has the room for its text, in both system
+// choices; the screen stays 795 pixels wide.
+TEST(GroupPageLayout, StartNumberPageCutsNoText) {
+    LaidOutGroupPage s;
+    s.click("Page1", "Cmd_StartNr");
+    ASSERT_EQ(s.front(), QStringLiteral("Page4"));
+    EXPECT_EQ(s.screen->width(), 795);
+    const auto cut = [&] {
+        QApplication::processEvents();
+        QStringList out;
+        for (QLabel* l : s.page("Page4")->findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->wordWrap() || l->text().isEmpty()) continue;
+            if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+                out << l->text();
+        }
+        return out;
+    };
+    EXPECT_EQ(cut(), QStringList());
+    for (QRadioButton* option : s.page("Page4")->findChildren<QRadioButton*>()) {
+        option->click();
+        EXPECT_EQ(cut(), QStringList()) << qPrintable(option->text());
+    }
+    // The texts that wrap are shown in full height.
+    for (QLabel* l : s.page("Page4")->findChildren<QLabel*>()) {
+        if (!l->isVisible() || !l->wordWrap()) continue;
+        EXPECT_GE(l->height(), l->heightForWidth(l->width())) << qPrintable(l->text());
+    }
 }
