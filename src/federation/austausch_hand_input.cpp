@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/messages.h"
+#include "platform/text_rows.h"
 #include "store/dbf_table.h"
 #include "store/store_error.h"
 
@@ -128,6 +129,7 @@ AustauschHandInput::AustauschHandInput(store::WorkFolder work, QWidget* parent)
 
     init_austausch_hand();
     updateFrame();
+    platform::fitRowsToFontBelow(this);
 }
 
 void AustauschHandInput::init_austausch_hand() {

@@ -20,6 +20,7 @@
 #include "federation/choice_grid_model.h"
 #include "federation/download_import.h"
 #include "platform/messages.h"
+#include "platform/text_rows.h"
 #include "shell/age_classes.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
@@ -155,6 +156,7 @@ ctt_Tln_Wahl::ctt_Tln_Wahl(const store::WorkFolder& work, QWidget* parent, QDate
 
     if (const QScreen* s = QGuiApplication::primaryScreen())
         resize(width(), std::max(400, s->availableGeometry().height() - 100));
+    platform::fitRowsToFontBelow(this);
 }
 
 ctt_Tln_Wahl::~ctt_Tln_Wahl() = default;

@@ -10,3 +10,6 @@ class QPixmap;
 // Every picture the screens show comes through these two.
 QIcon graphicIcon(const char* file);
 QPixmap graphicPixmap(const char* file);
+
+// The lamp that stands beside a participant filter while it is switched on.
+QPixmap filterLampPicture();

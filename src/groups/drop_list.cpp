@@ -2,7 +2,11 @@
 
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
+
+#include "platform/text_rows.h"
 
 namespace groups {
 
@@ -17,7 +21,39 @@ DropList::DropList(const QStringList& headers, bool movable, QWidget* parent)
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
+    // The stretched last column fills the list but never asks for more than its contents: it
+    // keeps the size it had when the stretch was switched on as its least.
+    header()->setStretchLastSection(false);
+    header()->resizeSection(columnCount() - 1, header()->minimumSectionSize());
+    header()->setStretchLastSection(true);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    platform::fitRowsToFont(this);
+}
+
+int DropList::columnNeed(int column, int chars) const {
+    // An item's text stands between the focus frame's margins on both sides.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int text = fontMetrics().horizontalAdvance(QString(chars, u'n')) + margins;
+    return std::max(text, header()->sectionSizeHint(column));
+}
+
+void DropList::fitColumns(const std::vector<int>& chars, bool scrollBarRoom) {
+    int width = 2 * frameWidth();
+    for (int c = 0; c < columnCount() && c < static_cast<int>(chars.size()); ++c) {
+        if (!isColumnHidden(c)) width += columnNeed(c, chars[static_cast<std::size_t>(c)]);
+    }
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (scrollBarRoom) width += bar;
+    preferredWidth_ = width;
+    setMinimumWidth(
+        std::min(width, 2 * frameWidth() + columnNeed(0, chars.empty() ? 4 : chars[0]) + bar));
+    updateGeometry();
+}
+
+QSize DropList::sizeHint() const {
+    QSize hint = QTreeWidget::sizeHint();
+    if (preferredWidth_ > 0) hint.setWidth(preferredWidth_);
+    return hint;
 }
 
 std::vector<int> DropList::selectedRows() const {

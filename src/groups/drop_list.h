@@ -17,6 +17,14 @@ class DropList : public QTreeWidget {
     // Positions (from 0) of the selected rows, top to bottom.
     std::vector<int> selectedRows() const;
     void selectRow(int row, bool clearOthers = true);
+    // The list asks to be as wide as its columns need to show `chars` characters each (or the
+    // column's heading, when wider) in the list's font, with room for a vertical scroll bar
+    // where asked; where the window has less room it scrolls sideways, and never gets narrower
+    // than its first column.
+    void fitColumns(const std::vector<int>& chars, bool scrollBarRoom);
+    QSize sizeHint() const override;
+    // The width column c needs for `chars` characters, or for its heading when wider.
+    int columnNeed(int column, int chars) const;
 
   signals:
     // Rows of `source` were dropped here.
@@ -31,6 +39,7 @@ class DropList : public QTreeWidget {
 
   private:
     bool movable_;
+    int preferredWidth_ = 0;
 };
 
 }  // namespace groups

@@ -22,6 +22,7 @@
 
 #include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
+#include "platform/text_rows.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
 
@@ -107,6 +108,7 @@ GruppenExtern::GruppenExtern(const store::WorkFolder& work, QWidget* parent)
     setMaximumWidth(kWidth);
     resize(kWidth, height);
     refresh();
+    platform::fitRowsToFontBelow(this);
 }
 
 GruppenExtern::~GruppenExtern() = default;

@@ -20,12 +20,14 @@
 #include "groups/drop_list.h"
 #include "groups/group_overview_window.h"
 #include "groups/participant_filter_bar.h"
+#include "groups/row_ruler.h"
 #include "participants/group_code.h"
 #include "participants/participant_lists.h"
 #include "participants/participant_view.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
 #include "platform/screen_registry.h"
+#include "platform/text_rows.h"
 #include "shell/age_classes.h"
 #include "store/compare.h"
 #include "store/index_tag.h"
@@ -55,6 +57,7 @@ void GroupPage::buildControls() {
                           QStringLiteral("T e i l n e h m e r    e i n e r     G r u p p e    z u "
                                          "o r d n e n .")));
     auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
     root->addLayout(grid, 1);
 
     auto* groupsLabel = label(this, nullptr, QStringLiteral("Gruppen:"));
@@ -65,17 +68,18 @@ void GroupPage::buildControls() {
     groupList_->setObjectName(QStringLiteral("Lst_GWahl"));
     groupList_->setToolTip(QStringLiteral("Auswahl durch DblClick"));
     groupList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* left = new QVBoxLayout;
-    left->addWidget(groupsLabel);
-    left->addWidget(groupList_, 1);
-    grid->addLayout(left, 0, 0, 2, 1);
+    // Code, count and mark need little room; the member and participant lists need it all.
+    groupList_->fitColumns({4, 2, 1}, true);
+    groupList_->setFixedWidth(groupList_->sizeHint().width());
+    grid->addWidget(groupsLabel, 0, 0);
+    grid->addWidget(groupList_, 1, 0);
 
     auto* headRow = new QHBoxLayout;
+    headRow->setSpacing(fontMetrics().horizontalAdvance(u' ') * 2);
     headRow->addWidget(label(this, nullptr, QStringLiteral("Gruppe:")));
     heading_ = label(this, "Lbl_Gruppe", QString());
     headRow->addWidget(heading_);
     headRow->addStretch();
-    headRow->addWidget(label(this, nullptr, QStringLiteral("Nr.")));
     grid->addLayout(headRow, 0, 1);
 
     memberList_ = new DropList({QStringLiteral("Name"), QStringLiteral("Verein"),
@@ -83,14 +87,14 @@ void GroupPage::buildControls() {
                                true, this);
     memberList_->setObjectName(QStringLiteral("Lst_Gruppe"));
     memberList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    auto* ruler =
-        label(this, nullptr,
-              QStringLiteral("  1     2     3     4     5     6     7     8     9  10  11 "
-                             "12 13 14 15 16 17 18 19 20 "));
-    ruler->setWordWrap(true);
-    ruler->setMaximumWidth(24);
+    // Name, club (uncut), district and age class whole, at their field widths.
+    memberList_->fitColumns({20, 14, 5, 9}, false);
+    memberList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The numbers 1-20 stand beside the rows: a member's row is its start number.
+    ruler_ = new RowRuler(memberList_, 20, this);
     auto* memberRow = new QHBoxLayout;
-    memberRow->addWidget(ruler);
+    memberRow->setSpacing(0);
+    memberRow->addWidget(ruler_);
     memberRow->addWidget(memberList_, 1);
     grid->addLayout(memberRow, 1, 1);
 
@@ -103,28 +107,33 @@ void GroupPage::buildControls() {
         platform::namedButton(this, "Cmd_Move", QString(),
                               QStringLiteral("markierte Tln in eine andere Gruppe verschieben."));
     mover->setIcon(graphicIcon("moverbox1.bmp"));
-    if (mover->icon().isNull()) mover->setText(QStringLiteral("⇅"));
+    const int buttonWidth = fontMetrics().horizontalAdvance(QStringLiteral("⇅")) * 3;
     mid->addStretch();
-    mid->addWidget(hinzu);
-    mid->addWidget(entf);
-    mid->addWidget(mover);
+    for (QPushButton* b : {hinzu, entf, mover}) {
+        b->setMinimumWidth(buttonWidth);
+        b->setMaximumWidth(buttonWidth * 2);
+        mid->addWidget(b);
+    }
     mid->addStretch();
     grid->addLayout(mid, 1, 2);
 
-    auto* right = new QVBoxLayout;
     filter_ = new ParticipantFilterBar(this);
-    right->addWidget(filter_);
     countLabel_ = label(this, "Lbl_Spieler", QStringLiteral("(---)"));
-    right->addWidget(countLabel_);
     tlnList_ = new DropList({QStringLiteral("Name"), QStringLiteral("Verein"),
                              QStringLiteral("Bezirk"), QStringLiteral("AK"), QStringLiteral("TTR")},
                             false, this);
     tlnList_->setObjectName(QStringLiteral("Lst_Tln"));
     tlnList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The birth-year layout shows the club with all its 14 characters.
+    tlnList_->fitColumns({20, 14, 5, 9, 4}, true);
+    auto* right = new QVBoxLayout;
+    right->addWidget(filter_);
+    right->addWidget(countLabel_);
     right->addWidget(tlnList_, 1);
     grid->addLayout(right, 0, 3, 2, 1);
-    grid->setColumnStretch(1, 2);
-    grid->setColumnStretch(3, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(1, 1);
 
     moveChooser_ = new QFrame(this);
     moveChooser_->setObjectName(QStringLiteral("Cont_Move"));
@@ -139,6 +148,7 @@ void GroupPage::buildControls() {
     moveLayout->addWidget(moveCancel_);
     moveChooser_->hide();
     moveList_->installEventFilter(this);
+    platform::fitRowsToFont(moveList_);
     grid->addWidget(moveChooser_, 1, 1);
 
     auto* bottom = new QHBoxLayout;

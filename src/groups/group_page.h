@@ -19,6 +19,7 @@ namespace groups {
 
 class DropList;
 class ParticipantFilterBar;
+class RowRuler;
 
 // The page on which the operator puts participants into groups by hand.
 class GroupPage : public QWidget {
@@ -81,6 +82,7 @@ class GroupPage : public QWidget {
     DropList* groupList_ = nullptr;
     DropList* memberList_ = nullptr;
     DropList* tlnList_ = nullptr;
+    RowRuler* ruler_ = nullptr;
     QLabel* heading_ = nullptr;
     QLabel* countLabel_ = nullptr;
     QLabel* hint_ = nullptr;

@@ -5,11 +5,14 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+
+#include "graphic/graphic.h"
 
 namespace groups {
 
@@ -45,25 +48,41 @@ ParticipantFilterBar::ParticipantFilterBar(QWidget* parent) : QWidget(parent) {
     switch_->setCheckable(true);
     switch_->setEnabled(false);
     switch_->setToolTip(QStringLiteral("Filter  EIN / AUS"));
-    lamp_ = new QLabel(QStringLiteral("💡"), this);
+    // The lamp hangs on its line beside the state mark; both keep their room while hidden, so
+    // switching the filter moves nothing.
+    lamp_ = new QLabel(this);
     lamp_->setObjectName(QStringLiteral("Image_lampe"));
+    lamp_->setPixmap(filterLampPicture());
     lamp_->setToolTip(QStringLiteral("ACHTUNG:  Filter ist eingeschaltet !!"));
-    lamp_->hide();
     lampLine_ = new QFrame(this);
     lampLine_->setObjectName(QStringLiteral("Linie_Lampe"));
     lampLine_->setFrameShape(QFrame::HLine);
-    lampLine_->hide();
+    lampLine_->setFixedWidth(12);
+    for (QWidget* w : {static_cast<QWidget*>(lamp_), static_cast<QWidget*>(lampLine_)}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+        w->hide();
+    }
     state_ = new QFrame(this);
     state_->setObjectName(QStringLiteral("Shape_Filter_rot_gruen"));
-    state_->setFixedSize(14, 14);
+    const int mark = QFontMetrics(font()).height();
+    state_->setFixedSize(mark, mark);
     state_->setAutoFillBackground(true);
     colour(state_, Qt::red);
-    grid->addWidget(kindBox_, 0, 0);
-    grid->addWidget(valueBox_, 0, 1);
-    grid->addWidget(switch_, 0, 2);
-    grid->addWidget(state_, 0, 3);
-    grid->addWidget(lamp_, 0, 4);
-    grid->addWidget(lampLine_, 1, 4);
+    // The value box shows a club of 14 characters and its count whole.
+    valueBox_->setMinimumContentsLength(19);
+    valueBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto* switchRow = new QHBoxLayout;
+    switchRow->setSpacing(4);
+    switchRow->addWidget(switch_);
+    switchRow->addWidget(state_);
+    switchRow->addWidget(lampLine_);
+    switchRow->addWidget(lamp_);
+    switchRow->addStretch();
+    grid->addWidget(kindBox_, 0, 0, 1, 2);
+    grid->addWidget(valueBox_, 0, 2, 1, 2);
+    grid->addLayout(switchRow, 1, 0, 1, 4);
 
     struct Sort {
         const char* name;
@@ -110,8 +129,8 @@ ParticipantFilterBar::ParticipantFilterBar(QWidget* parent) : QWidget(parent) {
     dummy_->setFixedSize(0, 0);
     grid->addWidget(name_, 3, 0, 1, 2);
     grid->addWidget(number_, 3, 2);
-    grid->addWidget(ko_, 3, 3, 1, 2);
-    grid->addWidget(dummy_, 3, 5);
+    grid->addWidget(ko_, 3, 3);
+    switchRow->addWidget(dummy_);
 
     connect(kindBox_, &QComboBox::activated, this, [this] { kindChosen(); });
     connect(valueBox_, &QComboBox::activated, this, [this] {

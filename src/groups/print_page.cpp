@@ -16,6 +16,7 @@
 #include "graphic/graphic.h"
 #include "platform/barcode_image.h"
 #include "platform/messages.h"
+#include "platform/text_rows.h"
 #include "store/session.h"
 #include "store/store_error.h"
 
@@ -72,6 +73,7 @@ PrintPage::PrintPage(store::Session& session, QWidget* parent)
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->verticalHeader()->hide();
+    platform::fitRowsToFont(list_);
 
     notice_ = new QLabel(QStringLiteral("Noch keine Spielfolge einer Gruppe erstellt !"), this);
     notice_->setObjectName(QStringLiteral("Lbl_Keine"));

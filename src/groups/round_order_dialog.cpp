@@ -13,6 +13,7 @@
 #include "groups/round_order.h"
 #include "groups/schedule_display.h"
 #include "platform/messages.h"
+#include "platform/text_rows.h"
 #include "shell/schedule_tables.h"
 #include "store/store_error.h"
 
@@ -74,6 +75,7 @@ void RundeNeu::buildControls() {
     sizes_->setObjectName(QStringLiteral("List_System"));
     sizes_->setToolTip(QStringLiteral("Auswahl durch DblClick"));
     for (int s : kRoundOrderSizes) sizes_->addItem(QString::number(s));
+    platform::fitRowsToFont(sizes_);
     connect(sizes_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { chooseSize(item->text().toInt()); });
 
@@ -81,6 +83,7 @@ void RundeNeu::buildControls() {
     rounds_->setObjectName(QStringLiteral("List_Runde"));
     rounds_->setToolTip(QStringLiteral("Rheihenfolge ändern durch verschieben der grauen Klötze."));
     rounds_->setFont(fixedFont());
+    platform::fitRowsToFont(rounds_);
     rounds_->setDragDropMode(QAbstractItemView::InternalMove);
     rounds_->setDefaultDropAction(Qt::MoveAction);
     // A drag within the list moves its row; a row taken out and put back in elsewhere is the
@@ -100,6 +103,7 @@ void RundeNeu::buildControls() {
     display_ = new QListWidget(this);
     display_->setObjectName(QStringLiteral("List_Spielfolge"));
     display_->setFont(fixedFont());
+    platform::fitRowsToFont(display_);
     caption_ = new QLabel(this);
     caption_->setObjectName(QStringLiteral("Lbl_Sys"));
 

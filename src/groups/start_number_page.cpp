@@ -20,6 +20,7 @@
 #include "groups/schedule_display.h"
 #include "groups/start_numbers.h"
 #include "platform/messages.h"
+#include "platform/text_rows.h"
 #include "store/dbf_table.h"
 
 namespace groups {
@@ -56,6 +57,8 @@ void StartNumberPage::buildControls() {
         QStringLiteral("Ändern der SpielerNr. durch Verschieben der grauen Klötze."), panel_);
     how->setToolTip(
         QStringLiteral("Damit Spieler aus dem selben Verein, möglichst bald aufeinander treffen."));
+    // The page is narrow: long texts go on in a second line instead of being cut.
+    how->setWordWrap(true);
     auto* block = new QPushButton(QStringLiteral("X"), panel_);
     block->setEnabled(false);
     block->setMaximumWidth(24);
@@ -111,6 +114,7 @@ void StartNumberPage::buildControls() {
     sysList_->setSelectionMode(QAbstractItemView::MultiSelection);
     sysList_->setToolTip(QStringLiteral("Als Hilfe für das Verschieben der SpielerNr."));
     sysList_->setFocusPolicy(Qt::NoFocus);
+    platform::fitRowsToFont(sysList_);
     right->addWidget(sysList_, 1);
 
     auto* options = new QWidget(this);
@@ -126,6 +130,7 @@ void StartNumberPage::buildControls() {
     explanation_ = new QLabel(
         QStringLiteral("G_2_20er.SYS  =  System zum erstellen des Spielfolgeablaufs."), options);
     explanation_->setObjectName(QStringLiteral("Lbl_Erklaerung"));
+    explanation_->setWordWrap(true);
     warning_ = new QLabel(
         QStringLiteral("(ACHTUNG:  Nachher beim Erstellen dieser Gruppe , muß System-File: "
                        "\"Ext_2_20.SYS\"  gewählt werden !! )"),

@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "groups/excel_page.h"
 #include "groups/game_list_page.h"
@@ -20,6 +21,7 @@
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
+#include "platform/text_rows.h"
 #include "shell/table_defs.h"
 #include "store/index_tag.h"
 #include "store/session.h"
@@ -77,7 +79,10 @@ TabErstellen::TabErstellen(store::Session& session, QWidget* parent)
     connect(hub_, &HubPage::excel, this, [this] { openExcel(); });
     connect(hub_, &HubPage::beenden, this, [this] { beenden(); });
     connect(groupPage_, &GroupPage::backToHub, this, [this] { showPage(hub_); });
-    connect(groupPage_, &GroupPage::screenMoved, this, [this] { moveMenuUnder(); });
+    connect(groupPage_, &GroupPage::screenMoved, this, [this] {
+        fitWidthToPage();
+        moveMenuUnder();
+    });
     connect(groupPage_, &GroupPage::startNumbersRequested, this, [this] { openStartNumbers(); });
     connect(gamePage_, &GameListPage::backToHub, this, [this] { showPage(hub_); });
     connect(printPage_, &PrintPage::backToHub, this, [this] { showPage(hub_); });
@@ -102,6 +107,8 @@ TabErstellen::TabErstellen(store::Session& session, QWidget* parent)
     init_page2();
     init_page1();
     frame_->setCurrentWidget(hub_);
+    // The width follows the page, whatever brings it up.
+    connect(frame_, &QStackedWidget::currentChanged, this, &TabErstellen::fitWidthToPage);
 
     if (QWidget* menu = mainMenu()) {
         menuHome_ = menu->pos();
@@ -111,6 +118,7 @@ TabErstellen::TabErstellen(store::Session& session, QWidget* parent)
         const QRect r = s->availableGeometry();
         move(r.center().x() - width() / 2, r.center().y() - height() / 2);
     }
+    platform::fitRowsToFontBelow(this);
 }
 
 TabErstellen::~TabErstellen() = default;
@@ -145,6 +153,20 @@ void TabErstellen::init_page1() {
     groupPage_->initParticipants();
 }
 
+void TabErstellen::fitWidthToPage() {
+    QWidget* page = frame_->currentWidget();
+    // Wider only where the lists cannot show names and clubs whole in the given width.
+    if (page == groupPage_) {
+        int width = std::max(kWide, groupPage_->sizeHint().width());
+        // Beside the side window the room ends at the screen's edge; the lists scroll there.
+        if (const QScreen* s = screen()) {
+            width = std::min(width, s->availableGeometry().right() + 1 - x());
+        }
+        setWidths(std::max({kWide, groupPage_->minimumSizeHint().width(), width}));
+    }
+    if (page == hub_ || page == startPage_) setWidths(kNarrow);
+}
+
 void TabErstellen::setWidths(int width) {
     // The minimum never exceeds the maximum, whichever way the width changes.
     if (width > maximumWidth() || width >= minimumWidth()) {
@@ -155,14 +177,19 @@ void TabErstellen::setWidths(int width) {
         setMaximumWidth(width);
     }
     resize(width, height());
+    // A wider page must not push the window's right edge off the screen.
+    if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        if (x() + width > area.right() + 1) {
+            move(std::max(area.left(), area.right() + 1 - width), y());
+        }
+    }
 }
 
 void TabErstellen::showPage(QWidget* page) {
     const bool groupPage = page == groupPage_;
     f4_->setEnabled(groupPage);
     f5_->setEnabled(groupPage);
-    if (groupPage) setWidths(kWide);
-    if (page == hub_ || page == startPage_) setWidths(kNarrow);
     frame_->setCurrentWidget(page);
     if (groupPage) {
         groupPage_->refreshLists();

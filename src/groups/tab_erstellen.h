@@ -59,6 +59,7 @@ class TabErstellen : public QDialog {
   private:
     void showPage(QWidget* page);
     void setWidths(int width);
+    void fitWidthToPage();
     void openZuordnen();
     void openGrErstellen();
     void openAusdrucke();

@@ -28,6 +28,7 @@
 #include "platform/messages.h"
 #include "platform/report_engine.h"
 #include "platform/report_table_rows.h"
+#include "platform/text_rows.h"
 #include "store/store_error.h"
 
 namespace groupstage {
@@ -165,6 +166,7 @@ EvaluationPage::EvaluationPage(store::Session& session, QString& gruInput, QWidg
     infoTimer_->setSingleShot(true);
     infoTimer_->setInterval(3000);
     connect(infoTimer_, &QTimer::timeout, info_, &QWidget::hide);
+    platform::fitRowsToFontBelow(this);
 }
 
 QWidget* EvaluationPage::buildPrintControls() {

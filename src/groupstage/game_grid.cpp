@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "platform/text_rows.h"
+
 namespace groupstage {
 
 QString scoreText(int saetze) {
@@ -30,6 +32,7 @@ GameGrid::GameGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     connect(this, &QTableWidget::currentCellChanged, this, &GameGrid::onCurrentChanged);
+    platform::fitRowsToFont(this);
 }
 
 void GameGrid::placeCursor(int row) {

@@ -8,6 +8,7 @@
 
 #include "groupstage/score_entry.h"
 #include "platform/messages.h"
+#include "platform/text_rows.h"
 #include "shell/group_pick_list.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
@@ -128,6 +129,7 @@ GroupLockPanel::GroupLockPanel(QWidget* parent) : QFrame(parent) {
                    QStringLiteral("Abbruch, Eingaben ignorieren."), 7, 2),
             &QPushButton::clicked, this, &GroupLockPanel::cancel);
     hide();
+    platform::fitRowsToFontBelow(this);
 }
 
 void GroupLockPanel::open(const store::WorkFolder& work) {

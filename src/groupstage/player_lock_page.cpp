@@ -9,6 +9,7 @@
 
 #include "groupstage/group_locks.h"
 #include "platform/messages.h"
+#include "platform/text_rows.h"
 #include "shell/display_feed.h"
 #include "store/dbf_table.h"
 #include "store/store_error.h"
@@ -130,6 +131,7 @@ PlayerLockPage::PlayerLockPage(Mode mode, store::WorkFolder work, QString& nameG
     buttons->addWidget(sperre);
     grid->addLayout(buttons, grid->rowCount(), 0, 1, 3);
     fillPlayers();
+    platform::fitRowsToFontBelow(this);
 }
 
 bool PlayerLockPage::eventFilter(QObject* watched, QEvent* event) {

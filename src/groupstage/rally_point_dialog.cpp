@@ -19,6 +19,7 @@
 #include "groupstage/game_row.h"
 #include "groupstage/keypad.h"
 #include "platform/named_button.h"
+#include "platform/text_rows.h"
 #include "store/store_error.h"
 
 namespace groupstage {
@@ -68,6 +69,7 @@ InputBall::InputBall(store::Table& games, const QString& group, int winningGames
     fillList();
     markColumns();
     if (!rows_.empty()) goToGame(0);
+    platform::fitRowsToFontBelow(this);
 }
 
 void InputBall::buildControls(const QString& group) {

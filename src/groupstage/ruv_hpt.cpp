@@ -38,6 +38,7 @@
 #include "platform/program_flags.h"
 #include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
+#include "platform/text_rows.h"
 #include "shell/display_feed.h"
 #include "shell/table_defs.h"
 #include "store/index_tag.h"
@@ -157,6 +158,7 @@ ruv_hpt::ruv_hpt(store::Session& session, const QString& mode, QWidget* parent)
         // The focus cannot be given while the screen is still being built.
         armTimer(300);
     }
+    platform::fitRowsToFontBelow(this);
 }
 
 ruv_hpt* ruv_hpt::open(store::Session& session, const QString& mode, QWidget* parent) {

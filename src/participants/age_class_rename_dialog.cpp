@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/messages.h"
+#include "platform/text_rows.h"
 #include "shell/age_classes.h"
 #include "store/compare.h"
 #include "store/store_error.h"
@@ -113,6 +114,7 @@ AkRename::AkRename(const ParticipantView& view, QWidget* parent) : QDialog(paren
 
     rebuild();
     saveButton_->setEnabled(true);
+    platform::fitRowsToFontBelow(this);
 }
 
 void AkRename::rebuild() {

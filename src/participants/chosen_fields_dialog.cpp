@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "participants/chosen_fields_export.h"
+#include "platform/text_rows.h"
 
 namespace participants {
 namespace {
@@ -44,6 +45,7 @@ OfferedFieldList::OfferedFieldList(QWidget* parent) : QTreeWidget(parent) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::CopyAction);
+    platform::fitRowsToFont(this);
 }
 
 QStringList OfferedFieldList::mimeTypes() const {
@@ -86,6 +88,7 @@ ChosenFieldList::ChosenFieldList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
+    platform::fitRowsToFont(this);
 }
 
 QStringList ChosenFieldList::mimeTypes() const {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/text_rows.h"
 #include "store/compare.h"
 
 namespace participants {
@@ -64,6 +65,7 @@ GroupListBox::GroupListBox(QWidget* parent) : QTreeWidget(parent) {
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::Stretch);
     header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    platform::fitRowsToFont(this);
 }
 
 void GroupListBox::setRows(const std::vector<GroupChoice>& rows) {

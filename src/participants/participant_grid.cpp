@@ -5,6 +5,8 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "platform/text_rows.h"
+
 namespace participants {
 namespace {
 
@@ -126,7 +128,9 @@ ParticipantGrid::ParticipantGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(18);
+    // Compact rows, yet high enough for the marks of capital umlauts.
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(platform::textRowHeight(font()));
     verticalHeader()->setFixedWidth(14);
     setWordWrap(false);
     // The current row stays visible while the panel has the focus.

@@ -19,7 +19,9 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "graphic/graphic.h"
 #include "participants/entry_widgets.h"
 #include "participants/participant_entry_panel.h"
 #include "participants/participant_grid.h"
@@ -35,20 +37,7 @@ namespace {
 
 constexpr int kColumnWidths[kColumnCount] = {48, 150, 112, 56, 78, 40, 46, 76, 40};
 
-// Our own small pictures: the filter lamp and the rename sign.
-QPixmap lampPicture() {
-    QPixmap pm(22, 22);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(90, 150, 255));
-    p.setPen(QColor(20, 60, 160));
-    p.drawEllipse(QRectF(3, 1, 16, 15));
-    p.setBrush(QColor(120, 120, 120));
-    p.drawRect(QRectF(7, 16, 8, 5));
-    return pm;
-}
-
+// Our own small picture: the rename sign.
 QPixmap renamePicture() {
     QPixmap pm(34, 22);
     pm.fill(Qt::transparent);
@@ -165,8 +154,10 @@ void ParticipantScreen::buildControls() {
     grid_->setModel(model_);
     int gridWidth = grid_->verticalHeader()->width() + 20;
     for (int c = 0; c < kColumnCount; ++c) {
-        grid_->setColumnWidth(c, kColumnWidths[c]);
-        gridWidth += kColumnWidths[c];
+        // The columns cannot be resized, so each is at least as wide as its heading.
+        const int w = std::max(kColumnWidths[c], grid_->horizontalHeader()->sectionSizeHint(c));
+        grid_->setColumnWidth(c, w);
+        gridWidth += w;
     }
     grid_->setMinimumWidth(gridWidth);
     grid_->horizontalHeader()->setSectionsClickable(true);
@@ -342,7 +333,7 @@ QWidget* ParticipantScreen::buildFilterRow() {
     h->addWidget(lampLine_);
     lamp_ = new QLabel(row);
     lamp_->setObjectName(QStringLiteral("Img_Filter_Lampe"));
-    lamp_->setPixmap(lampPicture());
+    lamp_->setPixmap(filterLampPicture());
     lamp_->setToolTip(QStringLiteral("ACHTUNG:  Filter ist eingeschaltet !!"));
     lamp_->setVisible(false);
     h->addWidget(lamp_);

@@ -18,6 +18,7 @@
 #include "platform/named_button.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
+#include "platform/text_rows.h"
 #include "shell/group_files.h"
 #include "shell/knockout_screens.h"
 #include "shell/restore_set.h"
@@ -95,6 +96,7 @@ BackupRuv::BackupRuv(store::WorkFolder work, QString displayDir, DisplayIo displ
     setModal(true);
     buildControls();
     fillList();
+    platform::fitRowsToFontBelow(this);
 }
 
 void BackupRuv::buildControls() {

@@ -4,6 +4,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 
+#include "platform/text_rows.h"
+
 namespace shell {
 
 GroupPickList::GroupPickList(const QString& objectName, bool reorderable, QWidget* parent)
@@ -15,6 +17,7 @@ GroupPickList::GroupPickList(const QString& objectName, bool reorderable, QWidge
     setDropIndicatorShown(reorderable);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
+    platform::fitRowsToFont(this);
 }
 
 QMimeData* GroupPickList::mimeData(const QList<QListWidgetItem*>& items) const {

@@ -129,7 +129,14 @@ MainMenu::MainMenu(const store::WorkFolder& work, QString programFolder, QWidget
 
     check1_ = new QCheckBox(QStringLiteral("Check1"), this);
     check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // A white caption and a white box with a black tick: a box drawn in the style's dark frame
+    // on a transparent ground could not be seen on the dark picture.
+    QPalette checkColours = check1_->palette();
+    checkColours.setColor(QPalette::WindowText, Qt::white);
+    checkColours.setColor(QPalette::Base, Qt::white);
+    checkColours.setColor(QPalette::Window, Qt::white);
+    checkColours.setColor(QPalette::Text, Qt::black);
+    check1_->setPalette(checkColours);
     folderLabel_ = new QLabel(programFolder_, this);
     folderLabel_->setObjectName(QStringLiteral("Lbl_Pfad"));
     folderLabel_->setAttribute(Qt::WA_TranslucentBackground);

@@ -18,6 +18,7 @@
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
+#include "platform/text_rows.h"
 #include "shell/group_files.h"
 #include "shell/group_pick_list.h"
 #include "shell/knockout_screens.h"
@@ -58,6 +59,7 @@ ClearDaten::ClearDaten(store::WorkFolder work, QString displayDir, DisplayIo io,
     }
     fillGroupList();
     updateDeleteButton();
+    platform::fitRowsToFontBelow(this);
 }
 
 QPushButton* ClearDaten::addButton(const char* member, const QString& caption,

@@ -11,6 +11,7 @@
 
 #include "platform/messages.h"
 #include "platform/screen_registry.h"
+#include "platform/text_rows.h"
 #include "shell/group_files.h"
 #include "shell/raw_table_model.h"
 #include "shell/table_defs.h"
@@ -56,6 +57,7 @@ KorrHand::KorrHand(store::WorkFolder work, const QString& mode, QWidget* parent)
     }
     heading_->setText(mode);
     if (!showTable(mode)) notice(missingText(mode), 2000);
+    platform::fitRowsToFontBelow(this);
 }
 
 KorrHand::~KorrHand() {

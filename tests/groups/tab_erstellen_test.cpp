@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/qt_print.h"
 
 #include <QApplication>
@@ -79,19 +81,28 @@ TEST(GroupScreen, HubLeadsToEachPageAndBack) {
         const char* expectPage;
         int width;
     };
+    // The group page keeps its 910 pixels unless its lists need more to show names and clubs
+    // whole in the font at hand, as far as the screen leaves room right of the window's left
+    // edge (0 stands for that width below).
+    const int groupWidth = 0;
     const Step steps[] = {
-        {"Page5", "Cmd_Zuordnen", "Page1", 910},     {"Page1", "Cmd_StartNr", "Page4", 795},
-        {"Page4", "Cmd_P4_Abbr", "Page1", 910},      {"Page1", "Cmd_Ende", "Page5", 795},
-        {"Page5", "Cmd_Gr_erstellen", "Page2", 795}, {"Page2", "CmdEndGroup", "Page5", 795},
-        {"Page5", "Cmd_Ausdrucke", "Page3", 795},    {"Page3", "Command1", "Page5", 795},
-        {"Page5", "Cmd_Excel", "Page6", 795},        {"Page6", "Cmd_Beenden", "Page5", 795},
+        {"Page5", "Cmd_Zuordnen", "Page1", groupWidth}, {"Page1", "Cmd_StartNr", "Page4", 795},
+        {"Page4", "Cmd_P4_Abbr", "Page1", groupWidth},  {"Page1", "Cmd_Ende", "Page5", 795},
+        {"Page5", "Cmd_Gr_erstellen", "Page2", 795},    {"Page2", "CmdEndGroup", "Page5", 795},
+        {"Page5", "Cmd_Ausdrucke", "Page3", 795},       {"Page3", "Command1", "Page5", 795},
+        {"Page5", "Cmd_Excel", "Page6", 795},           {"Page6", "Cmd_Beenden", "Page5", 795},
     };
     for (const Step& st : steps) {
         s.click(st.page, st.button);
         EXPECT_EQ(s.front(), QLatin1String(st.expectPage)) << st.button;
-        EXPECT_EQ(screen.width(), st.width) << st.button;
-        EXPECT_EQ(screen.minimumWidth(), st.width) << st.button;
-        EXPECT_EQ(screen.maximumWidth(), st.width) << st.button;
+        const int want =
+            st.width > 0
+                ? st.width
+                : std::max(910, std::min(s.page("Page1")->sizeHint().width(), 1280 - screen.x()));
+        EXPECT_EQ(screen.width(), want) << st.button;
+        EXPECT_EQ(screen.minimumWidth(), want) << st.button;
+        EXPECT_EQ(screen.maximumWidth(), want) << st.button;
+        EXPECT_LE(screen.x() + screen.width(), 1280) << st.button;
     }
     // Escape is the end button of the page in front; on the hub it closes the screen.
     s.click("Page5", "Cmd_Zuordnen");

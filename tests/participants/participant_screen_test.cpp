@@ -551,3 +551,25 @@ TEST_F(Screen, AWriteThatFailsIsToldAndNothingChanges) {
     EXPECT_FALSE(t.isDeleted(0));
     EXPECT_EQ(text("Txt_Anz"), QStringLiteral("   5"));
 }
+
+// ---- Layout
+
+// The list's headings read whole ("Bezirk/Bem.", not "ezirk/Ber") and its rows keep the marks of
+// capital umlauts ("Öztürk", not "Oztürk").
+TEST_F(Screen, ListHeadingsAndRowsShowTheirTextsWhole) {
+    open();
+    auto* grid = c<QTableView>("in_Grid1");
+    QHeaderView* head = grid->horizontalHeader();
+    const int margins = 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
+    const QFontMetrics fm(head->font());
+    for (int col = 0; col < head->count(); ++col) {
+        const QString text = grid->model()->headerData(col, Qt::Horizontal).toString();
+        EXPECT_LE(fm.horizontalAdvance(text) + margins, head->sectionSize(col)) << qPrintable(text);
+    }
+    EXPECT_EQ(viewsCuttingText(screen.get()), QStringList());
+    // All nine columns still lie inside the screen, and the screen inside 1280 pixels.
+    int used = 0;
+    for (int col = 0; col < head->count(); ++col) used += head->sectionSize(col);
+    EXPECT_LE(used, grid->viewport()->width());
+    EXPECT_LE(screen->frameGeometry().width(), 1280);
+}

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include "shell/main_menu.h"
 #include "store/session.h"
 #include "store/store_error.h"
+#include "support/item_rows.h"
 #include "support/qt_print.h"
 
 // The entry screen driven as an operator would: a shown, active screen on a working folder, with

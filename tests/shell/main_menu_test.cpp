@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -209,6 +211,35 @@ TEST(MainMenu, TheCheckBoxShowsTheProgramFolder) {
     EXPECT_FALSE(label->isVisible());
     menu.findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
     EXPECT_TRUE(label->isVisible());
+    menu.hide();
+}
+
+// The tick box stands out against the dark picture: its box is light, in both states, and its
+// caption stays "Check1".
+TEST(MainMenu, TheCheckBoxIsVisibleOnTheDarkPicture) {
+    TempFolder tmp;
+    shell::MainMenu menu(tmp.folder(), programDir(tmp));
+    menu.show();
+    auto* check = menu.findChild<QCheckBox*>(QStringLiteral("Check1"));
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->text(), QStringLiteral("Check1"));
+    QStyleOptionButton option;
+    option.initFrom(check);
+    const QRect box = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+    ASSERT_FALSE(box.isEmpty());
+    for (const bool ticked : {false, true}) {
+        check->setChecked(ticked);
+        const QImage shot = menu.grab().toImage();
+        const QRect inMenu(check->mapTo(&menu, box.topLeft()), box.size());
+        int light = 0;
+        for (int y = inMenu.top(); y <= inMenu.bottom(); ++y) {
+            for (int x = inMenu.left(); x <= inMenu.right(); ++x) {
+                if (QColor(shot.pixel(x, y)).lightness() > 200) ++light;
+            }
+        }
+        // Most of the box is light, whatever lies behind it.
+        EXPECT_GT(light, box.width() * box.height() / 2) << ticked;
+    }
     menu.hide();
 }
 
