@@ -222,11 +222,16 @@ TEST(BackupRuv, AFailedCopyIsReportedByNameWhateverTheTarget) {
     sc.click("Cmd_Backup");
     ASSERT_EQ(msgs->count(), 1);
     EXPECT_EQ(msgs->last().text,
-              s("Fehler beim kopieren auf ausgewählten Datenträger !   FILE:   'B2.dbf'"));
+              s("Fehler beim kopieren auf ausgewählten Datenträger !   FILE:   'B2.dbf'\n\n"
+                "Es wurde nichts gespeichert; eine ältere Sicherung im Verzeichnis bleibt "
+                "unverändert."));
     EXPECT_EQ(msgs->last().title, s("FEHLER:"));
     EXPECT_FALSE(msgs->texts().contains(s("Speichern beendet !")));
-    EXPECT_TRUE(has(v.stick, "tt_alle.dbf")) << "the other files are copied";
-    EXPECT_TRUE(has(v.stick, "Top48.dbf"));
+    EXPECT_FALSE(has(v.stick, "tt_alle.dbf")) << "a failed backup puts none of its files in place";
+    EXPECT_FALSE(has(v.stick, "Top48.dbf"));
+    EXPECT_EQ(QDir(v.stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"B2.dbf"})
+        << "no staging folder is left";
 }
 
 TEST(BackupRuv, ABadBackupFolderIsToldAndLeavesTheWorkingFolderAlone) {
@@ -245,7 +250,9 @@ TEST(BackupRuv, ABadBackupFolderIsToldAndLeavesTheWorkingFolderAlone) {
         {"full", false, false, true,
          "Fehler beim kopieren auf ausgewählten Datenträger !   FILE:   'tt_alle.dbf'\n  "
          "'tt_ausw.dbf'\n  'A1.cdx'\n  'A1.dbf'\n  'B2.cdx'\n  'B2.dbf'\n  "
-         "'Tournament.dbf'\n  'Players.dbf'\n  'Top48.dbf'\n  'Top48Spieler.dbf'"},
+         "'Tournament.dbf'\n  'Players.dbf'\n  'Top48.dbf'\n  'Top48Spieler.dbf'\n\n"
+         "Es wurde nichts gespeichert; eine ältere Sicherung im Verzeichnis bleibt "
+         "unverändert."},
     };
     for (const Case& c : cases) {
         Venue v;
@@ -380,8 +387,8 @@ TEST(BackupRuv, ARestoreBringsTheSetBackChecksTheStructureAndRefreshesTheDisplay
                 QStringList{"RUV__COPY"})
         << "no staging folder is left";
     EXPECT_EQ(files(v.display),
-              "Ext_A1.DBF Ext_B2.DBF Ext_Top48_KO.dbf Ext_Top48_Spi.dbf Ext_tt_Ausw.dbf");
-    EXPECT_EQ(bytesOf(v.d("Ext_A1.DBF")), bytesOf(v.w("A1.dbf")));
+              "Ext_A1.dbf Ext_B2.dbf Ext_Top48_KO.dbf Ext_Top48_Spi.dbf Ext_tt_Ausw.dbf");
+    EXPECT_EQ(bytesOf(v.d("Ext_A1.dbf")), bytesOf(v.w("A1.dbf")));
 }
 
 TEST(RestoreSet, MissingGroupTablesAreNamedAndTheirRowsGoUnlessTheTableIsThere) {
@@ -543,10 +550,10 @@ TEST(BackupRuv, GroupCodesOfAForeignSetCannotReachOutsideTheFolder) {
     }
     EXPECT_EQ(refusals,
               QStringList{s("Diese Gruppennamen aus 'tt_ausw.dbf' sind als Dateiname nicht "
-                            "erlaubt und wurden übersprungen:\n\n'../x',  '..\\x'")});
-    EXPECT_EQ(column(v.w("tt_ausw.dbf"), "gruppe"), QStringList{"A1"})
-        << "the structure check drops the rows without a table";
-    EXPECT_EQ(files(v.display), "Ext_A1.DBF Ext_tt_Ausw.dbf");
+                            "erlaubt; ihre Zeilen wurden aus 'tt_ausw.dbf' entfernt:\n\n'../x',  "
+                            "'..\\x'")});
+    EXPECT_EQ(column(v.w("tt_ausw.dbf"), "gruppe"), QStringList{"A1"});
+    EXPECT_EQ(files(v.display), "Ext_A1.dbf Ext_tt_Ausw.dbf");
 }
 
 TEST(BackupRuv, AFloppySetWithoutGroupListSaysSoAtOnceAndRestoresNoGroup) {

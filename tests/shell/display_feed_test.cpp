@@ -169,7 +169,7 @@ TEST(ExtErgebnisse, CopiesTheSavedTableAndLeavesTheCallersOpenTableAlone) {
         t.setDeleted(1, true);
         t.save();
     }
-    // An older copy under another spelling is the same copy and gets replaced.
+    // An older copy under another spelling is the same copy: it gives way to the one spelling.
     writeFile(display.file(s("EXT_TT_AUSW.DBF")), "old");
 
     Session caller(work.folder());
@@ -178,8 +178,8 @@ TEST(ExtErgebnisse, CopiesTheSavedTableAndLeavesTheCallersOpenTableAlone) {
 
     EXPECT_TRUE(shell::Ext_Ergebnisse(work.folder(), s("tt_Ausw"), display.path()));
 
-    EXPECT_EQ(filesIn(display.path()), "EXT_TT_AUSW.DBF");
-    EXPECT_TRUE(sameTable(work.file(s("tt_ausw.dbf")), display.file(s("EXT_TT_AUSW.DBF"))));
+    EXPECT_EQ(filesIn(display.path()), "Ext_tt_Ausw.dbf");
+    EXPECT_TRUE(sameTable(work.file(s("tt_ausw.dbf")), display.file(s("Ext_tt_Ausw.dbf"))));
     EXPECT_EQ(caller.find(s("tt_Ausw")), &mine);
     EXPECT_EQ(mine.trimmed(0, "gruppe"), s("ZZ"));
     EXPECT_TRUE(mine.isModified());

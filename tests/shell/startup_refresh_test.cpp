@@ -141,9 +141,9 @@ TEST(StartupRefresh, GameTablesGoByteForByteExceptCollectiveGroups) {
     QuickIo quick;
     shell::refreshDisplayFolder(f.work.folder(), f.display, quick.io());
 
-    EXPECT_EQ(f.displayFiles(), "Ext_A.DBF Ext_J15.DBF Ext_tt_Ausw.dbf");
-    EXPECT_EQ(readFile(f.shown(s("Ext_A.DBF"))), readFile(f.work.file(s("A.dbf"))));
-    EXPECT_EQ(readFile(f.shown(s("Ext_J15.DBF"))), readFile(f.work.file(s("j15.DBF"))));
+    EXPECT_EQ(f.displayFiles(), "Ext_A.dbf Ext_J15.dbf Ext_tt_Ausw.dbf");
+    EXPECT_EQ(readFile(f.shown(s("Ext_A.dbf"))), readFile(f.work.file(s("A.dbf"))));
+    EXPECT_EQ(readFile(f.shown(s("Ext_J15.dbf"))), readFile(f.work.file(s("j15.DBF"))));
     EXPECT_TRUE(sameRows(f.work.file(s("tt_ausw.dbf")), f.shown(s("Ext_tt_Ausw.dbf"))));
     // The missing game table is tried once more, then skipped without a word.
     EXPECT_EQ(quick.waits, std::vector<int>{300});
@@ -233,12 +233,12 @@ TEST(StartupRefresh, ACopyHeldOpenThroughDeletionAndBothTriesKeepsItsOldContent)
     writeGameTable(f.work, s("A.dbf"), s("Anna"));
     writeGameTable(f.work, s("J15.dbf"), s("Jule"));
     ASSERT_TRUE(QDir().mkpath(f.display));
-    writeFile(f.shown(s("Ext_A.DBF")), "held by the display");
+    writeFile(f.shown(s("Ext_A.dbf")), "held by the display");
 
     QuickIo quick;
     DisplayIo io = quick.io();
     int removals = 0, writes = 0;
-    const auto held = [](const QString& path) { return QFileInfo(path).fileName() == "Ext_A.DBF"; };
+    const auto held = [](const QString& path) { return QFileInfo(path).fileName() == "Ext_A.dbf"; };
     io.remove = [&](const QString& path) {
         if (!held(path)) return DisplayIo::removeFile(path);
         ++removals;
@@ -254,8 +254,8 @@ TEST(StartupRefresh, ACopyHeldOpenThroughDeletionAndBothTriesKeepsItsOldContent)
     EXPECT_EQ(removals, 2);
     EXPECT_EQ(writes, 2);
     EXPECT_EQ(quick.waits, (std::vector<int>{300, 300}));
-    EXPECT_EQ(readFile(f.shown(s("Ext_A.DBF"))), QByteArray("held by the display"));
-    EXPECT_EQ(readFile(f.shown(s("Ext_J15.DBF"))), readFile(f.work.file(s("J15.dbf"))));
+    EXPECT_EQ(readFile(f.shown(s("Ext_A.dbf"))), QByteArray("held by the display"));
+    EXPECT_EQ(readFile(f.shown(s("Ext_J15.dbf"))), readFile(f.work.file(s("J15.dbf"))));
     EXPECT_TRUE(QFileInfo::exists(f.shown(s("Ext_tt_Ausw.dbf"))));
 }
 
