@@ -19,12 +19,10 @@ bool writeAll(QFileDevice& f, const QByteArray& bytes) {
            f.size() == bytes.size();
 }
 
+// The system's text for a failed write is often no more than "Unknown error".
 FileSave failure(const QFileDevice& f) {
-    const QFileDevice::FileError e =
-        f.error() == QFileDevice::NoError ? QFileDevice::WriteError : f.error();
-    return {e, f.error() == QFileDevice::NoError
-                   ? QStringLiteral("nicht alle Daten kamen in die Datei (Datenträger voll?)")
-                   : f.errorString()};
+    return {f.error() == QFileDevice::NoError ? QFileDevice::WriteError : f.error(),
+            QStringLiteral("nicht alle Daten kamen in die Datei (Datenträger voll?)")};
 }
 
 FileSave saveSynced(const QString& path, const QByteArray& bytes) {
@@ -57,14 +55,16 @@ FileSave saveUnsynced(const QString& path, const QByteArray& bytes) {
     if (!f.isOpen()) return {QFileDevice::OpenError, f.errorString()};
     if (!writeAll(f, bytes)) {
         const FileSave failed = failure(f);
-        f.remove();
+        // Closing tries the flush once more and fails; the file goes all the same.
+        f.close();
+        QFile::remove(f.fileName());
         return failed;
     }
     f.close();
     std::error_code ec;
     std::filesystem::rename(fsPath(f.fileName()), fsPath(info.absoluteFilePath()), ec);
     if (ec) {
-        f.remove();
+        QFile::remove(f.fileName());
         return {QFileDevice::RenameError, QString::fromStdString(ec.message())};
     }
     return {};

@@ -234,6 +234,53 @@ TEST(BackupRuv, AFailedCopyIsReportedByNameWhateverTheTarget) {
         << "no staging folder is left";
 }
 
+TEST(BackupRuv, ABackupThatFailsHalfWayLeavesTheEarlierSetForALaterRestore) {
+    Venue v;
+    buildTournament(v);
+    platform::ScopedMessages msgs;
+    {
+        Screen sc(v);
+        sc.w->showFolder(v.stick);
+        sc.click("Cmd_Backup");
+        ASSERT_EQ(msgs->last().text, s("Speichern beendet !"));
+    }
+    const auto earlier = snapshot(v.stick);
+    const QByteArray earlierParticipants = bytesOf(dbf(v.stick, s("tt_alle.dbf")));
+
+    // The tournament goes on; then the medium takes the small tables but not the game tables.
+    writeParticipants(v.work, {{"Anna", "A1"}, {"Bert", "B2"}, {"Nachmeldung", "A1"}});
+    writeTable(v.w("A1.dbf"), {"A1", "played"});
+    shell::FileIo full;
+    full.copy = [](const QString& from, const QString& to) {
+        if (QFileInfo(from).fileName().size() <= 6) {
+            throw store::StoreError(s("Kein Platz für ") + QFileInfo(to).fileName());
+        }
+        store::copyFile(from, to);
+    };
+    msgs->clear();
+    {
+        Screen sc(v, full);
+        sc.w->showFolder(v.stick);
+        sc.click("Cmd_Backup");
+    }
+    ASSERT_EQ(msgs->count(), 1);
+    EXPECT_EQ(msgs->last().text,
+              s("Fehler beim kopieren auf ausgewählten Datenträger !   FILE:   'A1.cdx'\n  "
+                "'A1.dbf'\n  'B2.cdx'\n  'B2.dbf'\n\nEs wurde nichts gespeichert; eine ältere "
+                "Sicherung im Verzeichnis bleibt unverändert."));
+    EXPECT_EQ(snapshot(v.stick), earlier) << "not one file of the earlier set changed";
+
+    // A restore from it brings back the earlier state as a whole.
+    msgs->clear();
+    msgs->script(Answer::Yes);
+    Screen sc(v);
+    sc.w->showFolder(v.stick);
+    sc.click("Cmd_Restore");
+    EXPECT_TRUE(msgs->texts().contains(s("RESTORE abgeschlossen !")));
+    EXPECT_EQ(bytesOf(v.w("tt_alle.dbf")), earlierParticipants);
+    EXPECT_EQ(column(v.w("A1.dbf"), "tag"), QStringList{"A1"});
+}
+
 TEST(BackupRuv, ABadBackupFolderIsToldAndLeavesTheWorkingFolderAlone) {
     struct Case {
         const char* what;
