@@ -1,11 +1,22 @@
 #include "shell/group_files.h"
 
 #include "participants/group_code.h"
+#include "store/store_error.h"
 
 namespace shell {
 
 QString fileSafeGroup(const QString& stored) {
     return participants::isFileSafeGroupCode(stored) ? stored.trimmed() : QString();
+}
+
+QString groupTableName(const QString& stored) {
+    const QString code = fileSafeGroup(stored);
+    if (code.isEmpty()) {
+        throw store::StoreError(
+            QStringLiteral("Der Gruppenname „%1“ ist als Dateiname nicht erlaubt.")
+                .arg(stored.trimmed()));
+    }
+    return code;
 }
 
 QString refusedGroupsText(const QStringList& refused) {
