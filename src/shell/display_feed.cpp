@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QThread>
 #include <filesystem>
 #include <system_error>
@@ -21,15 +20,6 @@ bool is(const QString& name, const char* what) {
 
 bool begins(const QString& name, const char* what) {
     return name.startsWith(QLatin1String(what), Qt::CaseInsensitive);
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        throw store::StoreError(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2")
-                                    .arg(QFileInfo(path).fileName(), f.errorString()));
-    }
-    return f.readAll();
 }
 
 }  // namespace
@@ -107,19 +97,13 @@ TableImage readTableImage(const store::WorkFolder& work, const QString& tableNam
         throw store::StoreError(QStringLiteral("Die Tabelle „%1“ gibt es nicht.").arg(fileName));
     }
     const store::Table table = store::Table::load(source);
-    // The store writes tables only as files; the copy is laid out in a staging folder of its own
-    // and its bytes go to the display folder in one piece.
-    QTemporaryDir staging;
-    if (!staging.isValid()) {
-        throw store::StoreError(
-            QStringLiteral("Für die Kopie von „%1“ gibt es keinen temporären Ordner.")
-                .arg(fileName));
-    }
-    const store::Table copy = table.copyTo(staging.filePath(QStringLiteral("copy.dbf")));
+    // Laid out anew in memory: the same fields and rows, a memo file of its own, no index.
+    store::Table copy(source, table.layout());
+    copy.appendFrom(table);
     TableImage image;
-    image.table = readBytes(copy.path());
+    image.table = copy.fileBytes();
     image.hasMemo = copy.hasMemoFields();
-    if (image.hasMemo) image.memo = readBytes(copy.memoPath());
+    if (image.hasMemo) image.memo = copy.memoBytes();
     return image;
 }
 

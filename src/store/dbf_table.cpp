@@ -281,7 +281,11 @@ void Table::save() {
         writeAtomically(memoPath(), memo_);
         memoChanged_ = false;
     }
+    writeAtomically(path_, fileBytes());
+    modified_ = false;
+}
 
+QByteArray Table::fileBytes() const {
     const int hdr = headerSize();
     QByteArray out(hdr, '\0');
     auto* h = reinterpret_cast<uchar*>(out.data());
@@ -310,8 +314,7 @@ void Table::save() {
     out.reserve(hdr + data_.size() + 1);
     out.append(data_);
     out.append('\x1A');
-    writeAtomically(path_, out);
-    modified_ = false;
+    return out;
 }
 
 int readHeaderSize(const QString& path) {

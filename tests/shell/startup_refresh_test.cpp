@@ -306,3 +306,41 @@ TEST(StartupRefresh, ADisplayFolderThatCannotBeMadeStopsNothing) {
     EXPECT_NO_THROW(shell::refreshDisplayFolder(f.work.folder(), f.display, quick.io()));
     EXPECT_FALSE(QFileInfo::exists(f.display));
 }
+
+// A display folder that refuses writes (read-only, or full) shows it on the first copy and its
+// retry; the copies after it are not tried, so the start waits once and not once per table.
+// A copy held open by a reader says nothing about the folder and gets its own retry.
+TEST(StartupRefresh, AFolderThatRefusesWritesCostsOneWaitNotOnePerCopy) {
+    struct Case {
+        const char* what;
+        WriteOutcome outcome;
+        int writes;
+        std::size_t waits;
+    };
+    // tt_Ausw, 30 game tables and the settings: 32 copies of two tries each when each is held.
+    const Case cases[] = {
+        {"read-only or full", WriteOutcome::Failed, 2, 1},
+        {"every copy held by a reader", WriteOutcome::AccessDenied, 64, 32},
+    };
+    for (const Case& c : cases) {
+        Folders f;
+        Table groups(f.work.file(s("tt_ausw.dbf")), tables::ttAusw());
+        for (int i = 0; i < 30; ++i) {
+            const QString code = s("G%1").arg(i);
+            groups.setText(groups.appendBlank(), "gruppe", code);
+            writeGameTable(f.work, code + s(".dbf"), code);
+        }
+        groups.save();
+        writeSample(f.work.file(s("f_vari_g.dbf")), s("Pfad"));
+        QuickIo quick;
+        DisplayIo io = quick.io();
+        int writes = 0;
+        io.write = [&](const QString&, const QByteArray&) {
+            ++writes;
+            return c.outcome;
+        };
+        shell::refreshDisplayFolder(f.work.folder(), f.display, io);
+        EXPECT_EQ(writes, c.writes) << c.what;
+        EXPECT_EQ(quick.waits.size(), c.waits) << c.what;
+    }
+}
