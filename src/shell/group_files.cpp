@@ -19,13 +19,17 @@ QString groupTableName(const QString& stored) {
     return code;
 }
 
-QString refusedGroupsText(const QStringList& refused) {
+QString quotedGroups(const QStringList& codes) {
     QStringList quoted;
-    for (const QString& c : refused) quoted << u'\'' + c + u'\'';
+    for (const QString& c : codes) quoted << u'\'' + c + u'\'';
+    return quoted.join(QStringLiteral(",  "));
+}
+
+QString refusedGroupsText(const QStringList& refused) {
     return QStringLiteral(
                "Diese Gruppennamen aus 'tt_ausw.dbf' sind als Dateiname nicht erlaubt und "
                "wurden übersprungen:\n\n") +
-           quoted.join(QStringLiteral(",  "));
+           quotedGroups(refused);
 }
 
 void addOnce(QStringList& list, const QString& code) {

@@ -15,6 +15,9 @@ QString fileSafeGroup(const QString& stored);
 // when it may not name a file.
 QString groupTableName(const QString& stored);
 
+// The codes as a report lists them: each in quotes, separated by commas.
+QString quotedGroups(const QStringList& codes);
+
 // The one report about codes that were skipped because they may not name a file.
 QString refusedGroupsText(const QStringList& refused);
 

@@ -116,12 +116,10 @@ void dropRefusedRows(const QString& stagedGroupList) {
 }  // namespace
 
 QString restoreRefusedText(const QStringList& refused) {
-    QStringList quoted;
-    for (const QString& c : refused) quoted << u'\'' + c + u'\'';
     return QStringLiteral(
                "Diese Gruppennamen aus 'tt_ausw.dbf' sind als Dateiname nicht erlaubt; ihre "
                "Zeilen wurden aus 'tt_ausw.dbf' entfernt:\n\n") +
-           quoted.join(QStringLiteral(",  "));
+           quotedGroups(refused);
 }
 
 bool holdsBackupSet(const QString& folder) {

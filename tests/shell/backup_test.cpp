@@ -28,19 +28,11 @@ QString s(const char* text) {
 }
 
 // The working folder P, a chosen backup folder and the display folder side by side.
-struct Venue {
-    TempFolder root;
-    QString work = root.file(s("turnier"));
-    QString stick = root.file(s("stick"));
-    QString display = root.file(s("anzeige"));
+struct Venue : Folders {
     QString copy = root.file(s("turnier/RUV__COPY"));
 
-    Venue() {
-        for (const QString& d : {work, stick, display}) QDir().mkpath(d);
-    }
     QString w(const char* name) const { return dbf(work, s(name)); }
     QString d(const char* name) const { return dbf(display, s(name)); }
-    store::WorkFolder folder() const { return store::WorkFolder(work); }
     // The working folder without its backup subfolder.
     std::map<QString, QByteArray> tables() const {
         auto all = snapshot(work);

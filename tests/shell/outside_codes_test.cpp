@@ -24,19 +24,16 @@ QString s(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// A tournament folder W with, beside it, the file that "../x" names, and inside it the file that
+// A tournament folder with, beside it, the file that "../x" names, and inside it the file that
 // "..\x" names where the backslash is no separator. Neither may ever be read or written.
-struct Venue {
-    TempFolder root;
-    QString work = root.file(s("turnier"));
-    QString set = root.file(s("stick/fremd"));
-    QString display = root.file(s("anzeige"));
+struct Venue : Folders {
+    QString set = dbf(stick, s("fremd"));
     QString victim = root.file(s("x.dbf"));
     QString backslashVictim = dbf(work, s("..\\x.dbf"));
     std::map<QString, QByteArray> victims;
 
     Venue() {
-        for (const QString& d : {work, set, display}) QDir().mkpath(d);
+        QDir().mkpath(set);
         for (const QString& v : {victim, backslashVictim}) {
             store::Table t(v, tables::gameTable());
             const int r = t.appendBlank();
@@ -46,7 +43,6 @@ struct Venue {
             victims[v] = bytesOf(v);
         }
     }
-    store::WorkFolder folder() const { return store::WorkFolder(work); }
     ::testing::AssertionResult victimsUntouched() const {
         for (const auto& [path, bytes] : victims) {
             if (bytesOf(path) != bytes) return ::testing::AssertionFailure() << path.toStdString();
