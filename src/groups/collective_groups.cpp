@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "shell/group_files.h"
 #include "shell/table_defs.h"
 #include "store/session.h"
 
@@ -38,7 +39,7 @@ store::Table& collectGameList(store::Session& session, const QString& code, cons
         session.create(QLatin1String(kCollectiveGameListTable), tables::gameTable(), alias);
     for (int r = 0; r < collective.recordCount(); ++r) {
         if (collective.isDeleted(r) || collective.isTrue(r, "sperr")) continue;
-        const QString source = collective.trimmed(r, "gruppe");
+        const QString source = shell::fileSafeGroup(collective.text(r, "gruppe"));
         if (source.isEmpty() || !work.tableExists(source)) continue;
         const store::Table games =
             store::Table::load(work.find(store::WorkFolder::tableFileName(source)));

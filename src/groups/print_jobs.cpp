@@ -1,5 +1,7 @@
 #include "groups/print_jobs.h"
 
+#include "shell/group_files.h"
+
 #include <QToolButton>
 
 #include "graphic/graphic.h"
@@ -11,6 +13,7 @@
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
 #include "platform/report_table_rows.h"
+#include "shell/group_files.h"
 #include "shell/table_defs.h"
 #include "store/index_tag.h"
 #include "store/session.h"
@@ -31,9 +34,10 @@ std::vector<int> unlockedRows(const store::Table& t) {
 // that changes made there are on disk before they are printed or codes are written.
 store::Table& openGameTable(store::Session& session, const QString& code, const QString& alias,
                             bool closeOwnName) {
+    const QString table = shell::groupTableName(code);
     session.close(alias);
-    if (closeOwnName) session.close(code.trimmed());
-    return session.open(code.trimmed(), alias);
+    if (closeOwnName) session.close(table);
+    return session.open(table, alias);
 }
 
 }  // namespace
@@ -128,15 +132,16 @@ std::optional<platform::report::Document> umpireSheetDocument(
     const std::function<bool()>& skipPlayed) {
     const auto layout = slipLayout(winningGames, barcode.on);
     if (!layout) return std::nullopt;
+    const QString table = shell::groupTableName(code);
     session.close(kSlips);
-    session.close(code.trimmed());
+    session.close(table);
     if (barcode.on) {
-        upgradeGameTable(session.folder(), code.trimmed());
-        store::Table& games = session.open(code.trimmed(), kSlips);
+        upgradeGameTable(session.folder(), table);
+        store::Table& games = session.open(table, kSlips);
         writeSheetCodes(games);
         games.save();
     }
-    const store::Table& games = session.open(code.trimmed(), kSlips);
+    const store::Table& games = session.open(table, kSlips);
     const bool skip = hasPlayedGames(games) && skipPlayed && skipPlayed();
     const QVariantMap values{{QStringLiteral("XXGRUPPE"), code},
                              {QStringLiteral("BARCODE_FACTOR"), barcode.factor},

@@ -6,6 +6,7 @@
 
 #include "groupstage/game_row.h"
 #include "groupstage/game_score.h"
+#include "shell/group_files.h"
 #include "store/layout_text.h"
 
 namespace groupstage {
@@ -454,7 +455,7 @@ void addPlatzTag(store::Table& standings) {
 
 void writeStandings(const store::WorkFolder& work, const QString& group,
                     const Standings& standings) {
-    const QString name = standingsTableName(group);
+    const QString name = standingsTableName(shell::groupTableName(group));
     store::Table t(work.tablePath(name), standingsLayout());
     for (std::size_t i = 0; i < standings.rows.size(); ++i) {
         const StandingRow& r = standings.rows[i];
@@ -488,7 +489,7 @@ void writeStandings(const store::WorkFolder& work, const QString& group,
 }
 
 BallComparison Auswertung_neuB(const store::WorkFolder& work, const QString& group, int seats) {
-    const store::Table games = store::Table::load(work.tablePath(group));
+    const store::Table games = store::Table::load(work.tablePath(shell::groupTableName(group)));
     const Standings standings = computeStandings(games, seats);
     writeStandings(work, group, standings);
     return standings.ball;

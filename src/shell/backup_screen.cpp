@@ -292,7 +292,9 @@ void BackupRuv::onBackup() {
     }
     const QStringList failed = copyBackupSet(work_, target, fileIo_);
     if (!failed.isEmpty()) {
-        error(errorDiskText(failedFilesText(failed)));
+        error(errorDiskText(failedFilesText(failed)) +
+              QStringLiteral("\n\nEs wurde nichts gespeichert; eine ältere Sicherung im "
+                             "Verzeichnis bleibt unverändert."));
         return;
     }
     showFolder(target);
@@ -348,7 +350,7 @@ void BackupRuv::restoreInto(const QString& source) {
         error(failure);
         return;
     }
-    if (!plan.refused.isEmpty()) error(refusedGroupsText(plan.refused));
+    if (!plan.refused.isEmpty()) error(restoreRefusedText(plan.refused));
     if (restoreComplete(plan.missing)) {
         platform::messages().ask(QStringLiteral("RESTORE abgeschlossen !"), QString(),
                                  platform::Icon::Exclamation, platform::Buttons::Ok);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include "platform/path_map.h"
@@ -103,17 +104,71 @@ std::vector<BackupFile> backupSet(const store::WorkFolder& work) {
     return set;
 }
 
+namespace {
+
+struct Placed {
+    QString target;      // where the new file goes
+    QString aside;       // where the old file of that name waits, or empty
+    bool isNew = false;  // the new file is in place
+};
+
+// Puts the files back as they were; false when an old file could not return.
+bool undo(const QList<Placed>& placed) {
+    bool ok = true;
+    for (auto it = placed.crbegin(); it != placed.crend(); ++it) {
+        if (it->isNew) ok = QFile::remove(it->target) && ok;
+        if (!it->aside.isEmpty()) ok = QFile::rename(it->aside, it->target) && ok;
+    }
+    return ok;
+}
+
+}  // namespace
+
 QStringList copyBackupSet(const store::WorkFolder& work, const QString& target, const FileIo& io) {
-    const store::WorkFolder to(target);
+    const std::vector<BackupFile> set = backupSet(work);
+    const QDir targetDir(target);
+    QTemporaryDir staging(targetDir.filePath(QStringLiteral("__RUV_BACKUP_XXXXXX")));
+    QTemporaryDir aside(targetDir.filePath(QStringLiteral("__RUV_ALT_XXXXXX")));
+    if (!staging.isValid() || !aside.isValid()) {
+        QStringList all;
+        for (const BackupFile& f : set) all << f.name;
+        return all;
+    }
+    // Every file complete in the staging folder first, all of them tried so that the message
+    // names each one that failed.
     QStringList failed;
-    for (const BackupFile& f : backupSet(work)) {
+    for (const BackupFile& f : set) {
         try {
-            io.copy(QDir(work.dir()).filePath(f.name), to.path(f.name));
+            io.copy(QDir(work.dir()).filePath(f.name), staging.filePath(f.name));
         } catch (const store::StoreError&) {
             failed << f.name;
         }
     }
-    return failed;
+    if (!failed.isEmpty()) return failed;
+
+    // Then the swap: the old file of each name (in whatever case) steps aside, the new one
+    // takes its place; a rename that fails puts everything back.
+    const store::WorkFolder to = store::WorkFolder(target).listed();
+    QList<Placed> placed;
+    for (const BackupFile& f : set) {
+        Placed p;
+        const QString old = to.find(f.name);
+        p.target = old.isEmpty() ? targetDir.filePath(f.name) : old;
+        if (!old.isEmpty()) {
+            p.aside = aside.filePath(QFileInfo(old).fileName());
+            if (!io.rename(old, p.aside)) {
+                if (!undo(placed)) aside.setAutoRemove(false);
+                return {f.name};
+            }
+        }
+        placed << p;
+        if (!io.rename(staging.filePath(f.name), p.target)) {
+            if (!undo(placed)) aside.setAutoRemove(false);
+            return {f.name};
+        }
+        placed.last().isNew = true;
+    }
+    return {};
 }
 
 QString errorDiskText(const QString& fileText) {

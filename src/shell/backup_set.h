@@ -47,8 +47,10 @@ struct BackupFile {
 // The files a backup copies, in copy order.
 std::vector<BackupFile> backupSet(const store::WorkFolder& work);
 
-// Copies the backup set into the target under the same names, each copy checked; returns the
-// names of the files that could not be copied (empty: all copied).
+// Copies the backup set into the target under the same names. Every file is written complete into
+// a staging folder on the target first, and only when all are there do they replace the files of
+// those names, so a failed backup leaves an earlier set in the target as it was. Returns the
+// names of the files that could not be copied or put in place (empty: all copied).
 QStringList copyBackupSet(const store::WorkFolder& work, const QString& target,
                           const FileIo& io = {});
 

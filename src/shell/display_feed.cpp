@@ -3,11 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryDir>
 #include <QThread>
+#include <filesystem>
+#include <system_error>
 
 #include "store/dbf_table.h"
+#include "store/file_save.h"
 #include "store/store_error.h"
 
 namespace shell {
@@ -19,15 +20,6 @@ bool is(const QString& name, const char* what) {
 
 bool begins(const QString& name, const char* what) {
     return name.startsWith(QLatin1String(what), Qt::CaseInsensitive);
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        throw store::StoreError(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2")
-                                    .arg(QFileInfo(path).fileName(), f.errorString()));
-    }
-    return f.readAll();
 }
 
 }  // namespace
@@ -54,16 +46,13 @@ WriteOutcome writeDisplayFile(const QString& target, const QByteArray& bytes) {
     const QFileInfo info(target);
     if (!info.absoluteDir().exists()) return WriteOutcome::Failed;
     if (info.exists() && !info.isWritable()) return WriteOutcome::AccessDenied;
-    QSaveFile f(target);
-    if (!f.open(QIODevice::WriteOnly)) return WriteOutcome::Failed;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return WriteOutcome::Failed;
-    }
-    if (f.commit()) return WriteOutcome::Written;
+    // The copies are made anew at every start, so they need not wait for the disk; whole they
+    // must be, also on a full medium.
+    const store::FileSave saved = store::saveFile(target, bytes, store::Durability::Unsynced);
+    if (saved.ok()) return WriteOutcome::Written;
     // Where open files cannot be replaced, a reader holding the old copy makes the rename fail.
-    return f.error() == QFileDevice::RenameError ? WriteOutcome::AccessDenied
-                                                 : WriteOutcome::Failed;
+    return saved.error == QFileDevice::RenameError ? WriteOutcome::AccessDenied
+                                                   : WriteOutcome::Failed;
 }
 
 bool DisplayIo::removeFile(const QString& path) {
@@ -78,6 +67,29 @@ QString displayPath(const QString& displayDir, const QString& fileName) {
     return store::WorkFolder(displayDir).path(fileName);
 }
 
+WriteOutcome replaceDisplayFile(const store::WorkFolder& display, const QString& fileName,
+                                const QByteArray& bytes, const DisplayIo& io) {
+    if (!store::WorkFolder::isPlainName(fileName)) return WriteOutcome::Failed;
+    const QString target = QDir(display.dir()).filePath(fileName);
+    const QStringList before = display.spellings(fileName);
+    const WriteOutcome written = io.write(target, bytes);
+    if (written != WriteOutcome::Written) return written;
+    for (const QString& other : before) {
+        if (other == fileName) continue;
+        const QString path = QDir(display.dir()).filePath(other);
+        // Where case does not count, the other spelling is the file just written.
+        std::error_code ec;
+        if (std::filesystem::equivalent(
+                std::filesystem::path(QFile::encodeName(path).toStdString()),
+                std::filesystem::path(QFile::encodeName(target).toStdString()), ec) ||
+            ec) {
+            continue;
+        }
+        io.remove(path);
+    }
+    return written;
+}
+
 TableImage readTableImage(const store::WorkFolder& work, const QString& tableName) {
     const QString fileName = store::WorkFolder::tableFileName(tableName);
     const QString source = work.find(fileName);
@@ -85,42 +97,35 @@ TableImage readTableImage(const store::WorkFolder& work, const QString& tableNam
         throw store::StoreError(QStringLiteral("Die Tabelle „%1“ gibt es nicht.").arg(fileName));
     }
     const store::Table table = store::Table::load(source);
-    // The store writes tables only as files; the copy is laid out in a staging folder of its own
-    // and its bytes go to the display folder in one piece.
-    QTemporaryDir staging;
-    if (!staging.isValid()) {
-        throw store::StoreError(
-            QStringLiteral("Für die Kopie von „%1“ gibt es keinen temporären Ordner.")
-                .arg(fileName));
-    }
-    const store::Table copy = table.copyTo(staging.filePath(QStringLiteral("copy.dbf")));
+    // Laid out anew in memory: the same fields and rows, a memo file of its own, no index.
+    store::Table copy(source, table.layout());
+    copy.appendFrom(table);
     TableImage image;
-    image.table = readBytes(copy.path());
+    image.table = copy.fileBytes();
     image.hasMemo = copy.hasMemoFields();
-    if (image.hasMemo) image.memo = readBytes(copy.memoPath());
+    if (image.hasMemo) image.memo = copy.memoBytes();
     return image;
 }
 
-WriteOutcome writeTableImage(const TableImage& image, const QString& target, const DisplayIo& io) {
+WriteOutcome writeTableImage(const TableImage& image, const store::WorkFolder& display,
+                             const QString& fileName, const DisplayIo& io) {
     if (image.hasMemo) {
-        const QFileInfo info(target);
-        const QString memo =
-            displayPath(info.absolutePath(), info.completeBaseName() + QStringLiteral(".fpt"));
-        const WriteOutcome written = io.write(memo, image.memo);
+        const QString memo = QFileInfo(fileName).completeBaseName() + QStringLiteral(".fpt");
+        const WriteOutcome written = replaceDisplayFile(display, memo, image.memo, io);
         if (written != WriteOutcome::Written) return written;
     }
-    return io.write(target, image.table);
+    return replaceDisplayFile(display, fileName, image.table, io);
 }
 
 bool Ext_Ergebnisse(const store::WorkFolder& work, const QString& tableName,
                     const QString& displayDir, const DisplayIo& io) {
     const QString name = tableName.trimmed();
     const TableImage image = readTableImage(work, name);
-    const QString target = displayPath(displayDir, displayName(name));
+    const store::WorkFolder display(displayDir);
     // Readers hold a copy open only for a moment, so immediate attempts are enough; waiting
     // here would hold up the result entry.
     for (int attempt = 0; attempt < kExtErgebnisseAttempts; ++attempt) {
-        const WriteOutcome written = writeTableImage(image, target, io);
+        const WriteOutcome written = writeTableImage(image, display, displayName(name), io);
         if (written == WriteOutcome::Written) return true;
         if (written != WriteOutcome::AccessDenied) return false;
     }
@@ -154,13 +159,14 @@ void ExtSpeichern::Speichern_Top24_KO() {
 
 void ExtSpeichern::copyCurrent() {
     const QString name = dx_Gruppe.trimmed();
-    const QString target = displayPath(displayDir_, displayName(name));
+    const store::WorkFolder display(displayDir_);
     for (int attempt = 0; attempt < kExtSpeichernTries; ++attempt) {
         if (attempt > 0) io_.wait(kExtSpeichernWaitMs);
         try {
             // Read afresh for every try: a read that failed may succeed a moment later.
             const TableImage image = readTableImage(work_, name);
-            if (writeTableImage(image, target, io_) == WriteOutcome::Written) break;
+            if (writeTableImage(image, display, displayName(name), io_) == WriteOutcome::Written)
+                break;
         } catch (const store::StoreError&) {
             // A source that cannot be read is a failed try like a failed write.
         }

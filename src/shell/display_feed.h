@@ -43,9 +43,15 @@ struct DisplayIo {
     static void sleep(int milliseconds);
 };
 
-// Path of a file in the display folder: the existing file of that name in any case (start-up
-// copies end in ".DBF", the copy services write ".dbf"; both are one copy), or the new path.
+// Path of a file in the display folder: the existing file of that name in any case, or the new
+// path.
 QString displayPath(const QString& displayDir, const QString& fileName);
+
+// Writes bytes as the display copy fileName in the display folder, always under that spelling: a
+// copy of the same name spelt in another case is removed once the new one is written, so that no
+// table ever has two copies there.
+WriteOutcome replaceDisplayFile(const store::WorkFolder& display, const QString& fileName,
+                                const QByteArray& bytes, const DisplayIo& io);
 
 // A table read whole and laid out as a new table with the same fields and rows, no index.
 struct TableImage {
@@ -57,8 +63,10 @@ struct TableImage {
 // Reads a table of the working folder (found in any case); throws store::StoreError when it is
 // missing or damaged.
 TableImage readTableImage(const store::WorkFolder& work, const QString& tableName);
-// Writes the image as target; a memo file goes first and beside it under the target's name.
-WriteOutcome writeTableImage(const TableImage& image, const QString& target, const DisplayIo& io);
+// Writes the image as the display copy fileName; a memo file goes first, beside it under the
+// copy's name.
+WriteOutcome writeTableImage(const TableImage& image, const store::WorkFolder& display,
+                             const QString& fileName, const DisplayIo& io);
 
 // Copies a table of the working folder to its display name, for the group list and the game
 // tables. The table is read from its file, which the caller has saved, so the caller's open

@@ -11,6 +11,13 @@ namespace shell {
 // The trimmed code when it may name a file, else empty.
 QString fileSafeGroup(const QString& stored);
 
+// The trimmed code as the name of a group's table; throws store::StoreError naming the code
+// when it may not name a file.
+QString groupTableName(const QString& stored);
+
+// The codes as a report lists them: each in quotes, separated by commas.
+QString quotedGroups(const QStringList& codes);
+
 // The one report about codes that were skipped because they may not name a file.
 QString refusedGroupsText(const QStringList& refused);
 

@@ -96,7 +96,7 @@ bool writeGroupListCopy(const WorkFolder& work, const QString& displayDir, const
     const QString name = QStringLiteral("tt_Ausw");
     try {
         const TableImage image = readTableImage(work, name);
-        return writeTableImage(image, displayPath(displayDir, displayName(name)), io) ==
+        return writeTableImage(image, WorkFolder(displayDir), displayName(name), io) ==
                WriteOutcome::Written;
     } catch (const store::StoreError&) {
         return false;

@@ -93,10 +93,34 @@ void copyWhole(const QString& source, const QString& displayDir, const QString& 
                const DisplayIo& io) {
     QFile in(source);
     if (source.isEmpty() || !in.open(QIODevice::ReadOnly)) return;
-    io.write(displayPath(displayDir, name), in.readAll());
+    replaceDisplayFile(WorkFolder(displayDir), name, in.readAll(), io);
+}
+
+// The restored group list keeps no row whose code may not name a file: such a row would make
+// later steps look for a table outside the folder.
+void dropRefusedRows(const QString& stagedGroupList) {
+    Table ausw = Table::load(stagedGroupList);
+    bool marked = false;
+    for (int r = 0; r < ausw.recordCount(); ++r) {
+        const QString stored = ausw.text(r, "gruppe").trimmed();
+        if (!stored.isEmpty() && fileSafeGroup(stored).isEmpty()) {
+            ausw.setDeleted(r, true);
+            marked = true;
+        }
+    }
+    if (!marked) return;
+    ausw.pack();
+    ausw.save();
 }
 
 }  // namespace
+
+QString restoreRefusedText(const QStringList& refused) {
+    return QStringLiteral(
+               "Diese Gruppennamen aus 'tt_ausw.dbf' sind als Dateiname nicht erlaubt; ihre "
+               "Zeilen wurden aus 'tt_ausw.dbf' entfernt:\n\n") +
+           quotedGroups(refused);
+}
 
 bool holdsBackupSet(const QString& folder) {
     return holdsTable(folder, QStringLiteral("tt_alle")) ||
@@ -150,6 +174,16 @@ QString applyRestore(const WorkFolder& work, const RestorePlan& plan, const File
             io.copy(QDir(plan.source).filePath(name), staging.filePath(name));
         } catch (const store::StoreError& e) {
             return unchanged(e.message());
+        }
+    }
+    if (!plan.refused.isEmpty()) {
+        for (const QString& name : plan.copies) {
+            if (name.compare(QLatin1String(tables::kTtAusw), Qt::CaseInsensitive) != 0) continue;
+            try {
+                dropRefusedRows(staging.filePath(name));
+            } catch (const store::StoreError& e) {
+                return unchanged(e.message());
+            }
         }
     }
 
@@ -212,16 +246,14 @@ void refreshDisplayAfterRestore(const WorkFolder& work, const QString& displayDi
         bool marked = false;
         for (int r = 0; r < ausw.recordCount(); ++r) {
             const QString stored = ausw.text(r, "gruppe").trimmed();
+            // A code that may not name a file names no table: its row goes like one without.
             const QString g = fileSafeGroup(stored);
-            // A code that may not name a file was reported by the restore and is left alone.
-            if (g.isEmpty() && !stored.isEmpty()) continue;
             const QString table = g.isEmpty() ? QString() : work.find(g + QStringLiteral(".DBF"));
             if (table.isEmpty()) {
                 ausw.setDeleted(r, true);
                 marked = true;
             } else {
-                copyWhole(table, displayDir, QStringLiteral("Ext_") + g + QStringLiteral(".DBF"),
-                          io);
+                copyWhole(table, displayDir, displayName(g), io);
             }
         }
         if (marked) {

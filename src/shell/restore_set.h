@@ -38,6 +38,8 @@ QString applyRestore(const store::WorkFolder& work, const RestorePlan& plan, con
 // Whether the closing message is the plain "RESTORE abgeschlossen !": nothing missing but,
 // at most, ruv_def.
 bool restoreComplete(const QString& missing);
+// The report about group-list rows dropped because their code may not name a file.
+QString restoreRefusedText(const QStringList& refused);
 QString restoreMissingText(const QString& missing);
 
 // The display copies after a restore: the old copies go, every group table, the group list and

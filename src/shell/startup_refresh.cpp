@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <optional>
 
+#include "shell/group_files.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/store_error.h"
@@ -32,52 +34,83 @@ void deleteOldCopies(const QString& displayDir, const DisplayIo& io) {
     }
 }
 
-void tableCopy(const store::WorkFolder& work, const QString& table, const QString& displayDir,
-               const DisplayIo& io) {
-    const QString target = displayPath(displayDir, displayName(table));
-    std::optional<TableImage> image;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        if (attempt > 0) io.wait(kRefreshRetryWaitMs);
-        try {
-            if (!image) image = readTableImage(work, table);
-            if (writeTableImage(*image, target, io) == WriteOutcome::Written) return;
-        } catch (const store::StoreError&) {
-            // Tried again below, then skipped.
+// The copies of one refresh. Both folders are listed once (the display folder after its old
+// copies went); a display folder that has refused a write and its retry gets no more tries, so
+// that a read-only or full folder does not hold up the start.
+class Copies {
+  public:
+    Copies(const store::WorkFolder& work, const QString& displayDir, const DisplayIo& io)
+        : work_(work.listed()), display_(store::WorkFolder(displayDir).listed()), io_(io) {}
+
+    const store::WorkFolder& work() const { return work_; }
+
+    // A table copy: the table read whole and written as a new table.
+    void table(const QString& tableName) {
+        copy(displayName(tableName), [&] { return readTableImage(work_, tableName); });
+    }
+
+    // A file copy: the table file byte for byte.
+    void file(const QString& sourceFile, const QString& targetName) {
+        const QString source = work_.find(sourceFile);
+        copy(targetName, [&] {
+            // A missing table makes only its own copy fail.
+            QFile in(source);
+            if (source.isEmpty() || !in.open(QIODevice::ReadOnly)) {
+                throw store::StoreError(
+                    QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(sourceFile));
+            }
+            TableImage image;
+            image.table = in.readAll();
+            return image;
+        });
+    }
+
+  private:
+    void copy(const QString& targetName, const std::function<TableImage()>& read) {
+        std::optional<TableImage> image;
+        for (int attempt = 0; attempt < kTries && !refused_; ++attempt) {
+            if (attempt > 0) io_.wait(kRefreshRetryWaitMs);
+            try {
+                if (!image) image = read();
+            } catch (const store::StoreError&) {
+                continue;  // read again once, then skipped
+            }
+            const WriteOutcome written = writeTableImage(*image, display_, targetName, io_);
+            if (written == WriteOutcome::Written) return;
+            // A copy held open by a reader is worth its retry; a folder that refuses the retry
+            // as well refuses every copy after it.
+            if (written == WriteOutcome::Failed && attempt + 1 == kTries) refused_ = true;
         }
     }
-}
 
-void fileCopy(const QString& source, const QString& target, const DisplayIo& io) {
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        if (attempt > 0) io.wait(kRefreshRetryWaitMs);
-        QFile in(source);
-        if (source.isEmpty() || !in.open(QIODevice::ReadOnly)) continue;
-        if (io.write(target, in.readAll()) == WriteOutcome::Written) return;
-    }
-}
+    store::WorkFolder work_;
+    store::WorkFolder display_;
+    const DisplayIo& io_;
+    bool refused_ = false;
+};
 
-// Game tables go byte for byte, under the name spelt as the group code gives it.
-void copyGameTables(const store::WorkFolder& work, const QString& displayDir, const DisplayIo& io) {
+// Game tables go byte for byte, each under its one display name.
+void copyGameTables(Copies& copies) {
     std::optional<store::Table> groups;
     try {
-        groups = store::Table::load(work.find(QString::fromLatin1(tables::kTtAusw)));
+        groups = store::Table::load(copies.work().find(QString::fromLatin1(tables::kTtAusw)));
     } catch (const store::StoreError&) {
         return;
     }
     // Every row in file order, those marked deleted as well.
     for (int r = 0; r < groups->recordCount(); ++r) {
-        const QString code = groups->text(r, "gruppe").trimmed();
-        // Collective umpire-sheet groups are no groups of their own for the display.
-        if (code.startsWith(QStringLiteral("___"))) continue;
-        const QString fileName = code + QStringLiteral(".DBF");
-        fileCopy(work.find(fileName), displayPath(displayDir, QStringLiteral("Ext_") + fileName),
-                 io);
+        const QString code = fileSafeGroup(groups->text(r, "gruppe"));
+        // Collective umpire-sheet groups are no groups of their own for the display; a code
+        // that may not name a file names no game table.
+        if (code.isEmpty() || code.startsWith(QStringLiteral("___"))) continue;
+        copies.file(code + QStringLiteral(".DBF"), displayName(code));
     }
 }
 
 void copyTables(const store::WorkFolder& work, const QString& displayDir, const DisplayIo& io) {
+    Copies copies(work, displayDir, io);
     const auto has = [&](const char* table) {
-        return work.tableExists(QString::fromLatin1(table));
+        return copies.work().tableExists(QString::fromLatin1(table));
     };
     struct Row {
         const char* table;
@@ -96,10 +129,10 @@ void copyTables(const store::WorkFolder& work, const QString& displayDir, const 
         {"Hpt_Tro_Tisch", has("Hpt_Tro_Tisch") && (has("KO_Hpt_Tro") || has("KO_Hpt8_Tro8"))},
         {"f_vari_g", has("f_vari_g")},
     };
-    tableCopy(work, QStringLiteral("tt_Ausw"), displayDir, io);
-    copyGameTables(work, displayDir, io);
+    copies.table(QStringLiteral("tt_Ausw"));
+    copyGameTables(copies);
     for (const Row& row : knockOut) {
-        if (row.wanted) tableCopy(work, QString::fromLatin1(row.table), displayDir, io);
+        if (row.wanted) copies.table(QString::fromLatin1(row.table));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "knockout/common/table_occupancy.h"
 #include "shell/age_classes.h"
+#include "shell/group_files.h"
 #include "shell/schedule_tables.h"
 #include "shell/seeding_tables.h"
 #include "shell/table_defs.h"
@@ -23,10 +24,12 @@ void createWhenMissing(const WorkFolder& folder, const char* name, const store::
 
 void pruneGroupList(const WorkFolder& folder) {
     Table t = Table::load(folder.tablePath(QLatin1String(tables::kTtAusw)));
+    const WorkFolder listed = folder.listed();  // one listing for every row
     bool marked = false;
     for (int r = 0; r < t.recordCount(); ++r) {
-        const QString code = t.trimmed(r, "gruppe").trimmed();
-        if (code.isEmpty() || !folder.exists(code + QStringLiteral(".dbf"))) {
+        // A code that may not name a file names no game table either.
+        const QString code = fileSafeGroup(t.text(r, "gruppe"));
+        if (code.isEmpty() || !listed.exists(code + QStringLiteral(".dbf"))) {
             t.setDeleted(r, true);
             marked = true;
         }

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cmath>
 
 #include "store/cp1252.h"
+#include "store/file_save.h"
 #include "store/store_error.h"
 
 namespace store {
@@ -92,10 +92,22 @@ QByteArray readAll(const QString& path) {
 }
 
 void writeAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        throw StoreError(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
-                             .arg(fileName(path), f.errorString()));
+    saveFileOrThrow(path, bytes);
+}
+
+// The versions whose records and memo pointers we read right: the Visual FoxPro family we write,
+// dBase III/IV and FoxPro tables without memo file, and FoxPro 2 tables, whose memo file is ours.
+// A dBase memo file (.dbt) is laid out differently, so 0x83 and 0x8B are refused.
+bool readableVersion(unsigned char v) {
+    switch (v) {
+        case 0x03:
+        case 0x30:
+        case 0x31:
+        case 0x32:
+        case 0xF5:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -183,6 +195,12 @@ Table Table::load(const QString& path) {
     const auto* b = reinterpret_cast<const unsigned char*>(file.constData());
     const qsizetype size = file.size();
     if (size < 32) damaged(path, QStringLiteral("die Datei ist kürzer als ihr Kopf"));
+    if (!readableVersion(b[0])) {
+        throw StoreError(
+            QStringLiteral("Die Tabelle „%1“ hat ein Dateiformat, das nicht gelesen werden kann "
+                           "(Kennung 0x%2).")
+                .arg(fileName(path), QString::number(b[0], 16).toUpper().rightJustified(2, u'0')));
+    }
 
     const quint32 count = qFromLittleEndian<quint32>(b + 4);
     const int hdr = qFromLittleEndian<quint16>(b + 8);
@@ -263,7 +281,11 @@ void Table::save() {
         writeAtomically(memoPath(), memo_);
         memoChanged_ = false;
     }
+    writeAtomically(path_, fileBytes());
+    modified_ = false;
+}
 
+QByteArray Table::fileBytes() const {
     const int hdr = headerSize();
     QByteArray out(hdr, '\0');
     auto* h = reinterpret_cast<uchar*>(out.data());
@@ -292,8 +314,7 @@ void Table::save() {
     out.reserve(hdr + data_.size() + 1);
     out.append(data_);
     out.append('\x1A');
-    writeAtomically(path_, out);
-    modified_ = false;
+    return out;
 }
 
 int readHeaderSize(const QString& path) {
@@ -384,12 +405,21 @@ QByteArray Table::raw(int row, Col c) const {
 QString Table::text(int row, Col c) const {
     checkRow(row);
     const int f = col(c);
+    // The record holds only the block pointer of a memo; its text is in the memo file.
+    if (isMemoType(layout_[f].type)) {
+        return cp1252::decode(readMemo(memoPointer(row, f)));
+    }
     return cp1252::decode(cell(row, f), layout_[f].width);
 }
 
 QString Table::trimmed(int row, Col c) const {
     checkRow(row);
     const int f = col(c);
+    if (isMemoType(layout_[f].type)) {
+        QString memo = text(row, c);
+        while (memo.endsWith(u' ') || memo.endsWith(QChar(0))) memo.chop(1);
+        return memo;
+    }
     const char* p = cell(row, f);
     int n = layout_[f].width;
     while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0')) --n;
@@ -504,6 +534,11 @@ void Table::setRaw(int row, Col c, const QByteArray& bytes) {
 void Table::setText(int row, Col c, const QString& value) {
     checkRow(row);
     const int f = col(c);
+    // Written into the record it would overwrite the block pointer.
+    if (isMemoType(layout_[f].type)) {
+        setBlob(row, c, cp1252::encode(value));
+        return;
+    }
     const int w = layout_[f].width;
     const QByteArray enc = cp1252::encode(value.left(w));
     char* p = cell(row, f);

@@ -104,6 +104,9 @@ class Table {
     // still reads right beside a new memo file.
     void save();
     bool isModified() const { return modified_; }
+    // The bytes save() writes: the table file, and the memo file of a table with memo fields.
+    QByteArray fileBytes() const;
+    const QByteArray& memoBytes() const { return memo_; }
 
     // Index tags, computed in memory. An order is rebuilt on first use after any change.
     void addTag(TagDef tag);

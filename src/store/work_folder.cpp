@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
+#include "store/file_save.h"
 #include "store/store_error.h"
 
 namespace store {
@@ -15,22 +15,54 @@ QString WorkFolder::tableFileName(const QString& name) {
     return QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".dbf") : name;
 }
 
+QStringList WorkFolder::entries() const {
+    return QDir(dir_).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+WorkFolder WorkFolder::listed() const {
+    WorkFolder copy(*this);
+    auto index = std::make_shared<QHash<QString, QStringList>>();
+    for (const QString& e : entries()) (*index)[e.toLower()] << e;
+    copy.index_ = std::move(index);
+    return copy;
+}
+
+bool WorkFolder::isPlainName(const QString& fileName) {
+    return !fileName.isEmpty() && fileName != u"." && !fileName.contains(u'/') &&
+           !fileName.contains(u'\\') && !fileName.contains(u':') &&
+           !fileName.contains(QStringLiteral(".."));
+}
+
+QStringList WorkFolder::spellings(const QString& fileName) const {
+    if (!isPlainName(fileName)) return {};
+    if (index_) return index_->value(fileName.toLower());
+    QStringList out;
+    for (const auto& e : entries()) {
+        if (e.compare(fileName, Qt::CaseInsensitive) == 0) out << e;
+    }
+    return out;
+}
+
 QString WorkFolder::find(const QString& fileName) const {
+    if (!isPlainName(fileName)) return {};
     const QDir dir(dir_);
-    const QString direct = dir.filePath(fileName);
-    if (QFileInfo(direct).isFile()) {
-        // On a case-insensitive file system the direct hit may be spelt differently; the entry
-        // list below gives the real spelling, but the path works as it is.
-        return direct;
+    if (!index_) {
+        const QString direct = dir.filePath(fileName);
+        // On a case-insensitive file system the direct hit may be spelt differently; the
+        // listing gives the real spelling, but the path works as it is.
+        if (QFileInfo(direct).isFile()) return direct;
     }
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const auto& e : entries) {
-        if (e.compare(fileName, Qt::CaseInsensitive) == 0) return dir.filePath(e);
-    }
-    return {};
+    const QStringList found = spellings(fileName);
+    if (found.isEmpty()) return {};
+    return dir.filePath(found.contains(fileName) ? fileName : found.first());
 }
 
 QString WorkFolder::path(const QString& fileName) const {
+    if (!isPlainName(fileName)) {
+        throw StoreError(
+            QStringLiteral("Der Name „%1“ ist als Dateiname im Verzeichnis nicht erlaubt.")
+                .arg(fileName));
+    }
     const QString found = find(fileName);
     return found.isEmpty() ? QDir(dir_).filePath(fileName) : found;
 }
@@ -42,8 +74,13 @@ QStringList WorkFolder::match(const QString& pattern) const {
     const QRegularExpression anchored(QRegularExpression::anchoredPattern(re.pattern()),
                                       QRegularExpression::CaseInsensitiveOption);
     QStringList out;
-    const QStringList entries = QDir(dir_).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const auto& e : entries) {
+    QStringList names;
+    if (index_) {
+        for (const QStringList& spelt : *index_) names << spelt;
+    } else {
+        names = entries();
+    }
+    for (const auto& e : names) {
         if (anchored.match(e).hasMatch()) out << e;
     }
     return out;
@@ -82,12 +119,7 @@ void copyFile(const QString& source, const QString& target) {
         throw StoreError(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2")
                              .arg(QFileInfo(source).fileName(), in.errorString()));
     }
-    const QByteArray bytes = in.readAll();
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        throw StoreError(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
-                             .arg(QFileInfo(target).fileName(), out.errorString()));
-    }
+    saveFileOrThrow(target, in.readAll());
 }
 
 }  // namespace store

@@ -28,19 +28,11 @@ QString s(const char* text) {
 }
 
 // The working folder P, a chosen backup folder and the display folder side by side.
-struct Venue {
-    TempFolder root;
-    QString work = root.file(s("turnier"));
-    QString stick = root.file(s("stick"));
-    QString display = root.file(s("anzeige"));
+struct Venue : Folders {
     QString copy = root.file(s("turnier/RUV__COPY"));
 
-    Venue() {
-        for (const QString& d : {work, stick, display}) QDir().mkpath(d);
-    }
     QString w(const char* name) const { return dbf(work, s(name)); }
     QString d(const char* name) const { return dbf(display, s(name)); }
-    store::WorkFolder folder() const { return store::WorkFolder(work); }
     // The working folder without its backup subfolder.
     std::map<QString, QByteArray> tables() const {
         auto all = snapshot(work);
@@ -222,11 +214,63 @@ TEST(BackupRuv, AFailedCopyIsReportedByNameWhateverTheTarget) {
     sc.click("Cmd_Backup");
     ASSERT_EQ(msgs->count(), 1);
     EXPECT_EQ(msgs->last().text,
-              s("Fehler beim kopieren auf ausgewählten Datenträger !   FILE:   'B2.dbf'"));
+              s("Fehler beim kopieren auf ausgewählten Datenträger !   FILE:   'B2.dbf'\n\n"
+                "Es wurde nichts gespeichert; eine ältere Sicherung im Verzeichnis bleibt "
+                "unverändert."));
     EXPECT_EQ(msgs->last().title, s("FEHLER:"));
     EXPECT_FALSE(msgs->texts().contains(s("Speichern beendet !")));
-    EXPECT_TRUE(has(v.stick, "tt_alle.dbf")) << "the other files are copied";
-    EXPECT_TRUE(has(v.stick, "Top48.dbf"));
+    EXPECT_FALSE(has(v.stick, "tt_alle.dbf")) << "a failed backup puts none of its files in place";
+    EXPECT_FALSE(has(v.stick, "Top48.dbf"));
+    EXPECT_EQ(QDir(v.stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"B2.dbf"})
+        << "no staging folder is left";
+}
+
+TEST(BackupRuv, ABackupThatFailsHalfWayLeavesTheEarlierSetForALaterRestore) {
+    Venue v;
+    buildTournament(v);
+    platform::ScopedMessages msgs;
+    {
+        Screen sc(v);
+        sc.w->showFolder(v.stick);
+        sc.click("Cmd_Backup");
+        ASSERT_EQ(msgs->last().text, s("Speichern beendet !"));
+    }
+    const auto earlier = snapshot(v.stick);
+    const QByteArray earlierParticipants = bytesOf(dbf(v.stick, s("tt_alle.dbf")));
+
+    // The tournament goes on; then the medium takes the small tables but not the game tables.
+    writeParticipants(v.work, {{"Anna", "A1"}, {"Bert", "B2"}, {"Nachmeldung", "A1"}});
+    writeTable(v.w("A1.dbf"), {"A1", "played"});
+    shell::FileIo full;
+    full.copy = [](const QString& from, const QString& to) {
+        if (QFileInfo(from).fileName().size() <= 6) {
+            throw store::StoreError(s("Kein Platz für ") + QFileInfo(to).fileName());
+        }
+        store::copyFile(from, to);
+    };
+    msgs->clear();
+    {
+        Screen sc(v, full);
+        sc.w->showFolder(v.stick);
+        sc.click("Cmd_Backup");
+    }
+    ASSERT_EQ(msgs->count(), 1);
+    EXPECT_EQ(msgs->last().text,
+              s("Fehler beim kopieren auf ausgewählten Datenträger !   FILE:   'A1.cdx'\n  "
+                "'A1.dbf'\n  'B2.cdx'\n  'B2.dbf'\n\nEs wurde nichts gespeichert; eine ältere "
+                "Sicherung im Verzeichnis bleibt unverändert."));
+    EXPECT_EQ(snapshot(v.stick), earlier) << "not one file of the earlier set changed";
+
+    // A restore from it brings back the earlier state as a whole.
+    msgs->clear();
+    msgs->script(Answer::Yes);
+    Screen sc(v);
+    sc.w->showFolder(v.stick);
+    sc.click("Cmd_Restore");
+    EXPECT_TRUE(msgs->texts().contains(s("RESTORE abgeschlossen !")));
+    EXPECT_EQ(bytesOf(v.w("tt_alle.dbf")), earlierParticipants);
+    EXPECT_EQ(column(v.w("A1.dbf"), "tag"), QStringList{"A1"});
 }
 
 TEST(BackupRuv, ABadBackupFolderIsToldAndLeavesTheWorkingFolderAlone) {
@@ -245,7 +289,9 @@ TEST(BackupRuv, ABadBackupFolderIsToldAndLeavesTheWorkingFolderAlone) {
         {"full", false, false, true,
          "Fehler beim kopieren auf ausgewählten Datenträger !   FILE:   'tt_alle.dbf'\n  "
          "'tt_ausw.dbf'\n  'A1.cdx'\n  'A1.dbf'\n  'B2.cdx'\n  'B2.dbf'\n  "
-         "'Tournament.dbf'\n  'Players.dbf'\n  'Top48.dbf'\n  'Top48Spieler.dbf'"},
+         "'Tournament.dbf'\n  'Players.dbf'\n  'Top48.dbf'\n  'Top48Spieler.dbf'\n\n"
+         "Es wurde nichts gespeichert; eine ältere Sicherung im Verzeichnis bleibt "
+         "unverändert."},
     };
     for (const Case& c : cases) {
         Venue v;
@@ -380,8 +426,8 @@ TEST(BackupRuv, ARestoreBringsTheSetBackChecksTheStructureAndRefreshesTheDisplay
                 QStringList{"RUV__COPY"})
         << "no staging folder is left";
     EXPECT_EQ(files(v.display),
-              "Ext_A1.DBF Ext_B2.DBF Ext_Top48_KO.dbf Ext_Top48_Spi.dbf Ext_tt_Ausw.dbf");
-    EXPECT_EQ(bytesOf(v.d("Ext_A1.DBF")), bytesOf(v.w("A1.dbf")));
+              "Ext_A1.dbf Ext_B2.dbf Ext_Top48_KO.dbf Ext_Top48_Spi.dbf Ext_tt_Ausw.dbf");
+    EXPECT_EQ(bytesOf(v.d("Ext_A1.dbf")), bytesOf(v.w("A1.dbf")));
 }
 
 TEST(RestoreSet, MissingGroupTablesAreNamedAndTheirRowsGoUnlessTheTableIsThere) {
@@ -543,10 +589,10 @@ TEST(BackupRuv, GroupCodesOfAForeignSetCannotReachOutsideTheFolder) {
     }
     EXPECT_EQ(refusals,
               QStringList{s("Diese Gruppennamen aus 'tt_ausw.dbf' sind als Dateiname nicht "
-                            "erlaubt und wurden übersprungen:\n\n'../x',  '..\\x'")});
-    EXPECT_EQ(column(v.w("tt_ausw.dbf"), "gruppe"), QStringList{"A1"})
-        << "the structure check drops the rows without a table";
-    EXPECT_EQ(files(v.display), "Ext_A1.DBF Ext_tt_Ausw.dbf");
+                            "erlaubt; ihre Zeilen wurden aus 'tt_ausw.dbf' entfernt:\n\n'../x',  "
+                            "'..\\x'")});
+    EXPECT_EQ(column(v.w("tt_ausw.dbf"), "gruppe"), QStringList{"A1"});
+    EXPECT_EQ(files(v.display), "Ext_A1.dbf Ext_tt_Ausw.dbf");
 }
 
 TEST(BackupRuv, AFloppySetWithoutGroupListSaysSoAtOnceAndRestoresNoGroup) {

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "shell/display_feed.h"
+#include "shell/startup_refresh.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/layout_text.h"
@@ -169,7 +170,7 @@ TEST(ExtErgebnisse, CopiesTheSavedTableAndLeavesTheCallersOpenTableAlone) {
         t.setDeleted(1, true);
         t.save();
     }
-    // An older copy under another spelling is the same copy and gets replaced.
+    // An older copy under another spelling is the same copy: it gives way to the one spelling.
     writeFile(display.file(s("EXT_TT_AUSW.DBF")), "old");
 
     Session caller(work.folder());
@@ -178,8 +179,8 @@ TEST(ExtErgebnisse, CopiesTheSavedTableAndLeavesTheCallersOpenTableAlone) {
 
     EXPECT_TRUE(shell::Ext_Ergebnisse(work.folder(), s("tt_Ausw"), display.path()));
 
-    EXPECT_EQ(filesIn(display.path()), "EXT_TT_AUSW.DBF");
-    EXPECT_TRUE(sameTable(work.file(s("tt_ausw.dbf")), display.file(s("EXT_TT_AUSW.DBF"))));
+    EXPECT_EQ(filesIn(display.path()), "Ext_tt_Ausw.dbf");
+    EXPECT_TRUE(sameTable(work.file(s("tt_ausw.dbf")), display.file(s("Ext_tt_Ausw.dbf"))));
     EXPECT_EQ(caller.find(s("tt_Ausw")), &mine);
     EXPECT_EQ(mine.trimmed(0, "gruppe"), s("ZZ"));
     EXPECT_TRUE(mine.isModified());
@@ -411,4 +412,31 @@ TEST(ExtSpeichern, AMissingDisplayFolderOrSourceFailsSilently) {
     EXPECT_NO_THROW(second.Speichern_Top24_KO());
     EXPECT_TRUE(second.dx_Gruppe.isEmpty());
     EXPECT_TRUE(filesIn(root.path()).empty());
+}
+
+// The start-up, a restart and the copy services all write a table's copy under its one name;
+// a copy spelt otherwise (by an older version) gives way instead of standing beside it.
+TEST(DisplayCopies, HaveOneSpellingWhoeverWritesThem) {
+    TempFolder work, display;
+    writeGroupList(work.file(s("tt_ausw.dbf")), {"J15A"});
+    writeGroupList(work.file(s("J15A.DBF")), {"x"});
+    writeFile(display.file(s("EXT_J15A.DBF")), "written by an older version");
+    ASSERT_TRUE(shell::replaceDisplayFile(display.folder(), s("Ext_J15A.dbf"), "new",
+                                          shell::DisplayIo{}) == shell::WriteOutcome::Written);
+    EXPECT_EQ(filesIn(display.path()), "Ext_J15A.dbf");
+
+    shell::ExtSpeichern window(work.folder(), display.path());
+    for (int run = 0; run < 2; ++run) {
+        window.dx_Gruppe = s("J15A");
+        window.Gruppe_Speichern();
+        EXPECT_TRUE(shell::Ext_Ergebnisse(work.folder(), s("J15A"), display.path()));
+        EXPECT_EQ(filesIn(display.path()), "Ext_J15A.dbf") << run;
+    }
+    for (int start = 0; start < 2; ++start) {
+        shell::refreshDisplayFolder(work.folder(), display.path());
+        EXPECT_EQ(filesIn(display.path()), "Ext_J15A.dbf Ext_tt_Ausw.dbf") << start;
+        window.dx_Gruppe = s("J15A");
+        window.Gruppe_Speichern();
+        EXPECT_EQ(filesIn(display.path()), "Ext_J15A.dbf Ext_tt_Ausw.dbf") << start;
+    }
 }

@@ -67,7 +67,8 @@ TEST(ProgramActions, ThePrintDialogOfTheGroupScreenWritesAWorkbook) {
 
     EXPECT_TRUE(dialogSeen);
     EXPECT_EQ(msgs->count(), 0) << msgs->texts().join(u'|').toStdString();
-    const QString sheet = work.path(QStringLiteral("Excel/Teilnehmer_Gruppen_Auswahl.xlsx"));
+    const QString sheet =
+        QDir(work.dir()).filePath(QStringLiteral("Excel/Teilnehmer_Gruppen_Auswahl.xlsx"));
     ASSERT_TRUE(QFileInfo::exists(sheet));
     EXPECT_EQ(opener->opened(), QStringList{sheet});
     const XlsxReadBack r = readXlsx(sheet);

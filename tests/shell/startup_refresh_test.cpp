@@ -141,9 +141,9 @@ TEST(StartupRefresh, GameTablesGoByteForByteExceptCollectiveGroups) {
     QuickIo quick;
     shell::refreshDisplayFolder(f.work.folder(), f.display, quick.io());
 
-    EXPECT_EQ(f.displayFiles(), "Ext_A.DBF Ext_J15.DBF Ext_tt_Ausw.dbf");
-    EXPECT_EQ(readFile(f.shown(s("Ext_A.DBF"))), readFile(f.work.file(s("A.dbf"))));
-    EXPECT_EQ(readFile(f.shown(s("Ext_J15.DBF"))), readFile(f.work.file(s("j15.DBF"))));
+    EXPECT_EQ(f.displayFiles(), "Ext_A.dbf Ext_J15.dbf Ext_tt_Ausw.dbf");
+    EXPECT_EQ(readFile(f.shown(s("Ext_A.dbf"))), readFile(f.work.file(s("A.dbf"))));
+    EXPECT_EQ(readFile(f.shown(s("Ext_J15.dbf"))), readFile(f.work.file(s("j15.DBF"))));
     EXPECT_TRUE(sameRows(f.work.file(s("tt_ausw.dbf")), f.shown(s("Ext_tt_Ausw.dbf"))));
     // The missing game table is tried once more, then skipped without a word.
     EXPECT_EQ(quick.waits, std::vector<int>{300});
@@ -233,12 +233,12 @@ TEST(StartupRefresh, ACopyHeldOpenThroughDeletionAndBothTriesKeepsItsOldContent)
     writeGameTable(f.work, s("A.dbf"), s("Anna"));
     writeGameTable(f.work, s("J15.dbf"), s("Jule"));
     ASSERT_TRUE(QDir().mkpath(f.display));
-    writeFile(f.shown(s("Ext_A.DBF")), "held by the display");
+    writeFile(f.shown(s("Ext_A.dbf")), "held by the display");
 
     QuickIo quick;
     DisplayIo io = quick.io();
     int removals = 0, writes = 0;
-    const auto held = [](const QString& path) { return QFileInfo(path).fileName() == "Ext_A.DBF"; };
+    const auto held = [](const QString& path) { return QFileInfo(path).fileName() == "Ext_A.dbf"; };
     io.remove = [&](const QString& path) {
         if (!held(path)) return DisplayIo::removeFile(path);
         ++removals;
@@ -254,8 +254,8 @@ TEST(StartupRefresh, ACopyHeldOpenThroughDeletionAndBothTriesKeepsItsOldContent)
     EXPECT_EQ(removals, 2);
     EXPECT_EQ(writes, 2);
     EXPECT_EQ(quick.waits, (std::vector<int>{300, 300}));
-    EXPECT_EQ(readFile(f.shown(s("Ext_A.DBF"))), QByteArray("held by the display"));
-    EXPECT_EQ(readFile(f.shown(s("Ext_J15.DBF"))), readFile(f.work.file(s("J15.dbf"))));
+    EXPECT_EQ(readFile(f.shown(s("Ext_A.dbf"))), QByteArray("held by the display"));
+    EXPECT_EQ(readFile(f.shown(s("Ext_J15.dbf"))), readFile(f.work.file(s("J15.dbf"))));
     EXPECT_TRUE(QFileInfo::exists(f.shown(s("Ext_tt_Ausw.dbf"))));
 }
 
@@ -305,4 +305,42 @@ TEST(StartupRefresh, ADisplayFolderThatCannotBeMadeStopsNothing) {
     QuickIo quick;
     EXPECT_NO_THROW(shell::refreshDisplayFolder(f.work.folder(), f.display, quick.io()));
     EXPECT_FALSE(QFileInfo::exists(f.display));
+}
+
+// A display folder that refuses writes (read-only, or full) shows it on the first copy and its
+// retry; the copies after it are not tried, so the start waits once and not once per table.
+// A copy held open by a reader says nothing about the folder and gets its own retry.
+TEST(StartupRefresh, AFolderThatRefusesWritesCostsOneWaitNotOnePerCopy) {
+    struct Case {
+        const char* what;
+        WriteOutcome outcome;
+        int writes;
+        std::size_t waits;
+    };
+    // tt_Ausw, 30 game tables and the settings: 32 copies of two tries each when each is held.
+    const Case cases[] = {
+        {"read-only or full", WriteOutcome::Failed, 2, 1},
+        {"every copy held by a reader", WriteOutcome::AccessDenied, 64, 32},
+    };
+    for (const Case& c : cases) {
+        Folders f;
+        Table groups(f.work.file(s("tt_ausw.dbf")), tables::ttAusw());
+        for (int i = 0; i < 30; ++i) {
+            const QString code = s("G%1").arg(i);
+            groups.setText(groups.appendBlank(), "gruppe", code);
+            writeGameTable(f.work, code + s(".dbf"), code);
+        }
+        groups.save();
+        writeSample(f.work.file(s("f_vari_g.dbf")), s("Pfad"));
+        QuickIo quick;
+        DisplayIo io = quick.io();
+        int writes = 0;
+        io.write = [&](const QString&, const QByteArray&) {
+            ++writes;
+            return c.outcome;
+        };
+        shell::refreshDisplayFolder(f.work.folder(), f.display, io);
+        EXPECT_EQ(writes, c.writes) << c.what;
+        EXPECT_EQ(quick.waits.size(), c.waits) << c.what;
+    }
 }

@@ -13,6 +13,7 @@
 #include "store/dbf_table.h"
 #include "store/layout_text.h"
 #include "store/work_folder.h"
+#include "support/temp_folder.h"
 
 // Small tournament folders for the tests of the reset, backup and editor screens.
 namespace shellfiles {
@@ -20,6 +21,19 @@ namespace shellfiles {
 inline QString dbf(const QString& dir, const QString& name) {
     return QDir(dir).filePath(name);
 }
+
+// The working folder P, a chosen backup folder and the display folder side by side.
+struct Folders {
+    TempFolder root;
+    QString work = root.file(QStringLiteral("turnier"));
+    QString stick = root.file(QStringLiteral("stick"));
+    QString display = root.file(QStringLiteral("anzeige"));
+
+    Folders() {
+        for (const QString& d : {work, stick, display}) QDir().mkpath(d);
+    }
+    store::WorkFolder folder() const { return store::WorkFolder(work); }
+};
 
 // The group list; each code gets system 4.
 inline void writeGroups(const QString& dir, std::initializer_list<const char*> codes) {

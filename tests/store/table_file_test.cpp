@@ -257,3 +257,63 @@ TEST(TableFile, FieldsNarrowerThanTheirTypeNeedsReadBlankAndRefuseValues) {
     EXPECT_THROW(t.setDateTime(r, "t", QDateTime(QDate(2026, 1, 2), QTime(1, 0))), StoreError);
     EXPECT_TRUE(t.blob(r, "name").isEmpty()) << "a text field holds no memo pointer";
 }
+
+// Only versions whose records and memo pointers the store reads right load; any other version
+// byte is refused naming the file, rather than read as if it were ours.
+TEST(TableFile, LoadsOnlyTheVersionsItCanRead) {
+    TempFolder tmp;
+    Table t(tmp.file("t.dbf"), parseLayout(QStringLiteral("name C 5\nnr N 2")));
+    t.setText(t.appendBlank(), "name", QStringLiteral("Anna"));
+    t.save();
+    const QByteArray good = readFile(tmp.file("t.dbf"));
+    struct Case {
+        unsigned char version;
+        bool loads;
+    };
+    const Case cases[] = {
+        {0x30, true},  {0x31, true},  {0x32, true},  {0x03, true},  {0xF5, true},
+        {0x83, false}, {0x8B, false}, {0x00, false}, {0xFF, false}, {0x04, false},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = good;
+        bytes[0] = static_cast<char>(c.version);
+        writeFile(tmp.file("v.dbf"), bytes);
+        const QString hex = QString::number(c.version, 16).toUpper().rightJustified(2, u'0');
+        try {
+            const Table v = Table::load(tmp.file("v.dbf"));
+            EXPECT_TRUE(c.loads) << "0x" << hex.toStdString() << " loaded";
+            EXPECT_EQ(v.trimmed(0, "name"), QStringLiteral("Anna")) << hex.toStdString();
+        } catch (const StoreError& e) {
+            EXPECT_FALSE(c.loads) << "0x" << hex.toStdString() << ": " << e.message().toStdString();
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Die Tabelle „v.dbf“ hat ein Dateiformat, das nicht gelesen "
+                                     "werden kann (Kennung 0x") +
+                          hex + QStringLiteral(")."));
+        }
+    }
+}
+
+// A text given to a memo field goes to the memo file; in the record it would overwrite the
+// block pointer and the next load would fail.
+TEST(TableFile, TextIntoAMemoFieldIsWrittenAsTheMemoAndReadsBack) {
+    TempFolder tmp;
+    const Layout layout = parseLayout(QStringLiteral("name C 8\nbem M\nbild W\nnr N 2"));
+    Table t(tmp.file("m.dbf"), layout);
+    const int r = t.appendBlank();
+    t.setText(r, "name", QStringLiteral("Anna"));
+    t.setText(r, "bem", QStringLiteral("Ärztin aus Köln, spielt seit 2010 "));
+    t.setText(r, "bild", QStringLiteral("roh"));
+    t.setInteger(r, "nr", 7);
+    t.setText(t.appendBlank(), "bem", QString());
+    t.save();
+
+    const Table back = Table::load(tmp.file("m.dbf"));
+    EXPECT_EQ(back.text(0, "bem"), QStringLiteral("Ärztin aus Köln, spielt seit 2010 "));
+    EXPECT_EQ(back.trimmed(0, "bem"), QStringLiteral("Ärztin aus Köln, spielt seit 2010"));
+    EXPECT_EQ(back.blob(0, "bem"), QByteArray("\xC4rztin aus K\xF6ln, spielt seit 2010 "));
+    EXPECT_EQ(back.blob(0, "bild"), QByteArray("roh"));
+    EXPECT_EQ(back.trimmed(0, "name"), QStringLiteral("Anna"));
+    EXPECT_EQ(back.intOr0(0, "nr"), 7);
+    EXPECT_TRUE(back.text(1, "bem").isEmpty());
+    EXPECT_TRUE(back.isBlank(1, "bem"));
+}

@@ -62,3 +62,23 @@ TEST(WorkFolder, HeaderSizeIsReadWithoutLoadingTheTable) {
     EXPECT_THROW(readHeaderSize(tmp.file("kurz.dbf")), StoreError);
     EXPECT_THROW(readHeaderSize(tmp.file("fehlt.dbf")), StoreError);
 }
+
+// Many look-ups in one go come from one listing: names are found in any case from it, and a file
+// made after it is not seen.
+TEST(WorkFolder, AListedFolderAnswersFromItsOneListing) {
+    TempFolder tmp;
+    writeFile(tmp.file("j15.DBF"), "x");
+    writeFile(tmp.file("Ext_A.dbf"), "x");
+    writeFile(tmp.file("EXT_A.DBF"), "x");
+    const WorkFolder listed = tmp.folder().listed();
+    writeFile(tmp.file("later.dbf"), "x");
+    EXPECT_EQ(listed.find(QStringLiteral("J15.DBF")), tmp.file("j15.DBF"));
+    EXPECT_EQ(listed.find(QStringLiteral("j15.dbf")), tmp.file("j15.DBF"));
+    EXPECT_EQ(listed.find(QStringLiteral("Ext_A.dbf")), tmp.file("Ext_A.dbf"));
+    QStringList both = listed.spellings(QStringLiteral("ext_a.dbf"));
+    both.sort();
+    EXPECT_EQ(both, (QStringList{"EXT_A.DBF", "Ext_A.dbf"}));
+    EXPECT_TRUE(listed.find(QStringLiteral("later.dbf")).isEmpty());
+    EXPECT_EQ(tmp.folder().find(QStringLiteral("later.dbf")), tmp.file("later.dbf"));
+    EXPECT_EQ(listed.match(QStringLiteral("ext_*.dbf")).size(), 2);
+}
