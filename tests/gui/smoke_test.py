@@ -348,6 +348,7 @@ def main():
     try:
         program = start_program(args.program, display, work, drives, probe, "program.log", args.out)
         s.window("Form_Start", timeout=30)
+        s.shot("menu")
         second_start_is_refused(args, display, work, drives, args.out)
         enter_participants(s)
         build_game_table(s, work)
