@@ -134,15 +134,19 @@ def answer_messages(s):
             s.click("Meldung", "OK")
 
 
+def load_into_grid(s, group_list, grid, rows, what):
+    """Double-clicks the group in the list and waits for its rows, every column in view."""
+    s.double_click_item("FORM_RUV_HPT", group_list, GROUP)
+    s.wait(what, lambda st: len(grid_rows(s, "FORM_RUV_HPT", grid)[0]) == rows)
+    hidden = [c["text"] for c in grid_rows(s, "FORM_RUV_HPT", grid)[1]["columns"] if not c["shown"]]
+    if hidden:
+        raise AssertionError("%s: the grid hides its columns %s" % (what, hidden))
+
+
 def enter_a_score(s):
     s.click("Form_Start", "Cmd_Hpt")
     s.window("FORM_RUV_HPT")
-    s.double_click_item("FORM_RUV_HPT", "List1", GROUP)
-    s.wait("the game list of the group", lambda st: len(grid_rows(s, "FORM_RUV_HPT", "Grid1")[0]) == 6)
-    rows, grid = grid_rows(s, "FORM_RUV_HPT", "Grid1")
-    hidden = [c["text"] for c in grid["columns"] if not c["shown"]]
-    if hidden:
-        raise AssertionError("the game grid hides its columns %s" % hidden)
+    load_into_grid(s, "List1", "Grid1", 6, "the game list of the group")
     s.shot("game_list")
     s.type("31")
     s.key("Return")
@@ -152,12 +156,7 @@ def enter_a_score(s):
 
 def evaluate_and_preview(s):
     s.click("FORM_RUV_HPT", "Cmd_Auswertung")
-    s.double_click_item("FORM_RUV_HPT", "List2", GROUP)
-    s.wait("the standings", lambda st: len(grid_rows(s, "FORM_RUV_HPT", "Grid2")[0]) == 4)
-    rows, grid = grid_rows(s, "FORM_RUV_HPT", "Grid2")
-    hidden = [c["text"] for c in grid["columns"] if not c["shown"]]
-    if hidden:
-        raise AssertionError("the standings grid hides its columns %s" % hidden)
+    load_into_grid(s, "List2", "Grid2", 4, "the standings")
     s.shot("standings")
     s.click("FORM_RUV_HPT", "Drucken")
     preview = s.window("PreviewForm")
@@ -253,8 +252,7 @@ def tour_every_screen(s):
 
     def group_stage():
         visit(s, "FORM_RUV_HPT", "Cmd_Info_Maus", "FORM_INFO_ERG_EINGABE", "Cmd_Beenden")
-        s.double_click_item("FORM_RUV_HPT", "List1", GROUP)
-        s.wait("the game list", lambda st: len(grid_rows(s, "FORM_RUV_HPT", "Grid1")[0]) == 6)
+        load_into_grid(s, "List1", "Grid1", 6, "the game list")
         rows, _ = grid_rows(s, "FORM_RUV_HPT", "Grid1")
         x, y, w, h = rows[1]["rect"]
         grid = s.control("FORM_RUV_HPT", "Grid1")
