@@ -329,6 +329,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--keep-all", action="store_true", help="keep every screenshot")
+    parser.add_argument("--window-manager", help="run under this window manager (e.g. openbox)")
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
     shutil.rmtree(args.out, ignore_errors=True)
@@ -339,6 +340,13 @@ def main():
     display_dir = os.path.join(drives, "C", "EXTERNE_v_ERGEBNISANZEIGE")
     os.makedirs(work)
     server, display = start_x(args.out)
+    manager = None
+    if args.window_manager:
+        if not shutil.which(args.window_manager):
+            raise SystemExit("%s is missing: run scripts/install-deps.sh" % args.window_manager)
+        manager = subprocess.Popen([args.window_manager], env=dict(os.environ, DISPLAY=display),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1)
     program = None
     probe = os.path.join(args.out, "probe.json")
     s = Screen(display, probe, args.out, SCREEN)
@@ -374,6 +382,9 @@ def main():
     finally:
         if program and program.poll() is None:
             program.kill()
+        if manager:
+            manager.terminate()
+            manager.wait()
         server.terminate()
         server.wait()
         shutil.rmtree(root, ignore_errors=True)
