@@ -18,8 +18,8 @@
 #include <map>
 #include <memory>
 
+#include "app/start_program.h"
 #include "shell/display_feed.h"
-#include "shell/start_program.h"
 #include "shell/startup_refresh.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"

@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QDir>
 
+#include "app/start_program.h"
 #include "platform/blank_titles.h"
 #include "platform/gui_probe.h"
 #include "platform/qt_translations.h"
-#include "shell/start_program.h"
 
 // The working folder is the folder given as the first argument, else the current folder.
 int main(int argc, char** argv) {

@@ -6,9 +6,9 @@
 
 #include "groups/group_members.h"
 #include "groups/schedule_block.h"
-#include "participants/group_code.h"
 #include "platform/messages.h"
 #include "shell/display_feed.h"
+#include "shell/group_code.h"
 #include "shell/table_defs.h"
 #include "store/compare.h"
 #include "store/session.h"

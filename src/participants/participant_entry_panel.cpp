@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "participants/entry_widgets.h"
-#include "participants/group_code.h"
 #include "platform/messages.h"
+#include "shell/group_code.h"
 #include "store/compare.h"
 
 namespace participants {

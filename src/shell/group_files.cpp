@@ -1,6 +1,6 @@
 #include "shell/group_files.h"
 
-#include "participants/group_code.h"
+#include "shell/group_code.h"
 #include "store/store_error.h"
 
 namespace shell {

@@ -9,16 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "federation/download_chooser.h"
-#include "federation/download_import.h"
-#include "federation/info_form_ctt.h"
-#include "federation/new_tournament_import.h"
-#include "federation/participant_update.h"
-#include "federation/rating_list.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
 #include "platform/text_rows.h"
+#include "shell/click_tt_actions.h"
 #include "shell/group_files.h"
 #include "shell/group_pick_list.h"
 #include "shell/knockout_screens.h"
@@ -162,7 +157,9 @@ void ClearDaten::buildControls() {
         else if (qstrcmp(f.member, "cmd_Convert_csv") == 0)
             connect(b, &QPushButton::clicked, this, &ClearDaten::onConvertCsv);
         else
-            connect(b, &QPushButton::clicked, this, [this] { federation::showInfoFormCtt(this); });
+            connect(b, &QPushButton::clicked, this, [this] {
+                if (clickTtActions().showInfo) clickTtActions().showInfo(this);
+            });
         root->addWidget(b);
     }
 
@@ -282,24 +279,24 @@ void ClearDaten::onClearAll() {
 
 void ClearDaten::onClickTt() {
     // The list holds no table open, so it need not let go of one before the import.
+    const ClickTtActions& actions = clickTtActions();
+    if (!actions.readDownload || !actions.tournamentName || !actions.takeParticipants) return;
     setUpdatesEnabled(false);
-    const QString result = federation::xml_Einlesen2(work_, federation::kNewTournament);
-    if (result == federation::kAbbruch || !reset()) {
+    if (!actions.readDownload(work_) || !reset()) {
         setUpdatesEnabled(true);
         return;
     }
-    int withoutRating = 0;
+    ClickTtDone closing;
     try {
-        name_->setText(federation::downloadTournamentName(work_));
-        withoutRating = federation::takeSinglesIntoParticipants(work_);
+        name_->setText(actions.tournamentName(work_));
+        closing = actions.takeParticipants(work_);
     } catch (const store::StoreError& e) {
         setUpdatesEnabled(true);
         storeFailed(e.message());
         return;
     }
     setUpdatesEnabled(true);
-    platform::messages().ask(federation::importDoneText(withoutRating),
-                             federation::kImportDoneTitle, platform::Icon::Question,
+    platform::messages().ask(closing.text, closing.title, platform::Icon::Question,
                              platform::Buttons::Ok);
 }
 
@@ -307,20 +304,20 @@ void ClearDaten::Cmd_Click_aktualisieren_Click() {
     // The update closes every table, so the group list lets go of its data and stays empty
     // until the screen is opened again, whatever the update's outcome.
     list1_->clear();
-    federation::UpdateEntry entry;
-    entry.form = federation::ReattachForm::ResetScreen;
-    federation::runParticipantUpdate(work_, entry);
+    if (clickTtActions().updateParticipants) clickTtActions().updateParticipants(work_);
 }
 
 void ClearDaten::onConvertCsv() {
-    const QString path = federation::fileChooser()({{}, {}, QStringLiteral("*.csv")});
+    const ClickTtActions& actions = clickTtActions();
+    if (!actions.chooseRatingList || !actions.convertRatingList) return;
+    const QString path = actions.chooseRatingList();
     if (path.isEmpty()) return;
     // The conversion works on closed tables: the group lists stay empty until the screen is
     // opened again.
     list1_->clear();
     list2_->clear();
     updateDeleteButton();
-    federation::convertRatingList(work_, path);
+    actions.convertRatingList(work_, path);
 }
 
 void ClearDaten::alles_loeschen() {

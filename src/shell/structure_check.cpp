@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-#include "knockout/common/table_occupancy.h"
 #include "shell/age_classes.h"
 #include "shell/group_files.h"
+#include "shell/occupancy_rebuild.h"
 #include "shell/schedule_tables.h"
 #include "shell/seeding_tables.h"
 #include "shell/table_defs.h"
@@ -55,11 +55,7 @@ void rebuildTableOccupancy(const WorkFolder& folder) {
     } else {
         occ = &session.open(name);
     }
-    knockout::clearOccupancy(*occ);
-    knockout::tischbelHptTroNeu(session, *occ, QStringLiteral("KO_Hpt_Tro"), QStringLiteral("16er"),
-                                QStringLiteral("JA"));
-    knockout::tischbelHptTroNeu(session, *occ, QStringLiteral("KO_Hpt8_Tro8"),
-                                QStringLiteral("8er"), QStringLiteral("JA"));
+    occupancyRebuild()(session, *occ);
     session.closeAll();
 }
 

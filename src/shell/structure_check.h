@@ -9,9 +9,9 @@ namespace shell {
 
 // Makes the working folder usable for this program version: creates missing tables, brings old
 // layouts to the current one without losing rows, drops group-list rows whose game table has
-// gone, rewrites the fixed tables and rebuilds the table occupancy. Mode "START" or "RESTORE";
-// both do the same. Throws store::StoreError when a table cannot be read or written; a
-// migration then leaves the old file as it was.
+// gone, rewrites the fixed tables and rebuilds the table occupancy (through occupancyRebuild()).
+// Mode "START" or "RESTORE"; both do the same. Throws store::StoreError when a table cannot be read
+// or written; a migration then leaves the old file as it was.
 void structurPruef(const store::WorkFolder& folder, const QString& mode);
 
 // Removes a leftover index file of tt_alle; the tags themselves live in memory and are built

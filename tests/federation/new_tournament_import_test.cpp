@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/program_actions.h"
 #include "federation/download_chooser.h"
 #include "federation/download_import.h"
 #include "platform/recording_messages.h"
@@ -20,6 +21,7 @@ namespace {
 class NewTournamentImport : public ::testing::Test {
   protected:
     void SetUp() override {
+        shell::wireProgramActions();  // the reset screen's buttons, as the program starts
         shell::writeAgeClassTable(tmp.folder());
         store::Table alle =
             store::Table::create(tmp.folder().tablePath("tt_alle"), tables::ttAlle());

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/program_actions.h"
 #include "federation/download_chooser.h"
 #include "federation/new_tournament_import.h"
 #include "platform/recording_messages.h"
@@ -265,6 +266,7 @@ TEST_F(ParticipantUpdate, BrokenTournamentIsReportedBeforeTheFileChoice) {
 }
 
 TEST_F(ParticipantUpdate, ResetScreenButtonRunsTheUpdate) {
+    shell::wireProgramActions();  // the reset screen's buttons, as the program starts
     shell::writeAgeClassTable(work());
     update_tables::write(work(), QStringLiteral("tt_ausw"), tables::ttAusw(), {{{"gruppe", "H1"}}});
     update_tables::write(work(), QStringLiteral("H1"), tables::gameTable(), {});

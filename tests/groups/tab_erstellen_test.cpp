@@ -11,11 +11,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/main_menu.h"
 #include "group_screen_fixture.h"
 #include "groups/group_registration.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
-#include "shell/main_menu.h"
 
 using groups::TabErstellen;
 

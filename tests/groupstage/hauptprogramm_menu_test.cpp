@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/main_menu.h"
 #include "federation/download_chooser.h"
 #include "groups/tournament_folder.h"
 #include "platform/program_flags.h"
@@ -12,7 +13,6 @@
 #include "platform/screen_registry.h"
 #include "platform/window_checks.h"
 #include "shell/display_feed.h"
-#include "shell/main_menu.h"
 
 namespace {
 

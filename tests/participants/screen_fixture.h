@@ -18,12 +18,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/main_menu.h"
 #include "participants/entry_folder.h"
 #include "participants/participant_grid.h"
 #include "participants/participant_screen.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
-#include "shell/main_menu.h"
 #include "store/session.h"
 #include "store/store_error.h"
 #include "support/item_rows.h"

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/main_menu.h"
+#include "app/start_program.h"
 #include "federation/austausch_hand_input.h"
 #include "federation/ctt_tln_wahl.h"
 #include "federation/download_import.h"
@@ -35,10 +37,8 @@
 #include "platform/window_checks.h"
 #include "shell/age_classes.h"
 #include "shell/backup_screen.h"
-#include "shell/main_menu.h"
 #include "shell/new_tournament_screen.h"
 #include "shell/raw_editor.h"
-#include "shell/start_program.h"
 #include "store/layout_text.h"
 #include "store/session.h"
 

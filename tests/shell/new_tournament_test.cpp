@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/program_actions.h"
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
@@ -111,6 +112,7 @@ void drop(QListWidget* onto, QListWidget* from) {
 }  // namespace
 
 TEST(ClearDaten, CarriesItsCaptionsAndTheFederationButtonsOnlySaySo) {
+    shell::wireProgramActions();  // the federation's buttons, as the program starts
     Venue v;
     platform::ScopedMessages msgs;
     Screen sc(v);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/program_actions.h"
 #include "shell/startup_tables.h"
 #include "shell/structure_check.h"
 #include "shell/table_defs.h"
@@ -222,6 +223,7 @@ TEST(StructureCheck, TableOccupancyInAnOldLayoutComesBackWithTwentyFourEmptyRows
 }
 
 TEST(StructureCheck, CurrentTableOccupancyKeepsItsRowsAndIsRebuiltFromCalledMatches) {
+    shell::wireProgramActions();  // the knock-out rebuild, as the program starts
     TempFolder tmp;
     {
         Table occ(tmp.file("Hpt_Tro_Tisch.dbf"), tables::hptTroTisch());

@@ -156,4 +156,12 @@ void tischbelTop24aNeu(store::Session& session, store::Table& target, const QStr
                      store::trimmedEquals(ja, u"JA"));
 }
 
+void rebuildHptTroOccupancy(store::Session& session, store::Table& target) {
+    clearOccupancy(target);
+    tischbelHptTroNeu(session, target, QStringLiteral("KO_Hpt_Tro"), QStringLiteral("16er"),
+                      QStringLiteral("JA"));
+    tischbelHptTroNeu(session, target, QStringLiteral("KO_Hpt8_Tro8"), QStringLiteral("8er"),
+                      QStringLiteral("JA"));
+}
+
 }  // namespace knockout

@@ -26,4 +26,9 @@ void tischbelTop24aNeu(store::Session& session, store::Table& target, const QStr
 // Empties every occupancy field of every row, keeping the table numbers.
 void clearOccupancy(store::Table& target);
 
+// The occupancy of the eight- and sixteen-player main and consolation knock-outs anew: every
+// field emptied, then filled from the called matches of both bracket tables. The structure check
+// runs it at every start and restore.
+void rebuildHptTroOccupancy(store::Session& session, store::Table& target);
+
 }  // namespace knockout

@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/start_program.h"
 #include "groups/tab_erstellen.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_messages.h"
-#include "shell/start_program.h"
+#include "shell/click_tt_actions.h"
+#include "shell/new_tournament_screen.h"
+#include "shell/occupancy_rebuild.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/session.h"
@@ -76,4 +80,61 @@ TEST(ProgramActions, ThePrintDialogOfTheGroupScreenWritesAWorkbook) {
     EXPECT_EQ(r.text(QStringLiteral("C2")), QStringLiteral("A1 Spieler 1"));
     EXPECT_EQ(r.text(QStringLiteral("C3")), QStringLiteral("A1 Spieler 2"));
     EXPECT_EQ(r.text(QStringLiteral("C5")), QStringLiteral("B2 Spieler 1"));
+}
+
+// The start fills the table occupancy from a called knock-out match and the new-tournament
+// screen's help button opens the federation's help window: the hooks of the lower layers are in
+// place before the structure check runs.
+TEST(ProgramActions, TheStartFillsTheOccupancyAndTheResetScreenReachesTheFederation) {
+    TempFolder tmp;
+    shell::setOccupancyRebuild({});
+    shell::setClickTtActions({});
+    const QByteArray drivesBefore = qgetenv("RUV_LAUFWERKE");
+    qputenv("RUV_LAUFWERKE", tmp.path().toUtf8());
+    platform::ScopedMessages msgs;
+    shell::StartEnvironment env;
+    env.workDir = tmp.file(QStringLiteral("turnier"));
+    env.displayDir = tmp.file(QStringLiteral("anzeige"));
+    QDir().mkpath(env.workDir);
+    QDir().mkpath(env.displayDir);
+    const store::WorkFolder work(env.workDir);
+    {
+        store::Table occ(work.tablePath(QStringLiteral("Hpt_Tro_Tisch")), tables::hptTroTisch());
+        for (int i = 1; i <= 24; ++i)
+            occ.setText(occ.appendBlank(), "tisch", QString::number(i).rightJustified(2, u' '));
+        occ.save();
+        store::Table ko(work.tablePath(QStringLiteral("KO_Hpt_Tro")), tables::koHptTro());
+        for (int i = 0; i < 2; ++i) {
+            const int r = ko.appendBlank();
+            ko.setInteger(r, "D_0", 3);
+            ko.setText(r, "D_1", QStringLiteral("H"));
+            ko.setInteger(r, "D_3", 1);
+            ko.setInteger(r, "Setz_Nr", i + 1);
+            ko.setInteger(r, "Mal", 1);
+            ko.setInteger(r, "Lfd_nr", i + 1);
+            ko.setText(r, "Spi",
+                       i == 0 ? QStringLiteral("Adler, Ben") : QStringLiteral("Berg, Anna"));
+        }
+        ko.setText(0, "Gew", QStringLiteral("<Tisch: 7"));
+        ko.setText(0, "T_1", QStringLiteral(" 7"));
+        ko.save();
+    }
+    shell::startUp(env);
+    qputenv("RUV_LAUFWERKE", drivesBefore);
+    const store::Table occ = store::Table::load(work.tablePath(QStringLiteral("Hpt_Tro_Tisch")));
+    EXPECT_EQ(occ.trimmed(6, "spieler1"), QStringLiteral("Adler, Ben"));
+    EXPECT_EQ(occ.trimmed(6, "feldname"), QStringLiteral("R1"));
+
+    QPointer<shell::ClearDaten> screen = new shell::ClearDaten(work, env.displayDir);
+    screen->show();
+    QString helpTitle;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            helpTitle = d->windowTitle();
+            d->reject();
+        }
+    });
+    screen->findChild<QPushButton*>(QStringLiteral("Cmd_Info_Click_tt"))->click();
+    EXPECT_EQ(helpTitle, QStringLiteral("Teilnehmer exportieren und Ergebnisse importieren."));
+    screen->close();
 }

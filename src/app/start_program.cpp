@@ -1,4 +1,4 @@
-#include "shell/start_program.h"
+#include "app/start_program.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,14 +7,14 @@
 #include <QMenuBar>
 #include <QSessionManager>
 
+#include "app/main_menu.h"
+#include "app/program_actions.h"
 #include "graphic/graphic.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/path_map.h"
 #include "platform/program_flags.h"
 #include "shell/folder_lock.h"
-#include "shell/main_menu.h"
-#include "shell/program_actions.h"
 #include "shell/startup_refresh.h"
 #include "shell/startup_tables.h"
 #include "shell/structure_check.h"

@@ -1,4 +1,4 @@
-#include "shell/main_menu.h"
+#include "app/main_menu.h"
 
 #include "groups/tab_erstellen.h"
 #include "groupstage/ruv_hpt.h"

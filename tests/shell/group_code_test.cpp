@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "participants/group_code.h"
 #include "platform/recording_messages.h"
+#include "shell/group_code.h"
 
 using participants::checkGroupCode;
 

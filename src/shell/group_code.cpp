@@ -1,4 +1,4 @@
-#include "participants/group_code.h"
+#include "shell/group_code.h"
 
 #include "platform/messages.h"
 

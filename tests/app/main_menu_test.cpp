@@ -11,12 +11,12 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/main_menu.h"
+#include "app/start_program.h"
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
-#include "shell/main_menu.h"
 #include "shell/raw_editor.h"
-#include "shell/start_program.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "support/temp_folder.h"

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 
+#include "app/start_program.h"
 #include "platform/recording_messages.h"
 #include "shell/folder_lock.h"
-#include "shell/start_program.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -1,0 +1,54 @@
+#include "app/program_actions.h"
+
+#include "federation/download_chooser.h"
+#include "federation/download_import.h"
+#include "federation/info_form_ctt.h"
+#include "federation/new_tournament_import.h"
+#include "federation/participant_update.h"
+#include "federation/rating_list.h"
+#include "knockout/common/table_occupancy.h"
+#include "participants/print_dialog_excel.h"
+#include "participants/print_dialog_sheet.h"
+#include "shell/click_tt_actions.h"
+#include "shell/occupancy_rebuild.h"
+
+namespace shell {
+namespace {
+
+ClickTtActions federationActions() {
+    ClickTtActions a;
+    a.readDownload = [](const store::WorkFolder& work) {
+        return federation::xml_Einlesen2(work, federation::kNewTournament) != federation::kAbbruch;
+    };
+    a.tournamentName = federation::downloadTournamentName;
+    a.takeParticipants = [](const store::WorkFolder& work) {
+        const int withoutRating = federation::takeSinglesIntoParticipants(work);
+        return ClickTtDone{federation::importDoneText(withoutRating), federation::kImportDoneTitle};
+    };
+    a.updateParticipants = [](const store::WorkFolder& work) {
+        federation::UpdateEntry entry;
+        entry.form = federation::ReattachForm::ResetScreen;
+        federation::runParticipantUpdate(work, entry);
+    };
+    a.chooseRatingList = [] {
+        return federation::fileChooser()({{}, {}, QStringLiteral("*.csv")});
+    };
+    a.convertRatingList = [](const store::WorkFolder& work, const QString& path) {
+        federation::convertRatingList(work, path);
+    };
+    a.showInfo = federation::showInfoFormCtt;
+    return a;
+}
+
+}  // namespace
+
+void wireProgramActions() {
+    // The print dialog opens from the participant screen and from the group formation screen.
+    participants::setPrintDialogExcel(participants::writePrintDialogSheet);
+    // The new-tournament screen carries the federation's import buttons.
+    setClickTtActions(federationActions());
+    // The structure check of every start and restore fills the occupancy from the knock-outs.
+    setOccupancyRebuild(knockout::rebuildHptTroOccupancy);
+}
+
+}  // namespace shell
