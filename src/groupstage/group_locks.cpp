@@ -147,10 +147,6 @@ void GroupLockPanel::cancel() {
     locks_.clear();
 }
 
-int GroupLockPanel::freeCount() const {
-    return free_->count();
-}
-
 void GroupLockPanel::lockSelected(QListWidget* from, bool lock) {
     for (QListWidgetItem* item : from->selectedItems()) {
         const QString code = item->data(Qt::UserRole).toString();

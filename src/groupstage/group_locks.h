@@ -40,7 +40,6 @@ class GroupLockPanel : public QFrame {
 
     void open(const store::WorkFolder& work);
     void cancel();
-    int freeCount() const;
 
   signals:
     // tt_ausw was written; anyLocked: a group other than a collective one is locked.
