@@ -29,14 +29,6 @@ namespace participants {
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* member, const QString& caption,
-                    const QString& tooltip = {}) {
-    QPushButton* b = platform::namedButton(parent, member, caption, tooltip);
-    // Enter must not start a print.
-    b->setAutoDefault(false);
-    return b;
-}
-
 QToolButton* toggle(QWidget* parent, const char* member) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(member));
@@ -92,17 +84,27 @@ void gr_e_druck::buildControls() {
     gewaehlt_->setToolTip(
         QStringLiteral("Ausdruck Reihenfolge ändern durch Verschieben der grauen Klötze."));
 
-    QPushButton* right = button(this, "Cmd_Rechts", QStringLiteral(">"));
-    QPushButton* allRight = button(this, "Cmd_AlleRechts", QStringLiteral(">>"));
-    QPushButton* left = button(this, "Cmd_Links", QStringLiteral("<"));
-    QPushButton* allLeft = button(this, "Cmd_AlleLinks", QStringLiteral("<<"));
-    drucken1_ = button(this, "Cmd_Drucken1", QStringLiteral("DRUCKEN  1"),
-                       QStringLiteral("mit Bericht 1: ausgewählte Gruppen ausdrucken."));
-    drucken2_ = button(this, "Cmd_Drucken2", QStringLiteral("DRUCKEN  2"),
-                       QStringLiteral("mit Bericht 2: ausgewählte Gruppen ausdrucken."));
-    QPushButton* excel = button(this, "Cmd_Excel", QStringLiteral("Excel"),
-                                QStringLiteral("Übernahme der Daten nach Excel"));
-    QPushButton* beenden = button(this, "Cmd_Beenden", QStringLiteral("Beenden"));
+    QPushButton* right = platform::namedButton(this, "Cmd_Rechts", QStringLiteral(">"), {},
+                                               platform::AutoDefault::Off);
+    QPushButton* allRight = platform::namedButton(this, "Cmd_AlleRechts", QStringLiteral(">>"), {},
+                                                  platform::AutoDefault::Off);
+    QPushButton* left = platform::namedButton(this, "Cmd_Links", QStringLiteral("<"), {},
+                                              platform::AutoDefault::Off);
+    QPushButton* allLeft = platform::namedButton(this, "Cmd_AlleLinks", QStringLiteral("<<"), {},
+                                                 platform::AutoDefault::Off);
+    drucken1_ =
+        platform::namedButton(this, "Cmd_Drucken1", QStringLiteral("DRUCKEN  1"),
+                              QStringLiteral("mit Bericht 1: ausgewählte Gruppen ausdrucken."),
+                              platform::AutoDefault::Off);
+    drucken2_ =
+        platform::namedButton(this, "Cmd_Drucken2", QStringLiteral("DRUCKEN  2"),
+                              QStringLiteral("mit Bericht 2: ausgewählte Gruppen ausdrucken."),
+                              platform::AutoDefault::Off);
+    QPushButton* excel = platform::namedButton(this, "Cmd_Excel", QStringLiteral("Excel"),
+                                               QStringLiteral("Übernahme der Daten nach Excel"),
+                                               platform::AutoDefault::Off);
+    QPushButton* beenden = platform::namedButton(this, "Cmd_Beenden", QStringLiteral("Beenden"), {},
+                                                 platform::AutoDefault::Off);
 
     vorschau_ = toggle(this, "Check_Vorschau");
     vorschau_->setIcon(graphicIcon("preview_off.bmp"));

@@ -1,6 +1,6 @@
 #include "participants/print_dialog_excel.h"
 
-#include "platform/messages.h"
+#include "platform/not_available.h"
 
 namespace participants {
 
@@ -8,8 +8,7 @@ namespace {
 
 PrintDialogExcel notAvailable() {
     return [](const store::Table&, const std::vector<int>&) {
-        platform::messages().timed(
-            QStringLiteral("„Excel“ ist in dieser Version noch nicht verfügbar."), 2000);
+        platform::tellNotAvailable(QStringLiteral("Excel"));
     };
 }
 

@@ -16,6 +16,7 @@
 #include "federation/participant_update.h"
 #include "federation/rating_list.h"
 #include "platform/messages.h"
+#include "platform/named_button.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
 #include "platform/text_rows.h"
@@ -64,11 +65,7 @@ ClearDaten::ClearDaten(store::WorkFolder work, QString displayDir, DisplayIo io,
 
 QPushButton* ClearDaten::addButton(const char* member, const QString& caption,
                                    const QString& tooltip) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(member));
-    b->setAutoDefault(false);
-    if (!tooltip.isEmpty()) b->setToolTip(tooltip);
-    return b;
+    return platform::namedButton(this, member, caption, tooltip, platform::AutoDefault::Off);
 }
 
 void ClearDaten::buildControls() {

@@ -254,6 +254,9 @@ TEST(PrintPage, HiddenBarcodeSettings) {
     EXPECT_TRUE(chooser->isHidden());
     QTest::mouseClick(box, Qt::RightButton, Qt::ControlModifier);
     EXPECT_TRUE(chooser->isHidden());
+    // The same gesture as everywhere else in the program: a further key held is another click.
+    QTest::mouseClick(box, Qt::RightButton, secret | Qt::ShiftModifier);
+    EXPECT_TRUE(chooser->isHidden());
     QTest::mouseClick(box, Qt::RightButton, secret);
     EXPECT_FALSE(chooser->isHidden());
     child<QRadioButton>(*t.page, "Opt_dpi4")->click();

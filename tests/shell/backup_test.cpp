@@ -6,10 +6,12 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
+#include "platform/vertical_label.h"
 #include "shell/backup_screen.h"
 #include "shell/backup_set.h"
 #include "shell/restore_set.h"
@@ -151,7 +153,7 @@ TEST(BackupRuv, CarriesItsCaptionsAndStartsOnTheWorkingFolder) {
         EXPECT_EQ(sc.get(c.member)->text(), s(c.caption)) << c.member;
         EXPECT_EQ(sc.get(c.member)->toolTip(), s(c.tooltip)) << c.member;
     }
-    const auto* newFolder = sc.get<QAbstractButton>("Lbl_Neues_Verzeichnis");
+    const auto* newFolder = sc.get<platform::VerticalLabel>("Lbl_Neues_Verzeichnis");
     EXPECT_EQ(newFolder->text(), s("Neues Verzeichnis "));
     EXPECT_EQ(newFolder->toolTip(), s("Neues Unterverzeichnis anlegen !"));
     EXPECT_TRUE(sc.get<QLabel>("Lbl_Info")->text().contains(s("ruv__copy")));
@@ -658,7 +660,7 @@ TEST(BackupRuv, ANewFolderIsMadeInTheShownFolderAfterAQuestion) {
         platform::ScopedMessages msgs;
         Screen sc(v);
         sc.w->showFolder(v.stick);
-        sc.get<QAbstractButton>("Lbl_Neues_Verzeichnis")->click();
+        QTest::mouseClick(sc.get<platform::VerticalLabel>("Lbl_Neues_Verzeichnis"), Qt::LeftButton);
         auto* name = sc.get<QLineEdit>("Txt_Neues_Verzeichnis");
         EXPECT_FALSE(name->isHidden());
         EXPECT_FALSE(sc.get<QLineEdit>("Txt_Basis_Verzeichnis")->isHidden());
