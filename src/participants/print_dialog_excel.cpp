@@ -1,6 +1,7 @@
 #include "participants/print_dialog_excel.h"
 
 #include "platform/not_available.h"
+#include "platform/swappable.h"
 
 namespace participants {
 
@@ -12,21 +13,21 @@ PrintDialogExcel notAvailable() {
     };
 }
 
-PrintDialogExcel& installed() {
-    static PrintDialogExcel writer = notAvailable();
+platform::Swappable<PrintDialogExcel>& installed() {
+    static platform::Swappable<PrintDialogExcel> writer;
     return writer;
 }
 
 }  // namespace
 
 const PrintDialogExcel& printDialogExcel() {
-    return installed();
+    static const PrintDialogExcel notice = notAvailable();
+    return installed().installed() ? installed().installed() : notice;
 }
 
 PrintDialogExcel setPrintDialogExcel(PrintDialogExcel writer) {
-    PrintDialogExcel before = std::move(installed());
-    installed() = writer ? std::move(writer) : notAvailable();
-    return before;
+    PrintDialogExcel before = installed().install(std::move(writer));
+    return before ? before : notAvailable();
 }
 
 }  // namespace participants
