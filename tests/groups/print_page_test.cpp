@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/named_child.h"
 #include "support/qt_print.h"
 
 #include <QCheckBox>
@@ -27,9 +28,7 @@ namespace {
 
 template <typename T>
 T* child(QWidget& w, const char* name) {
-    T* c = w.findChild<T*>(QString::fromLatin1(name));
-    if (!c) ADD_FAILURE() << "no control " << name;
-    return c;
+    return namedChild<T>(&w, name);
 }
 
 struct Page {

@@ -19,6 +19,7 @@
 #include "platform/drop_list.h"
 #include "platform/recording_messages.h"
 #include "platform/recording_report_output.h"
+#include "support/named_child.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 
@@ -55,9 +56,7 @@ class PrintDialogFixture : public ::testing::Test {
 
     template <typename T>
     T* control(const char* name) {
-        T* w = dialog_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return namedChild<T>(dialog_, name);
     }
     platform::DropList* auswahl() { return control<platform::DropList>("List_Auswahl"); }
     platform::DropList* gewaehlt() { return control<platform::DropList>("List_Gewaehlt"); }

@@ -16,7 +16,9 @@
 #include "shell/backup_set.h"
 #include "shell/restore_set.h"
 #include "store/store_error.h"
+#include "support/named_child.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 #include "tournament_files.h"
 
@@ -24,10 +26,6 @@ using platform::Answer;
 using namespace shellfiles;
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // The working folder P, a chosen backup folder and the display folder side by side.
 struct Venue : Folders {
@@ -65,9 +63,7 @@ struct Screen {
     ~Screen() { delete w.data(); }
     template <class T = QPushButton>
     T* get(const char* name) const {
-        T* c = w->findChild<T*>(s(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return namedChild<T>(w, name);
     }
     void click(const char* name) const { get(name)->click(); }
 };

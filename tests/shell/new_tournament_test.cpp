@@ -18,7 +18,9 @@
 #include "shell/knockout_screens.h"
 #include "shell/new_tournament.h"
 #include "shell/new_tournament_screen.h"
+#include "support/named_child.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 #include "tournament_files.h"
 
@@ -26,10 +28,6 @@ using platform::Answer;
 using namespace shellfiles;
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // A working folder with a display folder beside it; the display folder's waits are recorded.
 struct Venue {
@@ -74,9 +72,7 @@ struct Screen {
     ~Screen() { delete w.data(); }
     template <class T = QPushButton>
     T* get(const char* name) const {
-        T* c = w->findChild<T*>(s(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return namedChild<T>(w, name);
     }
     platform::DropList* list(const char* name) const { return get<platform::DropList>(name); }
     void click(const char* name) const { get(name)->click(); }
