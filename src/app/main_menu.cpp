@@ -20,7 +20,9 @@
 #include "graphic/graphic.h"
 #include "participants/participant_actions.h"
 #include "participants/participant_screen.h"
+#include "platform/ctrl_alt_click.h"
 #include "platform/messages.h"
+#include "platform/not_available.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
 #include "platform/vertical_label.h"
@@ -65,11 +67,7 @@ GesturePicture::GesturePicture(const char* file, QWidget* parent) : QLabel(paren
 }
 
 void GesturePicture::mousePressEvent(QMouseEvent* event) {
-    const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                            Qt::ShiftModifier | Qt::MetaModifier);
-    if (event->button() == Qt::RightButton && mods == (Qt::ControlModifier | Qt::AltModifier)) {
-        emit gesture();
-    }
+    if (platform::isCtrlAltRightClick(*event)) emit gesture();
     QLabel::mousePressEvent(event);
 }
 
@@ -235,8 +233,7 @@ void MainMenu::buildTitleBlock() {
 }
 
 void MainMenu::notAvailable(const QString& caption) {
-    platform::messages().timed(
-        QStringLiteral("„%1“ ist in dieser Version noch nicht verfügbar.").arg(caption), 2000);
+    platform::tellNotAvailable(caption);
 }
 
 void MainMenu::openRawEditor(const QString& table) {

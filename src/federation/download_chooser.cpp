@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include "platform/swappable.h"
+
 namespace federation {
 
 namespace {
@@ -19,8 +21,8 @@ QString dialogChoice(const FileChoice& choice) {
     return dialog.selectedFiles().first();
 }
 
-FileChooser& installed() {
-    static FileChooser chooser;
+platform::Swappable<FileChooser>& installed() {
+    static platform::Swappable<FileChooser> chooser;
     return chooser;
 }
 
@@ -28,13 +30,11 @@ FileChooser& installed() {
 
 const FileChooser& fileChooser() {
     static const FileChooser dialog = dialogChoice;
-    return installed() ? installed() : dialog;
+    return installed().installed() ? installed().installed() : dialog;
 }
 
 FileChooser installFileChooser(FileChooser chooser) {
-    FileChooser previous = std::move(installed());
-    installed() = std::move(chooser);
-    return previous;
+    return installed().install(std::move(chooser));
 }
 
 }  // namespace federation

@@ -17,7 +17,7 @@ namespace {
 const char* const kCopied[] = {"Verein", "Bezirk",     "Sex",      "Geb_Jahr",
                                "ttr",    "InternalNr", "Nachname", "Vorname"};
 
-// The ten player fields that tmp_Tln takes over from ctt_Wahl.
+// The nine player fields, Name to Vorname, that tmp_Tln takes over from ctt_Wahl.
 const char* const kPlayerFields[] = {"Name", "Verein",     "Bezirk",   "Sex",    "Geb_Jahr",
                                      "ttr",  "InternalNr", "Nachname", "Vorname"};
 

@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "groups/drop_list.h"
 #include "groups/excel_game_lists.h"
-#include "groups/group_mover.h"
+#include "platform/drop_list.h"
+#include "platform/group_mover.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
 
@@ -20,7 +20,7 @@ ExcelPage::ExcelPage(const store::WorkFolder& work, QWidget* parent)
     auto* root = new QVBoxLayout(this);
     root->addWidget(
         new QLabel(QStringLiteral("Gruppen für eigene Berichte ins EXCEL übernehmen. "), this));
-    mover_ = new GroupMover(2, QStringLiteral("Gruppe , 2-20er System"), this);
+    mover_ = new platform::GroupMover(2, QStringLiteral("Gruppe , 2-20er System"), this);
     mover_->availableList()->setToolTip(QStringLiteral("Gruppe , 2-20er System"));
     root->addWidget(mover_, 1);
     auto* bottom = new QHBoxLayout;
@@ -40,7 +40,7 @@ ExcelPage::ExcelPage(const store::WorkFolder& work, QWidget* parent)
 }
 
 void ExcelPage::setGroups(const QList<QPair<QString, QString>>& groups) {
-    std::vector<GroupMover::Row> rows;
+    std::vector<platform::GroupMover::Row> rows;
     for (const auto& g : groups) rows.push_back({g.first, g.second, QString()});
     mover_->setAvailable(rows);
     if (!rows.empty()) mover_->selectAvailable(0);

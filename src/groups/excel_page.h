@@ -6,9 +6,11 @@
 #include "store/work_folder.h"
 
 // The page on which the operator chooses groups for the two spreadsheet exports.
-namespace groups {
-
+namespace platform {
 class GroupMover;
+}
+
+namespace groups {
 
 class ExcelPage : public QWidget {
     Q_OBJECT
@@ -31,7 +33,7 @@ class ExcelPage : public QWidget {
 
     store::WorkFolder work_;
     QString turnierName_;
-    GroupMover* mover_ = nullptr;
+    platform::GroupMover* mover_ = nullptr;
 };
 
 }  // namespace groups

@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "groups/drop_list.h"
 #include "groups/game_table_builder.h"
 #include "groups/group_registration.h"
 #include "groups/round_order_dialog.h"
+#include "platform/drop_list.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
 #include "store/compare.h"
@@ -48,12 +48,12 @@ void GameListPage::buildControls() {
     auto* lists = new QGridLayout;
     auto* auswahl = new QLabel(QStringLiteral("Auswahl"), this);
     auswahl->setToolTip(QStringLiteral("Gruppe ,  Anzahl Tln ,  \"/\"=Spieleliste erstellt."));
-    choice_ = new DropList({QStringLiteral("Gr."), QStringLiteral("Anz"), QStringLiteral("/")},
-                           false, this);
+    choice_ = new platform::DropList(
+        {QStringLiteral("Gr."), QStringLiteral("Anz"), QStringLiteral("/")}, false, this);
     choice_->setObjectName(QStringLiteral("List1"));
     choice_->setToolTip(auswahl->toolTip());
     choice_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    chosen_ = new DropList({QStringLiteral("Gr.")}, true, this);
+    chosen_ = new platform::DropList({QStringLiteral("Gr.")}, true, this);
     chosen_->setObjectName(QStringLiteral("List2"));
     chosen_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lists->addWidget(auswahl, 0, 0);
@@ -142,10 +142,10 @@ void GameListPage::buildControls() {
     connect(remAll, &QPushButton::clicked, this, [this] { removeAll(); });
     connect(choice_, &QTreeWidget::itemDoubleClicked, this, [this] { add(false); });
     connect(chosen_, &QTreeWidget::itemDoubleClicked, this, [this] { removeSelected(); });
-    connect(choice_, &DropList::droppedFrom, this, [this](QWidget* s) {
+    connect(choice_, &platform::DropList::droppedFrom, this, [this](QWidget* s) {
         if (s == chosen_) removeSelected();
     });
-    connect(chosen_, &DropList::droppedFrom, this, [this](QWidget* s) {
+    connect(chosen_, &platform::DropList::droppedFrom, this, [this](QWidget* s) {
         if (s == choice_) add(false);
     });
     connect(ok_, &QPushButton::clicked, this, [this] { build(); });

@@ -12,9 +12,11 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-namespace groups {
-
+namespace platform {
 class DropList;
+}
+
+namespace groups {
 
 // The page on which the operator chooses groups and builds their game tables.
 class GameListPage : public QWidget {
@@ -54,8 +56,8 @@ class GameListPage : public QWidget {
     std::vector<GroupListRow> groups_;
     int winning_ = 3;
     bool clickBall_ = false;
-    DropList* choice_ = nullptr;
-    DropList* chosen_ = nullptr;
+    platform::DropList* choice_ = nullptr;
+    platform::DropList* chosen_ = nullptr;
     QPushButton* ok_ = nullptr;
     QLabel* gsatz_ = nullptr;
     QLabel* clickBallLabel_ = nullptr;

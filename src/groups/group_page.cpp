@@ -17,12 +17,12 @@
 #include <algorithm>
 
 #include "graphic/graphic.h"
-#include "groups/drop_list.h"
 #include "groups/group_overview_window.h"
 #include "groups/participant_filter_bar.h"
 #include "groups/row_ruler.h"
 #include "participants/participant_lists.h"
 #include "participants/participant_view.h"
+#include "platform/drop_list.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
 #include "platform/screen_registry.h"
@@ -63,8 +63,8 @@ void GroupPage::buildControls() {
     auto* groupsLabel = label(this, nullptr, QStringLiteral("Gruppen:"));
     groupsLabel->setToolTip(
         QStringLiteral("Gruppe ,  Anzahl Tln ,  \"/ \"= Spieleliste erstellt !"));
-    groupList_ = new DropList({QStringLiteral("Gr."), QStringLiteral("Anz"), QStringLiteral("/")},
-                              false, this);
+    groupList_ = new platform::DropList(
+        {QStringLiteral("Gr."), QStringLiteral("Anz"), QStringLiteral("/")}, false, this);
     groupList_->setObjectName(QStringLiteral("Lst_GWahl"));
     groupList_->setToolTip(QStringLiteral("Auswahl durch DblClick"));
     groupList_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -82,9 +82,9 @@ void GroupPage::buildControls() {
     headRow->addStretch();
     grid->addLayout(headRow, 0, 1);
 
-    memberList_ = new DropList({QStringLiteral("Name"), QStringLiteral("Verein"),
-                                QStringLiteral("Bezirk"), QStringLiteral("AK")},
-                               true, this);
+    memberList_ = new platform::DropList({QStringLiteral("Name"), QStringLiteral("Verein"),
+                                          QStringLiteral("Bezirk"), QStringLiteral("AK")},
+                                         true, this);
     memberList_->setObjectName(QStringLiteral("Lst_Gruppe"));
     memberList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Name, club (uncut), district and age class whole, at their field widths.
@@ -119,9 +119,10 @@ void GroupPage::buildControls() {
 
     filter_ = new ParticipantFilterBar(this);
     countLabel_ = label(this, "Lbl_Spieler", QStringLiteral("(---)"));
-    tlnList_ = new DropList({QStringLiteral("Name"), QStringLiteral("Verein"),
-                             QStringLiteral("Bezirk"), QStringLiteral("AK"), QStringLiteral("TTR")},
-                            false, this);
+    tlnList_ = new platform::DropList(
+        {QStringLiteral("Name"), QStringLiteral("Verein"), QStringLiteral("Bezirk"),
+         QStringLiteral("AK"), QStringLiteral("TTR")},
+        false, this);
     tlnList_->setObjectName(QStringLiteral("Lst_Tln"));
     tlnList_->setSelectionMode(QAbstractItemView::SingleSelection);
     // The birth-year layout shows the club with all its 14 characters.
@@ -226,16 +227,16 @@ void GroupPage::buildControls() {
             [this](QTreeWidgetItem* it) { pickGroup(it->text(0)); });
     connect(memberList_, &QTreeWidget::itemDoubleClicked, this, [this] { removeMarked(); });
     connect(tlnList_, &QTreeWidget::itemDoubleClicked, this, [this] { addSelected(); });
-    connect(memberList_, &DropList::droppedFrom, this, [this](QWidget* source) {
+    connect(memberList_, &platform::DropList::droppedFrom, this, [this](QWidget* source) {
         if (source == tlnList_) addSelected();
         if (source == groupList_) {
             if (QTreeWidgetItem* it = groupList_->currentItem()) pickGroup(it->text(0));
         }
     });
-    connect(tlnList_, &DropList::droppedFrom, this, [this](QWidget* source) {
+    connect(tlnList_, &platform::DropList::droppedFrom, this, [this](QWidget* source) {
         if (source == memberList_) removeMarked();
     });
-    connect(memberList_, &DropList::reordered, this, [this] { fromMembersOrder(); });
+    connect(memberList_, &platform::DropList::reordered, this, [this] { fromMembersOrder(); });
     connect(hinzu, &QPushButton::clicked, this, [this] { addSelected(); });
     connect(entf, &QPushButton::clicked, this, [this] { removeMarked(); });
     connect(mover, &QPushButton::clicked, this, [this] { openMoveChooser(); });

@@ -15,9 +15,12 @@ namespace store {
 class Session;
 }
 
+namespace platform {
+class DropList;
+}
+
 namespace groups {
 
-class DropList;
 class ParticipantFilterBar;
 class RowRuler;
 
@@ -79,9 +82,9 @@ class GroupPage : public QWidget {
     bool vorschlag_ja_ = false;
     bool boxCleared_ = false;
 
-    DropList* groupList_ = nullptr;
-    DropList* memberList_ = nullptr;
-    DropList* tlnList_ = nullptr;
+    platform::DropList* groupList_ = nullptr;
+    platform::DropList* memberList_ = nullptr;
+    platform::DropList* tlnList_ = nullptr;
     RowRuler* ruler_ = nullptr;
     QLabel* heading_ = nullptr;
     QLabel* countLabel_ = nullptr;

@@ -15,6 +15,7 @@
 
 #include "graphic/graphic.h"
 #include "platform/barcode_image.h"
+#include "platform/ctrl_alt_click.h"
 #include "platform/messages.h"
 #include "platform/text_rows.h"
 #include "store/session.h"
@@ -36,10 +37,7 @@ void showPrinterDialogState(QToolButton* b, bool clicked) {
 
 bool isHiddenSettingsClick(QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress) return false;
-    const auto* m = static_cast<QMouseEvent*>(event);
-    const auto mods = m->modifiers();
-    return m->button() == Qt::RightButton && (mods & Qt::ControlModifier) &&
-           (mods & Qt::AltModifier);
+    return platform::isCtrlAltRightClick(*static_cast<QMouseEvent*>(event));
 }
 
 void reportStoreError(const store::StoreError& e) {

@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 
 #include "graphic/graphic.h"
-#include "groups/drop_list.h"
 #include "groups/row_numbers.h"
 #include "groups/schedule_display.h"
 #include "groups/start_numbers.h"
+#include "platform/drop_list.h"
 #include "platform/messages.h"
 #include "platform/text_rows.h"
 #include "store/dbf_table.h"
@@ -66,10 +66,10 @@ void StartNumberPage::buildControls() {
     howRow->addWidget(block);
     howRow->addWidget(how, 1);
     left->addLayout(howRow);
-    list_ =
-        new DropList({QStringLiteral("Name"), QStringLiteral("Verein"), QStringLiteral("Bezirk"),
-                      QStringLiteral("AK"), QStringLiteral("TTR"), QString()},
-                     true, panel_);
+    list_ = new platform::DropList(
+        {QStringLiteral("Name"), QStringLiteral("Verein"), QStringLiteral("Bezirk"),
+         QStringLiteral("AK"), QStringLiteral("TTR"), QString()},
+        true, panel_);
     list_->setObjectName(QStringLiteral("Lst_Gruppe"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->hideColumn(5);

@@ -16,9 +16,11 @@ namespace store {
 class Table;
 }
 
-namespace groups {
-
+namespace platform {
 class DropList;
+}
+
+namespace groups {
 
 // The page on which the operator reorders the members of one group before its game table is
 // built, helped by the schedule of the group's size and the pairing-check buttons.
@@ -59,7 +61,7 @@ class StartNumberPage : public QWidget {
     QString code_;
     int count_ = 0;
     QLabel* heading_ = nullptr;
-    DropList* list_ = nullptr;
+    platform::DropList* list_ = nullptr;
     QListWidget* sysList_ = nullptr;
     QLabel* sysCaption_ = nullptr;
     QLabel* explanation_ = nullptr;

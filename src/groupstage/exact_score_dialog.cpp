@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "groupstage/entry_field.h"
+#include "groupstage/game_number_field.h"
 #include "groupstage/game_row.h"
 #include "groupstage/keypad.h"
 #include "platform/named_button.h"
@@ -39,14 +40,6 @@ void setColor(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     w->setPalette(p);
 }
 
-QPushButton* button(const char* member, const QString& caption, const QString& tip,
-                    QWidget* parent) {
-    QPushButton* b = platform::namedButton(parent, member, caption, tip);
-    // Return belongs to the entry; no button may take it as the dialog's default.
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
 
 SaetzeInp10er::SaetzeInp10er(store::Table& games, int row, int winningGames, bool clickBall,
@@ -66,13 +59,7 @@ void SaetzeInp10er::buildControls() {
     auto* root = new QVBoxLayout(this);
 
     auto* gameLine = new QHBoxLayout;
-    gameLine->addWidget(new QLabel(QStringLiteral("Spiel:"), this));
-    spiel_ = new QLineEdit(this);
-    spiel_->setObjectName(QStringLiteral("Txt_Spiel"));
-    spiel_->setReadOnly(true);
-    spiel_->setFocusPolicy(Qt::NoFocus);
-    spiel_->setMaximumWidth(60);
-    gameLine->addWidget(spiel_);
+    spiel_ = addGameNumberField(gameLine, this);
     gameLine->addStretch();
     root->addLayout(gameLine);
 
@@ -162,7 +149,8 @@ void SaetzeInp10er::buildControls() {
         infoMinus_);
     minusText->setWordWrap(true);
     minusLayout->addWidget(minusText);
-    auto* schiessen = button("Cmd_Schiessen", QStringLiteral("Schiessen"), {}, infoMinus_);
+    auto* schiessen = platform::namedButton(
+        infoMinus_, "Cmd_Schiessen", QStringLiteral("Schiessen"), {}, platform::AutoDefault::Off);
     minusLayout->addWidget(schiessen);
     infoMinus_->hide();
     root->addWidget(infoMinus_);
@@ -170,11 +158,14 @@ void SaetzeInp10er::buildControls() {
     connect(schiessen, &QPushButton::clicked, infoMinus_, &QWidget::hide);
 
     auto* buttons = new QHBoxLayout;
-    auto* input = button("Cmd_input", QStringLiteral("in Tabelle übertragen"),
-                         QStringLiteral("Eingabe in Tabelle eintragen."), this);
+    auto* input = platform::namedButton(this, "Cmd_input", QStringLiteral("in Tabelle übertragen"),
+                                        QStringLiteral("Eingabe in Tabelle eintragen."),
+                                        platform::AutoDefault::Off);
     auto* clear =
-        button("Cmd_Clear", QStringLiteral("Clear"), QStringLiteral("Eingabe löschen."), this);
-    auto* abbruch = button("Cmd_Abbruch", QStringLiteral("Abbr."), {}, this);
+        platform::namedButton(this, "Cmd_Clear", QStringLiteral("Clear"),
+                              QStringLiteral("Eingabe löschen."), platform::AutoDefault::Off);
+    auto* abbruch = platform::namedButton(this, "Cmd_Abbruch", QStringLiteral("Abbr."), {},
+                                          platform::AutoDefault::Off);
     auto* help = new QToolButton(this);
     help->setObjectName(QStringLiteral("Img_Hilfe"));
     help->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "groups/group_mover.h"
 #include "groupstage/group_choice.h"
 #include "groupstage/group_excel_exports.h"
 #include "groupstage/html_pages.h"
+#include "platform/group_mover.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
 #include "platform/spreadsheet_export.h"
@@ -36,7 +36,7 @@ ExcelResultsPage::ExcelResultsPage(store::WorkFolder work, QWidget* parent)
     note->setObjectName(QStringLiteral("Label5"));
     root->addWidget(note);
     auto* lists = new QHBoxLayout;
-    mover_ = new groups::GroupMover(3, QStringLiteral(" ^ = alle Ergebnisse eingetragen."), this);
+    mover_ = new platform::GroupMover(3, QStringLiteral(" ^ = alle Ergebnisse eingetragen."), this);
     lists->addWidget(mover_, 1);
     lists->addWidget(evaluatedOnlyNote(this));
     root->addLayout(lists, 1);

@@ -6,7 +6,7 @@
 #include "groupstage/group_excel_exports.h"
 #include "store/work_folder.h"
 
-namespace groups {
+namespace platform {
 class GroupMover;
 }
 
@@ -21,7 +21,7 @@ class ExcelResultsPage : public QWidget {
 
     // Fills the choice with the evaluated groups; false (after telling why) when there is none.
     bool enter();
-    groups::GroupMover* mover() const { return mover_; }
+    platform::GroupMover* mover() const { return mover_; }
 
   signals:
     void left();
@@ -31,7 +31,7 @@ class ExcelResultsPage : public QWidget {
 
     store::WorkFolder work_;
     QString turnierName_;
-    groups::GroupMover* mover_ = nullptr;
+    platform::GroupMover* mover_ = nullptr;
 };
 
 }  // namespace groupstage

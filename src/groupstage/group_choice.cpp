@@ -29,8 +29,8 @@ QString seatText(const store::Table& ausw, int row) {
 
 }  // namespace
 
-std::vector<groups::GroupMover::Row> evaluatedGroupRows(const store::WorkFolder& work) {
-    std::vector<groups::GroupMover::Row> rows;
+std::vector<platform::GroupMover::Row> evaluatedGroupRows(const store::WorkFolder& work) {
+    std::vector<platform::GroupMover::Row> rows;
     const QString path = work.find(QLatin1String(tables::kTtAusw));
     if (path.isEmpty()) return rows;
     store::Table ausw = store::Table::load(path);
@@ -45,11 +45,12 @@ std::vector<groups::GroupMover::Row> evaluatedGroupRows(const store::WorkFolder&
     return rows;
 }
 
-bool offerEvaluatedGroups(const store::WorkFolder& work, groups::GroupMover& mover, QString& name) {
+bool offerEvaluatedGroups(const store::WorkFolder& work, platform::GroupMover& mover,
+                          QString& name) {
     name.clear();
     if (const QString s = work.find(QLatin1String(tables::kSettings)); !s.isEmpty())
         name = turnierName(store::Table::load(s));
-    const std::vector<groups::GroupMover::Row> rows = evaluatedGroupRows(work);
+    const std::vector<platform::GroupMover::Row> rows = evaluatedGroupRows(work);
     mover.setAvailable(rows);
     if (!rows.empty()) return true;
     platform::messages().ask(QStringLiteral("Noch keine ausgewerteten Gruppen vorhanden !"),
@@ -58,9 +59,10 @@ bool offerEvaluatedGroups(const store::WorkFolder& work, groups::GroupMover& mov
     return false;
 }
 
-std::vector<groups::GroupMover::Row> exportGroupRows(const store::WorkFolder& work, int& missing) {
+std::vector<platform::GroupMover::Row> exportGroupRows(const store::WorkFolder& work,
+                                                       int& missing) {
     missing = 0;
-    std::vector<groups::GroupMover::Row> rows;
+    std::vector<platform::GroupMover::Row> rows;
     const QString path = work.find(QLatin1String(tables::kTtAusw));
     if (path.isEmpty()) return rows;
     const store::Table ausw = store::Table::load(path);

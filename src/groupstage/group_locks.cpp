@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "groupstage/score_entry.h"
+#include "platform/drop_list.h"
 #include "platform/messages.h"
 #include "platform/text_rows.h"
-#include "shell/group_pick_list.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/store_error.h"
@@ -81,20 +81,24 @@ GroupLockPanel::GroupLockPanel(QWidget* parent) : QFrame(parent) {
         1, 3);
     grid->addWidget(new QLabel(QStringLiteral("freie Gruppen"), this), 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("gesperrte Gru."), this), 1, 2);
-    auto* freeList = new shell::GroupPickList(QStringLiteral("List1"), false, this);
-    auto* lockedList = new shell::GroupPickList(QStringLiteral("List2"), false, this);
-    free_ = freeList;
-    locked_ = lockedList;
+    for (auto [list, name] : {std::pair{&free_, "List1"}, std::pair{&locked_, "List2"}}) {
+        *list = new platform::DropList({QString()}, false, this);
+        (*list)->setObjectName(QString::fromLatin1(name));
+        (*list)->setHeaderHidden(true);
+        (*list)->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    }
     grid->addWidget(free_, 2, 0, 4, 1);
     grid->addWidget(locked_, 2, 2, 4, 1);
-    connect(free_, &QListWidget::itemDoubleClicked, this, [this] { lockSelected(free_, true); });
-    connect(locked_, &QListWidget::itemDoubleClicked, this,
+    connect(free_, &QTreeWidget::itemDoubleClicked, this, [this] { lockSelected(free_, true); });
+    connect(locked_, &QTreeWidget::itemDoubleClicked, this,
             [this] { lockSelected(locked_, false); });
     // A drop only says the direction: the selection of the other list is what moves.
-    connect(lockedList, &shell::GroupPickList::droppedFromOther, this,
-            [this] { lockSelected(free_, true); });
-    connect(freeList, &shell::GroupPickList::droppedFromOther, this,
-            [this] { lockSelected(locked_, false); });
+    connect(locked_, &platform::DropList::droppedFrom, this, [this](QWidget* source) {
+        if (source == free_) lockSelected(free_, true);
+    });
+    connect(free_, &platform::DropList::droppedFrom, this, [this](QWidget* source) {
+        if (source == locked_) lockSelected(locked_, false);
+    });
     const auto button = [&](const char* name, const QString& caption, const QString& tip, int row,
                             int column) {
         auto* b = new QPushButton(caption, this);
@@ -147,13 +151,9 @@ void GroupLockPanel::cancel() {
     locks_.clear();
 }
 
-int GroupLockPanel::freeCount() const {
-    return free_->count();
-}
-
-void GroupLockPanel::lockSelected(QListWidget* from, bool lock) {
-    for (QListWidgetItem* item : from->selectedItems()) {
-        const QString code = item->data(Qt::UserRole).toString();
+void GroupLockPanel::lockSelected(platform::DropList* from, bool lock) {
+    for (QTreeWidgetItem* item : from->selectedItems()) {
+        const QString code = item->data(0, Qt::UserRole).toString();
         for (LockEntry& e : locks_) {
             if (e.gruppe == code && !isCollectiveGroup(code)) e.gr_sp = lock;
         }
@@ -172,19 +172,19 @@ void GroupLockPanel::fill() {
     for (const LockEntry& e : locks_) {
         if (isCollectiveGroup(e.gruppe)) continue;
         auto* item =
-            new QListWidgetItem(e.gruppe.leftJustified(5, u' ') + groupMark(work_, e.gruppe));
-        item->setData(Qt::UserRole, e.gruppe);
-        (e.gr_sp ? locked_ : free_)->addItem(item);
+            new QTreeWidgetItem({e.gruppe.leftJustified(5, u' ') + groupMark(work_, e.gruppe)});
+        item->setData(0, Qt::UserRole, e.gruppe);
+        (e.gr_sp ? locked_ : free_)->addTopLevelItem(item);
     }
     const auto counter = [](int n) {
         return n == 0 ? QStringLiteral("---") : QString::number(n).rightJustified(3, u' ');
     };
-    lblFrei_->setText(counter(free_->count()));
-    lblSperre_->setText(counter(locked_->count()));
+    lblFrei_->setText(counter(free_->topLevelItemCount()));
+    lblSperre_->setText(counter(locked_->topLevelItemCount()));
 }
 
 void GroupLockPanel::confirm() {
-    const int freeGroups = free_->count();
+    const int freeGroups = free_->topLevelItemCount();
     bool anyLocked = false;
     try {
         anyLocked = writeLocks(work_, locks_);

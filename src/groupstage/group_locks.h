@@ -7,7 +7,10 @@
 #include "store/work_folder.h"
 
 class QLabel;
-class QListWidget;
+
+namespace platform {
+class DropList;
+}
 
 namespace groupstage {
 
@@ -40,22 +43,21 @@ class GroupLockPanel : public QFrame {
 
     void open(const store::WorkFolder& work);
     void cancel();
-    int freeCount() const;
 
   signals:
     // tt_ausw was written; anyLocked: a group other than a collective one is locked.
     void confirmed(int freeGroups, bool anyLocked);
 
   private:
-    void lockSelected(QListWidget* from, bool lock);
+    void lockSelected(platform::DropList* from, bool lock);
     void lockAll(bool lock);
     void fill();
     void confirm();
 
     store::WorkFolder work_{QString()};
     std::vector<LockEntry> locks_;
-    QListWidget* free_ = nullptr;
-    QListWidget* locked_ = nullptr;
+    platform::DropList* free_ = nullptr;
+    platform::DropList* locked_ = nullptr;
     QLabel* lblFrei_ = nullptr;
     QLabel* lblSperre_ = nullptr;
 };

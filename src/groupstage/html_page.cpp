@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "groups/group_mover.h"
 #include "groupstage/group_choice.h"
 #include "groupstage/standings.h"
+#include "platform/group_mover.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
 #include "shell/table_defs.h"
@@ -35,7 +35,7 @@ HtmlPage::HtmlPage(store::WorkFolder work, QWidget* parent)
     root->addWidget(title);
 
     auto* lists = new QHBoxLayout;
-    mover_ = new groups::GroupMover(3, QStringLiteral(" ^ = alle Ergebnisse eingetragen."), this);
+    mover_ = new platform::GroupMover(3, QStringLiteral(" ^ = alle Ergebnisse eingetragen."), this);
     lists->addWidget(mover_, 1);
     auto* note = evaluatedOnlyNote(this);
     lists->addWidget(note);

@@ -10,7 +10,7 @@
 
 class QPushButton;
 
-namespace groups {
+namespace platform {
 class GroupMover;
 }
 
@@ -40,7 +40,7 @@ class HtmlPage : public QWidget {
     SaveChooser chooser_;
     QString turnierName_;
     QString previewPath_;
-    groups::GroupMover* mover_ = nullptr;
+    platform::GroupMover* mover_ = nullptr;
     QPushButton* preview_ = nullptr;
 };
 

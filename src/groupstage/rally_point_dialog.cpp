@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "groupstage/entry_field.h"
+#include "groupstage/game_number_field.h"
 #include "groupstage/game_row.h"
 #include "groupstage/keypad.h"
 #include "platform/named_button.h"
@@ -28,14 +29,6 @@ namespace {
 enum Column { kRunde, kNrA, kSpielerA, kNrB, kSpielerB, kSaetze, kSpiel, kFirstGame };
 
 const QColor kMarked(225, 255, 255);
-
-QPushButton* button(const char* member, const QString& caption, const QString& tip,
-                    QWidget* parent) {
-    QPushButton* b = platform::namedButton(parent, member, caption, tip);
-    // Return belongs to the entry; no button may take it as the dialog's default.
-    b->setAutoDefault(false);
-    return b;
-}
 
 bool isMember(const BallComparison& tie, long long nr) {
     return std::find(tie.ArBall.begin(), tie.ArBall.end(), nr) != tie.ArBall.end();
@@ -109,13 +102,7 @@ void InputBall::buildControls(const QString& group) {
     });
 
     auto* gameLine = new QHBoxLayout;
-    gameLine->addWidget(new QLabel(QStringLiteral("Spiel:"), this));
-    spiel_ = new QLineEdit(this);
-    spiel_->setObjectName(QStringLiteral("Txt_Spiel"));
-    spiel_->setReadOnly(true);
-    spiel_->setFocusPolicy(Qt::NoFocus);
-    spiel_->setMaximumWidth(60);
-    gameLine->addWidget(spiel_);
+    spiel_ = addGameNumberField(gameLine, this);
     auto* entryLabel = new QLabel(QStringLiteral("Eingabe der Sätze"), this);
     entryLabel->setToolTip(QStringLiteral("zB:  8,-7,12,-5,9"));
     gameLine->addWidget(entryLabel);
@@ -137,12 +124,15 @@ void InputBall::buildControls(const QString& group) {
     connect(keypad, &Keypad::enterKey, this, &InputBall::takeOver);
 
     auto* buttons = new QVBoxLayout;
-    auto* input = button("Cmd_input", QStringLiteral("in Tabelle übertragen"),
-                         QStringLiteral("Eingabe in obige Tabelle eintragen."), this);
+    auto* input = platform::namedButton(this, "Cmd_input", QStringLiteral("in Tabelle übertragen"),
+                                        QStringLiteral("Eingabe in obige Tabelle eintragen."),
+                                        platform::AutoDefault::Off);
     auto* clear =
-        button("Cmd_Clear", QStringLiteral("Clear"), QStringLiteral("Eingabe löschen."), this);
-    auto* beenden =
-        button("Cmd_Beenden", QStringLiteral("Eingabe beendet. Formular schließen."), {}, this);
+        platform::namedButton(this, "Cmd_Clear", QStringLiteral("Clear"),
+                              QStringLiteral("Eingabe löschen."), platform::AutoDefault::Off);
+    auto* beenden = platform::namedButton(this, "Cmd_Beenden",
+                                          QStringLiteral("Eingabe beendet. Formular schließen."),
+                                          {}, platform::AutoDefault::Off);
     auto* help = new QToolButton(this);
     help->setObjectName(QStringLiteral("Img_Hilfe"));
     help->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "groups/group_mover.h"
 #include "groupstage/group_choice.h"
 #include "groupstage/layouts/report_layouts.h"
+#include "platform/group_mover.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
 #include "platform/report_engine.h"
@@ -49,7 +49,7 @@ UploadPage::UploadPage(store::Session& session, QWidget* parent)
     auto* all = new QLabel(QStringLiteral("Alle Gruppen zur Auswahl."), this);
     all->setObjectName(QStringLiteral("Label6"));
     root->addWidget(all);
-    mover_ = new groups::GroupMover(3, QStringLiteral(" ^ = alle Ergebnisse eingetragen."), this);
+    mover_ = new platform::GroupMover(3, QStringLiteral(" ^ = alle Ergebnisse eingetragen."), this);
     root->addWidget(mover_, 1);
     auto* mismatches = platform::namedButton(
         this, "Cmd_Fehler_Ak2", QStringLiteral("Nicht aktualisierte Click-tt Altersklassen"),
@@ -82,7 +82,7 @@ void UploadPage::enter() {
     platform::messages().ask(reminderText(), QStringLiteral("INFO:"), platform::Icon::Exclamation,
                              platform::Buttons::Ok);
     int missing = 0;
-    std::vector<groups::GroupMover::Row> rows;
+    std::vector<platform::GroupMover::Row> rows;
     try {
         rows = exportGroupRows(session_.folder(), missing);
     } catch (const store::StoreError& e) {

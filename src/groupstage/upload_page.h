@@ -5,7 +5,7 @@
 
 #include "store/session.h"
 
-namespace groups {
+namespace platform {
 class GroupMover;
 }
 
@@ -25,7 +25,7 @@ class UploadPage : public QWidget {
     void enter();
     // The results of age classes outside the tournament, from the last upload run.
     void showAgeClassMismatches();
-    groups::GroupMover* mover() const { return mover_; }
+    platform::GroupMover* mover() const { return mover_; }
 
   signals:
     void left();
@@ -33,7 +33,7 @@ class UploadPage : public QWidget {
   private:
     store::Session& session_;
     Help help_;
-    groups::GroupMover* mover_ = nullptr;
+    platform::GroupMover* mover_ = nullptr;
     QWidget* info_ = nullptr;
 };
 

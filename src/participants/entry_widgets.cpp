@@ -5,6 +5,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include "platform/ctrl_alt_click.h"
+
 namespace participants {
 
 FieldValidator::FieldValidator(int width, Case mode, QObject* parent, QString allowed)
@@ -54,10 +56,8 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 void GestureButton::mousePressEvent(QMouseEvent* event) {
-    const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                            Qt::ShiftModifier | Qt::MetaModifier);
     if (event->button() == Qt::RightButton) {
-        if (mods == (Qt::ControlModifier | Qt::AltModifier)) emit ctrlAltRightClicked();
+        if (platform::isCtrlAltRightClick(*event)) emit ctrlAltRightClicked();
         return;
     }
     QPushButton::mousePressEvent(event);

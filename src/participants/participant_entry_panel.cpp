@@ -26,18 +26,6 @@ int idx(ChoiceField f) {
     return static_cast<int>(f);
 }
 
-EntryField fieldOf(ChoiceField f) {
-    switch (f) {
-        case ChoiceField::Verein:
-            return EntryField::Verein;
-        case ChoiceField::Bezirk:
-            return EntryField::Bezirk;
-        case ChoiceField::Ak:
-            return EntryField::Ak;
-    }
-    return EntryField::Verein;
-}
-
 const QString kDateTooltip =
     QStringLiteral("(nur für besondere Fälle , Kompatibilität zu früheren Programmversionen.)");
 
@@ -186,14 +174,14 @@ QLineEdit* EntryPanel::addField(EntryField f, const char* member, int x, int y, 
 
 void EntryPanel::addChoice(ChoiceField c, const char* member, const char* tooltip,
                            int visibleRows) {
-    auto* box = new FieldChoice(field(fieldOf(c)), this);
+    auto* box = new FieldChoice(field(entryFieldOf(c)), this);
     box->setObjectName(QString::fromLatin1(member));
     box->setToolTip(QString::fromUtf8(tooltip));
     box->setMaxVisibleItems(visibleRows);
     choices_[idx(c)] = box;
     connect(box, &FieldChoice::aboutToOpen, this, [this, c, box] {
         indexBeforeOpen_[idx(c)] = box->currentIndex();
-        const int at = box->findText(field(fieldOf(c))->text().trimmed());
+        const int at = box->findText(field(entryFieldOf(c))->text().trimmed());
         if (at >= 0) box->setCurrentIndex(at);
     });
     connect(box, &QComboBox::activated, this, [this, c](int index) { choose(c, index); });
@@ -312,10 +300,6 @@ void EntryPanel::setChoices(const QStringList& vereine, const QStringList& bezir
     fillAkChoice();
 }
 
-bool EntryPanel::gesamtAuswahl() const {
-    return gesamt_->isChecked();
-}
-
 void EntryPanel::fillAkChoice() {
     FieldChoice* box = choices_[idx(ChoiceField::Ak)];
     box->clear();
@@ -325,7 +309,7 @@ void EntryPanel::fillAkChoice() {
 
 void EntryPanel::choose(ChoiceField c, int index) {
     FieldChoice* box = choices_[idx(c)];
-    QLineEdit* target = field(fieldOf(c));
+    QLineEdit* target = field(entryFieldOf(c));
     const QString entry = box->itemText(index).trimmed();
     if (c == ChoiceField::Ak && entry == QLatin1String(kByttvMarker)) {
         platform::messages().tell(byttvMessage());

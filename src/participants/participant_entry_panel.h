@@ -19,6 +19,18 @@ class FieldChoice;
 enum class EntryField { Gruppe, Name, Verein, Bezirk, Ak, Ttr, GebJahr, Geboren, Pkte };
 // The three fields with a drop-down list and a carry-over box.
 enum class ChoiceField { Verein, Bezirk, Ak };
+// The entry field a drop-down list fills.
+constexpr EntryField entryFieldOf(ChoiceField f) {
+    switch (f) {
+        case ChoiceField::Verein:
+            return EntryField::Verein;
+        case ChoiceField::Bezirk:
+            return EntryField::Bezirk;
+        case ChoiceField::Ak:
+            return EntryField::Ak;
+    }
+    return EntryField::Verein;
+}
 
 // The entry panel in_Container: the fields of one participant, their drop-down lists and
 // carry-over boxes, the mode display, the store button, "Neu" and the counters. It knows
@@ -54,7 +66,6 @@ class EntryPanel : public QFrame {
     // that "Gesamt Auswahl" offers instead.
     void setChoices(const QStringList& vereine, const QStringList& bezirke,
                     const QStringList& klassen, const QStringList& alleKlassen);
-    bool gesamtAuswahl() const;
 
     // The group check when the field was changed and not checked since; false when it refused
     // the code (the operator has been told, the field is empty).

@@ -40,14 +40,6 @@ std::optional<int> ParticipantList::current() const {
     return current_;
 }
 
-int ParticipantList::currentPosition() const {
-    const auto cur = current();
-    if (!cur) return -1;
-    const std::vector<int> shown = rows();
-    const auto it = std::find(shown.begin(), shown.end(), *cur);
-    return it == shown.end() ? -1 : static_cast<int>(it - shown.begin());
-}
-
 void ParticipantList::first() {
     const std::vector<int> shown = rows();
     current_ = shown.empty() ? std::nullopt : std::optional<int>(shown.front());

@@ -47,8 +47,6 @@ class ParticipantList {
     std::optional<int> current() const;
     void setCurrent(std::optional<int> row) { current_ = row; }
     bool atEnd() const { return !current(); }
-    // Position of the current row among the shown rows; -1 when it is not shown.
-    int currentPosition() const;
 
     void first();
     void last();

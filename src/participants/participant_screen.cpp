@@ -53,13 +53,6 @@ QPixmap renamePicture() {
     return pm;
 }
 
-QPushButton* button(const QString& text, const char* member, QWidget* parent,
-                    const QString& tooltip = {}) {
-    QPushButton* b = platform::namedButton(parent, member, text, tooltip);
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
 
 ParticipantScreen::ParticipantScreen(store::Session& session, ParticipantScreenActions actions,
@@ -180,10 +173,12 @@ void ParticipantScreen::buildControls() {
     left->addWidget(buildFilterRow());
 
     auto* marks = new QHBoxLayout;
-    auto* mark = button(QStringLiteral("&Lösch-Markierung Ein/Aus"), "Cmd_Loesch_Markierung", this,
-                        QStringLiteral("Daten zum Löschen markieren."));
-    auto* remove = button(QStringLiteral("löschen"), "Cmd_loeschen", this,
-                          QStringLiteral("Teilnehmer mit Löschmarkierung entfernen."));
+    auto* mark = platform::namedButton(
+        this, "Cmd_Loesch_Markierung", QStringLiteral("&Lösch-Markierung Ein/Aus"),
+        QStringLiteral("Daten zum Löschen markieren."), platform::AutoDefault::Off);
+    auto* remove = platform::namedButton(
+        this, "Cmd_loeschen", QStringLiteral("löschen"),
+        QStringLiteral("Teilnehmer mit Löschmarkierung entfernen."), platform::AutoDefault::Off);
     connect(mark, &QPushButton::clicked, this, [this] { toggleMark(); });
     connect(remove, &QPushButton::clicked, this, [this] { removeMarked(); });
     marks->addWidget(mark);
@@ -317,8 +312,9 @@ QWidget* ParticipantScreen::buildFilterRow() {
     f2->addWidget(combo2_);
     h->addWidget(frame2);
 
-    filterToggle_ = button(QStringLiteral("Filter EIN"), "Check_Filter_ein", row,
-                           QStringLiteral("Filter  EIN / AUS"));
+    filterToggle_ =
+        platform::namedButton(row, "Check_Filter_ein", QStringLiteral("Filter EIN"),
+                              QStringLiteral("Filter  EIN / AUS"), platform::AutoDefault::Off);
     filterToggle_->setCheckable(true);
     filterToggle_->setEnabled(false);
     filterToggle_->setFocusPolicy(Qt::ClickFocus);
@@ -352,7 +348,8 @@ QWidget* ParticipantScreen::buildPagingRow() {
     h->setContentsMargins(0, 0, 0, 0);
     auto add = [&](const QString& text, const char* member, const QString& tooltip,
                    std::function<void()> move) {
-        QPushButton* b = button(text, member, row, tooltip);
+        QPushButton* b =
+            platform::namedButton(row, member, text, tooltip, platform::AutoDefault::Off);
         b->setFixedWidth(44);
         connect(b, &QPushButton::clicked, this, [this, move] {
             move();
@@ -382,10 +379,11 @@ QWidget* ParticipantScreen::buildTools() {
     excelFrame_->setAutoFillBackground(true);
     auto* ef = new QHBoxLayout(excelFrame_);
     ef->setContentsMargins(4, 4, 4, 4);
-    auto* excel =
-        button(QStringLiteral("Daten nach Excel übernehmen."), "Cmd_Fld_Excel", excelFrame_,
-               QStringLiteral("Übernahme der Daten ins Excel für eigene Listen od. "
-                              "Anwendungen"));
+    auto* excel = platform::namedButton(
+        excelFrame_, "Cmd_Fld_Excel", QStringLiteral("Daten nach Excel übernehmen."),
+        QStringLiteral("Übernahme der Daten ins Excel für eigene Listen od. "
+                       "Anwendungen"),
+        platform::AutoDefault::Off);
     connect(excel, &QPushButton::clicked, this, [this] { chosenFieldsExport(); });
     ef->addWidget(excel);
     h->addWidget(excelFrame_);
@@ -398,8 +396,9 @@ QWidget* ParticipantScreen::buildTools() {
     connect(rename, &ClickLabel::clicked, this, [this] { ageClassRename(); });
     h->addWidget(rename);
 
-    auto* back = button(QStringLiteral("&Zurück zum Startmenü"), "Cmd_Zurueck", box,
-                        QStringLiteral("Zurück zum Startprogramm."));
+    auto* back = platform::namedButton(box, "Cmd_Zurueck", QStringLiteral("&Zurück zum Startmenü"),
+                                       QStringLiteral("Zurück zum Startprogramm."),
+                                       platform::AutoDefault::Off);
     connect(back, &QPushButton::clicked, this, [this] { reject(); });
     h->addWidget(back);
     return box;

@@ -45,6 +45,4 @@ struct ParticipantScreenActions {
 // verfügbar." for two seconds and does nothing else.
 ParticipantScreenActions fillDefaults(ParticipantScreenActions actions);
 
-QString notAvailableText(const QString& caption);
-
 }  // namespace participants

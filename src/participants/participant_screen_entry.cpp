@@ -32,18 +32,6 @@ QString valueOf(const store::Table& t, int row, ChoiceField f) {
     return {};
 }
 
-EntryField entryFieldOf(ChoiceField f) {
-    switch (f) {
-        case ChoiceField::Verein:
-            return EntryField::Verein;
-        case ChoiceField::Bezirk:
-            return EntryField::Bezirk;
-        case ChoiceField::Ak:
-            return EntryField::Ak;
-    }
-    return EntryField::Verein;
-}
-
 }  // namespace
 
 bool ParticipantScreen::guardedChange(const std::function<void()>& change) {

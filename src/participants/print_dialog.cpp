@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -10,12 +11,12 @@
 #include <algorithm>
 
 #include "graphic/graphic.h"
-#include "participants/group_list_box.h"
 #include "participants/layouts/tln_allg_g_e.h"
 #include "participants/layouts/tln_gruppe_g.h"
 #include "participants/print_choices.h"
 #include "participants/print_dialog_excel.h"
 #include "participants/print_work_table.h"
+#include "platform/drop_list.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
 #include "platform/report_engine.h"
@@ -29,12 +30,53 @@ namespace participants {
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* member, const QString& caption,
-                    const QString& tooltip = {}) {
-    QPushButton* b = platform::namedButton(parent, member, caption, tooltip);
-    // Enter must not start a print.
-    b->setAutoDefault(false);
-    return b;
+// A list of group codes with their numbers of participants, in two columns; several rows can
+// be selected and dragged onto the partner list; the chosen list also takes them up and down.
+platform::DropList* groupList(QWidget* parent, const char* member, bool movable) {
+    auto* list = new platform::DropList({QString(), QString()}, movable, parent);
+    list->setObjectName(QString::fromLatin1(member));
+    list->setHeaderHidden(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setPointSize(10);
+    list->setFont(mono);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    return list;
+}
+
+void setRows(platform::DropList* list, const std::vector<GroupChoice>& rows) {
+    list->clear();
+    for (const GroupChoice& r : rows) {
+        auto* item = new QTreeWidgetItem({r.code, QString::number(r.count).rightJustified(2)});
+        item->setData(0, Qt::UserRole, r.code);
+        item->setData(1, Qt::UserRole, r.count);
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        // Rows are dropped between rows, never into one.
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
+        list->addTopLevelItem(item);
+    }
+}
+
+GroupChoice rowOf(const QTreeWidgetItem* item) {
+    return {item->data(0, Qt::UserRole).toString(), item->data(1, Qt::UserRole).toInt()};
+}
+
+std::vector<GroupChoice> rowsOf(const platform::DropList* list) {
+    std::vector<GroupChoice> out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) out.push_back(rowOf(list->topLevelItem(i)));
+    return out;
+}
+
+// The codes of the list, or of its selected rows, in list order.
+QStringList codesOf(const platform::DropList* list, bool selectedOnly = false) {
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (!selectedOnly || list->topLevelItem(i)->isSelected())
+            out.append(rowOf(list->topLevelItem(i)).code);
+    }
+    return out;
 }
 
 QToolButton* toggle(QWidget* parent, const char* member) {
@@ -84,25 +126,32 @@ void gr_e_druck::buildControls() {
     auto* gewaehltLabel = new QLabel(QStringLiteral("Gewählt"), this);
     gewaehltLabel->setObjectName(QStringLiteral("Lbl_Gewaehlt"));
 
-    auswahl_ = new GroupListBox(this);
-    auswahl_->setObjectName(QStringLiteral("List_Auswahl"));
-    gewaehlt_ = new GroupListBox(this);
-    gewaehlt_->setObjectName(QStringLiteral("List_Gewaehlt"));
-    gewaehlt_->setReorderable(true);
+    auswahl_ = groupList(this, "List_Auswahl", false);
+    gewaehlt_ = groupList(this, "List_Gewaehlt", true);
     gewaehlt_->setToolTip(
         QStringLiteral("Ausdruck Reihenfolge ändern durch Verschieben der grauen Klötze."));
 
-    QPushButton* right = button(this, "Cmd_Rechts", QStringLiteral(">"));
-    QPushButton* allRight = button(this, "Cmd_AlleRechts", QStringLiteral(">>"));
-    QPushButton* left = button(this, "Cmd_Links", QStringLiteral("<"));
-    QPushButton* allLeft = button(this, "Cmd_AlleLinks", QStringLiteral("<<"));
-    drucken1_ = button(this, "Cmd_Drucken1", QStringLiteral("DRUCKEN  1"),
-                       QStringLiteral("mit Bericht 1: ausgewählte Gruppen ausdrucken."));
-    drucken2_ = button(this, "Cmd_Drucken2", QStringLiteral("DRUCKEN  2"),
-                       QStringLiteral("mit Bericht 2: ausgewählte Gruppen ausdrucken."));
-    QPushButton* excel = button(this, "Cmd_Excel", QStringLiteral("Excel"),
-                                QStringLiteral("Übernahme der Daten nach Excel"));
-    QPushButton* beenden = button(this, "Cmd_Beenden", QStringLiteral("Beenden"));
+    QPushButton* right = platform::namedButton(this, "Cmd_Rechts", QStringLiteral(">"), {},
+                                               platform::AutoDefault::Off);
+    QPushButton* allRight = platform::namedButton(this, "Cmd_AlleRechts", QStringLiteral(">>"), {},
+                                                  platform::AutoDefault::Off);
+    QPushButton* left = platform::namedButton(this, "Cmd_Links", QStringLiteral("<"), {},
+                                              platform::AutoDefault::Off);
+    QPushButton* allLeft = platform::namedButton(this, "Cmd_AlleLinks", QStringLiteral("<<"), {},
+                                                 platform::AutoDefault::Off);
+    drucken1_ =
+        platform::namedButton(this, "Cmd_Drucken1", QStringLiteral("DRUCKEN  1"),
+                              QStringLiteral("mit Bericht 1: ausgewählte Gruppen ausdrucken."),
+                              platform::AutoDefault::Off);
+    drucken2_ =
+        platform::namedButton(this, "Cmd_Drucken2", QStringLiteral("DRUCKEN  2"),
+                              QStringLiteral("mit Bericht 2: ausgewählte Gruppen ausdrucken."),
+                              platform::AutoDefault::Off);
+    QPushButton* excel = platform::namedButton(this, "Cmd_Excel", QStringLiteral("Excel"),
+                                               QStringLiteral("Übernahme der Daten nach Excel"),
+                                               platform::AutoDefault::Off);
+    QPushButton* beenden = platform::namedButton(this, "Cmd_Beenden", QStringLiteral("Beenden"), {},
+                                                 platform::AutoDefault::Off);
 
     vorschau_ = toggle(this, "Check_Vorschau");
     vorschau_->setIcon(graphicIcon("preview_off.bmp"));
@@ -149,23 +198,22 @@ void gr_e_druck::buildControls() {
     connect(druckerwahl_, &QToolButton::toggled, this, &gr_e_druck::updatePrinterToggle);
     connect(auswahl_, &QTreeWidget::itemDoubleClicked, this, &gr_e_druck::add);
     connect(gewaehlt_, &QTreeWidget::itemDoubleClicked, this, &gr_e_druck::remove);
-    connect(gewaehlt_, &GroupListBox::droppedFrom, this,
-            [this](const QString& source, const QStringList& codes) {
-                if (source != auswahl_->objectName()) return;
-                setChosen(appendMissing(chosen(), codes));
-                updatePrintButtons();
-            });
-    connect(auswahl_, &GroupListBox::droppedFrom, this,
-            [this](const QString& source, const QStringList& codes) {
-                if (source != gewaehlt_->objectName()) return;
-                QStringList keep = chosen();
-                keep.removeIf([&](const QString& c) {
-                    return std::any_of(codes.cbegin(), codes.cend(),
-                                       [&](const QString& d) { return store::exactEquals(c, d); });
-                });
-                setChosen(keep);
-                updatePrintButtons();
-            });
+    connect(gewaehlt_, &platform::DropList::droppedFrom, this, [this](QWidget* source) {
+        if (source != auswahl_) return;
+        setChosen(appendMissing(chosen(), codesOf(auswahl_, true)));
+        updatePrintButtons();
+    });
+    connect(auswahl_, &platform::DropList::droppedFrom, this, [this](QWidget* source) {
+        if (source != gewaehlt_) return;
+        const QStringList codes = codesOf(gewaehlt_, true);
+        QStringList keep = chosen();
+        keep.removeIf([&](const QString& c) {
+            return std::any_of(codes.cbegin(), codes.cend(),
+                               [&](const QString& d) { return store::exactEquals(c, d); });
+        });
+        setChosen(keep);
+        updatePrintButtons();
+    });
 }
 
 void gr_e_druck::loadChoices() {
@@ -181,17 +229,17 @@ void gr_e_druck::loadChoices() {
             return;
         }
     }
-    auswahl_->setRows(groupChoices(*ttAlle_));
+    setRows(auswahl_, groupChoices(*ttAlle_));
 }
 
 QStringList gr_e_druck::chosen() const {
-    return gewaehlt_->codes();
+    return codesOf(gewaehlt_);
 }
 
 void gr_e_druck::setChosen(const QStringList& codes) {
     // The counts come from the choice list, which holds every code that can be chosen.
     std::vector<GroupChoice> rows;
-    const std::vector<GroupChoice> offered = auswahl_->rows();
+    const std::vector<GroupChoice> offered = rowsOf(auswahl_);
     for (const QString& code : codes) {
         for (const GroupChoice& g : offered) {
             if (store::exactEquals(g.code, code)) {
@@ -200,16 +248,16 @@ void gr_e_druck::setChosen(const QStringList& codes) {
             }
         }
     }
-    gewaehlt_->setRows(rows);
+    setRows(gewaehlt_, rows);
 }
 
 void gr_e_druck::add() {
-    setChosen(appendMissing(chosen(), auswahl_->selectedCodes()));
+    setChosen(appendMissing(chosen(), codesOf(auswahl_, true)));
     updatePrintButtons();
 }
 
 void gr_e_druck::addAll() {
-    setChosen(appendMissing(chosen(), auswahl_->codes()));
+    setChosen(appendMissing(chosen(), codesOf(auswahl_)));
     updatePrintButtons();
 }
 

@@ -12,9 +12,11 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-namespace participants {
+namespace platform {
+class DropList;
+}
 
-class GroupListBox;
+namespace participants {
 
 // The participant print dialog: the operator picks groups, puts them into the order of output
 // and prints their participants, by start number inside each group, with one of two lists or
@@ -53,8 +55,8 @@ class gr_e_druck : public QDialog {
     std::optional<store::Table> ownTtAlle_;  // when the screen has none open
     QString ueberschrift_;
 
-    GroupListBox* auswahl_ = nullptr;
-    GroupListBox* gewaehlt_ = nullptr;
+    platform::DropList* auswahl_ = nullptr;
+    platform::DropList* gewaehlt_ = nullptr;
     QPushButton* drucken1_ = nullptr;
     QPushButton* drucken2_ = nullptr;
     QToolButton* vorschau_ = nullptr;

@@ -1,6 +1,7 @@
 #include "participants/print_dialog_excel.h"
 
-#include "platform/messages.h"
+#include "platform/not_available.h"
+#include "platform/swappable.h"
 
 namespace participants {
 
@@ -8,26 +9,25 @@ namespace {
 
 PrintDialogExcel notAvailable() {
     return [](const store::Table&, const std::vector<int>&) {
-        platform::messages().timed(
-            QStringLiteral("„Excel“ ist in dieser Version noch nicht verfügbar."), 2000);
+        platform::tellNotAvailable(QStringLiteral("Excel"));
     };
 }
 
-PrintDialogExcel& installed() {
-    static PrintDialogExcel writer = notAvailable();
+platform::Swappable<PrintDialogExcel>& installed() {
+    static platform::Swappable<PrintDialogExcel> writer;
     return writer;
 }
 
 }  // namespace
 
 const PrintDialogExcel& printDialogExcel() {
-    return installed();
+    static const PrintDialogExcel notice = notAvailable();
+    return installed().installed() ? installed().installed() : notice;
 }
 
 PrintDialogExcel setPrintDialogExcel(PrintDialogExcel writer) {
-    PrintDialogExcel before = std::move(installed());
-    installed() = writer ? std::move(writer) : notAvailable();
-    return before;
+    PrintDialogExcel before = installed().install(std::move(writer));
+    return before ? before : notAvailable();
 }
 
 }  // namespace participants

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/desktop_handler.h"
+#include "platform/swappable.h"
 
 namespace platform {
 namespace {
@@ -28,18 +29,16 @@ class DesktopOpener : public DocumentOpener {
 };
 
 DesktopOpener desktop;
-DocumentOpener* installed = nullptr;
+Swappable<DocumentOpener*> installed;
 
 }  // namespace
 
 DocumentOpener& documentOpener() {
-    return installed ? *installed : desktop;
+    return installed.installed() ? *installed.installed() : desktop;
 }
 
 DocumentOpener* installDocumentOpener(DocumentOpener* opener) {
-    DocumentOpener* before = installed;
-    installed = opener;
-    return before;
+    return installed.install(opener);
 }
 
 void setDesktopOpeningEnabled(bool enabled) {

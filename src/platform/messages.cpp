@@ -1,6 +1,7 @@
 #include "platform/messages.h"
 
 #include "platform/qt_messages.h"
+#include "platform/swappable.h"
 
 namespace platform {
 
@@ -46,19 +47,17 @@ void Messages::notice(const QString& text, int milliseconds) {
 }
 
 namespace {
-Messages* installed = nullptr;
+Swappable<Messages*> installed;
 }
 
 Messages& messages() {
-    if (installed) return *installed;
+    if (installed.installed()) return *installed.installed();
     static QtMessages qt;
     return qt;
 }
 
 Messages* installMessages(Messages* service) {
-    Messages* before = installed;
-    installed = service;
-    return before;
+    return installed.install(service);
 }
 
 }  // namespace platform

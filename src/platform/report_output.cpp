@@ -6,6 +6,7 @@
 
 #include "platform/preview_window.h"
 #include "platform/report_printer.h"
+#include "platform/swappable.h"
 
 namespace platform {
 
@@ -27,19 +28,17 @@ bool QtReportOutput::print(const report::Document& doc, bool printerDialog) {
 }
 
 namespace {
-ReportOutput* installed = nullptr;
+Swappable<ReportOutput*> installed;
 }
 
 ReportOutput& reportOutput() {
-    if (installed) return *installed;
+    if (installed.installed()) return *installed.installed();
     static QtReportOutput qt;
     return qt;
 }
 
 ReportOutput* installReportOutput(ReportOutput* service) {
-    ReportOutput* before = installed;
-    installed = service;
-    return before;
+    return installed.install(service);
 }
 
 }  // namespace platform

@@ -9,19 +9,20 @@
 
 #include "platform/messages.h"
 #include "platform/report_painter.h"
+#include "platform/swappable.h"
 
 namespace platform::report {
 namespace {
 
 const QString kAchtung = QStringLiteral("ACHTUNG:");
 
-PrinterCheck& installedCheck() {
-    static PrinterCheck check;
+Swappable<PrinterCheck>& installedCheck() {
+    static Swappable<PrinterCheck> check;
     return check;
 }
 
-PdfFileChooser& installedChooser() {
-    static PdfFileChooser chooser;
+Swappable<PdfFileChooser>& installedChooser() {
+    static Swappable<PdfFileChooser> chooser;
     return chooser;
 }
 
@@ -50,7 +51,7 @@ bool offerPdf(const Document& doc, QWidget* parent) {
                                       "Sollen die Seiten als PDF-Datei gespeichert werden ?"),
                        kAchtung, Icon::Question, Buttons::YesNo);
     if (answer != Answer::Yes) return false;
-    const PdfFileChooser& chooser = installedChooser();
+    const PdfFileChooser& chooser = installedChooser().installed();
     QString path = chooser ? chooser(parent, suggestedPdfName(doc))
                            : askForPdfFile(parent, suggestedPdfName(doc));
     if (path.isEmpty()) return false;
@@ -65,20 +66,16 @@ bool offerPdf(const Document& doc, QWidget* parent) {
 }  // namespace
 
 bool printerAvailable(bool printerDialog) {
-    const PrinterCheck& check = installedCheck();
+    const PrinterCheck& check = installedCheck().installed();
     return check ? check(printerDialog) : systemHasPrinter(printerDialog);
 }
 
 PrinterCheck installPrinterCheck(PrinterCheck check) {
-    PrinterCheck before = std::move(installedCheck());
-    installedCheck() = std::move(check);
-    return before;
+    return installedCheck().install(std::move(check));
 }
 
 PdfFileChooser installPdfFileChooser(PdfFileChooser chooser) {
-    PdfFileChooser before = std::move(installedChooser());
-    installedChooser() = std::move(chooser);
-    return before;
+    return installedChooser().install(std::move(chooser));
 }
 
 bool printDocument(const Document& doc, QPrinter& printer, bool printerDialog, QWidget* parent) {

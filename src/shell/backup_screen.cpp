@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,6 +18,7 @@
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
 #include "platform/text_rows.h"
+#include "platform/vertical_label.h"
 #include "shell/group_files.h"
 #include "shell/knockout_screens.h"
 #include "shell/restore_set.h"
@@ -52,31 +52,7 @@ bool validFolderName(const QString& name) {
     return true;
 }
 
-QPushButton* button(const char* member, const QString& caption, const QString& tooltip,
-                    QWidget* parent) {
-    QPushButton* b = platform::namedButton(parent, member, caption, tooltip);
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
-
-VerticalCaption::VerticalCaption(const QString& text, QWidget* parent) : QAbstractButton(parent) {
-    setText(text);
-    setCursor(Qt::PointingHandCursor);
-}
-
-QSize VerticalCaption::sizeHint() const {
-    const QFontMetrics fm(font());
-    return {fm.height() + 6, fm.horizontalAdvance(text()) + 10};
-}
-
-void VerticalCaption::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.translate(0, height());
-    p.rotate(-90);
-    p.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text());
-}
 
 BackupRuv::BackupRuv(store::WorkFolder work, QString displayDir, DisplayIo displayIo, FileIo fileIo,
                      QWidget* parent)
@@ -124,8 +100,10 @@ void BackupRuv::buildControls() {
 
     auto* side = new QVBoxLayout;
     QPushButton* drive =
-        button("Cmd_LW", QStringLiteral("LW"), QStringLiteral("Laufwerk Auswahl"), this);
-    auto* newFolder = new VerticalCaption(QStringLiteral("Neues Verzeichnis "), this);
+        platform::namedButton(this, "Cmd_LW", QStringLiteral("LW"),
+                              QStringLiteral("Laufwerk Auswahl"), platform::AutoDefault::Off);
+    auto* newFolder = new platform::VerticalLabel(QStringLiteral("Neues Verzeichnis "), this);
+    newFolder->setPressable(true);
     newFolder->setObjectName(QStringLiteral("Lbl_Neues_Verzeichnis"));
     newFolder->setToolTip(QStringLiteral("Neues Unterverzeichnis anlegen !"));
     side->addWidget(drive);
@@ -140,7 +118,8 @@ void BackupRuv::buildControls() {
     newBase_ = new QLineEdit(this);
     newBase_->setObjectName(QStringLiteral("Txt_Basis_Verzeichnis"));
     newBase_->setReadOnly(true);
-    newOk_ = button("Cmd_Verzeichnis_OK", QStringLiteral("OK"), {}, this);
+    newOk_ = platform::namedButton(this, "Cmd_Verzeichnis_OK", QStringLiteral("OK"), {},
+                                   platform::AutoDefault::Off);
     newRow->addWidget(newBase_);
     newRow->addWidget(newName_);
     newRow->addWidget(newOk_);
@@ -152,12 +131,15 @@ void BackupRuv::buildControls() {
 
     auto* buttons = new QHBoxLayout;
     QPushButton* backup =
-        button("Cmd_Backup", QStringLiteral("Backup (Speichern)"),
-               QStringLiteral("Speichern der Daten-Files in das obige Verzeichnis."), this);
+        platform::namedButton(this, "Cmd_Backup", QStringLiteral("Backup (Speichern)"),
+                              QStringLiteral("Speichern der Daten-Files in das obige Verzeichnis."),
+                              platform::AutoDefault::Off);
     QPushButton* restore =
-        button("Cmd_Restore", QStringLiteral("Restore (Laden)"),
-               QStringLiteral("Laden der Daten-Files aus dem obigen Verzeichnis."), this);
-    QPushButton* quit = button("Cmd_Beenden", QStringLiteral("Beenden und zurück"), {}, this);
+        platform::namedButton(this, "Cmd_Restore", QStringLiteral("Restore (Laden)"),
+                              QStringLiteral("Laden der Daten-Files aus dem obigen Verzeichnis."),
+                              platform::AutoDefault::Off);
+    QPushButton* quit = platform::namedButton(
+        this, "Cmd_Beenden", QStringLiteral("Beenden und zurück"), {}, platform::AutoDefault::Off);
     for (QPushButton* b : {backup, restore, quit}) buttons->addWidget(b);
     root->addLayout(buttons);
 
@@ -165,7 +147,7 @@ void BackupRuv::buildControls() {
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { onEntryActivated(list_->row(item)); });
     connect(drive, &QPushButton::clicked, this, &BackupRuv::onChooseDrive);
-    connect(newFolder, &QAbstractButton::clicked, this, &BackupRuv::onNewFolder);
+    connect(newFolder, &platform::VerticalLabel::clicked, this, &BackupRuv::onNewFolder);
     connect(newName_, &QLineEdit::editingFinished, this, &BackupRuv::finishNewFolder);
     connect(newOk_, &QPushButton::clicked, this, &BackupRuv::finishNewFolder);
     connect(backup, &QPushButton::clicked, this, &BackupRuv::onBackup);

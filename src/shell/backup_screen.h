@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractButton>
 #include <QDialog>
 #include <functional>
 
@@ -15,17 +14,6 @@ class QListWidget;
 class QPushButton;
 
 namespace shell {
-
-// A caption written from bottom to top that is pressed like a button.
-class VerticalCaption : public QAbstractButton {
-    Q_OBJECT
-  public:
-    VerticalCaption(const QString& text, QWidget* parent);
-    QSize sizeHint() const override;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 // The backup and restore screen: a list of a folder's tables, the backup of the tournament's
 // tables into the folder shown (or the working folder's "RUV__COPY") and the restore from it.

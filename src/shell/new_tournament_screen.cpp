@@ -9,13 +9,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/drop_list.h"
 #include "platform/messages.h"
+#include "platform/named_button.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
 #include "platform/text_rows.h"
 #include "shell/click_tt_actions.h"
 #include "shell/group_files.h"
-#include "shell/group_pick_list.h"
 #include "shell/knockout_screens.h"
 #include "shell/new_tournament.h"
 #include "store/store_error.h"
@@ -25,8 +26,17 @@ namespace {
 
 constexpr int kNameLength = 44;
 
-QString codeOf(const QListWidgetItem* item) {
-    return item->data(Qt::UserRole).toString();
+QString codeOf(const QTreeWidgetItem* item) {
+    return item->data(0, Qt::UserRole).toString();
+}
+
+// One of the two group lists: the built groups, and the chosen ones in an order of their own.
+platform::DropList* groupList(const char* member, bool movable, QWidget* parent) {
+    auto* list = new platform::DropList({QString()}, movable, parent);
+    list->setObjectName(QString::fromLatin1(member));
+    list->setHeaderHidden(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    return list;
 }
 
 QLabel* label(const QString& text, QWidget* parent, const char* member = nullptr) {
@@ -59,11 +69,7 @@ ClearDaten::ClearDaten(store::WorkFolder work, QString displayDir, DisplayIo io,
 
 QPushButton* ClearDaten::addButton(const char* member, const QString& caption,
                                    const QString& tooltip) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(member));
-    b->setAutoDefault(false);
-    if (!tooltip.isEmpty()) b->setToolTip(tooltip);
-    return b;
+    return platform::namedButton(this, member, caption, tooltip, platform::AutoDefault::Off);
 }
 
 void ClearDaten::buildControls() {
@@ -99,8 +105,8 @@ void ClearDaten::buildControls() {
     choice->setToolTip(QStringLiteral("Gruppe , 2-20er System"));
     grid->addWidget(choice, 0, 0);
     grid->addWidget(label(QStringLiteral("Gewählt:"), container, "Lbl_Gewaehlt"), 0, 2);
-    list1_ = new GroupPickList(QStringLiteral("List1"), false, container);
-    list2_ = new GroupPickList(QStringLiteral("List2"), true, container);
+    list1_ = groupList("List1", false, container);
+    list2_ = groupList("List2", true, container);
     grid->addWidget(list1_, 1, 0);
     grid->addWidget(list2_, 1, 2);
     auto* movers = new QVBoxLayout;
@@ -170,10 +176,14 @@ void ClearDaten::buildControls() {
     connect(addAll, &QPushButton::clicked, this, [this] { addChosen(false); });
     connect(remove, &QPushButton::clicked, this, [this] { removeChosen(true); });
     connect(removeAll, &QPushButton::clicked, this, [this] { removeChosen(false); });
-    connect(list1_, &QListWidget::itemDoubleClicked, this, [this] { addChosen(true); });
-    connect(list2_, &QListWidget::itemDoubleClicked, this, [this] { removeChosen(true); });
-    connect(list2_, &GroupPickList::droppedFromOther, this, [this] { addChosen(true); });
-    connect(list1_, &GroupPickList::droppedFromOther, this, [this] { removeChosen(true); });
+    connect(list1_, &QTreeWidget::itemDoubleClicked, this, [this] { addChosen(true); });
+    connect(list2_, &QTreeWidget::itemDoubleClicked, this, [this] { removeChosen(true); });
+    connect(list2_, &platform::DropList::droppedFrom, this, [this](QWidget* source) {
+        if (source == list1_) addChosen(true);
+    });
+    connect(list1_, &platform::DropList::droppedFrom, this, [this](QWidget* source) {
+        if (source == list2_) removeChosen(true);
+    });
     connect(clearGroups_, &QPushButton::clicked, this, &ClearDaten::onClearGroups);
     connect(clearAssignment, &QPushButton::clicked, this, &ClearDaten::onClearAssignment);
     connect(clearAll, &QPushButton::clicked, this, &ClearDaten::onClearAll);
@@ -184,11 +194,10 @@ void ClearDaten::fillGroupList() {
     list1_->clear();
     try {
         for (const GroupListRow& row : buildGroupList(work_)) {
-            auto* item =
-                new QListWidgetItem(row.code.leftJustified(4, u' ') + QStringLiteral("   ") +
-                                        QString::number(row.grSys).rightJustified(2, u' '),
-                                    list1_);
-            item->setData(Qt::UserRole, row.code);
+            auto* item = new QTreeWidgetItem(
+                list1_, {row.code.leftJustified(4, u' ') + QStringLiteral("   ") +
+                         QString::number(row.grSys).rightJustified(2, u' ')});
+            item->setData(0, Qt::UserRole, row.code);
         }
     } catch (const store::StoreError& e) {
         storeFailed(e.message());
@@ -196,11 +205,12 @@ void ClearDaten::fillGroupList() {
 }
 
 void ClearDaten::addChosen(bool onlySelected) {
-    for (int i = 0; i < list1_->count(); ++i) {
-        const QListWidgetItem* item = list1_->item(i);
+    for (int i = 0; i < list1_->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list1_->topLevelItem(i);
         if (onlySelected && !item->isSelected()) continue;
         const QString code = codeOf(item);
-        if (list2_->findItems(code, Qt::MatchExactly).isEmpty()) list2_->addItem(code);
+        if (list2_->findItems(code, Qt::MatchExactly).isEmpty())
+            list2_->addTopLevelItem(new QTreeWidgetItem({code}));
     }
     updateDeleteButton();
 }
@@ -215,7 +225,7 @@ void ClearDaten::removeChosen(bool onlySelected) {
 }
 
 void ClearDaten::updateDeleteButton() {
-    clearGroups_->setEnabled(list2_->count() > 0);
+    clearGroups_->setEnabled(list2_->topLevelItemCount() > 0);
 }
 
 bool ClearDaten::confirm(const QString& question) {
@@ -236,7 +246,7 @@ void ClearDaten::storeFailed(const QString& message) {
 void ClearDaten::onClearGroups() {
     if (!confirm(QStringLiteral("Ausgewählte Gruppen wirklich löschen ?"))) return;
     QStringList codes;
-    for (int i = 0; i < list2_->count(); ++i) codes << list2_->item(i)->text();
+    for (int i = 0; i < list2_->topLevelItemCount(); ++i) codes << list2_->topLevelItem(i)->text(0);
     GroupDeletion result;
     try {
         result = deleteGroups(work_, codes, displayDir_, io_);

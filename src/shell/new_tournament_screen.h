@@ -10,9 +10,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace shell {
+namespace platform {
+class DropList;
+}
 
-class GroupPickList;
+namespace shell {
 
 // The new-tournament screen: the tournament name, the deletion of chosen built groups, of the
 // participants' group assignment, and the full reset for a new tournament. Modeless, without
@@ -56,8 +58,8 @@ class ClearDaten : public QWidget {
     QString displayDir_;
     DisplayIo io_;
     QLineEdit* name_ = nullptr;
-    GroupPickList* list1_ = nullptr;
-    GroupPickList* list2_ = nullptr;
+    platform::DropList* list1_ = nullptr;
+    platform::DropList* list2_ = nullptr;
     QPushButton* clearGroups_ = nullptr;
 };
 

@@ -8,12 +8,9 @@
 #include <QTimer>
 
 #include "federation/info_form_ctt.h"
+#include "support/strings.h"
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 federation::InfoFormCtt* openHelp() {
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "app/program_actions.h"
 #include "federation/download_chooser.h"
 #include "federation/download_import.h"
+#include "platform/drop_list.h"
 #include "platform/recording_messages.h"
 #include "shell/age_classes.h"
 #include "shell/new_tournament_screen.h"
@@ -149,12 +149,13 @@ TEST_F(NewTournamentImport, ConvertButtonMakesTheRatingTable) {
     convert->click();  // cancelled
     EXPECT_FALSE(tmp.folder().tableExists("ttr_tabelle"));
     EXPECT_EQ(msgs->count(), 0);
-    auto* groups = screen->findChild<QListWidget*>(QStringLiteral("List1"));
-    groups->addItem(QStringLiteral("A1     4"));
+    auto* groups = screen->findChild<platform::DropList*>(QStringLiteral("List1"));
+    groups->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("A1     4")}));
     answer = csv;
     convert->click();
     ASSERT_TRUE(tmp.folder().tableExists("ttr_tabelle"));
-    EXPECT_EQ(groups->count(), 0) << "the group lists stay empty until the screen opens again";
+    EXPECT_EQ(groups->topLevelItemCount(), 0)
+        << "the group lists stay empty until the screen opens again";
     EXPECT_EQ(table("ttr_tabelle").trimmed(0, "InternalNr"), QStringLiteral("N7"));
     EXPECT_EQ(msgs->last().title, QStringLiteral("INFO:"));
     screen->close();

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QListWidget>
 #include <QPushButton>
 
 #include "app/program_actions.h"
 #include "federation/download_chooser.h"
 #include "federation/new_tournament_import.h"
+#include "platform/drop_list.h"
 #include "platform/recording_messages.h"
 #include "shell/age_classes.h"
 #include "shell/new_tournament_screen.h"
@@ -284,17 +284,17 @@ TEST_F(ParticipantUpdate, ResetScreenButtonRunsTheUpdate) {
     federation::ScopedFileChooser chooser([&](const federation::FileChoice&) { return chosen; });
     auto* screen = new shell::ClearDaten(work(), tmp.file(QStringLiteral("display")));
     screen->show();
-    auto* groups = screen->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* groups = screen->findChild<platform::DropList*>(QStringLiteral("List1"));
     auto* button = screen->findChild<QPushButton*>(QStringLiteral("Cmd_Click_aktualisieren"));
     ASSERT_NE(button, nullptr);
     ASSERT_NE(groups, nullptr);
-    EXPECT_EQ(groups->count(), 1);
+    EXPECT_EQ(groups->topLevelItemCount(), 1);
 
     msgs->clear();
     button->click();  // file choice cancelled
     EXPECT_EQ(msgs->count(), 0);
     EXPECT_EQ(readFile(work().tablePath(QStringLiteral("tt_alle"))), before);
-    EXPECT_EQ(groups->count(), 0);
+    EXPECT_EQ(groups->topLevelItemCount(), 0);
 
     chosen = path;
     button->click();

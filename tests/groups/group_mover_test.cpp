@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "groups/drop_list.h"
-#include "groups/group_mover.h"
+#include "platform/drop_list.h"
+#include "platform/group_mover.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class GroupMoverTest : public ::testing::Test {
     }
 
     void press(const char* name) { mover.findChild<QPushButton*>(QLatin1String(name))->click(); }
-    void select(groups::DropList* list, std::initializer_list<int> rows) {
+    void select(platform::DropList* list, std::initializer_list<int> rows) {
         list->clearSelection();
         for (int r : rows) list->topLevelItem(r)->setSelected(true);
     }
@@ -31,7 +31,7 @@ class GroupMoverTest : public ::testing::Test {
         return out;
     }
 
-    groups::GroupMover mover;
+    platform::GroupMover mover;
 };
 
 TEST_F(GroupMoverTest, AddCopiesCodeAndSeatsOnceAndKeepsTheSelection) {

@@ -17,6 +17,7 @@
 #include "drawn_lines.h"
 #include "groups/group_overview_window.h"
 #include "platform/screen_registry.h"
+#include "support/named_child.h"
 #include "support/qt_print.h"
 #include "tournament_folder.h"
 
@@ -26,9 +27,7 @@ namespace {
 
 template <class T>
 T* child(QWidget& w, const char* name) {
-    T* c = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
+    return namedChild<T>(&w, name);
 }
 
 struct OpenWindow {

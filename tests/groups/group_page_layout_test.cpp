@@ -10,10 +10,10 @@
 #include <QStyle>
 
 #include "group_screen_fixture.h"
-#include "groups/drop_list.h"
 #include "groups/group_overview_window.h"
 #include "groups/round_order_dialog.h"
 #include "groups/row_ruler.h"
+#include "platform/drop_list.h"
 #include "support/item_rows.h"
 
 // What the group formation screen shows an operator: whole names and clubs, numbers beside
@@ -63,8 +63,8 @@ struct LaidOutGroupPage : GroupScreen {
         doubleClick("Page1", "Lst_GWahl", QStringLiteral("J15A"));
         QApplication::processEvents();
     }
-    groups::DropList* list(const char* name) const {
-        return control<groups::DropList>("Page1", name);
+    platform::DropList* list(const char* name) const {
+        return control<platform::DropList>("Page1", name);
     }
 };
 
@@ -92,7 +92,7 @@ TEST(GroupPageLayout, ListsShowNamesAndClubsWholeWithoutScrollingSideways) {
     ASSERT_EQ(s.rows("Page1", "Lst_Gruppe").size(), 3);
     ASSERT_EQ(s.rows("Page1", "Lst_Tln").size(), 2);
     for (const char* name : {"Lst_GWahl", "Lst_Gruppe", "Lst_Tln"}) {
-        groups::DropList* l = s.list(name);
+        platform::DropList* l = s.list(name);
         EXPECT_EQ(cutTexts(l), QStringList()) << name;
         EXPECT_FALSE(l->horizontalScrollBar()->isVisible()) << name;
         // Every column lies inside the list's visible width.
@@ -109,7 +109,7 @@ TEST(GroupPageLayout, ListsShowNamesAndClubsWholeWithoutScrollingSideways) {
 // The number n stands on the height of member row n, from the first row on, and all twenty fit.
 TEST(GroupPageLayout, RulerNumbersStandOnTheMemberRows) {
     LaidOutGroupPage s;
-    groups::DropList* members = s.list("Lst_Gruppe");
+    platform::DropList* members = s.list("Lst_Gruppe");
     auto* ruler = s.control<groups::RowRuler>("Page1", "Lbl_Nr");
     ASSERT_TRUE(ruler);
     const auto inWindow = [&](QWidget* w, const QRect& r) {

@@ -12,9 +12,9 @@
 
 #include "drawn_lines.h"
 #include "group_screen_fixture.h"
-#include "groups/drop_list.h"
 #include "groups/game_table_builder.h"
 #include "groups/group_overview_window.h"
+#include "platform/drop_list.h"
 
 namespace {
 
@@ -351,7 +351,7 @@ TEST(GroupPage, TheSideWindowsMenuRemovesAndMovesThePlayerClicked) {
 TEST(GroupPage, TheMoverBarOrderIsWrittenAsTheStartNumbers) {
     GroupPageScreen s([](const store::WorkFolder& w) { addMembers(w, QStringLiteral("A"), 3); });
     s.pick(QStringLiteral("A"));
-    auto* list = s.control<groups::DropList>("Page1", "Lst_Gruppe");
+    auto* list = s.control<platform::DropList>("Page1", "Lst_Gruppe");
     list->insertTopLevelItem(0, list->takeTopLevelItem(2));
     emit list->reordered();
     EXPECT_EQ(s.stored(QStringLiteral("A")),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/named_child.h"
 #include "support/qt_print.h"
 
 #include <QCheckBox>
@@ -27,9 +28,7 @@ namespace {
 
 template <typename T>
 T* child(QWidget& w, const char* name) {
-    T* c = w.findChild<T*>(QString::fromLatin1(name));
-    if (!c) ADD_FAILURE() << "no control " << name;
-    return c;
+    return namedChild<T>(&w, name);
 }
 
 struct Page {
@@ -253,6 +252,9 @@ TEST(PrintPage, HiddenBarcodeSettings) {
     const auto secret = Qt::ControlModifier | Qt::AltModifier;
     EXPECT_TRUE(chooser->isHidden());
     QTest::mouseClick(box, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_TRUE(chooser->isHidden());
+    // The same gesture as everywhere else in the program: a further key held is another click.
+    QTest::mouseClick(box, Qt::RightButton, secret | Qt::ShiftModifier);
     EXPECT_TRUE(chooser->isHidden());
     QTest::mouseClick(box, Qt::RightButton, secret);
     EXPECT_FALSE(chooser->isHidden());

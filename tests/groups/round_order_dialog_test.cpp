@@ -11,6 +11,7 @@
 #include "groups/round_order.h"
 #include "groups/round_order_dialog.h"
 #include "platform/recording_messages.h"
+#include "support/named_child.h"
 #include "support/qt_print.h"
 #include "tournament_folder.h"
 
@@ -23,9 +24,7 @@ const QString kNormal = QStringLiteral("G_2_20ER.SYS");
 
 template <class T>
 T* child(QWidget& w, const char* name) {
-    T* c = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
+    return namedChild<T>(&w, name);
 }
 
 QStringList items(QListWidget* list) {

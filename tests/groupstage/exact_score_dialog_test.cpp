@@ -17,6 +17,7 @@
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
+#include "support/named_child.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 
@@ -38,9 +39,7 @@ class ExactEntry : public ::testing::Test {
     }
     template <class T>
     T* child(const char* name) {
-        T* w = dialog->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return namedChild<T>(dialog, name);
     }
     QPushButton* key(const char* caption) {
         for (QPushButton* b : child<QWidget>("Cmd10erBlock")->findChildren<QPushButton*>()) {

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "groups/drop_list.h"
-#include "groups/group_mover.h"
 #include "groupstage/group_choice.h"
 #include "groupstage/standings.h"
 #include "groupstage/start_auswertung.h"
+#include "platform/drop_list.h"
+#include "platform/group_mover.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
 #include "ruv_hpt_fixture.h"
@@ -58,8 +58,8 @@ class FurtherPages : public GroupStageScreen {
         return out;
     }
     void press(const char* page, const char* name) { onPage<QPushButton>(page, name)->click(); }
-    groups::GroupMover* mover(const char* page) {
-        return onPage<groups::GroupMover>(page, "Container3");
+    platform::GroupMover* mover(const char* page) {
+        return onPage<platform::GroupMover>(page, "Container3");
     }
     void choose(const char* page, std::initializer_list<int> rowsInOrder) {
         for (int r : rowsInOrder) {

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "platform/drop_list.h"
 #include "ruv_hpt_fixture.h"
-#include "shell/group_pick_list.h"
 
 namespace {
 
@@ -28,6 +28,10 @@ class GroupLocks : public GroupStageScreen {
     // A list of the lock panel, or of the entry page.
     QStringList listed(const char* list, const char* where = "Cont_Sperre") {
         QStringList out;
+        if (auto* l = onPage<platform::DropList>(where, list)) {
+            for (int i = 0; i < l->topLevelItemCount(); ++i) out << l->topLevelItem(i)->text(0);
+            return out;
+        }
         auto* l = onPage<QListWidget>(where, list);
         for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
         return out;
@@ -40,9 +44,9 @@ class GroupLocks : public GroupStageScreen {
         return out;
     }
     void select(const char* list, const QString& code) {
-        auto* l = onPage<QListWidget>("Cont_Sperre", list);
-        for (int i = 0; i < l->count(); ++i)
-            l->item(i)->setSelected(l->item(i)->text().startsWith(code));
+        auto* l = onPage<platform::DropList>("Cont_Sperre", list);
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            l->topLevelItem(i)->setSelected(l->topLevelItem(i)->text(0).startsWith(code));
     }
 };
 
@@ -86,14 +90,14 @@ TEST_F(GroupLocks, LockAllThenOkEmptiesTheListsAndCollectiveGroupsStayLocked) {
 
 TEST_F(GroupLocks, DropsMoveTheSelectionOfTheOtherList) {
     click("Cmd_Sperre");
-    auto* freeList = onPage<shell::GroupPickList>("Cont_Sperre", "List1");
-    auto* lockedList = onPage<shell::GroupPickList>("Cont_Sperre", "List2");
+    auto* freeList = onPage<platform::DropList>("Cont_Sperre", "List1");
+    auto* lockedList = onPage<platform::DropList>("Cont_Sperre", "List2");
     select("List1", QStringLiteral("C1"));
-    emit lockedList->droppedFromOther();
+    emit lockedList->droppedFrom(freeList);
     EXPECT_EQ(listed("List2"), QStringList{"C1    "});
     EXPECT_EQ(child<QLabel>("Lbl_Sperre")->text(), QStringLiteral("  1"));
     select("List2", QStringLiteral("C1"));
-    emit freeList->droppedFromOther();
+    emit freeList->droppedFrom(lockedList);
     EXPECT_EQ(listed("List1"), (QStringList{"A1    ", "B1    ", "C1    "}));
 }
 

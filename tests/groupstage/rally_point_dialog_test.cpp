@@ -12,6 +12,7 @@
 #include "game_table_fixture.h"
 #include "groupstage/rally_point_dialog.h"
 #include "platform/recording_messages.h"
+#include "support/named_child.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 
@@ -45,9 +46,7 @@ class RallyEntry : public ::testing::Test {
     }
     template <class T>
     T* child(const char* name) {
-        T* w = dialog->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return namedChild<T>(dialog, name);
     }
     QTableWidget* list() { return child<QTableWidget>("Grid1"); }
     QLineEdit* entryField() { return child<QLineEdit>("Ergebnis"); }

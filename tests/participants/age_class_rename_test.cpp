@@ -14,6 +14,7 @@
 #include "platform/recording_messages.h"
 #include "shell/age_classes.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 
 using namespace participants;
 using platform::Answer;
@@ -21,7 +22,7 @@ using platform::Answer;
 namespace {
 
 QString pad9(const char* text) {
-    return QString::fromUtf8(text).leftJustified(kAkWidth, u' ', true);
+    return padded(text, kAkWidth);
 }
 
 class AgeClassRename : public ::testing::Test {

@@ -21,15 +21,12 @@
 #include "platform/recording_messages.h"
 #include "platform/spreadsheet_export.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/xlsx_read_back.h"
 
 using namespace participants;
 
 namespace {
-
-QString pad(const char* text, int width) {
-    return QString::fromUtf8(text).leftJustified(width, u' ', true);
-}
 
 void fiveParticipants(ParticipantFolder& f) {
     f.participants({
@@ -308,8 +305,8 @@ TEST_F(ChosenFieldsDialog, NameAndGroupByGroup) {
     const char* groups[] = {"01", "12", "A1", "A1", "B2"};
     for (int i = 0; i < 5; ++i) {
         const QString row = QString::number(i + 2);
-        EXPECT_EQ(r.text(u'A' + row), pad(names[i], 20));
-        EXPECT_EQ(r.text(u'B' + row), pad(groups[i], 4));
+        EXPECT_EQ(r.text(u'A' + row), padded(names[i], 20));
+        EXPECT_EQ(r.text(u'B' + row), padded(groups[i], 4));
         EXPECT_EQ(r.cell(u'B' + row)[u"t"].toString(), QStringLiteral("s"));  // "01" stays text
         EXPECT_EQ(r.border(u'B' + row, "bottom"), QString());
     }
@@ -322,12 +319,13 @@ TEST_F(ChosenFieldsDialog, NameAndGroupByGroup) {
     }
     EXPECT_FALSE(r.has(QStringLiteral("A8")));
     EXPECT_FALSE(r.has(QStringLiteral("C1")));
-    EXPECT_EQ(r.widthPixels(QStringLiteral("A")), pixelsOf(platform::fittedWidth(pad("", 20), {})));
+    EXPECT_EQ(r.widthPixels(QStringLiteral("A")),
+              pixelsOf(platform::fittedWidth(padded("", 20), {})));
     platform::CellStyle bold9;
     bold9.bold = true;
     bold9.fontSize = 9;
     EXPECT_EQ(r.widthPixels(QStringLiteral("B")),
-              pixelsOf(std::max(platform::fittedWidth(pad("", 4), {}),
+              pixelsOf(std::max(platform::fittedWidth(padded("", 4), {}),
                                 platform::fittedWidth(QStringLiteral("Gruppe"), bold9))));
 
     const QString header = r.page[u"header"].toString();
@@ -356,7 +354,7 @@ TEST_F(ChosenFieldsDialog, DatesAndRatingsAsStored) {
     click("Cmd_Excel");
     const XlsxReadBack r = readXlsx(exportFile(folder));
     // By name: Abel has no birth date.
-    EXPECT_EQ(r.text(QStringLiteral("A2")), pad("Abel, Udo", 20));
+    EXPECT_EQ(r.text(QStringLiteral("A2")), padded("Abel, Udo", 20));
     EXPECT_TRUE(r.value(QStringLiteral("B2")).isNull());
     EXPECT_EQ(r.text(QStringLiteral("C2")), QStringLiteral("1234"));
     EXPECT_EQ(r.value(QStringLiteral("B3")).toObject()[u"date"].toString(),

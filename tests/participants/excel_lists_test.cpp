@@ -13,15 +13,12 @@
 #include "platform/recording_messages.h"
 #include "platform/spreadsheet_export.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/xlsx_read_back.h"
 
 using namespace participants;
 
 namespace {
-
-QString pad(const char* text, int width) {
-    return QString::fromUtf8(text).leftJustified(width, u' ', true);
-}
 
 // Zorn has start number 1 and Abel 2, so that the orders by name and by group differ.
 void threeWithGroupOneWithout(ParticipantFolder& f) {
@@ -69,16 +66,16 @@ TEST(SpreadsheetLists, ClubListBlocksCountsAndTotal) {
     // Club X with two, club Y with one participant.
     EXPECT_EQ(r.text(QStringLiteral("A4")), QStringLiteral("TTC Xanten"));
     EXPECT_TRUE(r.bold(QStringLiteral("A4")));
-    EXPECT_EQ(r.text(QStringLiteral("C4")), pad("Abel, Udo", 20));
-    EXPECT_EQ(r.text(QStringLiteral("D4")), pad("A1", 4));
-    EXPECT_EQ(r.text(QStringLiteral("E4")), pad("Jungen 15", 9));
+    EXPECT_EQ(r.text(QStringLiteral("C4")), padded("Abel, Udo", 20));
+    EXPECT_EQ(r.text(QStringLiteral("D4")), padded("A1", 4));
+    EXPECT_EQ(r.text(QStringLiteral("E4")), padded("Jungen 15", 9));
     EXPECT_TRUE(r.value(QStringLiteral("F4")).isNull());
     EXPECT_TRUE(r.value(QStringLiteral("A5")).isNull());
-    EXPECT_EQ(r.text(QStringLiteral("C5")), pad("Zorn, Max", 20));
+    EXPECT_EQ(r.text(QStringLiteral("C5")), padded("Zorn, Max", 20));
     EXPECT_EQ(r.value(QStringLiteral("F5")).toDouble(), 2);
     EXPECT_TRUE(r.bold(QStringLiteral("F5")));
     EXPECT_EQ(r.text(QStringLiteral("A6")), QStringLiteral("TTC Ypsilon"));
-    EXPECT_EQ(r.text(QStringLiteral("C6")), pad("Meier, Eva", 20));
+    EXPECT_EQ(r.text(QStringLiteral("C6")), padded("Meier, Eva", 20));
     EXPECT_EQ(r.value(QStringLiteral("F6")).toDouble(), 1);
     for (int row : {5, 6}) {
         for (int c = 1; c <= 6; ++c) {
@@ -112,7 +109,7 @@ TEST(SpreadsheetLists, ClubListBlocksCountsAndTotal) {
     EXPECT_EQ(r.widthPixels(QStringLiteral("B")),
               pixelsOf(platform::fittedWidth(QStringLiteral("  "), plain10)));
     EXPECT_EQ(r.widthPixels(QStringLiteral("C")),
-              pixelsOf(platform::fittedWidth(pad("", 20), plain10)));
+              pixelsOf(platform::fittedWidth(padded("", 20), plain10)));
     EXPECT_EQ(r.widthPixels(QStringLiteral("E")),
               pixelsOf(platform::fittedWidth(QStringLiteral(" gesamt Anzahl:"), bold10)));
     EXPECT_EQ(r.widthPixels(QStringLiteral("G")), -1);
@@ -154,7 +151,7 @@ TEST(SpreadsheetLists, EachListsSelectionOrderAndColumns) {
          {" Verein", "  ", " Name ", " Gruppe ", " Altersklasse ", " Anz. "},
          3,
          {"Ohne, Otto"},
-         {{1, QStringLiteral("TuS Ärzen")}, {4, pad("", 4)}, {5, pad("Jungen 13", 9)}}},
+         {{1, QStringLiteral("TuS Ärzen")}, {4, padded("", 4)}, {5, padded("Jungen 13", 9)}}},
         {"Excel_tln_2",
          0,
          "Teilnehmer_mit_Gruppe_nach_Gruppen.xlsx",
@@ -164,10 +161,10 @@ TEST(SpreadsheetLists, EachListsSelectionOrderAndColumns) {
          {" Gruppe ", " Name ", " Verein", " Altersklasse ", " Bezirk ", " Anz. "},
          2,
          {"Zorn, Max", "Abel, Udo", "Meier, Eva"},
-         {{1, pad("A1", 4)},
-          {3, pad("TTC Xanten", 14)},
-          {4, pad("Jungen 15", 9)},
-          {5, pad("Nord", 5)}}},
+         {{1, padded("A1", 4)},
+          {3, padded("TTC Xanten", 14)},
+          {4, padded("Jungen 15", 9)},
+          {5, padded("Nord", 5)}}},
         {"Excel_tln_3",
          1,
          "Teilnehmer_mit_Gruppe_nach_Altersklasse.xlsx",
@@ -177,10 +174,10 @@ TEST(SpreadsheetLists, EachListsSelectionOrderAndColumns) {
          {" Altersklasse ", " Gruppe ", " Name ", " Verein", " Bezirk ", " Anz. "},
          3,
          {"Zorn, Max", "Abel, Udo", "Meier, Eva"},
-         {{1, pad("Jungen 15", 9)},
-          {2, pad("A1", 4)},
-          {4, pad("TTC Xanten", 14)},
-          {5, pad("Nord", 5)}}},
+         {{1, padded("Jungen 15", 9)},
+          {2, padded("A1", 4)},
+          {4, padded("TTC Xanten", 14)},
+          {5, padded("Nord", 5)}}},
         {"Excel_tln_3",
          0,
          "Teilnehmer_ohne_Gruppe_nach_Altersklasse.xlsx",
@@ -190,7 +187,7 @@ TEST(SpreadsheetLists, EachListsSelectionOrderAndColumns) {
          {" Altersklasse ", " Gruppe ", " Name ", " Verein", " Bezirk ", " Anz. "},
          3,
          {"Ohne, Otto"},
-         {{1, pad("Jungen 13", 9)}}},
+         {{1, padded("Jungen 13", 9)}}},
         {"Excel_tln_4",
          1,
          "Teilnehmer_mit_Gruppe_nach_Namen.xlsx",
@@ -200,10 +197,10 @@ TEST(SpreadsheetLists, EachListsSelectionOrderAndColumns) {
          numbered,
          4,
          {"Abel, Udo", "Meier, Eva", "Zorn, Max"},
-         {{3, pad("A1", 4)},
-          {5, pad("TTC Xanten", 14)},
-          {6, pad("Süd", 5)},
-          {7, pad("Jungen 15", 9)}}},
+         {{3, padded("A1", 4)},
+          {5, padded("TTC Xanten", 14)},
+          {6, padded("Süd", 5)},
+          {7, padded("Jungen 15", 9)}}},
         {"Excel_tln_4",
          0,
          "Teilnehmer_ohne_Gruppe_nach_Namen.xlsx",
@@ -213,7 +210,7 @@ TEST(SpreadsheetLists, EachListsSelectionOrderAndColumns) {
          numbered,
          4,
          {"Ohne, Otto"},
-         {{5, pad("TuS Ärzen", 14)}}},
+         {{5, padded("TuS Ärzen", 14)}}},
         {"Excel_tln_5",
          0,
          "Teilnehmer_mit_Gruppe_nach_Bezirk.xlsx",
@@ -223,10 +220,10 @@ TEST(SpreadsheetLists, EachListsSelectionOrderAndColumns) {
          {" Bezirk ", " Gruppe ", " Name ", " Verein", " Altersklasse ", " Anz. "},
          3,
          {"Zorn, Max", "Meier, Eva", "Abel, Udo"},
-         {{1, pad("Nord", 5)},
-          {2, pad("A1", 4)},
-          {4, pad("TTC Xanten", 14)},
-          {5, pad("Jungen 15", 9)}}},
+         {{1, padded("Nord", 5)},
+          {2, padded("A1", 4)},
+          {4, padded("TTC Xanten", 14)},
+          {5, padded("Jungen 15", 9)}}},
         // The stored order, whatever the screen shows.
         {"Excel_tln_6",
          1,
@@ -237,7 +234,7 @@ TEST(SpreadsheetLists, EachListsSelectionOrderAndColumns) {
          numbered,
          4,
          {"Zorn, Max", "Abel, Udo", "Meier, Eva"},
-         {{3, pad("A1", 4)}, {6, pad("Nord", 5)}}},
+         {{3, padded("A1", 4)}, {6, padded("Nord", 5)}}},
         {"excel_TLN_6",
          0,
          "Teilnehmer_ohne_Gruppe_unsortiert.xlsx",
@@ -268,7 +265,7 @@ TEST(SpreadsheetLists, EachListsSelectionOrderAndColumns) {
                       QLatin1String(c.headings[i]));
         }
         for (std::size_t i = 0; i < c.names.size(); ++i) {
-            EXPECT_EQ(r.text(cellName(c.nameCol, 4 + static_cast<int>(i))), pad(c.names[i], 20));
+            EXPECT_EQ(r.text(cellName(c.nameCol, 4 + static_cast<int>(i))), padded(c.names[i], 20));
         }
         EXPECT_TRUE(r.value(cellName(c.nameCol, 4 + static_cast<int>(c.names.size()))).isNull());
         for (const auto& [col, text] : c.firstRow) {

@@ -14,6 +14,7 @@
 #include "store/layout_text.h"
 #include "support/immutable_file.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/xlsx_read_back.h"
 
 using namespace participants;
@@ -28,10 +29,6 @@ const QString kQuestion = QStringLiteral(
 const QString kSaved = QStringLiteral(
     "Datei in C:\\Externe_v_Ergebnisanzeige\n\n"
     "als   'Langname_Spieler_fuer_Urkunden.xlsx'   gespeichert !");
-
-QString pad(const char* text, int width) {
-    return QString::fromUtf8(text).leftJustified(width, u' ', true);
-}
 
 struct Person {
     const char* vorname;
@@ -118,9 +115,9 @@ TEST_F(LongNames, OneLinePerNameAndNumberInShortNameOrder) {
         const QString row = QString::number(i + 2);
         EXPECT_EQ(r.text(u'A' + row), QString::fromUtf8(lines[i].vorname) + u' ' +
                                           QString::fromUtf8(lines[i].nachname));
-        EXPECT_EQ(r.text(u'B' + row), pad(lines[i].verein, 30));
-        EXPECT_EQ(r.text(u'C' + row), pad(lines[i].nachname, 30));
-        EXPECT_EQ(r.text(u'D' + row), pad(lines[i].vorname, 25));
+        EXPECT_EQ(r.text(u'B' + row), padded(lines[i].verein, 30));
+        EXPECT_EQ(r.text(u'C' + row), padded(lines[i].nachname, 30));
+        EXPECT_EQ(r.text(u'D' + row), padded(lines[i].vorname, 25));
         EXPECT_FALSE(r.bold(u'A' + row));
     }
     EXPECT_TRUE(r.value(QStringLiteral("A5")).isNull());
@@ -128,8 +125,10 @@ TEST_F(LongNames, OneLinePerNameAndNumberInShortNameOrder) {
         EXPECT_EQ(r.size(QLatin1String(ref)), 11) << ref;
     EXPECT_FALSE(r.has(QStringLiteral("A6")));
     EXPECT_FALSE(r.has(QStringLiteral("H1")));
-    EXPECT_EQ(r.widthPixels(QStringLiteral("B")), pixelsOf(platform::fittedWidth(pad("", 30), {})));
-    EXPECT_EQ(r.widthPixels(QStringLiteral("D")), pixelsOf(platform::fittedWidth(pad("", 25), {})));
+    EXPECT_EQ(r.widthPixels(QStringLiteral("B")),
+              pixelsOf(platform::fittedWidth(padded("", 30), {})));
+    EXPECT_EQ(r.widthPixels(QStringLiteral("D")),
+              pixelsOf(platform::fittedWidth(padded("", 25), {})));
 
     EXPECT_EQ(r.page[u"orientation"].toString(), QStringLiteral("portrait"));
     EXPECT_TRUE(r.page[u"printGridLines"].toBool());

@@ -11,14 +11,15 @@
 #include <algorithm>
 
 #include "participant_rows.h"
-#include "participants/group_list_box.h"
 #include "participants/participant_lists.h"
 #include "participants/print_choices.h"
 #include "participants/print_dialog.h"
 #include "participants/print_dialog_excel.h"
 #include "participants/print_work_table.h"
+#include "platform/drop_list.h"
 #include "platform/recording_messages.h"
 #include "platform/recording_report_output.h"
+#include "support/named_child.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 
@@ -55,15 +56,13 @@ class PrintDialogFixture : public ::testing::Test {
 
     template <typename T>
     T* control(const char* name) {
-        T* w = dialog_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return namedChild<T>(dialog_, name);
     }
-    GroupListBox* auswahl() { return control<GroupListBox>("List_Auswahl"); }
-    GroupListBox* gewaehlt() { return control<GroupListBox>("List_Gewaehlt"); }
+    platform::DropList* auswahl() { return control<platform::DropList>("List_Auswahl"); }
+    platform::DropList* gewaehlt() { return control<platform::DropList>("List_Gewaehlt"); }
     void click(const char* name) { control<QAbstractButton>(name)->click(); }
 
-    void select(GroupListBox* list, const QStringList& codes) {
+    void select(platform::DropList* list, const QStringList& codes) {
         list->clearSelection();
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             if (codes.contains(list->topLevelItem(i)->text(0).trimmed())) {
@@ -71,7 +70,7 @@ class PrintDialogFixture : public ::testing::Test {
             }
         }
     }
-    QStringList shown(GroupListBox* list) {
+    QStringList shown(platform::DropList* list) {
         QStringList out;
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             out.append(list->topLevelItem(i)->text(0) + u'|' + list->topLevelItem(i)->text(1));
@@ -95,7 +94,7 @@ class PrintDialogFixture : public ::testing::Test {
         }
     }
     // Drops the rows selected in one list at a point of another (or the same) list.
-    void drop(GroupListBox* from, GroupListBox* onto, QPoint at = {5, 5}) {
+    void drop(platform::DropList* from, platform::DropList* onto, QPoint at = {5, 5}) {
         std::unique_ptr<QMimeData> data(from->dragData());
         // As in a real drag: the target takes the drop once it has accepted the drag entering.
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton,
@@ -218,7 +217,7 @@ TEST_F(PrintDialogFixture, MoverButtonsBuildTheChosenListOnceEachAndSwitchPrinti
 
 TEST_F(PrintDialogFixture, DoubleClicksAndDragsMoveGroupsBetweenTheLists) {
     open();
-    auto doubleClick = [&](GroupListBox* list, int row) {
+    auto doubleClick = [&](platform::DropList* list, int row) {
         QTreeWidgetItem* item = list->topLevelItem(row);
         list->clearSelection();
         item->setSelected(true);
@@ -367,7 +366,9 @@ TEST_F(PrintDialogFixture, TheTwentySeventhChosenGroupStillComesLast) {
     }
     open(people);
     // Chosen against the choice list's order, so that only the keys give the order of output.
-    QStringList offered = auswahl()->codes();
+    QStringList offered;
+    for (int i = 0; i < auswahl()->topLevelItemCount(); ++i)
+        offered << auswahl()->topLevelItem(i)->data(0, Qt::UserRole).toString();
     std::reverse(offered.begin(), offered.end());
     for (const QString& code : offered) choose({code.trimmed()});
     const QStringList chosen = dialog_->chosen();

@@ -27,6 +27,7 @@
 #include "store/session.h"
 #include "store/store_error.h"
 #include "support/item_rows.h"
+#include "support/named_child.h"
 #include "support/qt_print.h"
 
 // The entry screen driven as an operator would: a shown, active screen on a working folder, with
@@ -97,9 +98,7 @@ struct Screen : ::testing::Test {
     }
     template <class T = QWidget>
     T* c(const char* name) const {
-        T* w = screen->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return namedChild<T>(screen, name);
     }
     QLineEdit* field(const char* name) const { return c<QLineEdit>(name); }
     QPushButton* button(const char* name) const { return c<QPushButton>(name); }

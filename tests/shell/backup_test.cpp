@@ -6,15 +6,19 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
+#include "platform/vertical_label.h"
 #include "shell/backup_screen.h"
 #include "shell/backup_set.h"
 #include "shell/restore_set.h"
 #include "store/store_error.h"
+#include "support/named_child.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 #include "tournament_files.h"
 
@@ -22,10 +26,6 @@ using platform::Answer;
 using namespace shellfiles;
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // The working folder P, a chosen backup folder and the display folder side by side.
 struct Venue : Folders {
@@ -63,9 +63,7 @@ struct Screen {
     ~Screen() { delete w.data(); }
     template <class T = QPushButton>
     T* get(const char* name) const {
-        T* c = w->findChild<T*>(s(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return namedChild<T>(w, name);
     }
     void click(const char* name) const { get(name)->click(); }
 };
@@ -151,7 +149,7 @@ TEST(BackupRuv, CarriesItsCaptionsAndStartsOnTheWorkingFolder) {
         EXPECT_EQ(sc.get(c.member)->text(), s(c.caption)) << c.member;
         EXPECT_EQ(sc.get(c.member)->toolTip(), s(c.tooltip)) << c.member;
     }
-    const auto* newFolder = sc.get<QAbstractButton>("Lbl_Neues_Verzeichnis");
+    const auto* newFolder = sc.get<platform::VerticalLabel>("Lbl_Neues_Verzeichnis");
     EXPECT_EQ(newFolder->text(), s("Neues Verzeichnis "));
     EXPECT_EQ(newFolder->toolTip(), s("Neues Unterverzeichnis anlegen !"));
     EXPECT_TRUE(sc.get<QLabel>("Lbl_Info")->text().contains(s("ruv__copy")));
@@ -658,7 +656,7 @@ TEST(BackupRuv, ANewFolderIsMadeInTheShownFolderAfterAQuestion) {
         platform::ScopedMessages msgs;
         Screen sc(v);
         sc.w->showFolder(v.stick);
-        sc.get<QAbstractButton>("Lbl_Neues_Verzeichnis")->click();
+        QTest::mouseClick(sc.get<platform::VerticalLabel>("Lbl_Neues_Verzeichnis"), Qt::LeftButton);
         auto* name = sc.get<QLineEdit>("Txt_Neues_Verzeichnis");
         EXPECT_FALSE(name->isHidden());
         EXPECT_FALSE(sc.get<QLineEdit>("Txt_Basis_Verzeichnis")->isHidden());

@@ -10,6 +10,7 @@
 #include "store/layout_text.h"
 #include "store/session.h"
 #include "store/store_error.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 
 using namespace store;
@@ -34,10 +35,6 @@ class QtApplication : public ::testing::Environment {
 };
 [[maybe_unused]] auto* const kQtApplication =
     ::testing::AddGlobalTestEnvironment(new QtApplication);
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 const Layout& sampleLayout() {
     static const Layout l = parseLayout(QStringLiteral(R"(

@@ -7,16 +7,13 @@
 #include "store/store_error.h"
 #include "support/full_medium.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 #include "tournament_files.h"
 
 using namespace shellfiles;
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // Participants enough for a table of several kilobytes, still below a file object's buffer.
 void writeManyParticipants(const QString& dir, int count, const char* group) {
@@ -35,7 +32,8 @@ struct Tournament {
     Tournament() {
         writeManyParticipants(work.path(), 60, "A1");
         writeGroups(work.path(), {"A1", "B2", "C3"});
-        for (const char* g : {"A1", "B2", "C3"}) writeTable(dbf(work.path(), s(g) + s(".dbf")), {g});
+        for (const char* g : {"A1", "B2", "C3"})
+            writeTable(dbf(work.path(), s(g) + s(".dbf")), {g});
     }
     void growAfterTheOldBackup() const {
         writeManyParticipants(work.path(), 90, "B2");
@@ -71,7 +69,9 @@ bool throwsStoreError(const std::function<void()>& f) {
 std::vector<Writer> writers() {
     return {
         {"table save",
-         [](const Tournament&, const QString& dir) { writeGroups(dir, {"A1", "B2"}); },
+         [](const Tournament&, const QString& dir) {
+             writeGroups(dir, {"A1", "B2"});
+         },
          [](const Tournament&, const QString& dir) {
              store::Table t = store::Table::load(dbf(dir, s("tt_ausw.dbf")));
              t.setText(t.appendBlank(), "gruppe", s("C3"));

@@ -12,14 +12,16 @@
 #include <QTimer>
 
 #include "app/program_actions.h"
+#include "platform/drop_list.h"
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
-#include "shell/group_pick_list.h"
 #include "shell/knockout_screens.h"
 #include "shell/new_tournament.h"
 #include "shell/new_tournament_screen.h"
+#include "support/named_child.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 #include "tournament_files.h"
 
@@ -27,10 +29,6 @@ using platform::Answer;
 using namespace shellfiles;
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // A working folder with a display folder beside it; the display folder's waits are recorded.
 struct Venue {
@@ -75,32 +73,29 @@ struct Screen {
     ~Screen() { delete w.data(); }
     template <class T = QPushButton>
     T* get(const char* name) const {
-        T* c = w->findChild<T*>(s(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return namedChild<T>(w, name);
     }
-    QListWidget* list(const char* name) const { return get<QListWidget>(name); }
+    platform::DropList* list(const char* name) const { return get<platform::DropList>(name); }
     void click(const char* name) const { get(name)->click(); }
     QStringList entries(const char* name) const {
         QStringList out;
-        for (int i = 0; i < list(name)->count(); ++i) out << list(name)->item(i)->text();
+        for (int i = 0; i < list(name)->topLevelItemCount(); ++i)
+            out << list(name)->topLevelItem(i)->text(0);
         return out;
     }
     void select(const char* name, std::initializer_list<int> rows) const {
         list(name)->clearSelection();
-        for (int r : rows) list(name)->item(r)->setSelected(true);
+        for (int r : rows) list(name)->topLevelItem(r)->setSelected(true);
     }
 };
 
 // What a drag of the given list carries.
-QMimeData* dragOf(QListWidget* from) {
-    auto* mime = new QMimeData;
-    mime->setData(shell::GroupPickList::originFormat(), from->objectName().toUtf8());
-    return mime;
+QMimeData* dragOf(platform::DropList* from) {
+    return from->dragData();
 }
 
 // A drag of the other list's selection entering the list and let go there.
-void drop(QListWidget* onto, QListWidget* from) {
+void drop(platform::DropList* onto, platform::DropList* from) {
     std::unique_ptr<QMimeData> mime(dragOf(from));
     QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(onto->viewport(), &enter);
@@ -159,8 +154,9 @@ TEST(ClearDaten, CarriesItsCaptionsAndTheFederationButtonsOnlySaySo) {
     const QLabel* choice = sc.get<QLabel>("Lbl_Auswahl");
     EXPECT_EQ(choice->text(), s("Auswahl:"));
     EXPECT_EQ(choice->toolTip(), s("Gruppe , 2-20er System"));
-    EXPECT_NE(sc.w->findChild<QWidget*>(s("Container3"))->findChild<QListWidget*>(s("List1")),
-              nullptr);
+    EXPECT_NE(
+        sc.w->findChild<QWidget*>(s("Container3"))->findChild<platform::DropList*>(s("List1")),
+        nullptr);
     EXPECT_EQ(sc.get<QLineEdit>("Turniername")->maxLength(), 44);
     EXPECT_FALSE(sc.get("Cmd_Clear_grup")->isEnabled()) << "disabled when the screen opens";
 
@@ -224,8 +220,8 @@ TEST(ClearDaten, OpeningShowsTheNameAndTheBuiltGroups) {
     EXPECT_EQ(sc.get<QLineEdit>("Turniername")->text(), QString());
     EXPECT_EQ(column(v.w("f_vari_g.dbf"), "zweck"), (QStringList{"PFAD", "TURNIERNAME"}))
         << "the name row is appended when missing";
-    EXPECT_EQ(sc.list("List1")->count(), 3);
-    EXPECT_EQ(sc.list("List1")->item(1)->data(Qt::UserRole).toString(), s("B2"));
+    EXPECT_EQ(sc.list("List1")->topLevelItemCount(), 3);
+    EXPECT_EQ(sc.list("List1")->topLevelItem(1)->data(0, Qt::UserRole).toString(), s("B2"));
     EXPECT_EQ(column(v.w("temp_cal.dbf"), "gruppe"), (QStringList{"A1", "B2", "C3"}));
     EXPECT_EQ(column(v.w("temp_cal.dbf"), "rec_nr"), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(msgs->count(), 0);
@@ -255,18 +251,18 @@ TEST(ClearDaten, TheListsAddEachGroupOnceAndTheDeleteButtonFollowsTheChoice) {
 
     // A double click (which selects the entry first) or a drop does what the buttons do.
     sc.select("List1", {3});
-    emit sc.list("List1")->itemDoubleClicked(sc.list("List1")->item(3));
+    emit sc.list("List1")->itemDoubleClicked(sc.list("List1")->topLevelItem(3), 0);
     EXPECT_EQ(sc.entries("List2"), QStringList{"D4"});
     sc.select("List1", {0, 2});
     drop(sc.list("List2"), sc.list("List1"));
     EXPECT_EQ(sc.entries("List2"), (QStringList{"D4", "A1", "C3"}));
     sc.select("List2", {0});
-    emit sc.list("List2")->itemDoubleClicked(sc.list("List2")->item(0));
+    emit sc.list("List2")->itemDoubleClicked(sc.list("List2")->topLevelItem(0), 0);
     EXPECT_EQ(sc.entries("List2"), (QStringList{"A1", "C3"}));
     sc.select("List2", {1});
     drop(sc.list("List1"), sc.list("List2"));
     EXPECT_EQ(sc.entries("List2"), QStringList{"A1"});
-    EXPECT_EQ(sc.list("List1")->count(), 4) << "the built groups stay listed";
+    EXPECT_EQ(sc.list("List1")->topLevelItemCount(), 4) << "the built groups stay listed";
 
     sc.click("cmdRemoveall");
     EXPECT_TRUE(sc.entries("List2").isEmpty());
@@ -301,7 +297,7 @@ TEST(ClearDaten, DeletingChosenGroupsTakesTheirFilesRowsAndDisplayCopies) {
     EXPECT_EQ(msgs->last().buttons, platform::Buttons::Ok);
     EXPECT_TRUE(sc.entries("List2").isEmpty());
     EXPECT_FALSE(sc.get("Cmd_Clear_grup")->isEnabled());
-    EXPECT_EQ(sc.list("List1")->count(), 1);
+    EXPECT_EQ(sc.list("List1")->topLevelItemCount(), 1);
     EXPECT_EQ(column(v.w("temp_cal.dbf"), "gruppe"), QStringList{"C3"});
 }
 
@@ -320,7 +316,7 @@ TEST(ClearDaten, AGroupDeletionAfterTheAssignmentWasDeletedStillFindsTheGroups) 
     EXPECT_EQ(column(v.w("tt_alle.dbf"), "lfdnr"), (QStringList{"", "", ""}));
     EXPECT_EQ(column(v.w("tt_ausw.dbf"), "gruppe"), (QStringList{"A1", "B2", "C3"}));
     EXPECT_EQ(column(v.w("ruv_def.dbf"), "tag"), QStringList{"A1"}) << "groups are built";
-    EXPECT_EQ(sc.list("List1")->count(), 3) << "the list stays usable";
+    EXPECT_EQ(sc.list("List1")->topLevelItemCount(), 3) << "the list stays usable";
 
     sc.click("Cmd_Clear_grup");
     EXPECT_EQ(column(v.w("tt_ausw.dbf"), "gruppe"), (QStringList{"A1", "C3"}));

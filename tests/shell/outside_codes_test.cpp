@@ -13,16 +13,13 @@
 #include "store/session.h"
 #include "store/store_error.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 #include "tournament_files.h"
 
 using namespace shellfiles;
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // A tournament folder with, beside it, the file that "../x" names, and inside it the file that
 // "..\x" names where the backslash is no separator. Neither may ever be read or written.

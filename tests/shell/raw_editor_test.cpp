@@ -11,7 +11,9 @@
 
 #include "platform/recording_messages.h"
 #include "shell/raw_editor.h"
+#include "support/named_child.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 #include "tournament_files.h"
 
@@ -19,19 +21,13 @@ using namespace shellfiles;
 
 namespace {
 
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 struct Editor {
     std::unique_ptr<shell::KorrHand> w;
     Editor(const TempFolder& tmp, const char* mode)
         : w(std::make_unique<shell::KorrHand>(tmp.folder(), s(mode))) {}
     template <class T = QPushButton>
     T* get(const char* name) const {
-        T* c = w->findChild<T*>(s(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return namedChild<T>(w, name);
     }
     void click(const char* name) const { get(name)->click(); }
     QTableView* grid() const { return get<QTableView>("Grid1"); }

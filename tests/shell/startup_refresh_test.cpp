@@ -13,6 +13,7 @@
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/layout_text.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 
 using namespace store;
@@ -20,10 +21,6 @@ using shell::DisplayIo;
 using shell::WriteOutcome;
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // A working folder and, beside it, the mapped drive that holds the display folder.
 struct Folders {

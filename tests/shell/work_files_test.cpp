@@ -3,15 +3,10 @@
 #include <QFileInfo>
 
 #include "shell/work_files.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 
-namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(WorkFiles, TheMenuAndTheShutdownEachDeleteTheirOwn) {
     struct Case {

@@ -150,12 +150,6 @@ void tischbelHptTroNeu(store::Session& session, store::Table& target, const QStr
                      store::trimmedEquals(ja, u"JA"));
 }
 
-void tischbelTop24aNeu(store::Session& session, store::Table& target, const QString& bracketTable,
-                       const QString& drawSize, const QString& ja) {
-    rebuildOccupancy(OccupancyProgram::Top24a, session, target, bracketTable, drawSize,
-                     store::trimmedEquals(ja, u"JA"));
-}
-
 void rebuildHptTroOccupancy(store::Session& session, store::Table& target) {
     clearOccupancy(target);
     tischbelHptTroNeu(session, target, QStringLiteral("KO_Hpt_Tro"), QStringLiteral("16er"),

@@ -17,10 +17,8 @@ enum class OccupancyProgram { Top48, Top24a, HptTro };
 void rebuildOccupancy(OccupancyProgram program, store::Session& session, store::Table& target,
                       const QString& bracketTable, const QString& drawSize, bool withDiscipline);
 
-// The two programs by the names the knock-out screens use.
+// The main-round program by the name the structure check and the knock-out screens use.
 void tischbelHptTroNeu(store::Session& session, store::Table& target, const QString& bracketTable,
-                       const QString& drawSize, const QString& ja);
-void tischbelTop24aNeu(store::Session& session, store::Table& target, const QString& bracketTable,
                        const QString& drawSize, const QString& ja);
 
 // Empties every occupancy field of every row, keeping the table numbers.

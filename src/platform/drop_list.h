@@ -3,16 +3,25 @@
 #include <QTreeWidget>
 #include <vector>
 
-// A list of several columns whose rows can be dragged onto another list of the same page (the
-// drop is announced, the receiver decides what it means) and, where mover bars are wanted, into
+class QMimeData;
+
+// The list of the screens that pick groups or players by dragging: its selected rows can be
+// dragged onto another such list (the drop is announced with the list it came from, the
+// receiver decides what it means, no row travels by itself) and, in a movable list, into
 // another order within the list.
-namespace groups {
+namespace platform {
 
 class DropList : public QTreeWidget {
     Q_OBJECT
   public:
     DropList(const QStringList& headers, bool movable, QWidget* parent = nullptr);
-    // The rows in the order shown, each row's values.
+    ~DropList() override;
+
+    // The one format a drag of any such list carries: which list it came from.
+    static QString mimeType() { return QStringLiteral("application/x-ruv-gruppenliste"); }
+    // What a drag of the selected rows carries.
+    QMimeData* dragData() const;
+
     int rowCount() const { return topLevelItemCount(); }
     // Positions (from 0) of the selected rows, top to bottom.
     std::vector<int> selectedRows() const;
@@ -33,13 +42,22 @@ class DropList : public QTreeWidget {
     void reordered();
 
   protected:
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
+    Qt::DropActions supportedDropActions() const override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // The live list a drag came from, or nullptr.
+    static DropList* sourceOf(const QMimeData* data);
+    bool accepts(const QMimeData* data) const;
+    void moveSelectionTo(const QPoint& pos);
+
     bool movable_;
     int preferredWidth_ = 0;
+    quint64 id_;
 };
 
-}  // namespace groups
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "groups/group_mover.h"
+#include "platform/group_mover.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -6,11 +6,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "groups/drop_list.h"
+#include "platform/drop_list.h"
 #include "platform/named_button.h"
 #include "store/compare.h"
 
-namespace groups {
+namespace platform {
 
 namespace {
 
@@ -58,10 +58,10 @@ GroupMover::GroupMover(int availableColumns, const QString& availableTip, QWidge
     grid->addWidget(list1_, 1, 0);
     grid->addWidget(list2_, 1, 2);
     auto* movers = new QVBoxLayout;
-    auto* addOne = platform::namedButton(this, "cmdAdd", QStringLiteral(">"));
-    auto* addAll = platform::namedButton(this, "cmdAddall", QStringLiteral(">>"));
-    auto* remOne = platform::namedButton(this, "cmdRemove", QStringLiteral("<"));
-    auto* remAll = platform::namedButton(this, "cmdRemoveall", QStringLiteral("<<"));
+    auto* addOne = namedButton(this, "cmdAdd", QStringLiteral(">"));
+    auto* addAll = namedButton(this, "cmdAddall", QStringLiteral(">>"));
+    auto* remOne = namedButton(this, "cmdRemove", QStringLiteral("<"));
+    auto* remAll = namedButton(this, "cmdRemoveall", QStringLiteral("<<"));
     movers->addStretch();
     for (QPushButton* b : {addOne, addAll, remOne, remAll}) movers->addWidget(b);
     movers->addStretch();
@@ -148,4 +148,4 @@ void GroupMover::removeAll() {
     list2_->clear();
 }
 
-}  // namespace groups
+}  // namespace platform

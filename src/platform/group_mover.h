@@ -11,7 +11,7 @@ class QPushButton;
 // Two lists of groups with the four mover buttons between them: the operator picks groups
 // from the available list, in an order of his own, for an action that works through the chosen
 // list from the top. The chosen list keeps its rows while the page is left and opened again.
-namespace groups {
+namespace platform {
 
 class DropList;
 
@@ -55,4 +55,4 @@ class GroupMover : public QWidget {
     DropList* list2_ = nullptr;
 };
 
-}  // namespace groups
+}  // namespace platform
