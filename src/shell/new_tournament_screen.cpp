@@ -135,7 +135,7 @@ void ClearDaten::buildControls() {
         addButton("Cmd_Clear_Tln", QStringLiteral("Alle Teilnehmer + Gruppen löschen."));
     for (QPushButton* b : {clearGroups_, clearAssignment, clearAll}) root->addWidget(b);
 
-    // The federation import shares the screen.
+    // The federation import shares the screen; its buttons call clickTtActions().
     root->addWidget(label(QStringLiteral("Click-tt Turnier"), this, "Lbl_Click_tt"));
     struct Federation {
         const char* member;

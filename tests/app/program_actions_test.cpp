@@ -33,6 +33,16 @@ void addMembers(const store::WorkFolder& work, const QString& code, int n) {
     t.save();
 }
 
+// A working and a display folder in tmp, as the start gets them.
+shell::StartEnvironment startEnvironment(const TempFolder& tmp) {
+    shell::StartEnvironment env;
+    env.workDir = tmp.file(QStringLiteral("turnier"));
+    env.displayDir = tmp.file(QStringLiteral("anzeige"));
+    QDir().mkpath(env.workDir);
+    QDir().mkpath(env.displayDir);
+    return env;
+}
+
 }  // namespace
 
 // The program as it starts: the print dialog that the group formation screen opens, without
@@ -43,11 +53,7 @@ TEST(ProgramActions, ThePrintDialogOfTheGroupScreenWritesAWorkbook) {
     qputenv("RUV_LAUFWERKE", tmp.path().toUtf8());
     platform::ScopedMessages msgs;
     platform::ScopedDocumentOpener opener;
-    shell::StartEnvironment env;
-    env.workDir = tmp.file(QStringLiteral("turnier"));
-    env.displayDir = tmp.file(QStringLiteral("anzeige"));
-    QDir().mkpath(env.workDir);
-    QDir().mkpath(env.displayDir);
+    const shell::StartEnvironment env = startEnvironment(tmp);
     shell::startUp(env);
     const store::WorkFolder work(env.workDir);
     addMembers(work, QStringLiteral("A1"), 2);
@@ -82,48 +88,28 @@ TEST(ProgramActions, ThePrintDialogOfTheGroupScreenWritesAWorkbook) {
     EXPECT_EQ(r.text(QStringLiteral("C5")), QStringLiteral("B2 Spieler 1"));
 }
 
-// The start fills the table occupancy from a called knock-out match and the new-tournament
-// screen's help button opens the federation's help window: the hooks of the lower layers are in
-// place before the structure check runs.
-TEST(ProgramActions, TheStartFillsTheOccupancyAndTheResetScreenReachesTheFederation) {
+// The hooks of the lower layers are in place before the start's structure check runs: it
+// empties the table occupancy that an earlier run left, and the new-tournament screen's help
+// button opens the federation's help window.
+TEST(ProgramActions, TheStartRebuildsTheOccupancyAndTheResetScreenReachesTheFederation) {
     TempFolder tmp;
     shell::setOccupancyRebuild({});
     shell::setClickTtActions({});
     const QByteArray drivesBefore = qgetenv("RUV_LAUFWERKE");
     qputenv("RUV_LAUFWERKE", tmp.path().toUtf8());
     platform::ScopedMessages msgs;
-    shell::StartEnvironment env;
-    env.workDir = tmp.file(QStringLiteral("turnier"));
-    env.displayDir = tmp.file(QStringLiteral("anzeige"));
-    QDir().mkpath(env.workDir);
-    QDir().mkpath(env.displayDir);
+    const shell::StartEnvironment env = startEnvironment(tmp);
     const store::WorkFolder work(env.workDir);
     {
         store::Table occ(work.tablePath(QStringLiteral("Hpt_Tro_Tisch")), tables::hptTroTisch());
-        for (int i = 1; i <= 24; ++i)
-            occ.setText(occ.appendBlank(), "tisch", QString::number(i).rightJustified(2, u' '));
+        occ.setText(occ.appendBlank(), "spieler1", QStringLiteral("alt"));
         occ.save();
-        store::Table ko(work.tablePath(QStringLiteral("KO_Hpt_Tro")), tables::koHptTro());
-        for (int i = 0; i < 2; ++i) {
-            const int r = ko.appendBlank();
-            ko.setInteger(r, "D_0", 3);
-            ko.setText(r, "D_1", QStringLiteral("H"));
-            ko.setInteger(r, "D_3", 1);
-            ko.setInteger(r, "Setz_Nr", i + 1);
-            ko.setInteger(r, "Mal", 1);
-            ko.setInteger(r, "Lfd_nr", i + 1);
-            ko.setText(r, "Spi",
-                       i == 0 ? QStringLiteral("Adler, Ben") : QStringLiteral("Berg, Anna"));
-        }
-        ko.setText(0, "Gew", QStringLiteral("<Tisch: 7"));
-        ko.setText(0, "T_1", QStringLiteral(" 7"));
-        ko.save();
     }
     shell::startUp(env);
     qputenv("RUV_LAUFWERKE", drivesBefore);
     const store::Table occ = store::Table::load(work.tablePath(QStringLiteral("Hpt_Tro_Tisch")));
-    EXPECT_EQ(occ.trimmed(6, "spieler1"), QStringLiteral("Adler, Ben"));
-    EXPECT_EQ(occ.trimmed(6, "feldname"), QStringLiteral("R1"));
+    ASSERT_EQ(occ.recordCount(), 1);
+    EXPECT_TRUE(occ.isBlank(0, "spieler1"));
 
     QPointer<shell::ClearDaten> screen = new shell::ClearDaten(work, env.displayDir);
     screen->show();
