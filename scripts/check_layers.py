@@ -6,8 +6,7 @@
 The subsystems (participants, groups, groupstage, federation, followup, knockout) may use the
 logic of a subsystem before them in that order, never one after them, and never another
 subsystem's widget (a class derived from a Qt widget): screens of several subsystems meet only
-in app. The widget edges listed in KNOWN_WIDGET_EDGES are there today and go with the shared
-group list widget.
+in app.
 
     scripts/check_layers.py [--root DIR] [--list]
 
@@ -36,12 +35,9 @@ SUBSYSTEMS = ["participants", "groups", "groupstage", "federation", "followup", 
 
 # (including file, included header): a subsystem's screen that still uses another subsystem's
 # widget. Nothing may join this list.
-KNOWN_WIDGET_EDGES = {
-    ("groupstage/group_choice.h", "groups/group_mover.h"),
-    ("groupstage/html_page.cpp", "groups/group_mover.h"),
-    ("groupstage/upload_page.cpp", "groups/group_mover.h"),
-    ("groupstage/excel_results_page.cpp", "groups/group_mover.h"),
-}
+# Widget edges between subsystems that are allowed for now (none: the shared widgets live in
+# platform).
+KNOWN_WIDGET_EDGES = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 CLASS = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;()]+)\{")
