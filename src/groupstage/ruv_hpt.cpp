@@ -429,9 +429,7 @@ void ruv_hpt::focusGroupList() {
 
 bool ruv_hpt::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
-        auto& f = platform::flags();
-        f.BCode_8er = f.BCode_16er = f.BCode_T24a = f.BCode_T24b = f.BCode_T48 = false;
-        f.BCode_RUV = true;
+        platform::flags().claimScanner(platform::ScannerOwner::GroupStage);
     }
     return QWidget::event(e);
 }
@@ -915,12 +913,12 @@ void ruv_hpt::armTimer(int ms) {
 void ruv_hpt::onTimer() {
     timerBarCode_->stop();
     auto& f = platform::flags();
-    if (bar_code_aktiv_ && !f.Ergebnis_Eingabe_aktiv && f.BCode_RUV) {
+    if (bar_code_aktiv_ && !f.Ergebnis_Eingabe_aktiv && f.BCode_RUV()) {
         txtBarCode_->setFocus();
     } else if (f.Ergebnis_Eingabe_aktiv && !entryDialogOpen(true)) {
         // A flag left behind by a window that is gone must not block the scanner for good.
         f.Ergebnis_Eingabe_aktiv = false;
-        if (bar_code_aktiv_ && f.BCode_RUV) armTimer(150);
+        if (bar_code_aktiv_ && f.BCode_RUV()) armTimer(150);
     }
 }
 

@@ -64,7 +64,7 @@ class GroupStageScreen : public ::testing::Test {
         QApplication::setActiveWindow(screen.get());
         screen->activateWindow();
         QApplication::processEvents();
-        platform::flags().BCode_RUV = true;
+        platform::flags().claimScanner(platform::ScannerOwner::GroupStage);
     }
 
     template <class T>
