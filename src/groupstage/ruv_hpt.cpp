@@ -14,10 +14,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <tuple>
 
-#include "groups/umpire_barcode.h"
 #include "groupstage/certificate_help.h"
 #include "groupstage/duration_page.h"
 #include "groupstage/entry_pictures.h"
@@ -40,8 +38,6 @@
 #include "platform/screen_registry.h"
 #include "platform/text_rows.h"
 #include "shell/display_feed.h"
-#include "shell/table_defs.h"
-#include "store/index_tag.h"
 #include "store/store_error.h"
 
 namespace groupstage {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "game_table_fixture.h"
+#include "group_list_fixture.h"
 #include "groups/tournament_folder.h"
 #include "store/session.h"
 
@@ -28,14 +29,7 @@ class GroupStage : public ::testing::Test {
 
     void listGroup(const QString& code, int winningGames = 3, bool locked = false,
                    bool clickBall = false) {
-        store::Table t = tournament.load(QStringLiteral("tt_ausw.dbf"));
-        const int r = t.appendBlank();
-        t.setText(r, "gruppe", code);
-        t.setLogical(r, "gr_sp", locked);
-        t.setInteger(r, "t2_5satz", winningGames);
-        t.setInteger(r, "gr_sys", 4);
-        t.setLogical(r, "click_ball", clickBall);
-        t.save();
+        listTournamentGroup(tournament, code, winningGames, locked, clickBall);
     }
     // A listed group of four open games 1-2, 3-4, 1-3, 2-4.
     void fourGames(const QString& code) {
