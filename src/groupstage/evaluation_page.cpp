@@ -339,7 +339,7 @@ void EvaluationPage::evaluate(int listRow) {
     }
     store::Table& standings = session_.open(standingsTableName(g.gruppe), kStandingsAlias);
     showStandings(standings);
-    state_.setGruInput(g.gruppe);
+    state_.set_gru_input(g.gruppe);
     heading_->setText(g.gruppe);
     if (tie_.mBallfehlt) {
         platform::messages().ask(

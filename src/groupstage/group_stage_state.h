@@ -152,7 +152,7 @@ class GroupStageState {
 
     // Shared with the evaluation page and the player pages.
     const QString& gru_input() const { return gru_input_; }
-    void setGruInput(const QString& group) { gru_input_ = group; }
+    void set_gru_input(const QString& group) { gru_input_ = group; }
     int e2_5satz() const { return e2_5satz_; }
     bool click_ball() const { return click_ball_; }
     // The evaluation page chose a group: it is no longer the one remembered for entry.
@@ -160,7 +160,7 @@ class GroupStageState {
     const QString& gru_auswertung() const { return gru_auswertung_; }
     int gru_ausw_anzahl() const { return gru_ausw_anzahl_; }
     const QString& name_geandert() const { return name_geandert_; }
-    void setNameGeandert(const QString& group) { name_geandert_ = group; }
+    void set_name_geandert(const QString& group) { name_geandert_ = group; }
 
   private:
     void saveAndCopy(GameChange& change);

@@ -141,7 +141,7 @@ TEST_F(GroupStage, LoadingTakesTheOpenGamesAndPutsTheCursorOnTheFirstWithoutResu
     g.table().setLogical(4, "m_satz", true);  // called at an earlier load
     g.save();
     state.x_init(false);
-    state.setGruInput(QStringLiteral("X"));
+    state.set_gru_input(QStringLiteral("X"));
 
     const LoadOutcome out = load(QStringLiteral("A"));
     EXPECT_EQ(out.kind, LoadOutcome::Kind::Loaded);
