@@ -132,7 +132,8 @@ class GroupStageState {
 
     // Result entry.
     GameChange commitScore(int gridRow, int saetze);
-    // Called games: only open games are called; false when nothing changed.
+    // Calls the game of a grid row to a table, or takes the call back; only open games are
+    // called. nullopt when nothing changed.
     std::optional<GameChange> toggleCalled(int gridRow);
     // For every grid row whether name A and name B show red (player in a called game, game
     // open); nullopt when no marking is on and none was on before.
