@@ -307,9 +307,12 @@ void TabErstellen::moveEvent(QMoveEvent* event) {
 void TabErstellen::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         platform::ProgramFlags& f = platform::flags();
-        f.BCode_8er = false;
-        f.BCode_16er = false;
-        f.BCode_RUV = false;
+        // The Top windows keep the scanner: only these three screens lose it here.
+        for (auto owner :
+             {platform::ScannerOwner::MainConsolation8, platform::ScannerOwner::MainConsolation16,
+              platform::ScannerOwner::GroupStage}) {
+            f.releaseScanner(owner);
+        }
     }
     QDialog::changeEvent(event);
 }

@@ -77,8 +77,8 @@ QString number(const store::Table& t, int row, const char* field) {
 
 }  // namespace
 
-EvaluationPage::EvaluationPage(store::Session& session, QString& gruInput, QWidget* parent)
-    : QWidget(parent), session_(session), gru_input_(gruInput) {
+EvaluationPage::EvaluationPage(store::Session& session, GroupStageState& state, QWidget* parent)
+    : QWidget(parent), session_(session), state_(state) {
     setObjectName(QStringLiteral("Page2"));
     auto* grid = new QGridLayout(this);
     auto* heading = new QHBoxLayout;
@@ -88,44 +88,47 @@ EvaluationPage::EvaluationPage(store::Session& session, QString& gruInput, QWidg
     heading->addWidget(heading_);
     heading->addStretch();
     grid->addLayout(heading, 0, 1);
-    list2_ = new QListWidget(this);
-    list2_->setObjectName(QStringLiteral("List2"));
-    list2_->setToolTip(QStringLiteral("Auswertung der  Gruppe mit DblClick."));
-    list2_->installEventFilter(this);
-    connect(list2_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { evaluate(list2_->row(item)); });
-    auto* marks = new MarkTipZone(list2_, QStringLiteral(" ^ = alle Ergebnisse eingetragen."));
+    groupList_ = new QListWidget(this);
+    groupList_->setObjectName(QStringLiteral("List2"));
+    groupList_->setToolTip(QStringLiteral("Auswertung der  Gruppe mit DblClick."));
+    groupList_->installEventFilter(this);
+    connect(groupList_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { evaluate(groupList_->row(item)); });
+    auto* marks = new MarkTipZone(groupList_, QStringLiteral(" ^ = alle Ergebnisse eingetragen."));
     marks->setObjectName(QStringLiteral("Shape_Info"));
-    grid->addWidget(list2_, 0, 0, 4, 1);
+    grid->addWidget(groupList_, 0, 0, 4, 1);
     // The group codes need little room; the standings take the rest.
-    list2_->setFixedWidth(list2_->fontMetrics().horizontalAdvance(QStringLiteral("WWWWW  ^")) +
-                          list2_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
+    groupList_->setFixedWidth(
+        groupList_->fontMetrics().horizontalAdvance(QStringLiteral("WWWWW  ^")) +
+        groupList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
     grid->setColumnStretch(1, 1);
-    grid2_ = new QTableWidget(this);
-    grid2_->setObjectName(QStringLiteral("Grid2"));
-    grid2_->setColumnCount(12);
-    grid2_->setHorizontalHeaderLabels({"Platz", "Nr A", " Name", " Verein", " ", "Punkte", "Sätze",
-                                       "S-Diff", "Balldif", "dV.Pkte", "dV-Sätze", "dV-Ball"});
-    grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid2_->verticalHeader()->hide();
-    grid2_->setWordWrap(false);
+    standingsGrid_ = new QTableWidget(this);
+    standingsGrid_->setObjectName(QStringLiteral("Grid2"));
+    standingsGrid_->setColumnCount(12);
+    standingsGrid_->setHorizontalHeaderLabels({"Platz", "Nr A", " Name", " Verein", " ", "Punkte",
+                                               "Sätze", "S-Diff", "Balldif", "dV.Pkte", "dV-Sätze",
+                                               "dV-Ball"});
+    standingsGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    standingsGrid_->verticalHeader()->hide();
+    standingsGrid_->setWordWrap(false);
     // Every column in view at once: name and club take the room the figures leave.
-    grid2_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grid2_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    grid2_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    connect(grid2_, &QTableWidget::cellDoubleClicked, this, &EvaluationPage::cellDoubleClicked);
-    grid->addWidget(grid2_, 1, 1);
+    standingsGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    standingsGrid_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    standingsGrid_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    connect(standingsGrid_, &QTableWidget::cellDoubleClicked, this,
+            &EvaluationPage::cellDoubleClicked);
+    grid->addWidget(standingsGrid_, 1, 1);
     auto* buttons = new QHBoxLayout;
     print_ = new QPushButton(QStringLiteral("DRUCKEN: ___"), this);
     print_->setObjectName(QStringLiteral("Drucken"));
     print_->setEnabled(false);
     connect(print_, &QPushButton::clicked, this, &EvaluationPage::print);
-    check1_ = new QToolButton(this);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setCheckable(true);
-    groups::showPreviewState(check1_, false);
-    connect(check1_, &QToolButton::toggled, this,
-            [this] { groups::showPreviewState(check1_, true); });
+    previewSwitch_ = new QToolButton(this);
+    previewSwitch_->setObjectName(QStringLiteral("Check1"));
+    previewSwitch_->setCheckable(true);
+    groups::showPreviewState(previewSwitch_, false);
+    connect(previewSwitch_, &QToolButton::toggled, this,
+            [this] { groups::showPreviewState(previewSwitch_, true); });
     checkE1_ = new QPushButton(QStringLiteral("E"), this);
     checkE1_->setObjectName(QStringLiteral("Check_E1"));
     checkE1_->setCheckable(true);
@@ -144,7 +147,7 @@ EvaluationPage::EvaluationPage(store::Session& session, QString& gruInput, QWidg
     connect(sperre, &QPushButton::clicked, this, &EvaluationPage::lockPanelRequested);
     buttons->addWidget(lockPicture(this));
     buttons->addWidget(print_);
-    buttons->addWidget(check1_);
+    buttons->addWidget(previewSwitch_);
     buttons->addWidget(checkE1_);
     buttons->addWidget(infoMark);
     buttons->addStretch();
@@ -217,7 +220,7 @@ void EvaluationPage::druck_optionen1_4(int option) {
 
 void EvaluationPage::print() {
     emit printStarted();
-    if (gru_auswertung_.isEmpty() || !session_.isOpen(kStandingsAlias)) return;
+    if (state_.gru_auswertung().isEmpty() || !session_.isOpen(kStandingsAlias)) return;
     const int form = options_->checkedId();
     try {
         printForm(form, session_.get(kStandingsAlias));
@@ -237,9 +240,9 @@ void EvaluationPage::print() {
 }
 
 void EvaluationPage::printForm(int form, const store::Table& standings) {
-    const groups::PrintTarget target{.direct = check1_->isChecked(),
+    const groups::PrintTarget target{.direct = previewSwitch_->isChecked(),
                                      .printerDialog = checkE1_->isChecked()};
-    QVariantMap values{{QStringLiteral("XXGRUPPE"), gru_auswertung_}};
+    QVariantMap values{{QStringLiteral("XXGRUPPE"), state_.gru_auswertung()}};
     if (form == 3) {
         const platform::report::TableRows rows(standings, placeRows(standings));
         groups::sendReport(platform::report::render(layouts::platzieru(), rows, values), target);
@@ -249,7 +252,7 @@ void EvaluationPage::printForm(int form, const store::Table& standings) {
         dru_init_platz(session_.folder(), standings);
         values.insert(QStringLiteral("CPLATZ"), standingsMemoText(standings));
     }
-    const store::Table& games = session_.open(gru_auswertung_.trimmed(), kReportList);
+    const store::Table& games = session_.open(state_.gru_auswertung().trimmed(), kReportList);
     if (form == 4) {
         const PrintRaster raster = dru_init_tabelle(standings, games);
         values.insert(groups::rasterValues(raster.arrays));
@@ -263,7 +266,7 @@ void EvaluationPage::printForm(int form, const store::Table& standings) {
 }
 
 bool EvaluationPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list2_ && event->type() == QEvent::FocusIn) {
+    if (watched == groupList_ && event->type() == QEvent::FocusIn) {
         // Coming back from a message box or from another program is not the operator turning
         // to the list again: the standings stay.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -279,8 +282,9 @@ bool EvaluationPage::eventFilter(QObject* watched, QEvent* event) {
 
 void EvaluationPage::setGroups(const std::vector<GroupListRow>& groups) {
     groups_ = groups;
-    list2_->clear();
-    for (const GroupListRow& g : groups_) list2_->addItem(g.gruppe.leftJustified(5, u' ') + g.mark);
+    groupList_->clear();
+    for (const GroupListRow& g : groups_)
+        groupList_->addItem(g.gruppe.leftJustified(5, u' ') + g.mark);
 }
 
 QString EvaluationPage::caption() const {
@@ -288,7 +292,7 @@ QString EvaluationPage::caption() const {
 }
 
 void EvaluationPage::clear() {
-    grid2_->setRowCount(0);
+    standingsGrid_->setRowCount(0);
     session_.closeAll();
 }
 
@@ -301,13 +305,13 @@ void EvaluationPage::enter() {
     reset();
     int row = groups_.empty() ? -1 : 0;
     for (int i = 0; i < static_cast<int>(groups_.size()); ++i) {
-        if (!gru_input_.isEmpty() && groups_[i].gruppe.startsWith(gru_input_)) {
+        if (!state_.gru_input().isEmpty() && groups_[i].gruppe.startsWith(state_.gru_input())) {
             row = i;
             break;
         }
     }
-    list2_->setCurrentRow(row);
-    list2_->setFocus();
+    groupList_->setCurrentRow(row);
+    groupList_->setFocus();
 }
 
 void EvaluationPage::setPrint(bool enabled, const QString& group) {
@@ -322,11 +326,7 @@ void EvaluationPage::evaluate(int listRow) {
     if (g.gruppe.isEmpty()) return;
     clear();
     setPrint(false, {});
-    gru_input_.clear();
-    gru_auswertung_ = g.gruppe;
-    gru_ausw_anzahl_ = g.gr_sys;
-    e2_5satz_ = g.t2_5satz;
-    click_ball_ = g.click_ball;
+    state_.chooseForEvaluation(g);
     const store::WorkFolder& work = session_.folder();
     try {
         tie_ = Auswertung_neuB(work, g.gruppe, g.gr_sys);
@@ -339,7 +339,7 @@ void EvaluationPage::evaluate(int listRow) {
     }
     store::Table& standings = session_.open(standingsTableName(g.gruppe), kStandingsAlias);
     showStandings(standings);
-    gru_input_ = g.gruppe;
+    state_.set_gru_input(g.gruppe);
     heading_->setText(g.gruppe);
     if (tie_.mBallfehlt) {
         platform::messages().ask(
@@ -365,7 +365,7 @@ void EvaluationPage::evaluate(int listRow) {
 
 void EvaluationPage::showStandings(const store::Table& t) {
     const std::vector<int> rows = placeRows(t);
-    grid2_->setRowCount(static_cast<int>(rows.size()));
+    standingsGrid_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const int r = rows[i];
         const QString zp = t.trimmed(r, "zp").trimmed();
@@ -386,21 +386,22 @@ void EvaluationPage::showStandings(const store::Table& t) {
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c == kBallColumn) item->setData(Qt::UserRole, t.intOr0(r, "ball"));
-            grid2_->setItem(i, c, item);
+            standingsGrid_->setItem(i, c, item);
         }
     }
 }
 
 void EvaluationPage::cellDoubleClicked(int row, int column) {
-    if (column != kBallColumn || grid2_->rowCount() == 0) return;
+    if (column != kBallColumn || standingsGrid_->rowCount() == 0) return;
     // Places 2 to 18 carry the correction; only a set, non-zero mutual value points at a tie.
-    if (row < 1 || row > 17 || row >= grid2_->rowCount()) return;
-    if (grid2_->item(row, column)->data(Qt::UserRole).toInt() == 0) return;
+    if (row < 1 || row > 17 || row >= standingsGrid_->rowCount()) return;
+    if (standingsGrid_->item(row, column)->data(Qt::UserRole).toInt() == 0) return;
     clear();
     emit mainBarShown(false);
     try {
-        store::Table& games = session_.open(gru_input_, QStringLiteral("ball"));
-        InputBall dialog(games, gru_input_, e2_5satz_, click_ball_, tie_, this);
+        store::Table& games = session_.open(state_.gru_input(), QStringLiteral("ball"));
+        InputBall dialog(games, state_.gru_input(), state_.e2_5satz(), state_.click_ball(), tie_,
+                         this);
         dialog.exec();
         session_.close(QStringLiteral("ball"));
     } catch (const store::StoreError& e) {

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "groupstage/ruv_hpt.h"
+#include "groupstage/group_stage_state.h"
 #include "groupstage/standings.h"
 #include "store/session.h"
 
@@ -24,8 +24,9 @@ namespace groupstage {
 class EvaluationPage : public QWidget {
     Q_OBJECT
   public:
-    // gruInput: the screen's group remembered for entry and evaluation.
-    EvaluationPage(store::Session& session, QString& gruInput, QWidget* parent = nullptr);
+    // state: the screen's group remembered for entry and evaluation (gru_input) and the
+    // group evaluated here.
+    EvaluationPage(store::Session& session, GroupStageState& state, QWidget* parent = nullptr);
 
     void setGroups(const std::vector<GroupListRow>& groups);
     // The main bar brought the page up: nothing shown, the remembered group preselected.
@@ -39,7 +40,6 @@ class EvaluationPage : public QWidget {
     void evaluate(int listRow);
     // Double click on a cell of the standings grid.
     void cellDoubleClicked(int row, int column);
-    const QString& gruAuswertung() const { return gru_auswertung_; }
     // The group caption over the standings: the group they show, or empty.
     QString caption() const;
 
@@ -64,21 +64,17 @@ class EvaluationPage : public QWidget {
     void printForm(int form, const store::Table& standings);
 
     store::Session& session_;
-    QString& gru_input_;
-    QString gru_auswertung_;
-    int gru_ausw_anzahl_ = 0;
-    int e2_5satz_ = 0;
-    bool click_ball_ = false;
+    GroupStageState& state_;
     BallComparison tie_;
     std::vector<GroupListRow> groups_;
-    QListWidget* list2_ = nullptr;
-    QTableWidget* grid2_ = nullptr;
+    QListWidget* groupList_ = nullptr;       // List2
+    QTableWidget* standingsGrid_ = nullptr;  // Grid2
     QLabel* heading_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* checkE1_ = nullptr;
     QButtonGroup* options_ = nullptr;
     QLabel* labelDruck_ = nullptr;
-    QToolButton* check1_ = nullptr;
+    QToolButton* previewSwitch_ = nullptr;  // Check1: down prints at once, without preview
     QFrame* info_ = nullptr;
     QTimer* infoTimer_ = nullptr;
 };

@@ -23,9 +23,9 @@ constexpr int kPlayerRows = 20;
 
 }  // namespace
 
-PlayerLockPage::PlayerLockPage(Mode mode, store::WorkFolder work, QString& nameGeaendert,
+PlayerLockPage::PlayerLockPage(Mode mode, store::WorkFolder work, GroupStageState& state,
                                QWidget* parent)
-    : QWidget(parent), mode_(mode), work_(std::move(work)), name_geandert_(nameGeaendert) {
+    : QWidget(parent), mode_(mode), work_(std::move(work)), state_(state) {
     const bool locks = mode_ == Mode::Locks;
     setObjectName(locks ? QStringLiteral("Page4") : QStringLiteral("Page5"));
     auto* grid = new QGridLayout(this);
@@ -170,7 +170,7 @@ QString PlayerLockPage::caption() const {
 }
 
 void PlayerLockPage::askToSavePending() {
-    if (name_geandert_.trimmed().isEmpty()) return;
+    if (state_.name_geandert().trimmed().isEmpty()) return;
     const QString text =
         mode_ == Mode::Locks
             ? QStringLiteral("In Gruppe: '%1'  gab es Änderungen.  Speichern ?").arg(caption())
@@ -181,7 +181,7 @@ void PlayerLockPage::askToSavePending() {
     if (a == platform::Answer::Yes) {
         save();
     } else {
-        name_geandert_.clear();
+        state_.set_name_geandert(QString());
         if (mode_ == Mode::Names) {
             saveButton_->setEnabled(false);
             enterButton_->setEnabled(false);
@@ -198,7 +198,7 @@ void PlayerLockPage::chooseGroup(int listRow) {
     const QString path = work_.find(store::WorkFolder::tableFileName(code));
     // Without a game table nothing is shown, and nothing can be saved for the group before.
     labGruppe_->setText(kNone);
-    name_geandert_.clear();
+    state_.set_name_geandert(QString());
     if (!code.isEmpty() && !path.isEmpty()) {
         try {
             players_ = playersOf(store::Table::load(path));
@@ -244,7 +244,7 @@ void PlayerLockPage::toggleLocks() {
         any = true;
     }
     if (!any) return;
-    name_geandert_ = caption();
+    state_.set_name_geandert(caption());
     fillPlayers();
 }
 
@@ -275,7 +275,7 @@ void PlayerLockPage::enterChange() {
     p.verein = verein_->text().trimmed().leftJustified(14, u' ', true);
     p.bezirk = bezirk_->text().trimmed().leftJustified(5, u' ', true);
     p.changed = true;
-    name_geandert_ = caption();
+    state_.set_name_geandert(caption());
     saveButton_->setEnabled(true);
     fillPlayers();
     playerList_->setCurrentRow(row);
@@ -284,7 +284,7 @@ void PlayerLockPage::enterChange() {
 }
 
 void PlayerLockPage::save() {
-    if (mode_ == Mode::Names) name_geandert_.clear();
+    if (mode_ == Mode::Names) state_.set_name_geandert(QString());
     const QString code = caption();
     if (code == kNone) return;
     try {
@@ -303,7 +303,7 @@ void PlayerLockPage::save() {
         platform::messages().tell(e.message(), QStringLiteral("FEHLER:"));
         return;
     }
-    name_geandert_.clear();
+    state_.set_name_geandert(QString());
     if (mode_ == Mode::Names) {
         saveButton_->setEnabled(false);
         enterButton_->setEnabled(false);
@@ -324,7 +324,7 @@ void PlayerLockPage::leave() {
         enterButton_->setEnabled(false);
     }
     labGruppe_->setText(kNone);
-    name_geandert_.clear();
+    state_.set_name_geandert(QString());
     emit left();
 }
 

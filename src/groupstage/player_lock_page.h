@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "groupstage/group_stage_state.h"
 #include "groupstage/player_locks.h"
-#include "groupstage/ruv_hpt.h"
 #include "store/work_folder.h"
 
 class QLabel;
@@ -17,12 +17,12 @@ namespace groupstage {
 
 // The page that locks missing players of a group (Locks) or corrects their names, clubs and
 // districts (Names). Changes wait in the player list until saved; the pending group is kept in
-// the screen's marker, which both pages share.
+// the group-stage state (name_geandert), which both pages share.
 class PlayerLockPage : public QWidget {
     Q_OBJECT
   public:
     enum class Mode { Locks, Names };
-    PlayerLockPage(Mode mode, store::WorkFolder work, QString& nameGeaendert,
+    PlayerLockPage(Mode mode, store::WorkFolder work, GroupStageState& state,
                    QWidget* parent = nullptr);
 
     void setGroups(const std::vector<GroupListRow>& groups);
@@ -53,7 +53,7 @@ class PlayerLockPage : public QWidget {
 
     Mode mode_;
     store::WorkFolder work_;
-    QString& name_geandert_;
+    GroupStageState& state_;
     std::vector<GroupListRow> groups_;
     std::vector<PlayerRow> players_;
     QListWidget* groupList_ = nullptr;

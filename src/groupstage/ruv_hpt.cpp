@@ -14,10 +14,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <tuple>
 
-#include "groups/umpire_barcode.h"
 #include "groupstage/certificate_help.h"
 #include "groupstage/duration_page.h"
 #include "groupstage/entry_pictures.h"
@@ -40,22 +38,28 @@
 #include "platform/screen_registry.h"
 #include "platform/text_rows.h"
 #include "shell/display_feed.h"
-#include "shell/table_defs.h"
-#include "store/index_tag.h"
 #include "store/store_error.h"
 
 namespace groupstage {
 
 namespace {
 
-const QString kAlias = QStringLiteral("gru_input");
 const QString kNoGroup = QStringLiteral("___");
 constexpr int kPageCount = 9;
 // Room for the group lists beside every column of the game grid, and for the standings.
 constexpr QSize kPreferredSize(1200, 900);
 
-QString listText(const GroupListRow& row) {
-    return row.gruppe.leftJustified(5, u' ') + row.mark;
+// The display-copy window copies the group's game table to the hall's display folder.
+void copyToDisplay(const QString& group) {
+    auto* ext =
+        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
+    if (ext == nullptr) return;
+    ext->dx_Gruppe = group;
+    try {
+        ext->Gruppe_Speichern();
+    } catch (const store::StoreError&) {
+        // The display copy is a convenience for the hall; entry goes on without it.
+    }
 }
 
 bool entryDialogOpen(bool orHelpWindow) {
@@ -69,7 +73,9 @@ bool entryDialogOpen(bool orHelpWindow) {
 }  // namespace
 
 ruv_hpt::ruv_hpt(store::Session& session, const QString& mode, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), session_(session) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      session_(session),
+      state_(session, mode, [](const QString& group) { copyToDisplay(group); }) {
     setObjectName(QStringLiteral("FORM_RUV_HPT"));
     platform::screens().add(this);
 
@@ -82,16 +88,14 @@ ruv_hpt::ruv_hpt(store::Session& session, const QString& mode, QWidget* parent)
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("PFrame1"));
     pages_->addWidget(buildEntryPage());
-    evalPage_ = new EvaluationPage(session_, gru_input_, pages_);
+    evalPage_ = new EvaluationPage(session_, state_, pages_);
     pages_->addWidget(evalPage_);
     connect(evalPage_, &EvaluationPage::lockPanelRequested, this, &ruv_hpt::openLockPanel);
     connect(evalPage_, &EvaluationPage::mainBarShown, mainBar_, &QWidget::setVisible);
     connect(evalPage_, &EvaluationPage::printStarted, this, &ruv_hpt::closeLockPanel);
     pages_->addWidget(buildFurtherPage());
-    lockPage_ =
-        new PlayerLockPage(PlayerLockPage::Mode::Locks, session_.folder(), name_geandert_, pages_);
-    namePage_ =
-        new PlayerLockPage(PlayerLockPage::Mode::Names, session_.folder(), name_geandert_, pages_);
+    lockPage_ = new PlayerLockPage(PlayerLockPage::Mode::Locks, session_.folder(), state_, pages_);
+    namePage_ = new PlayerLockPage(PlayerLockPage::Mode::Names, session_.folder(), state_, pages_);
     for (PlayerLockPage* p : {lockPage_, namePage_}) {
         pages_->addWidget(p);
         connect(p, &PlayerLockPage::left, this, [this] {
@@ -126,34 +130,20 @@ ruv_hpt::ruv_hpt(store::Session& session, const QString& mode, QWidget* parent)
     timerBarCode_->setSingleShot(true);
     connect(timerBarCode_, &QTimer::timeout, this, &ruv_hpt::onTimer);
 
-    int unlocked = 0;
-    bool anyLocked = false;
-    const QString ttAusw = session_.folder().find(QLatin1String(tables::kTtAusw));
-    if (!ttAusw.isEmpty()) {
-        const store::Table t = store::Table::load(ttAusw);
-        for (int row = 0; row < t.recordCount(); ++row) {
-            if (t.isDeleted(row)) continue;
-            if (t.isTrue(row, "gr_sp")) {
-                anyLocked = true;
-            } else {
-                ++unlocked;
-            }
-        }
-    }
-    showLockPictures(anyLocked);
-    splitten_->setEnabled(unlocked > 8);
-    if (unlocked > 20) {
-        const QSignalBlocker block(splitten_);
-        splitten_->setChecked(true);
+    const GroupCount groups = state_.countGroups();
+    showLockPictures(groups.anyLocked);
+    splitSwitch_->setEnabled(groups.splitAllowed());
+    if (groups.splitAtOnce()) {
+        const QSignalBlocker block(splitSwitch_);
+        splitSwitch_->setChecked(true);
         showSplitView(true);
     }
     x_init();
     cmdInput_->setEnabled(false);
 
-    bar_code_aktiv_ = mode == QLatin1String("BAR-CODE");
-    txtBarCode_->setVisible(bar_code_aktiv_);
-    lblBarCode_->setVisible(bar_code_aktiv_);
-    if (bar_code_aktiv_) {
+    txtBarCode_->setVisible(state_.bar_code_aktiv());
+    lblBarCode_->setVisible(state_.bar_code_aktiv());
+    if (state_.bar_code_aktiv()) {
         txtBarCode_->clear();
         // The focus cannot be given while the screen is still being built.
         armTimer(300);
@@ -210,7 +200,7 @@ void ruv_hpt::buildMainBar(QWidget* bar) {
     connect(cmdInfoUrkunde_, &QPushButton::clicked, this, &ruv_hpt::openCertificateHelp);
     connect(cmdInput_, &QPushButton::clicked, this, [this] {
         showPage(0);
-        list1_->setFocus();
+        groupList_->setFocus();
         armTimer(150);
     });
     connect(cmdAuswertung_, &QPushButton::clicked, this, [this] {
@@ -299,23 +289,23 @@ QWidget* ruv_hpt::buildEntryPage() {
         lists->addWidget(list);
         return list;
     };
-    list1_ = makeList("List1");
-    list4_ = makeList("List4");
-    list4_->setVisible(false);
-    connect(list1_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { loadGroup(list1_->row(item), false); });
-    connect(list4_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { loadGroup(list4_->row(item), true); });
-    connect(list1_, &QListWidget::itemClicked, this, [this] { armTimer(200); });
-    connect(list4_, &QListWidget::itemClicked, this, [this] { armTimer(200); });
+    groupList_ = makeList("List1");
+    secondGroupList_ = makeList("List4");
+    secondGroupList_->setVisible(false);
+    connect(groupList_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { loadGroup(groupList_->row(item), false); });
+    connect(secondGroupList_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { loadGroup(secondGroupList_->row(item), true); });
+    connect(groupList_, &QListWidget::itemClicked, this, [this] { armTimer(200); });
+    connect(secondGroupList_, &QListWidget::itemClicked, this, [this] { armTimer(200); });
     left->addWidget(listFrame);
-    splitten_ = new QCheckBox(QStringLiteral("Auswahl splitten  E/A"), page);
-    splitten_->setObjectName(QStringLiteral("Check_Splitten"));
-    splitten_->setToolTip(QStringLiteral(
+    splitSwitch_ = new QCheckBox(QStringLiteral("Auswahl splitten  E/A"), page);
+    splitSwitch_->setObjectName(QStringLiteral("Check_Splitten"));
+    splitSwitch_->setToolTip(QStringLiteral(
         "Bei vielen Gruppen ist es angebracht, sie auf 2 Auswahllisten zu verteilen. (Ein "
         "scrollen entfällt dann meistens, und es ist ein  direkter DblClick möglich.)"));
-    connect(splitten_, &QCheckBox::toggled, this, &ruv_hpt::onSplitToggled);
-    left->addWidget(splitten_);
+    connect(splitSwitch_, &QCheckBox::toggled, this, &ruv_hpt::onSplitToggled);
+    left->addWidget(splitSwitch_);
     imageSperren_ = lockPicture(page);
     left->addWidget(imageSperren_);
     auto* sperre = new QPushButton(QStringLiteral("Sperre E/A"), page);
@@ -352,14 +342,14 @@ QWidget* ruv_hpt::buildEntryPage() {
     auto* heading = new QHBoxLayout;
     auto* label1 = new QLabel(QStringLiteral("Gruppe:  "), page);
     label1->setObjectName(QStringLiteral("Label1"));
-    label2_ = new QLabel(kNoGroup, page);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label3_ = new QLabel(QStringLiteral("..."), page);
-    label3_->setObjectName(QStringLiteral("Label3"));
+    groupHeading_ = new QLabel(kNoGroup, page);
+    groupHeading_->setObjectName(QStringLiteral("Label2"));
+    winningGames_ = new QLabel(QStringLiteral("..."), page);
+    winningGames_->setObjectName(QStringLiteral("Label3"));
     heading->addWidget(label1);
-    heading->addWidget(label2_);
+    heading->addWidget(groupHeading_);
     heading->addStretch();
-    heading->addWidget(label3_);
+    heading->addWidget(winningGames_);
     auto* info = new QPushButton(QStringLiteral("Info"), page);
     info->setObjectName(QStringLiteral("Cmd_Info_Maus"));
     info->setToolTip(
@@ -372,15 +362,15 @@ QWidget* ruv_hpt::buildEntryPage() {
         armTimer(150);
     });
     heading->addWidget(info);
-    check1_ = new QPushButton(QStringLiteral("Check"), page);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setToolTip(QStringLiteral(
+    callButton_ = new QPushButton(QStringLiteral("Check"), page);
+    callButton_->setObjectName(QStringLiteral("Check1"));
+    callButton_->setToolTip(QStringLiteral(
         "Nur benötigt bei wenig Gruppen u. Spieler fast laufend im Einsatz.  Spiel auswählen, das "
         "für Aufruf vorgesehen ist --> dann CHECK-Button drücken. Bei rot Markierungen oberhalb "
         "dieser Zeile, ist Spiel noch blockiert !  (Check-Button = Markierung entfernenen)"));
-    check1_->setEnabled(false);
-    connect(check1_, &QPushButton::clicked, this, &ruv_hpt::toggleCalled);
-    heading->addWidget(check1_);
+    callButton_->setEnabled(false);
+    connect(callButton_, &QPushButton::clicked, this, &ruv_hpt::toggleCalled);
+    heading->addWidget(callButton_);
     right->addLayout(heading);
     auto* pairing = new QHBoxLayout;
     spiEinblenden_ = new QPushButton(QStringLiteral("Spielpaarung suchen  E/A"), page);
@@ -391,16 +381,15 @@ QWidget* ruv_hpt::buildEntryPage() {
     spiEinblenden_->setEnabled(false);
     connect(spiEinblenden_, &QPushButton::clicked, this, &ruv_hpt::togglePairingSearch);
     pairing->addWidget(spiEinblenden_);
-    for (auto [list, name, colour] :
-         {std::tuple{&list2_, "List2", "red"}, std::tuple{&list3_, "List3", "blue"}}) {
+    for (auto [list, name, colour] : {std::tuple{&pairingListA_, "List2", "red"},
+                                      std::tuple{&pairingListB_, "List3", "blue"}}) {
         *list = new QListWidget(page);
         (*list)->setObjectName(QLatin1String(name));
         (*list)->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
         (*list)->hide();
-        int* chosen = *list == list2_ ? &list2_nr_ : &list3_nr_;
-        connect(*list, &QListWidget::itemClicked, this, [this, chosen](QListWidgetItem* item) {
-            *chosen = item->data(Qt::UserRole).toInt();
-            pairingChosen();
+        const int which = *list == pairingListA_ ? 2 : 3;
+        connect(*list, &QListWidget::itemClicked, this, [this, which](QListWidgetItem* item) {
+            pairingChosen(which, item->data(Qt::UserRole).toInt());
         });
         pairing->addWidget(*list);
     }
@@ -424,14 +413,12 @@ QWidget* ruv_hpt::buildEntryPage() {
 }
 
 void ruv_hpt::focusGroupList() {
-    list1_->setFocus();
+    groupList_->setFocus();
 }
 
 bool ruv_hpt::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
-        auto& f = platform::flags();
-        f.BCode_8er = f.BCode_16er = f.BCode_T24a = f.BCode_T24b = f.BCode_T48 = false;
-        f.BCode_RUV = true;
+        platform::flags().claimScanner(platform::ScannerOwner::GroupStage);
     }
     return QWidget::event(e);
 }
@@ -440,8 +427,9 @@ bool ruv_hpt::eventFilter(QObject* watched, QEvent* e) {
     if (watched == txtBarCode_) {
         if (e->type() == QEvent::FocusIn) timerBarCode_->stop();
         if (e->type() == QEvent::FocusOut) evaluateScan();
-    } else if ((watched == list1_ || watched == list4_) && e->type() == QEvent::FocusIn) {
-        (watched == list1_ ? list4_ : list1_)->clearSelection();
+    } else if ((watched == groupList_ || watched == secondGroupList_) &&
+               e->type() == QEvent::FocusIn) {
+        (watched == groupList_ ? secondGroupList_ : groupList_)->clearSelection();
         gruppe_input_ende();
     }
     return QWidget::eventFilter(watched, e);
@@ -472,64 +460,26 @@ void ruv_hpt::showPage(int page) {
 }
 
 void ruv_hpt::x_init() {
-    aTT_ausw_.clear();
-    list1_->clear();
-    list4_->clear();
-    evalPage_->setGroups(aTT_ausw_);
-    lockPage_->setGroups(aTT_ausw_);
-    namePage_->setGroups(aTT_ausw_);
-    list1Count_ = 0;
-    const QString ttAusw = session_.folder().find(QLatin1String(tables::kTtAusw));
-    if (ttAusw.isEmpty()) return;
-    const store::Table t = store::Table::load(ttAusw);
-    for (int row = 0; row < t.recordCount(); ++row) {
-        if (t.isDeleted(row) || t.isTrue(row, "gr_sp")) continue;
-        aTT_ausw_.push_back({t.trimmed(row, "gruppe").trimmed(), QStringLiteral(" "),
-                             static_cast<int>(t.intOr0(row, "t2_5satz")),
-                             static_cast<int>(t.intOr0(row, "gr_sys")),
-                             t.isTrue(row, "click_ball")});
-    }
-    if (aTT_ausw_.empty()) return;
-    std::stable_sort(aTT_ausw_.begin(), aTT_ausw_.end(),
-                     [](const GroupListRow& a, const GroupListRow& b) {
-                         return store::germanCollator().compare(a.gruppe, b.gruppe) < 0;
-                     });
-    unloadGroup(kNoGroup);
-    for (GroupListRow& g : aTT_ausw_) {
-        if (g.gruppe.isEmpty()) continue;
-        if (!session_.folder().tableExists(g.gruppe)) {
-            platform::messages().tell(
-                g.gruppe +
-                    QStringLiteral(".dbf   fehlt !!  (Spielfolgeablauf eventuell neu erstellen.)"),
-                QStringLiteral("FEHLER:"));
-            continue;
-        }
-        try {
-            const store::Table games = store::Table::load(
-                session_.folder().find(store::WorkFolder::tableFileName(g.gruppe)));
-            if (allResultsIn(games)) g.mark = QStringLiteral("^");
-        } catch (const store::StoreError& e) {
-            platform::messages().tell(e.message(), QStringLiteral("FEHLER:"));
-        }
+    const GroupStageState::Rebuilt rebuilt = state_.x_init(splitSwitch_->isChecked());
+    if (rebuilt.unloaded) showNoGroup();
+    for (const QString& problem : rebuilt.problems) {
+        platform::messages().tell(problem, QStringLiteral("FEHLER:"));
     }
     fillLists();
 }
 
 void ruv_hpt::fillLists() {
-    list1_->clear();
-    list4_->clear();
-    const int n = static_cast<int>(aTT_ausw_.size());
-    list1Count_ = splitten_->isChecked() ? n / 2 : n;
-    for (int i = 0; i < n; ++i) {
-        (i < list1Count_ ? list1_ : list4_)->addItem(listText(aTT_ausw_[i]));
-    }
-    evalPage_->setGroups(aTT_ausw_);
-    lockPage_->setGroups(aTT_ausw_);
-    namePage_->setGroups(aTT_ausw_);
+    groupList_->clear();
+    secondGroupList_->clear();
+    for (const GroupListRow& g : state_.aTT_ausw1()) groupList_->addItem(groupListText(g));
+    for (const GroupListRow& g : state_.aTT_ausw2()) secondGroupList_->addItem(groupListText(g));
+    evalPage_->setGroups(state_.aTT_ausw());
+    lockPage_->setGroups(state_.aTT_ausw());
+    namePage_->setGroups(state_.aTT_ausw());
 }
 
 void ruv_hpt::showSplitView(bool on) {
-    list4_->setVisible(on);
+    secondGroupList_->setVisible(on);
     if (auto* frame = findChild<QFrame*>(QStringLiteral("Shape_Listen"))) {
         frame->setStyleSheet(on ? QStringLiteral("#Shape_Listen { border: 3px solid red; }")
                                 : QString());
@@ -545,85 +495,58 @@ void ruv_hpt::onSplitToggled(bool on) {
 }
 
 void ruv_hpt::unloadGroup(const QString& heading) {
-    session_.close(kAlias);
-    records_.clear();
+    state_.unloadGroup(heading);
+    showNoGroup();
+}
+
+void ruv_hpt::showNoGroup() {
     grid_->setRowCount(0);
-    label2_->setText(heading);
-    check1_->setEnabled(false);
-    xRot_Check_ = false;
+    groupHeading_->setText(state_.heading());
+    callButton_->setEnabled(false);
     hidePairingSearch();
     spiEinblenden_->setEnabled(false);
 }
 
-store::Table* ruv_hpt::gameTable() {
-    return session_.find(kAlias);
+void ruv_hpt::loadGroup(int listRow, bool second) {
+    const int index = state_.listIndex(listRow, second);
+    if (index < 0 || state_.aTT_ausw()[index].gruppe.isEmpty()) return;
+    showLoad(state_.loadGroup(index));
 }
 
-void ruv_hpt::loadGroup(int listRow, bool second) {
-    const int index = second ? list1Count_ + listRow : listRow;
-    if (listRow < 0 || index >= static_cast<int>(aTT_ausw_.size())) return;
-    const GroupListRow g = aTT_ausw_[index];
-    if (g.gruppe.isEmpty()) return;
-    e2_5satz_ = g.t2_5satz;
-    click_ball_ = g.click_ball;
-    unloadGroup(QString());
+void ruv_hpt::showLoad(const LoadOutcome& load) {
+    showNoGroup();
     evalPage_->disablePrint();
-    if (session_.folder().tableExists(g.gruppe)) {
-        try {
-            store::Table& games = session_.open(g.gruppe, kAlias);
-            // Every load starts without called games.
-            bool changed = false;
-            for (int row = 0; row < games.recordCount(); ++row) {
-                if (games.isTrue(row, "m_satz")) {
-                    games.setLogical(row, "m_satz", false);
-                    changed = true;
-                }
-            }
-            if (changed) games.save();
-            for (int row = 0; row < games.recordCount(); ++row) {
-                if (!games.isDeleted(row) && !games.isTrue(row, "sperr")) records_.push_back(row);
-            }
-            if (records_.empty()) {
-                platform::messages().tell(
-                    QStringLiteral("Keine Paarung, da Teilnehmer als gesperrt markiert !"));
-            } else {
-                check1_->setEnabled(true);
-            }
-            int cursor = 0;
-            for (int i = 0; i < static_cast<int>(records_.size()); ++i) {
-                if (games.intOr0(records_[i], u"SÄTZE") == 0) {
-                    cursor = i;
-                    break;
-                }
-            }
-            gru_input_ = g.gruppe;
-            label2_->setText(g.gruppe);
-            // The hall's display shows the group as it is now, its old calls taken back.
-            copyToDisplay();
-            spiEinblenden_->setEnabled(true);
-            label3_->setText(QString::number(e2_5satz_).rightJustified(2, u' ') +
-                             QStringLiteral("-Gewinnsätze erforderlich !") +
-                             (click_ball_ ? QStringLiteral("  (Clickball)") : QString()));
-            fillGrid(cursor);
-            grid_->setFocus();
-        } catch (const store::StoreError& e) {
-            unloadGroup(QString());
-            platform::messages().tell(e.message(), QStringLiteral("FEHLER:"));
+    if (load.kind == LoadOutcome::Kind::Failed) {
+        platform::messages().tell(load.error, QStringLiteral("FEHLER:"));
+    }
+    if (load.loaded()) {
+        if (load.kind == LoadOutcome::Kind::NoUnlockedGames) {
+            platform::messages().tell(
+                QStringLiteral("Keine Paarung, da Teilnehmer als gesperrt markiert !"));
+        } else {
+            callButton_->setEnabled(true);
         }
+        spiEinblenden_->setEnabled(true);
+        winningGames_->setText(QString::number(state_.e2_5satz()).rightJustified(2, u' ') +
+                               QStringLiteral("-Gewinnsätze erforderlich !") +
+                               (state_.click_ball() ? QStringLiteral("  (Clickball)") : QString()));
+        fillGrid(load.cursor);
+        grid_->setFocus();
     }
     armTimer(150);
 }
 
 void ruv_hpt::fillGrid(int cursorRow) {
-    grid_->setRowCount(static_cast<int>(records_.size()));
-    for (int i = 0; i < static_cast<int>(records_.size()); ++i) refreshRow(i);
+    const int rows = static_cast<int>(state_.records().size());
+    grid_->setRowCount(rows);
+    for (int i = 0; i < rows; ++i) refreshRow(i);
     grid_->placeCursor(cursorRow);
 }
 
 void ruv_hpt::refreshRow(int gridRow) {
-    const store::Table* games = gameTable();
-    if (games == nullptr || gridRow < 0 || gridRow >= static_cast<int>(records_.size())) return;
-    const int r = records_[gridRow];
+    const store::Table* games = state_.gameTable();
+    const int r = state_.recordOf(gridRow);
+    if (r < 0) return;
     const auto cell = [&](int column, const QString& text) {
         auto* item = grid_->item(gridRow, column);
         if (item == nullptr) {
@@ -648,44 +571,37 @@ void ruv_hpt::refreshRow(int gridRow) {
     e->setToolTip(exactPictureTip(picture));
 }
 
+void ruv_hpt::tellSaveError(const GameChange& change) {
+    if (change.saveError) platform::messages().tell(*change.saveError, QStringLiteral("FEHLER:"));
+}
+
 bool ruv_hpt::commitScore(int gridRow, int saetze) {
-    store::Table* games = gameTable();
-    if (games == nullptr || gridRow < 0 || gridRow >= static_cast<int>(records_.size())) {
-        return true;
-    }
-    const int record = records_[gridRow];
-    const TypedOutcome outcome = applyTypedScore(*games, record, saetze, e2_5satz_);
-    // A called game that got its result is no longer at a table.
-    if (outcome == TypedOutcome::Written && games->isTrue(record, "m_satz")) {
-        games->setLogical(record, "m_satz", false);
+    if (state_.recordOf(gridRow) < 0) return true;
+    const GameChange change = state_.commitScore(gridRow, saetze);
+    if (change.callCleared) {
         refreshRow(gridRow);
         paintPlayersInPlay();
     }
-    if (outcome == TypedOutcome::Refused) {
-        platform::messages().notice(typedScoreRefusal(saetze, e2_5satz_));
-    } else if (outcome != TypedOutcome::Unchanged) {
-        saveAndCopy();
+    if (change.typed == TypedOutcome::Refused) {
+        platform::messages().notice(typedScoreRefusal(saetze, state_.e2_5satz()));
     }
+    tellSaveError(change);
     refreshRow(gridRow);
-    return outcome != TypedOutcome::Refused;
+    return change.typed != TypedOutcome::Refused;
 }
 
 void ruv_hpt::toggleCalled() {
-    store::Table* games = gameTable();
     const int gridRow = grid_->currentRow();
-    if (games == nullptr || gridRow < 0 || gridRow >= static_cast<int>(records_.size())) return;
-    const int record = records_[gridRow];
-    const bool called = games->isTrue(record, "m_satz");
-    if (!called && games->intOr0(record, u"SÄTZE") != 0) return;  // only open games are called
-    games->setLogical(record, "m_satz", !called);
-    saveAndCopy();
+    const std::optional<GameChange> change = state_.toggleCalled(gridRow);
+    if (!change) return;
+    tellSaveError(*change);
     refreshRow(gridRow);
     paintPlayersInPlay();
     grid_->placeCursor(gridRow);
 }
 
 void ruv_hpt::hidePairingSearch() {
-    for (QListWidget* list : {list2_, list3_}) {
+    for (QListWidget* list : {pairingListA_, pairingListB_}) {
         list->clear();
         list->hide();
     }
@@ -694,214 +610,113 @@ void ruv_hpt::hidePairingSearch() {
 }
 
 void ruv_hpt::togglePairingSearch() {
-    const store::Table* games = gameTable();
-    if (list2_->isVisible()) {
+    if (pairingListA_->isVisible()) {
         hidePairingSearch();
-        int cursor = 0;
-        for (int i = 0; games && i < static_cast<int>(records_.size()); ++i) {
-            if (games->intOr0(records_[i], u"SÄTZE") == 0) {
-                cursor = i;
-                break;
-            }
-        }
-        grid_->placeCursor(cursor);
+        grid_->placeCursor(state_.firstOpenGame());
         grid_->setFocus();
         return;
     }
-    if (games == nullptr || label2_->text().isEmpty() || label2_->text() == kNoGroup) return;
-    // Round 1 first, so every player appears in the order of the first round.
-    QList<int> order;
-    QStringList entries;
-    const auto add = [&](int r, const char* nr, const char* name) {
-        const int n = static_cast<int>(games->intOr0(r, nr));
-        if (order.contains(n)) return;
-        order << n;
-        entries << games->trimmed(r, name) + QString::number(n).rightJustified(3, u' ');
-    };
-    for (const bool firstRound : {true, false}) {
-        for (int r : records_) {
-            if ((games->intOr0(r, "runde") == 1) != firstRound) continue;
-            add(r, "nr_a", "name_a");
-            add(r, "nr_b", "name_b");
-        }
-    }
-    for (QListWidget* list : {list2_, list3_}) {
+    if (!state_.groupLoaded()) return;
+    const std::vector<PairingEntry> entries = state_.startPairingSearch();
+    for (QListWidget* list : {pairingListA_, pairingListB_}) {
         list->clear();
-        for (int i = 0; i < entries.size(); ++i) {
-            auto* item = new QListWidgetItem(entries[i], list);
-            item->setData(Qt::UserRole, order[i]);
+        for (const PairingEntry& entry : entries) {
+            auto* item = new QListWidgetItem(entry.text, list);
+            item->setData(Qt::UserRole, entry.nr);
         }
         list->show();
     }
-    list2_nr_ = list3_nr_ = 0;
 }
 
-void ruv_hpt::pairingChosen() {
+void ruv_hpt::pairingChosen(int list, int nr) {
     armTimer(200);
-    if (list2_nr_ == 0 || list3_nr_ == 0) return;
-    if (list2_nr_ == list3_nr_) {
-        lblInfoList_->show();
-        lblPaarung_->setText(QStringLiteral("Spiel:    "));
-        lblPaarung_->show();
-        return;
-    }
-    lblInfoList_->hide();
-    const store::Table* games = gameTable();
-    if (games == nullptr) return;
-    for (int i = 0; i < static_cast<int>(records_.size()); ++i) {
-        const int a = static_cast<int>(games->intOr0(records_[i], "nr_a"));
-        const int b = static_cast<int>(games->intOr0(records_[i], "nr_b"));
-        if ((a == list2_nr_ && b == list3_nr_) || (a == list3_nr_ && b == list2_nr_)) {
-            grid_->placeCursor(i);
-            grid_->setFocus();
-            lblPaarung_->setText(
-                QStringLiteral("Spiel: ") +
-                QString::number(games->intOr0(records_[i], "spiel")).rightJustified(3, u' '));
+    const PairingChoice choice = state_.choosePairingPlayer(list, nr);
+    switch (choice.kind) {
+        case PairingChoice::Kind::Incomplete:
+            return;
+        case PairingChoice::Kind::NotFound:
+            lblInfoList_->hide();
+            return;
+        case PairingChoice::Kind::SamePlayer:
+            lblInfoList_->show();
+            lblPaarung_->setText(QStringLiteral("Spiel:    "));
             lblPaarung_->show();
             return;
-        }
+        case PairingChoice::Kind::Found:
+            lblInfoList_->hide();
+            grid_->placeCursor(choice.gridRow);
+            grid_->setFocus();
+            lblPaarung_->setText(QStringLiteral("Spiel: ") +
+                                 QString::number(choice.spiel).rightJustified(3, u' '));
+            lblPaarung_->show();
+            return;
     }
 }
 
 void ruv_hpt::paintPlayersInPlay() {
-    const store::Table* games = gameTable();
-    if (games == nullptr) return;
-    QList<long long> inPlay;
-    for (int record : records_) {
-        if (games->isTrue(record, "m_satz")) {
-            inPlay << games->intOr0(record, "nr_a") << games->intOr0(record, "nr_b");
-        }
-    }
-    if (inPlay.isEmpty() && !xRot_Check_) return;
-    xRot_Check_ = !inPlay.isEmpty();
-    for (int i = 0; i < static_cast<int>(records_.size()); ++i) {
-        const int r = records_[i];
-        const bool open = games->intOr0(r, u"SÄTZE") == 0;
-        for (const auto& [column, field] : {std::pair{2, "nr_a"}, std::pair{4, "nr_b"}}) {
-            const bool red = open && inPlay.contains(games->intOr0(r, field));
+    const auto marking = state_.inPlayMarking();
+    if (!marking) return;
+    for (int i = 0; i < static_cast<int>(marking->size()); ++i) {
+        for (const auto& [column, side] : {std::pair{2, 0}, std::pair{4, 1}}) {
             if (auto* item = grid_->item(i, column)) {
-                item->setForeground(red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+                item->setForeground((*marking)[i][side] ? QColor(255, 0, 0) : QColor(0, 0, 0));
             }
         }
     }
 }
 
-void ruv_hpt::saveAndCopy() {
-    store::Table* games = gameTable();
-    if (games == nullptr) return;
-    try {
-        games->save();
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("FEHLER:"));
-        return;
-    }
-    copyToDisplay();
-}
-
-void ruv_hpt::copyToDisplay() {
-    auto* ext =
-        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
-    if (ext == nullptr) return;
-    ext->dx_Gruppe = label2_->text().trimmed();
-    try {
-        ext->Gruppe_Speichern();
-    } catch (const store::StoreError&) {
-        // The display copy is a convenience for the hall; entry goes on without it.
-    }
-}
-
 void ruv_hpt::openExactEntry(int gridRow) {
-    store::Table* games = gameTable();
-    if (games == nullptr || gridRow < 0 || gridRow >= static_cast<int>(records_.size())) return;
+    if (state_.recordOf(gridRow) < 0) return;
     if (entryDialogOpen(false)) return;
-    const int record = records_[gridRow];
-    snapshot_ = gameScoresSnapshot(*games, record);
+    const int record = state_.beginExactEntry(gridRow);
     timerBarCode_->stop();
     {
-        SaetzeInp10er dialog(*games, record, e2_5satz_, click_ball_, this);
+        SaetzeInp10er dialog(*state_.gameTable(), record, state_.e2_5satz(), state_.click_ball(),
+                             this);
         connect(&dialog, &SaetzeInp10er::helpRequested, &dialog, [&dialog] {
             InfoForm help(&dialog);
             help.exec();
         });
         dialog.exec();
     }
-    // The dialog saved the table when it wrote; only a change is worth a display copy. A called
-    // game that got its result is no longer at a table.
-    if (gameTable() != nullptr && gameScoresSnapshot(*games, record) != snapshot_) {
-        if (games->isTrue(record, "m_satz") && games->intOr0(record, u"SÄTZE") != 0) {
-            games->setLogical(record, "m_satz", false);
-            paintPlayersInPlay();
-        }
-        saveAndCopy();
-    }
-    snapshot_.clear();
+    const GameChange change = state_.endExactEntry(record);
+    if (change.callCleared) paintPlayersInPlay();
+    tellSaveError(change);
     refreshRow(gridRow);
     grid_->placeCursor(gridRow);
     armTimer(150);
 }
 
 void ruv_hpt::gruppe_input_ende() {
-    const store::Table* games = gameTable();
-    if (games == nullptr) return;
-    for (int i = 0; i < static_cast<int>(aTT_ausw_.size()); ++i) {
-        if (aTT_ausw_[i].gruppe != gru_input_) continue;
-        aTT_ausw_[i].mark = allResultsIn(*games) ? QStringLiteral("^") : QStringLiteral(" ");
-        QListWidget* list = i < list1Count_ ? list1_ : list4_;
-        const int row = i < list1Count_ ? i : i - list1Count_;
-        if (auto* item = list->item(row)) item->setText(listText(aTT_ausw_[i]));
+    for (int index : state_.gruppe_input_ende()) {
+        const auto [second, row] = state_.listPlace(index);
+        QListWidget* list = second ? secondGroupList_ : groupList_;
+        if (auto* item = list->item(row)) item->setText(groupListText(state_.aTT_ausw()[index]));
     }
-}
-
-int ruv_hpt::gridRowOfRecord(int record) const {
-    const auto it = std::find(records_.begin(), records_.end(), record);
-    return it == records_.end() ? -1 : static_cast<int>(it - records_.begin());
 }
 
 void ruv_hpt::evaluateScan() {
     if (evaluating_) return;
     evaluating_ = true;
-    const groups::ScanResult scan = groups::evaluateScan(txtBarCode_->text());
-    const auto refuse = [this](const groups::ScanMessage& m) {
-        platform::messages().timed(m.text, m.ms);
-    };
-    bool opened = false;
-    if (scan.kind == groups::ScanResult::Kind::Refused) {
-        refuse(scan.message);
-    } else if (scan.kind == groups::ScanResult::Kind::Game) {
-        bc_gruppe_ = scan.gruppe;
-        // A heading that names the group but whose table was closed meanwhile loads it again.
-        if (label2_->text() != scan.gruppe || gameTable() == nullptr) {
-            list1_->clearSelection();
-            list4_->clearSelection();
-            const auto found =
-                std::find_if(aTT_ausw_.begin(), aTT_ausw_.end(),
-                             [&](const GroupListRow& g) { return g.gruppe == scan.gruppe; });
-            const int index = static_cast<int>(found - aTT_ausw_.begin());
-            if (found == aTT_ausw_.end()) {
-                if (label2_->text() == scan.gruppe) unloadGroup(QString());
-                refuse(groups::groupMissingMessage());
-            } else if (index < list1Count_) {
-                list1_->setCurrentRow(index);
-                loadGroup(index, false);
-            } else {
-                list4_->setCurrentRow(index - list1Count_);
-                loadGroup(index - list1Count_, true);
-            }
-        }
-        store::Table* games = gameTable();
-        if (label2_->text() == scan.gruppe && games != nullptr) {
-            if (const auto refusal = groups::gameRecordRefusal(*games, scan.spiel)) {
-                refuse(*refusal);
-            } else {
-                const int gridRow = gridRowOfRecord(scan.spiel - 1);
-                grid_->setFocus();
-                grid_->placeCursor(gridRow);
-                timerBarCode_->stop();
-                txtBarCode_->clear();
-                opened = true;
-                openExactEntry(gridRow);
-            }
-        }
+    const ScanRoute route = state_.routeScan(txtBarCode_->text());
+    if (route.searched) {
+        groupList_->clearSelection();
+        secondGroupList_->clearSelection();
+    }
+    if (route.unloaded) showNoGroup();
+    if (route.loadedIndex >= 0) {
+        const auto [second, row] = state_.listPlace(route.loadedIndex);
+        (second ? secondGroupList_ : groupList_)->setCurrentRow(row);
+        showLoad(route.load);
+    }
+    if (route.refusal) platform::messages().timed(route.refusal->text, route.refusal->ms);
+    const bool opened = route.openRow >= 0;
+    if (route.openRow >= 0) {
+        grid_->setFocus();
+        grid_->placeCursor(route.openRow);
+        timerBarCode_->stop();
+        txtBarCode_->clear();
+        openExactEntry(route.openRow);
     }
     txtBarCode_->clear();
     if (!opened) armTimer(150);
@@ -909,18 +724,19 @@ void ruv_hpt::evaluateScan() {
 }
 
 void ruv_hpt::armTimer(int ms) {
-    if (bar_code_aktiv_) timerBarCode_->start(ms);
+    if (state_.bar_code_aktiv()) timerBarCode_->start(ms);
 }
 
 void ruv_hpt::onTimer() {
     timerBarCode_->stop();
     auto& f = platform::flags();
-    if (bar_code_aktiv_ && !f.Ergebnis_Eingabe_aktiv && f.BCode_RUV) {
+    const bool scanner = state_.bar_code_aktiv();
+    if (scanner && !f.Ergebnis_Eingabe_aktiv && f.BCode_RUV()) {
         txtBarCode_->setFocus();
     } else if (f.Ergebnis_Eingabe_aktiv && !entryDialogOpen(true)) {
         // A flag left behind by a window that is gone must not block the scanner for good.
         f.Ergebnis_Eingabe_aktiv = false;
-        if (bar_code_aktiv_ && f.BCode_RUV) armTimer(150);
+        if (scanner && f.BCode_RUV()) armTimer(150);
     }
 }
 
@@ -936,10 +752,9 @@ void ruv_hpt::showLockPictures(bool anyLocked) {
 void ruv_hpt::openLockPanel() {
     // The heading stays: the grid is emptied and the tables closed, as the panel may change
     // which groups can be entered.
-    records_.clear();
     grid_->setRowCount(0);
     evalPage_->clear();
-    session_.closeAll();
+    state_.closeAllTables();
     lockPanel_->setGeometry(pages_->geometry());
     lockPanel_->open(session_.folder());
 }
@@ -950,17 +765,17 @@ void ruv_hpt::closeLockPanel() {
 
 void ruv_hpt::onLocksConfirmed(int freeGroups, bool anyLocked) {
     if (freeGroups < 3) {
-        if (splitten_->isChecked()) {
-            const QSignalBlocker block(splitten_);
-            splitten_->setChecked(false);
+        if (splitSwitch_->isChecked()) {
+            const QSignalBlocker block(splitSwitch_);
+            splitSwitch_->setChecked(false);
             showSplitView(false);
         }
-        splitten_->setEnabled(false);
+        splitSwitch_->setEnabled(false);
     } else {
-        splitten_->setEnabled(true);
+        splitSwitch_->setEnabled(true);
     }
     x_init();
-    if (aTT_ausw_.empty()) unloadGroup(QString());
+    if (state_.aTT_ausw().empty()) unloadGroup(QString());
     showLockPictures(anyLocked);
 }
 

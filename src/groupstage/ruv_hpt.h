@@ -4,9 +4,9 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <vector>
 
 #include "groupstage/certificate_data.h"
+#include "groupstage/group_stage_state.h"
 #include "store/session.h"
 
 class QCheckBox;
@@ -30,18 +30,10 @@ class ExcelResultsPage;
 class UploadPage;
 class InfoUrkundenSerienbrief;
 
-// One unlocked group as the group lists show it.
-struct GroupListRow {
-    QString gruppe;    // trimmed code
-    QString mark;      // "^" when every unlocked game has a result, else blank
-    int t2_5satz = 0;  // winning games
-    int gr_sys = 0;    // seat count
-    bool click_ball = false;
-};
-
 // The group-stage main screen: result entry of the round-robin groups, typed or scanned. It
-// works in the main menu's session; the loaded group's game table is open as gru_input, is
-// saved after every change and then copied to the display folder through Ext_xy_Speichern.
+// works in the main menu's session and shows a GroupStageState, which holds the lists, the
+// loaded group and the scan routing; its changes are copied to the display folder through
+// Ext_xy_Speichern.
 class ruv_hpt : public QWidget {
     Q_OBJECT
   public:
@@ -56,10 +48,7 @@ class ruv_hpt : public QWidget {
     static ruv_hpt* open(store::Session& session, const QString& mode, QWidget* parent);
 
     void focusGroupList();
-    bool barCodeAktiv() const { return bar_code_aktiv_; }
-    const QString& gruInput() const { return gru_input_; }
-    const std::vector<GroupListRow>& aTT_ausw() const { return aTT_ausw_; }
-    const QString& nameGeaendert() const { return name_geandert_; }
+    const GroupStageState& state() const { return state_; }
 
     // Rebuilds the group lists from tt_ausw; any loaded group is unloaded.
     void x_init();
@@ -99,19 +88,22 @@ class ruv_hpt : public QWidget {
     void showPage(int page);
     void fillLists();
     void unloadGroup(const QString& heading);
+    // The entry page without a group: empty grid, the state's heading, no call, no search.
+    void showNoGroup();
+    void showLoad(const LoadOutcome& load);
     void fillGrid(int cursorRow);
     void refreshRow(int gridRow);
     void paintPlayersInPlay();
     void toggleCalled();
     void togglePairingSearch();
     void hidePairingSearch();
-    void pairingChosen();
+    // list: 2 or 3; nr: the chosen player's start number.
+    void pairingChosen(int list, int nr);
     bool commitScore(int gridRow, int saetze);
+    void tellSaveError(const GameChange& change);
     void openExactEntry(int gridRow);
     // The warning pictures of pages 1, 2, 4 and 5.
     void showLockPictures(bool anyLocked);
-    void copyToDisplay();
-    void saveAndCopy();
     void gruppe_input_ende();
     void armTimer(int ms);
     void onTimer();
@@ -121,19 +113,9 @@ class ruv_hpt : public QWidget {
     void openLockPanel();
     void onLocksConfirmed(int freeGroups, bool anyLocked);
     void closeLockPanel();
-    store::Table* gameTable();
-    int gridRowOfRecord(int record) const;
 
     store::Session& session_;
-    bool bar_code_aktiv_ = false;
-    int e2_5satz_ = 0;
-    bool click_ball_ = false;
-    QString gru_input_;
-    QString bc_gruppe_;
-    QString snapshot_;
-    std::vector<GroupListRow> aTT_ausw_;
-    int list1Count_ = 0;
-    std::vector<int> records_;  // table record of each grid row
+    GroupStageState state_;
 
     QStackedWidget* pages_ = nullptr;
     QPushButton* cmdInput_ = nullptr;
@@ -143,22 +125,19 @@ class ruv_hpt : public QWidget {
     QPushButton* cmdUrkunden_ = nullptr;
     QPushButton* cmdInfoUrkunde_ = nullptr;
     QPointer<InfoUrkundenSerienbrief> infoUrkunden_;
-    PlaceOffsets placeOffsets_;  // keeps the place-offset file time between exports
-    QListWidget* list1_ = nullptr;
-    QListWidget* list4_ = nullptr;
-    QCheckBox* splitten_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label3_ = nullptr;
+    PlaceOffsets placeOffsets_;               // keeps the place-offset file time between exports
+    QListWidget* groupList_ = nullptr;        // List1
+    QListWidget* secondGroupList_ = nullptr;  // List4, the second half when split
+    QCheckBox* splitSwitch_ = nullptr;        // Check_Splitten
+    QLabel* groupHeading_ = nullptr;          // Label2
+    QLabel* winningGames_ = nullptr;          // Label3
     QLabel* imageSperren_ = nullptr;
-    QPushButton* check1_ = nullptr;
+    QPushButton* callButton_ = nullptr;  // Check1: calls the current game to a table
     QPushButton* spiEinblenden_ = nullptr;
-    QListWidget* list2_ = nullptr;
-    QListWidget* list3_ = nullptr;
+    QListWidget* pairingListA_ = nullptr;  // List2, red
+    QListWidget* pairingListB_ = nullptr;  // List3, blue
     QLabel* lblInfoList_ = nullptr;
     QLabel* lblPaarung_ = nullptr;
-    int list2_nr_ = 0;
-    int list3_nr_ = 0;
-    bool xRot_Check_ = false;
     GameGrid* grid_ = nullptr;
     QLineEdit* txtBarCode_ = nullptr;
     QLabel* lblBarCode_ = nullptr;
@@ -172,7 +151,6 @@ class ruv_hpt : public QWidget {
     HtmlPage* htmlPage_ = nullptr;
     ExcelResultsPage* excelPage_ = nullptr;
     UploadPage* uploadPage_ = nullptr;
-    QString name_geandert_;
     bool evaluating_ = false;
     ParticipantUpdate participantUpdate_;
     QPushButton* cmdNachmeldungen_ = nullptr;

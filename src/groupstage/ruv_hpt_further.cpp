@@ -134,7 +134,7 @@ void ruv_hpt::openPlayerPage(int page) {
     mainBar_->hide();
     pages_->setCurrentIndex(page);
     auto* p = page == 3 ? lockPage_ : namePage_;
-    p->setGroups(aTT_ausw_);
+    p->setGroups(state_.aTT_ausw());
     p->enter();
 }
 

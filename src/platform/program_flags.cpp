@@ -2,13 +2,8 @@
 
 namespace platform {
 
-void ProgramFlags::clearScannerOwners() {
-    BCode_8er = false;
-    BCode_16er = false;
-    BCode_RUV = false;
-    BCode_T24a = false;
-    BCode_T24b = false;
-    BCode_T48 = false;
+void ProgramFlags::releaseScanner(ScannerOwner owner) {
+    if (scannerOwner == owner) scannerOwner = ScannerOwner::None;
 }
 
 ProgramFlags& flags() {

@@ -114,16 +114,15 @@ TEST(MainMenu, BlankInTheProgramFolderGivesOneWarning) {
 
 TEST(MainMenu, ActivationTakesTheScannerFromEveryScreen) {
     TempFolder tmp;
-    platform::flags().BCode_RUV = true;
-    platform::flags().BCode_T48 = true;
+    platform::flags().claimScanner(platform::ScannerOwner::Top48);
     platform::flags().BCode_Pause = true;
     platform::flags().Tisch_Show = true;
     shell::MainMenu menu(tmp.folder(), programDir(tmp));
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&menu, &activate);
     const auto& f = platform::flags();
-    EXPECT_FALSE(f.BCode_RUV || f.BCode_8er || f.BCode_16er || f.BCode_T24a || f.BCode_T24b ||
-                 f.BCode_T48 || f.BCode_Pause);
+    EXPECT_FALSE(f.BCode_RUV() || f.BCode_8er() || f.BCode_16er() || f.BCode_T24a() ||
+                 f.BCode_T24b() || f.BCode_T48() || f.BCode_Pause);
     EXPECT_TRUE(f.Tisch_Show) << "not a scanner flag";
 }
 
@@ -280,9 +279,9 @@ TEST(StartProgram, FirstStartCreatesTablesAndDisplayCopiesAndARestartKeepsTheSet
     const QString display = tmp.file("anzeige");
     shell::StartEnvironment env{tmp.file("turnier"), display, programDir(tmp)};
     QDir().mkpath(env.workDir);
-    platform::flags().BCode_RUV = true;
+    platform::flags().claimScanner(platform::ScannerOwner::GroupStage);
     shell::startUp(env);
-    EXPECT_FALSE(platform::flags().BCode_RUV) << "flags start anew";
+    EXPECT_FALSE(platform::flags().BCode_RUV()) << "flags start anew";
 
     const store::WorkFolder work(env.workDir);
     for (const char* t :

@@ -202,15 +202,23 @@ TEST(GroupScreen, TheMainMenuOpensTheScreenAndComesBackToItsPlace) {
 
 // No scanner timer of a screen behind may take the focus while this screen is active.
 TEST(GroupScreen, ActivationClearsTheScannerOwnersBehindIt) {
-    GroupScreen s;
+    using platform::ScannerOwner;
+    // Each owner in turn, as only one screen owns the scanner at a time.
+    const std::pair<ScannerOwner, bool> cases[] = {{ScannerOwner::GroupStage, false},
+                                                   {ScannerOwner::MainConsolation8, false},
+                                                   {ScannerOwner::MainConsolation16, false},
+                                                   {ScannerOwner::Top48, true}};
     platform::ProgramFlags& flags = platform::flags();
-    flags.BCode_RUV = flags.BCode_8er = flags.BCode_16er = flags.BCode_T48 = true;
-    TabErstellen& screen = s.open();
-    screen.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
-    EXPECT_FALSE(flags.BCode_RUV);
-    EXPECT_FALSE(flags.BCode_8er);
-    EXPECT_FALSE(flags.BCode_16er);
-    EXPECT_TRUE(flags.BCode_T48);
-    flags.BCode_T48 = false;
+    for (const auto& [owner, kept] : cases) {
+        GroupScreen s;
+        flags.claimScanner(owner);
+        TabErstellen& screen = s.open();
+        screen.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+        EXPECT_FALSE(flags.BCode_RUV());
+        EXPECT_FALSE(flags.BCode_8er());
+        EXPECT_FALSE(flags.BCode_16er());
+        EXPECT_EQ(flags.BCode_T48(), kept);
+        flags.clearScannerOwners();
+    }
 }

@@ -71,12 +71,12 @@ TEST_F(PlayerPages, LockingAPlayerLocksExactlyHisGamesOnDiskAndDisplay) {
     EXPECT_EQ(onPage<QListWidget>("Page4", "Sperr_Gruppe")->count(), 20);
     selectPlayers({2});
     press("Cmd_sperren");
-    EXPECT_EQ(screen->nameGeaendert(), QStringLiteral("A1"));
+    EXPECT_EQ(screen->state().name_geandert(), QStringLiteral("A1"));
     press("Cmd_Speichern");
     const std::vector<bool> expected{false, true, true, false, false, true};
     EXPECT_EQ(locks(onDisk(QStringLiteral("A1"))), expected);
     EXPECT_EQ(locks(onDisplay(QStringLiteral("A1"))), expected);
-    EXPECT_TRUE(screen->nameGeaendert().isEmpty());
+    EXPECT_TRUE(screen->state().name_geandert().isEmpty());
 
     choose("Page4", QStringLiteral("A1"));
     const auto shown = onPage<QListWidget>("Page4", "Sperr_Gruppe");
@@ -119,7 +119,7 @@ TEST_F(PlayerPages, AGroupWithoutGameTableShowsNoneAndASaveCannotTouchTheGroupBe
     choose("Page4", QStringLiteral("A1"));
     choose("Page4", QStringLiteral("FEHL"));
     EXPECT_EQ(caption(), QStringLiteral("___"));
-    EXPECT_TRUE(screen->nameGeaendert().isEmpty());
+    EXPECT_TRUE(screen->state().name_geandert().isEmpty());
     press("Cmd_Speichern");
     EXPECT_EQ(locks(onDisk(QStringLiteral("A1"))),
               (std::vector<bool>{true, false, false, false, false, false}));

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "game_table_fixture.h"
+#include "group_list_fixture.h"
 #include "groups/tournament_folder.h"
 #include "groupstage/game_grid.h"
 #include "groupstage/ruv_hpt.h"
@@ -48,14 +49,7 @@ class GroupStageScreen : public ::testing::Test {
     // A row of tt_ausw.
     void listGroup(const QString& code, int winningGames, bool locked = false,
                    bool clickBall = false) {
-        store::Table t = tournament.load(QStringLiteral("tt_ausw.dbf"));
-        const int r = t.appendBlank();
-        t.setText(r, "gruppe", code);
-        t.setLogical(r, "gr_sp", locked);
-        t.setInteger(r, "t2_5satz", winningGames);
-        t.setInteger(r, "gr_sys", 4);
-        t.setLogical(r, "click_ball", clickBall);
-        t.save();
+        listTournamentGroup(tournament, code, winningGames, locked, clickBall);
     }
 
     void open(const QString& mode = QStringLiteral("OHNE BAR-CODE")) {
@@ -64,7 +58,7 @@ class GroupStageScreen : public ::testing::Test {
         QApplication::setActiveWindow(screen.get());
         screen->activateWindow();
         QApplication::processEvents();
-        platform::flags().BCode_RUV = true;
+        platform::flags().claimScanner(platform::ScannerOwner::GroupStage);
     }
 
     template <class T>

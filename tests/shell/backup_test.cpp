@@ -168,10 +168,10 @@ TEST(BackupRuv, CarriesItsCaptionsAndStartsOnTheWorkingFolder) {
     list->setCurrentRow(2);
     EXPECT_EQ(sc.get<QLabel>("Lbl_Info")->text(), QString());
 
-    platform::flags().BCode_T24a = true;
+    platform::flags().claimScanner(platform::ScannerOwner::Top24a);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(sc.w, &activate);
-    EXPECT_FALSE(platform::flags().BCode_T24a) << "activation takes the scanner";
+    EXPECT_FALSE(platform::flags().BCode_T24a()) << "activation takes the scanner";
 
     sc.w->setFolderChooser([&v](QWidget*, const QString& start) {
         EXPECT_EQ(QDir(start), QDir(v.work));

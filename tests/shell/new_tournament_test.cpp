@@ -572,15 +572,13 @@ TEST(NewTournament, WithoutADisplayFolderTheResetCreatesNone) {
 
 TEST(ClearDaten, ActivationTakesTheScannerFromEveryScreen) {
     Venue v;
-    platform::flags().BCode_RUV = true;
-    platform::flags().BCode_T48 = true;
-    platform::flags().BCode_8er = true;
+    platform::flags().claimScanner(platform::ScannerOwner::MainConsolation8);
     Screen sc(v);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(sc.w, &activate);
     const auto& f = platform::flags();
-    EXPECT_FALSE(f.BCode_RUV || f.BCode_8er || f.BCode_16er || f.BCode_T24a || f.BCode_T24b ||
-                 f.BCode_T48);
+    EXPECT_FALSE(f.BCode_RUV() || f.BCode_8er() || f.BCode_16er() || f.BCode_T24a() ||
+                 f.BCode_T24b() || f.BCode_T48());
 }
 
 namespace {
