@@ -6,7 +6,7 @@
 
 #include "federation/download_import.h"
 #include "federation/rating_list.h"
-#include "platform/messages.h"
+#include "platform/outcome.h"
 #include "store/store_error.h"
 
 namespace federation {
@@ -93,52 +93,61 @@ store::Table copyDistricts(const store::Table& ttr, const QString& path,
 
 namespace {
 
-std::optional<store::Table> loadRatings(const store::WorkFolder& work) {
+using platform::Outcome;
+using platform::refused;
+using platform::toTell;
+
+// The rating table; without one the refusal is put into outcome.
+std::optional<store::Table> loadRatings(const store::WorkFolder& work, Outcome& outcome) {
     const QString name = QLatin1String(kTtrTabelle);
+    const QString fehler = QStringLiteral("FEHLER:");
     if (!work.tableExists(name)) {
-        platform::messages().tell(QStringLiteral("Die Tabelle \"ttr_tabelle.dbf\" fehlt !"),
-                                  QStringLiteral("FEHLER:"), platform::Icon::Stop);
+        outcome = refused(toTell(QStringLiteral("Die Tabelle \"ttr_tabelle.dbf\" fehlt !"), fehler,
+                                 platform::Icon::Stop));
         return std::nullopt;
     }
     try {
         store::Table t = store::Table::load(work.tablePath(name));
         if (t.hasField("Bezirk") && t.hasField("Verein")) return t;
-        platform::messages().tell(
+        outcome = refused(toTell(
             QStringLiteral("Der Tabelle \"ttr_tabelle.dbf\" fehlen die Felder Bezirk und Verein !"),
-            QStringLiteral("FEHLER:"), platform::Icon::Stop);
+            fehler, platform::Icon::Stop));
     } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Stop);
+        outcome = refused(toTell(e.message(), fehler, platform::Icon::Stop));
     }
     return std::nullopt;
 }
 
-// The operator's list, or its problem told; nothing is written without a list.
-std::optional<std::vector<ClubDistrict>> clubDistrictsOrTell(const store::WorkFolder& work) {
+// The operator's list; without one its problem is put into outcome, and nothing is written.
+std::optional<std::vector<ClubDistrict>> clubDistricts(const store::WorkFolder& work,
+                                                       Outcome& outcome) {
     ClubDistrictList list = loadClubDistricts(work);
     if (list.problem.isEmpty()) return std::move(list.pairs);
-    platform::messages().tell(list.problem, QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    outcome = refused(toTell(list.problem, QStringLiteral("ACHTUNG:"), platform::Icon::Stop));
     return std::nullopt;
 }
 
 }  // namespace
 
-bool fehl_bezirke_nachtragen(const store::WorkFolder& work) {
-    std::optional<store::Table> ttr = loadRatings(work);
-    if (!ttr) return false;
-    const std::optional<std::vector<ClubDistrict>> pairs = clubDistrictsOrTell(work);
-    if (!pairs) return false;
+Outcome fehl_bezirke_nachtragen(const store::WorkFolder& work) {
+    Outcome outcome;
+    std::optional<store::Table> ttr = loadRatings(work, outcome);
+    if (!ttr) return outcome;
+    const std::optional<std::vector<ClubDistrict>> pairs = clubDistricts(work, outcome);
+    if (!pairs) return outcome;
     if (fillMissingDistricts(*ttr, *pairs) > 0) ttr->save();
-    platform::messages().tell(QStringLiteral("Erledigt !"));
-    return true;
+    outcome.messages.push_back(toTell(QStringLiteral("Erledigt !")));
+    return outcome;
 }
 
-bool ttr_nur_region5(const store::WorkFolder& work) {
-    std::optional<store::Table> ttr = loadRatings(work);
-    if (!ttr) return false;
-    const std::optional<std::vector<ClubDistrict>> pairs = clubDistrictsOrTell(work);
-    if (!pairs) return false;
+Outcome ttr_nur_region5(const store::WorkFolder& work) {
+    Outcome outcome;
+    std::optional<store::Table> ttr = loadRatings(work, outcome);
+    if (!ttr) return outcome;
+    const std::optional<std::vector<ClubDistrict>> pairs = clubDistricts(work, outcome);
+    if (!pairs) return outcome;
     copyDistricts(*ttr, work.tablePath(QLatin1String(kTtr2Tabelle)), districtsOf(*pairs));
-    return true;
+    return outcome;
 }
 
 }  // namespace federation

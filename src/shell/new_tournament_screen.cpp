@@ -10,12 +10,13 @@
 #include <QVBoxLayout>
 
 #include "federation/download_chooser.h"
-#include "federation/download_import.h"
+#include "federation/download_import_command.h"
 #include "federation/info_form_ctt.h"
 #include "federation/new_tournament_import.h"
 #include "federation/participant_update.h"
 #include "federation/rating_list.h"
 #include "platform/messages.h"
+#include "platform/outcome.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
 #include "platform/text_rows.h"
@@ -320,7 +321,7 @@ void ClearDaten::onConvertCsv() {
     list1_->clear();
     list2_->clear();
     updateDeleteButton();
-    federation::convertRatingList(work_, path);
+    platform::show(federation::convertRatingList(work_, path));
 }
 
 void ClearDaten::alles_loeschen() {

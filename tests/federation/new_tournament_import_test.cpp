@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "federation/download_chooser.h"
-#include "federation/download_import.h"
+#include "federation/download_import_command.h"
 #include "platform/recording_messages.h"
 #include "shell/age_classes.h"
 #include "shell/new_tournament_screen.h"
