@@ -127,26 +127,37 @@ std::optional<std::vector<ClubDistrict>> clubDistricts(const store::WorkFolder& 
     return std::nullopt;
 }
 
+// Both programs need the rating table and the operator's list; without either the refusal is
+// put into outcome.
+struct MaintenanceInput {
+    store::Table ttr;
+    std::vector<ClubDistrict> pairs;
+};
+
+std::optional<MaintenanceInput> maintenanceInput(const store::WorkFolder& work, Outcome& outcome) {
+    std::optional<store::Table> ttr = loadRatings(work, outcome);
+    if (!ttr) return std::nullopt;
+    std::optional<std::vector<ClubDistrict>> pairs = clubDistricts(work, outcome);
+    if (!pairs) return std::nullopt;
+    return MaintenanceInput{std::move(*ttr), std::move(*pairs)};
+}
+
 }  // namespace
 
 Outcome fehl_bezirke_nachtragen(const store::WorkFolder& work) {
     Outcome outcome;
-    std::optional<store::Table> ttr = loadRatings(work, outcome);
-    if (!ttr) return outcome;
-    const std::optional<std::vector<ClubDistrict>> pairs = clubDistricts(work, outcome);
-    if (!pairs) return outcome;
-    if (fillMissingDistricts(*ttr, *pairs) > 0) ttr->save();
+    std::optional<MaintenanceInput> in = maintenanceInput(work, outcome);
+    if (!in) return outcome;
+    if (fillMissingDistricts(in->ttr, in->pairs) > 0) in->ttr.save();
     outcome.messages.push_back(toTell(QStringLiteral("Erledigt !")));
     return outcome;
 }
 
 Outcome ttr_nur_region5(const store::WorkFolder& work) {
     Outcome outcome;
-    std::optional<store::Table> ttr = loadRatings(work, outcome);
-    if (!ttr) return outcome;
-    const std::optional<std::vector<ClubDistrict>> pairs = clubDistricts(work, outcome);
-    if (!pairs) return outcome;
-    copyDistricts(*ttr, work.tablePath(QLatin1String(kTtr2Tabelle)), districtsOf(*pairs));
+    const std::optional<MaintenanceInput> in = maintenanceInput(work, outcome);
+    if (!in) return outcome;
+    copyDistricts(in->ttr, work.tablePath(QLatin1String(kTtr2Tabelle)), districtsOf(in->pairs));
     return outcome;
 }
 
