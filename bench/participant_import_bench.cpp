@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include "federation/download_import.h"
+#include "federation/download_import_command.h"
 #include "federation/participant_download.h"
 #include "platform/recording_messages.h"
 #include "shell/age_classes.h"

@@ -2,6 +2,7 @@
 
 #include "federation/download_chooser.h"
 #include "federation/download_import.h"
+#include "federation/download_import_command.h"
 #include "federation/info_form_ctt.h"
 #include "federation/new_tournament_import.h"
 #include "federation/participant_update.h"
@@ -9,6 +10,7 @@
 #include "knockout/common/table_occupancy.h"
 #include "participants/print_dialog_excel.h"
 #include "participants/print_dialog_sheet.h"
+#include "platform/outcome.h"
 #include "shell/click_tt_actions.h"
 #include "shell/occupancy_rebuild.h"
 
@@ -34,7 +36,7 @@ ClickTtActions federationActions() {
         return federation::fileChooser()({{}, {}, QStringLiteral("*.csv")});
     };
     a.convertRatingList = [](const store::WorkFolder& work, const QString& path) {
-        federation::convertRatingList(work, path);
+        platform::show(federation::convertRatingList(work, path));
     };
     a.showInfo = federation::showInfoFormCtt;
     return a;

@@ -20,6 +20,7 @@
 #include "federation/choice_grid_model.h"
 #include "federation/download_import.h"
 #include "platform/messages.h"
+#include "platform/outcome.h"
 #include "platform/text_rows.h"
 #include "shell/age_classes.h"
 #include "shell/table_defs.h"
@@ -495,7 +496,9 @@ void ctt_Tln_Wahl::closeWorkTables() {
 
 void ctt_Tln_Wahl::save() {
     try {
-        saveChoice(work_, tmp_, orderedRows(tmp_, order2_));
+        ChoiceTables chosen = appendChoice(work_, tmp_, orderedRows(tmp_, order2_));
+        platform::show(chosen.notices);
+        writeChoice(chosen);
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Stop);
         return;

@@ -3,11 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "federation/download_chooser.h"
 #include "federation/download_rows.h"
 #include "federation/download_text.h"
 #include "federation/participant_download.h"
-#include "platform/messages.h"
+#include "platform/outcome.h"
 #include "shell/age_classes.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
@@ -19,8 +18,16 @@ namespace {
 const QString kWrongFileTitle =
     QStringLiteral("ACHTUNG:  Benötigt wird ein DownLoad-File von Click-tt");
 
-void refuse(const QString& text) {
-    platform::messages().tell(text, kWrongFileTitle, platform::Icon::None);
+platform::Message question(const QString& text, const QString& title) {
+    return {
+        platform::Message::Kind::Box, text, title, platform::Icon::Stop, platform::Buttons::YesNo,
+        platform::Answer::Yes,        0};
+}
+
+DownloadCheck refuse(const QString& text) {
+    DownloadCheck check;
+    check.refusal = platform::toTell(text, kWrongFileTitle, platform::Icon::None);
+    return check;
 }
 
 QString refusalText(const DownloadReading& r) {
@@ -49,29 +56,24 @@ QString refusalText(const DownloadReading& r) {
     return {};
 }
 
-// The questions on the tournament name; false when the operator answers No.
-bool confirmTournament(const QString& stored, const QString& newName, const QString& asInFile,
-                       bool update) {
+// The question on the tournament name, if any; the import goes on only when it is answered Yes.
+std::optional<platform::Message> tournamentQuestion(const QString& stored, const QString& newName,
+                                                    const QString& asInFile, bool update) {
     if (update && !newName.startsWith(stored)) {
         const QString text = QStringLiteral(
                                  "DIES SIND DATEN VON: \n\n       %1\n\nVORHANDENRS TURNIER :\n\n"
                                  "       %2\n\nTROTZDEM WEITERMACHEN ?")
                                  .arg(asInFile, stored);
-        return platform::messages().ask(
-                   text, QStringLiteral("ACHTUNG vermutlich falsche Turnier-Daten !"),
-                   platform::Icon::Stop, platform::Buttons::YesNo,
-                   platform::Answer::Yes) == platform::Answer::Yes;
+        return question(text, QStringLiteral("ACHTUNG vermutlich falsche Turnier-Daten !"));
     }
     if (!update && newName.startsWith(stored)) {
         const QString text = QStringLiteral(
             "ACHTUNG:  Dies ist das selbe Turnier !!\n\n"
             "wollten sie vieleicht nur aktualisieren ? Dann Abbrechen ! ('NEIN')\n\n"
             "Wenn auf 'JA' werden alle Daten gelöscht, und ein neues Turnier wird angelegt !");
-        return platform::messages().ask(text, QStringLiteral("ACHTUNG: ACHTUNG:"),
-                                        platform::Icon::Stop, platform::Buttons::YesNo,
-                                        platform::Answer::Yes) == platform::Answer::Yes;
+        return question(text, QStringLiteral("ACHTUNG: ACHTUNG:"));
     }
-    return true;
+    return std::nullopt;
 }
 
 store::Table openOrCreate(const store::WorkFolder& work, const char* name,
@@ -81,20 +83,22 @@ store::Table openOrCreate(const store::WorkFolder& work, const char* name,
     return store::Table(path, layout);
 }
 
-void showRowMessage(const RowMessage& m) {
+platform::Message rowMessage(const RowMessage& m) {
     switch (m.kind) {
         case RowMessage::Kind::TooLarge:
-            platform::messages().tell(
+            return platform::toTell(
                 m.text, QStringLiteral("ACHTUNG:  Turnier-Ergebnisse so nicht einspielbar !"));
-            break;
         case RowMessage::Kind::Faulty:
-            platform::messages().tell(m.text, QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-            break;
+            return platform::toTell(m.text, QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
         case RowMessage::Kind::Imported:
-            platform::messages().tell(m.text, QStringLiteral("IMPORT Teilnehmer aus CLICK-TT"),
-                                      platform::Icon::Information);
             break;
     }
+    return platform::toTell(m.text, QStringLiteral("IMPORT Teilnehmer aus CLICK-TT"),
+                            platform::Icon::Information);
+}
+
+platform::Message storeFailure(const store::StoreError& e) {
+    return platform::toTell(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Exclamation);
 }
 
 int width(const store::Table* t, const char* field, int fallback) {
@@ -102,9 +106,11 @@ int width(const store::Table* t, const char* field, int fallback) {
     return t->layout()[t->fieldIndex(field)].width;
 }
 
-// Writes the three tables; each is replaced whole and atomically.
+// Writes the three tables; each is replaced whole and atomically. The messages for the operator
+// are added to told as they arise.
 int writeTables(const store::WorkFolder& work, const ParticipantDownload& download,
-                const QString& fileName, bool update, store::Table& tournament) {
+                const QString& fileName, bool update, store::Table& tournament,
+                std::vector<platform::Message>& told) {
     std::optional<store::Table> ak;
     if (work.exists(QString::fromLatin1(tables::kAkXcode)))
         ak = store::Table::load(work.path(QString::fromLatin1(tables::kAkXcode)));
@@ -117,15 +123,15 @@ int writeTables(const store::WorkFolder& work, const ParticipantDownload& downlo
     gnd.zap();
     const std::vector<RowMessage> messages =
         fillDownloadRows(download, fileName, update, ak ? &*ak : nullptr, tournament, gnd);
-    for (const RowMessage& m : messages) showRowMessage(m);
+    for (const RowMessage& m : messages) told.push_back(rowMessage(m));
     if (download.competitionsInFile > kMaxCompetitions) {
-        platform::messages().tell(
+        told.push_back(platform::toTell(
             QStringLiteral("Die Datei enthält %1 Konkurrenzen; eingelesen wurden nur die ersten "
                            "%2.\n\nDie übrigen %3 Konkurrenzen fehlen !")
                 .arg(download.competitionsInFile)
                 .arg(kMaxCompetitions)
                 .arg(download.competitionsInFile - kMaxCompetitions),
-            QStringLiteral("ACHTUNG:"), platform::Icon::Exclamation);
+            QStringLiteral("ACHTUNG:"), platform::Icon::Exclamation));
     }
 
     const store::Table* r = ratings ? &*ratings : nullptr;
@@ -158,45 +164,44 @@ store::Layout spielerTtrLayout(int ttrWidth, int bezirkWidth, int vereinWidth) {
     return l;
 }
 
-QString xml_Einlesen2(const store::WorkFolder& work, const QString& mode,
-                      store::Session* callerTables) {
-    const QString path =
-        fileChooser()({QStringLiteral("ÜBERNAHME der Teilnehmer-DownLoad-Datei aus CLICK-TT"),
-                       QStringLiteral("Teiln. \"Click-TT\":"), QStringLiteral("*.xml")});
-    if (path.isEmpty()) return kAbbruch;
-    if (callerTables) callerTables->closeAll();
-    return importParticipantDownload(work, path, mode);
-}
-
-QString importParticipantDownload(const store::WorkFolder& work, const QString& path,
-                                  const QString& mode) {
-    const bool update = isUpdateMode(mode);
+DownloadCheck checkParticipantDownload(const store::WorkFolder& work, const QString& path,
+                                       const QString& mode) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        refuse(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden !").arg(path));
-        return kAbbruch;
+        return refuse(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden !").arg(path));
     }
-    const DownloadReading reading = readParticipantDownload(file.readAll());
-    if (reading.problem != DownloadProblem::None) {
-        refuse(refusalText(reading));
-        return kAbbruch;
-    }
-    const ParticipantDownload& download = reading.download;
+    DownloadReading reading = readParticipantDownload(file.readAll());
+    if (reading.problem != DownloadProblem::None) return refuse(refusalText(reading));
+    DownloadCheck check;
+    check.update = isUpdateMode(mode);
+    check.fileName = QFileInfo(path).fileName();
+    check.download = std::move(reading.download);
     try {
-        store::Table tournament = openOrCreate(work, tables::kTournament, tables::tournament());
+        const store::Table tournament =
+            openOrCreate(work, tables::kTournament, tables::tournament());
         if (tournament.recordCount() > 0) {
             const QString stored = tournament.trimmed(0, "turn_name").trimmed();
-            const QString newName = tableText(download.name.trimmed());
-            if (!confirmTournament(stored, newName, download.name, update)) return kAbbruch;
+            const QString newName = tableText(check.download.name.trimmed());
+            check.question = tournamentQuestion(stored, newName, check.download.name, check.update);
         }
-        const int blank =
-            writeTables(work, download, QFileInfo(path).fileName(), update, tournament);
-        return QString::number(blank).rightJustified(4);
     } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("FEHLER:"),
-                                  platform::Icon::Exclamation);
-        return kAbbruch;
+        check.refusal = storeFailure(e);
     }
+    return check;
+}
+
+DownloadWrite writeParticipantDownload(const store::WorkFolder& work, const DownloadCheck& check) {
+    DownloadWrite written;
+    try {
+        store::Table tournament = openOrCreate(work, tables::kTournament, tables::tournament());
+        const int blank = writeTables(work, check.download, check.fileName, check.update,
+                                      tournament, written.messages);
+        written.result = QString::number(blank).rightJustified(4);
+    } catch (const store::StoreError& e) {
+        written.messages.push_back(storeFailure(e));
+        written.result = kAbbruch;
+    }
+    return written;
 }
 
 }  // namespace federation

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <vector>
 
+#include "federation/participant_download.h"
+#include "platform/messages.h"
 #include "store/field.h"
 #include "store/session.h"
 #include "store/work_folder.h"
@@ -20,16 +24,29 @@ inline const QString kUpdate = QStringLiteral("Neu_Einlesen");
 // one.
 bool isUpdateMode(const QString& mode);
 
-// Lets the operator choose the file and imports it. "Abbruch" when the choice is cancelled,
-// the file is refused or a question is answered No, and then no table has changed; otherwise
-// the number of imported persons without rating, right-aligned in four characters. The
-// caller's open tables are closed first.
-QString xml_Einlesen2(const store::WorkFolder& work, const QString& mode,
-                      store::Session* callerTables = nullptr);
+// A download file read and checked before anything is written: refused with its message, or
+// ready, perhaps with a question on the tournament name that must be answered Yes first.
+struct DownloadCheck {
+    std::optional<platform::Message> refusal;
+    std::optional<platform::Message> question;
+    ParticipantDownload download;
+    QString fileName;
+    bool update = false;
+};
 
-// The same for a file already chosen.
-QString importParticipantDownload(const store::WorkFolder& work, const QString& path,
-                                  const QString& mode);
+DownloadCheck checkParticipantDownload(const store::WorkFolder& work, const QString& path,
+                                       const QString& mode);
+
+// What the import wrote: the number of imported persons without rating, right-aligned in four
+// characters, or "Abbruch" when a table could not be written; and the messages for the operator,
+// in the order they are to be shown.
+struct DownloadWrite {
+    QString result;
+    std::vector<platform::Message> messages;
+};
+
+// Imports a download that checkParticipantDownload accepted (its question answered Yes).
+DownloadWrite writeParticipantDownload(const store::WorkFolder& work, const DownloadCheck& check);
 
 // The layout of spieler_ttr: gnd_Player followed by the rating merge fields, which take the
 // widths of the rating table's fields (or C4, C5 and C15 without one).

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "federation/download_import.h"
-#include "platform/messages.h"
 #include "shell/table_defs.h"
 #include "store/index_tag.h"
 #include "store/layout_text.h"
@@ -295,30 +294,38 @@ class ParticipantIndex {
     QHash<QString, int> name_;
 };
 
+platform::Message timedNotice(const QString& text, const QString& title) {
+    return {
+        platform::Message::Kind::Timed, text, title, platform::Icon::None, platform::Buttons::Ok,
+        platform::Answer::None,         2500};
+}
+
 QString refusal(const QString& name, const QString& sep, const QString& club,
                 const QString& ageGroup) {
     return name + sep + club + QStringLiteral("   ") + ageGroup.leftJustified(20, u' ', true) +
            QStringLiteral("   schon vorhanden ! ");
 }
 
-// Appends the row to tt_alle unless the person stands there in that class already.
-void appendParticipant(store::Table& tt, ParticipantIndex& index, const store::Table& tmp, int r) {
+// Appends the row to tt_alle unless the person stands there in that class already; then the
+// notice that says so is added to told.
+void appendParticipant(store::Table& tt, ParticipantIndex& index, const store::Table& tmp, int r,
+                       std::vector<platform::Message>& told) {
     const QString ak = tmp.trimmed(r, "Ak");
     const QString nr = tmp.trimmed(r, "InternalNr");
     const QString ageGroup = tmp.text(r, "Age_group");
     if (isInternalNr(nr)) {
         if (const int found = index.byNumber(nr, ak); found >= 0) {
-            platform::messages().timed(refusal(tmp.trimmed(r, "Name"), QStringLiteral(" "),
+            told.push_back(timedNotice(refusal(tmp.trimmed(r, "Name"), QStringLiteral(" "),
                                                tt.trimmed(found, "verein"), ageGroup),
-                                       2500);
+                                       {}));
             return;
         }
     } else {
         const QString name = tmp.text(r, "Name").left(20).trimmed();
         const QString club = tmp.text(r, "Verein").left(14).trimmed();
         if (index.byName(name, club, tmp.trimmed(r, "Geb_Jahr"), ak) >= 0) {
-            platform::messages().timed(refusal(name, QStringLiteral("  "), club, ageGroup), 2500,
-                                       QStringLiteral("INFO:"));
+            told.push_back(timedNotice(refusal(name, QStringLiteral("  "), club, ageGroup),
+                                       QStringLiteral("INFO:")));
             return;
         }
     }
@@ -336,21 +343,26 @@ void appendParticipant(store::Table& tt, ParticipantIndex& index, const store::T
 
 }  // namespace
 
-void saveChoice(const store::WorkFolder& work, const store::Table& tmp,
-                const std::vector<int>& order) {
+ChoiceTables appendChoice(const store::WorkFolder& work, const store::Table& tmp,
+                          const std::vector<int>& order) {
     // Both tables are read before anything is written, so a damaged one leaves both as they were.
     const QString ttPath = work.tablePath(QLatin1String(tables::kTtAlle));
-    store::Table tt = work.tableExists(QLatin1String(tables::kTtAlle))
-                          ? store::Table::load(ttPath)
-                          : store::Table(ttPath, tables::ttAlle());
+    store::Table ttAlle = work.tableExists(QLatin1String(tables::kTtAlle))
+                              ? store::Table::load(ttPath)
+                              : store::Table(ttPath, tables::ttAlle());
     const bool hadSpieler = work.tableExists(QLatin1String(kSpielerTtr));
     const QString spPath = work.tablePath(QLatin1String(kSpielerTtr));
-    store::Table sp =
-        hadSpieler ? store::Table::load(spPath) : store::Table(spPath, tables::gndPlayer());
+    ChoiceTables c{
+        std::move(ttAlle),
+        hadSpieler ? store::Table::load(spPath) : store::Table(spPath, tables::gndPlayer()),
+        hadSpieler,
+        {}};
+    store::Table& tt = c.ttAlle;
+    store::Table& sp = c.spielerTtr;
 
     const std::vector<int> rows = chosenRows(tmp, order, {});
     ParticipantIndex index(tt);
-    for (int r : rows) appendParticipant(tt, index, tmp, r);
+    for (int r : rows) appendParticipant(tt, index, tmp, r, c.notices);
 
     QSet<QString> known;
     for (int r = 0; r < sp.recordCount(); ++r) {
@@ -367,8 +379,12 @@ void saveChoice(const store::WorkFolder& work, const store::Table& tmp,
             sp.setText(w, f, tmp.text(r, f));
         sp.setText(w, "sex", sexFor(tmp.text(r, "Sex")));
     }
-    if (tt.isModified()) tt.save();
-    if (!hadSpieler || sp.isModified()) sp.save();
+    return c;
+}
+
+void writeChoice(ChoiceTables& c) {
+    if (c.ttAlle.isModified()) c.ttAlle.save();
+    if (!c.hadSpieler || c.spielerTtr.isModified()) c.spielerTtr.save();
 }
 
 }  // namespace federation

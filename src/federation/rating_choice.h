@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/messages.h"
 #include "store/dbf_table.h"
 #include "store/field.h"
 #include "store/work_folder.h"
@@ -82,9 +83,21 @@ TakeResult takePlayer(const store::Table& cttWahl, int row, store::Table& tmpTln
 std::vector<int> chosenRows(const store::Table& tmpTln, const std::vector<int>& order,
                             const QString& ak);
 
+// tt_alle and spieler_ttr with the chosen rows added, not yet written, and a self-closing
+// notice for each row that stands in tt_alle already (in row order, for the caller to show).
+struct ChoiceTables {
+    store::Table ttAlle;
+    store::Table spielerTtr;
+    bool hadSpieler = false;
+    std::vector<platform::Message> notices;
+};
+
 // Appends the chosen rows (in the given order, removed ones skipped) to tt_alle and the new
-// persons to spieler_ttr, with a self-closing notice for each row already in tt_alle.
-void saveChoice(const store::WorkFolder& work, const store::Table& tmpTln,
-                const std::vector<int>& order);
+// persons to spieler_ttr. Both tables are read before anything is written, so a damaged one
+// (store::StoreError) leaves both as they were.
+ChoiceTables appendChoice(const store::WorkFolder& work, const store::Table& tmpTln,
+                          const std::vector<int>& order);
+// Writes what appendChoice added (spieler_ttr also when it did not exist).
+void writeChoice(ChoiceTables& tables);
 
 }  // namespace federation

@@ -5,7 +5,7 @@
 
 #include "federation/download_import.h"
 #include "federation/download_text.h"
-#include "platform/messages.h"
+#include "platform/outcome.h"
 #include "store/cp1252.h"
 #include "store/dbf_table.h"
 #include "store/store_error.h"
@@ -122,25 +122,25 @@ std::vector<QStringList> ratingRows(const QByteArray& file, const RatingHeader& 
     return rows;
 }
 
-bool convertRatingList(const store::WorkFolder& work, const QString& path) {
+platform::Outcome convertRatingList(const store::WorkFolder& work, const QString& path) {
+    using platform::toTell;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        platform::messages().tell(
-            QStringLiteral("Die Datei „%1“ kann nicht gelesen werden !").arg(path),
-            QStringLiteral("ABBRUCH:"), platform::Icon::Stop);
-        return false;
+        return platform::refused(
+            toTell(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden !").arg(path),
+                   QStringLiteral("ABBRUCH:"), platform::Icon::Stop));
     }
     const QByteArray file = f.readAll();
     const RatingHeader header = csv_structur(file);
     if (header.score < kRatingScoreEnough) {
-        platform::messages().tell(QStringLiteral("Falsches oder Fehlerhaftes File gewählt !"),
-                                  QStringLiteral("ABBRUCH:"), platform::Icon::Stop);
-        return false;
+        return platform::refused(toTell(QStringLiteral("Falsches oder Fehlerhaftes File gewählt !"),
+                                        QStringLiteral("ABBRUCH:"), platform::Icon::Stop));
     }
+    platform::Outcome outcome;
     if (header.score < kRatingScoreComplete) {
-        platform::messages().tell(
-            QStringLiteral("Nicht alle Felder gefunden. Allerdings die Wichtigsten !"),
-            QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+        outcome.messages.push_back(
+            toTell(QStringLiteral("Nicht alle Felder gefunden. Allerdings die Wichtigsten !"),
+                   QStringLiteral("ACHTUNG:"), platform::Icon::Stop));
     }
     store::Layout layout;
     QStringList listed;
@@ -157,15 +157,16 @@ bool convertRatingList(const store::WorkFolder& work, const QString& path) {
         }
         t.save();
     } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("FEHLER:"),
-                                  platform::Icon::Exclamation);
-        return false;
+        outcome.done = false;
+        outcome.messages.push_back(
+            toTell(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Exclamation));
+        return outcome;
     }
-    platform::messages().tell(
+    outcome.messages.push_back(toTell(
         QStringLiteral(" ERLEDIGT:  Neue CSV-Datei mit den TTR Werten umgewandelt ! \n\n( %1 )")
             .arg(listed.join(QStringLiteral(", "))),
-        QStringLiteral("INFO:"), platform::Icon::Information);
-    return true;
+        QStringLiteral("INFO:"), platform::Icon::Information));
+    return outcome;
 }
 
 }  // namespace federation

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/outcome.h"
 #include "store/work_folder.h"
 
 // The federation's rating list (a semicolon-separated text file whose columns vary from one
@@ -41,8 +42,8 @@ std::vector<QStringList> ratingRows(const QByteArray& file, const RatingHeader& 
 // dropped), else the code page of the tables.
 QString federationFileText(const QByteArray& file);
 
-// Converts the file into ttr_tabelle with the operator messages. False when the file is
-// refused (the old table stands) or cannot be read.
-bool convertRatingList(const store::WorkFolder& work, const QString& path);
+// Converts the file into ttr_tabelle; the outcome carries the messages for the operator. Not
+// done when the file is refused (the old table stands) or cannot be read.
+platform::Outcome convertRatingList(const store::WorkFolder& work, const QString& path);
 
 }  // namespace federation

@@ -6,7 +6,7 @@
 
 #include "federation/download_import.h"
 #include "federation/rating_list.h"
-#include "platform/messages.h"
+#include "platform/outcome.h"
 #include "store/store_error.h"
 
 namespace federation {
@@ -93,52 +93,72 @@ store::Table copyDistricts(const store::Table& ttr, const QString& path,
 
 namespace {
 
-std::optional<store::Table> loadRatings(const store::WorkFolder& work) {
+using platform::Outcome;
+using platform::refused;
+using platform::toTell;
+
+// The rating table; without one the refusal is put into outcome.
+std::optional<store::Table> loadRatings(const store::WorkFolder& work, Outcome& outcome) {
     const QString name = QLatin1String(kTtrTabelle);
+    const QString fehler = QStringLiteral("FEHLER:");
     if (!work.tableExists(name)) {
-        platform::messages().tell(QStringLiteral("Die Tabelle \"ttr_tabelle.dbf\" fehlt !"),
-                                  QStringLiteral("FEHLER:"), platform::Icon::Stop);
+        outcome = refused(toTell(QStringLiteral("Die Tabelle \"ttr_tabelle.dbf\" fehlt !"), fehler,
+                                 platform::Icon::Stop));
         return std::nullopt;
     }
     try {
         store::Table t = store::Table::load(work.tablePath(name));
         if (t.hasField("Bezirk") && t.hasField("Verein")) return t;
-        platform::messages().tell(
+        outcome = refused(toTell(
             QStringLiteral("Der Tabelle \"ttr_tabelle.dbf\" fehlen die Felder Bezirk und Verein !"),
-            QStringLiteral("FEHLER:"), platform::Icon::Stop);
+            fehler, platform::Icon::Stop));
     } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Stop);
+        outcome = refused(toTell(e.message(), fehler, platform::Icon::Stop));
     }
     return std::nullopt;
 }
 
-// The operator's list, or its problem told; nothing is written without a list.
-std::optional<std::vector<ClubDistrict>> clubDistrictsOrTell(const store::WorkFolder& work) {
+// The operator's list; without one its problem is put into outcome, and nothing is written.
+std::optional<std::vector<ClubDistrict>> clubDistricts(const store::WorkFolder& work,
+                                                       Outcome& outcome) {
     ClubDistrictList list = loadClubDistricts(work);
     if (list.problem.isEmpty()) return std::move(list.pairs);
-    platform::messages().tell(list.problem, QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    outcome = refused(toTell(list.problem, QStringLiteral("ACHTUNG:"), platform::Icon::Stop));
     return std::nullopt;
+}
+
+// Both programs need the rating table and the operator's list; without either the refusal is
+// put into outcome.
+struct MaintenanceInput {
+    store::Table ttr;
+    std::vector<ClubDistrict> pairs;
+};
+
+std::optional<MaintenanceInput> maintenanceInput(const store::WorkFolder& work, Outcome& outcome) {
+    std::optional<store::Table> ttr = loadRatings(work, outcome);
+    if (!ttr) return std::nullopt;
+    std::optional<std::vector<ClubDistrict>> pairs = clubDistricts(work, outcome);
+    if (!pairs) return std::nullopt;
+    return MaintenanceInput{std::move(*ttr), std::move(*pairs)};
 }
 
 }  // namespace
 
-bool fehl_bezirke_nachtragen(const store::WorkFolder& work) {
-    std::optional<store::Table> ttr = loadRatings(work);
-    if (!ttr) return false;
-    const std::optional<std::vector<ClubDistrict>> pairs = clubDistrictsOrTell(work);
-    if (!pairs) return false;
-    if (fillMissingDistricts(*ttr, *pairs) > 0) ttr->save();
-    platform::messages().tell(QStringLiteral("Erledigt !"));
-    return true;
+Outcome fehl_bezirke_nachtragen(const store::WorkFolder& work) {
+    Outcome outcome;
+    std::optional<MaintenanceInput> in = maintenanceInput(work, outcome);
+    if (!in) return outcome;
+    if (fillMissingDistricts(in->ttr, in->pairs) > 0) in->ttr.save();
+    outcome.messages.push_back(toTell(QStringLiteral("Erledigt !")));
+    return outcome;
 }
 
-bool ttr_nur_region5(const store::WorkFolder& work) {
-    std::optional<store::Table> ttr = loadRatings(work);
-    if (!ttr) return false;
-    const std::optional<std::vector<ClubDistrict>> pairs = clubDistrictsOrTell(work);
-    if (!pairs) return false;
-    copyDistricts(*ttr, work.tablePath(QLatin1String(kTtr2Tabelle)), districtsOf(*pairs));
-    return true;
+Outcome ttr_nur_region5(const store::WorkFolder& work) {
+    Outcome outcome;
+    const std::optional<MaintenanceInput> in = maintenanceInput(work, outcome);
+    if (!in) return outcome;
+    copyDistricts(in->ttr, work.tablePath(QLatin1String(kTtr2Tabelle)), districtsOf(in->pairs));
+    return outcome;
 }
 
 }  // namespace federation

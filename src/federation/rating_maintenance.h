@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/outcome.h"
 #include "store/dbf_table.h"
 #include "store/work_folder.h"
 
@@ -41,9 +42,9 @@ store::Table copyDistricts(const store::Table& ttr, const QString& path,
 
 // The programs: fill the missing districts of ttr_tabelle and say "Erledigt !"; copy the region's
 // rows into ttr2_tabelle. A missing or damaged rating table, or one without the fields Bezirk and
-// Verein, and a missing, empty or faulty club-to-district list are reported and nothing is
-// written. False in that case.
-bool fehl_bezirke_nachtragen(const store::WorkFolder& work);
-bool ttr_nur_region5(const store::WorkFolder& work);
+// Verein, and a missing, empty or faulty club-to-district list are refused and nothing is
+// written.
+platform::Outcome fehl_bezirke_nachtragen(const store::WorkFolder& work);
+platform::Outcome ttr_nur_region5(const store::WorkFolder& work);
 
 }  // namespace federation

@@ -4,7 +4,7 @@
 
 #include "groups/collective_groups.h"
 #include "groups/raster_arrays.h"
-#include "platform/messages.h"
+#include "platform/outcome.h"
 #include "platform/spreadsheet_export.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
@@ -212,17 +212,20 @@ void writeGameLists(platform::Sheet& sheet, const store::WorkFolder& work,
     finishSheet(sheet, kListLastCol, lastRow, turnierName);
 }
 
-void writeCrossTables(platform::Sheet& sheet, const store::WorkFolder& work,
-                      const QStringList& groups, const QString& turnierName) {
+std::vector<platform::Message> writeCrossTables(platform::Sheet& sheet,
+                                                const store::WorkFolder& work,
+                                                const QStringList& groups,
+                                                const QString& turnierName) {
+    std::vector<platform::Message> told;
     frameSheet(sheet);
     int row = kFirstRow;
     int lastRow = kFirstRow - 1;
     for (const QString& code : groups) {
         if (isCollectiveGroup(code)) {
-            platform::messages().tell(
-                QStringLiteral("Für  '") + code.trimmed() +
-                    QStringLiteral("'   keine Tabellen-Darstellung möglich !"),
-                QString(), platform::Icon::Stop);
+            told.push_back(
+                platform::toTell(QStringLiteral("Für  '") + code.trimmed() +
+                                     QStringLiteral("'   keine Tabellen-Darstellung möglich !"),
+                                 QString(), platform::Icon::Stop));
             continue;
         }
         const int s = qBound(0, seatCount(work, code), kRasterSeats);
@@ -231,6 +234,7 @@ void writeCrossTables(platform::Sheet& sheet, const store::WorkFolder& work,
         lastRow = row - 2;
     }
     finishSheet(sheet, kTableFitLastCol, lastRow, turnierName);
+    return told;
 }
 
 void excel_spieleliste(const store::WorkFolder& work, const QStringList& groups,
@@ -244,7 +248,7 @@ void excel_spieleliste(const store::WorkFolder& work, const QStringList& groups,
 void excel_tabellen(const store::WorkFolder& work, const QStringList& groups,
                     const QString& turnierName) {
     platform::Workbook book;
-    writeCrossTables(book.sheet(), work, groups, turnierName);
+    platform::show(writeCrossTables(book.sheet(), work, groups, turnierName));
     platform::saveAndOpen(book,
                           platform::freshExportPath(work.dir(), QLatin1String(kCrossTableFile)));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
 #include "platform/excel_workbook.h"
+#include "platform/messages.h"
 
 namespace store {
 class WorkFolder;
@@ -25,8 +27,10 @@ void excel_tabellen(const store::WorkFolder& work, const QStringList& groups,
 // The sheets themselves, before saving.
 void writeGameLists(platform::Sheet& sheet, const store::WorkFolder& work,
                     const QStringList& groups, const QString& turnierName);
-// A collective group is refused with a message and left out.
-void writeCrossTables(platform::Sheet& sheet, const store::WorkFolder& work,
-                      const QStringList& groups, const QString& turnierName);
+// A collective group is left out; the returned messages say so, in group order.
+std::vector<platform::Message> writeCrossTables(platform::Sheet& sheet,
+                                                const store::WorkFolder& work,
+                                                const QStringList& groups,
+                                                const QString& turnierName);
 
 }  // namespace groups

@@ -19,6 +19,7 @@
 #include "platform/drop_list.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
+#include "platform/outcome.h"
 #include "store/compare.h"
 
 namespace groups {
@@ -271,8 +272,10 @@ bool GameListPage::buildOne(const QString& code) {
                            platform::Answer::No) == platform::Answer::Yes;
     }
     const GameTableBuild b = spiele_liste1(work_, row->code, system_->currentText(), changedOrder);
+    if (b.refusal) platform::messages().present(*b.refusal);
     if (!b.built()) return false;
-    if (!registerBuiltGroup(work_, row->code, b.seats, winning_, clickBall_)) return false;
+    if (!platform::show(registerBuiltGroup(work_, row->code, b.seats, winning_, clickBall_)))
+        return false;
     row->built = true;
     return true;
 }

@@ -6,7 +6,7 @@
 
 #include "groups/group_members.h"
 #include "groups/schedule_block.h"
-#include "platform/messages.h"
+#include "platform/outcome.h"
 #include "shell/display_feed.h"
 #include "shell/group_code.h"
 #include "shell/table_defs.h"
@@ -115,8 +115,10 @@ QString unsafeCodeMessage(const QString& code) {
 }
 
 GameTableBuild refused(const QString& text) {
-    platform::messages().tell(text, kTitle, platform::Icon::Stop);
-    return {BuildOutcome::Refused};
+    GameTableBuild b;
+    b.outcome = BuildOutcome::Refused;
+    b.refusal = platform::toTell(text, kTitle, platform::Icon::Stop);
+    return b;
 }
 
 }  // namespace
@@ -139,7 +141,7 @@ GameTableBuild spiele_liste1(const store::WorkFolder& work, const QString& group
         const store::Table& ttAlle = session.open(QLatin1String(tables::kTtAlle));
         std::vector<int> seats = groupMembers(ttAlle, groupCode);
         const int n = static_cast<int>(seats.size());
-        if (n < 2) return {BuildOutcome::TooFew};
+        if (n < 2) return {BuildOutcome::TooFew, 0, 0, 0, std::nullopt};
         const int s = n + n % 2;
 
         std::vector<ScheduleRound> block;
@@ -168,7 +170,7 @@ GameTableBuild spiele_liste1(const store::WorkFolder& work, const QString& group
         } catch (const store::StoreError&) {
             // The display copies are silent; the table itself is written.
         }
-        return {BuildOutcome::Built, s, builder.games(), builder.rounds()};
+        return {BuildOutcome::Built, s, builder.games(), builder.rounds(), std::nullopt};
     } catch (const store::StoreError& e) {
         return refused(e.message());
     }

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <optional>
+
+#include "platform/messages.h"
 #include "platform/path_map.h"
 #include "store/work_folder.h"
 
@@ -14,7 +17,7 @@ namespace groups {
 enum class BuildOutcome {
     Built,    // written and copied to the display folder; the caller registers the group
     TooFew,   // fewer than two participants: nothing written, nothing told
-    Refused,  // the operator was told why; files are as they were
+    Refused,  // refusal says why; files are as they were
 };
 
 struct GameTableBuild {
@@ -22,6 +25,7 @@ struct GameTableBuild {
     int seats = 0;  // participants rounded up to even (the caller's sys_anz); 0 when too few
     int games = 0;
     int rounds = 0;
+    std::optional<platform::Message> refusal;  // for the caller to show
     bool built() const { return outcome == BuildOutcome::Built; }
 };
 

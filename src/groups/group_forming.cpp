@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "groups/group_members.h"
-#include "platform/messages.h"
+#include "platform/outcome.h"
 #include "store/compare.h"
 
 namespace groups {
@@ -11,6 +11,16 @@ namespace groups {
 namespace {
 
 const QString kAchtung = QStringLiteral("ACHTUNG:");
+
+using platform::Outcome;
+using platform::refused;
+using platform::toTell;
+
+platform::Message groupFull() {
+    return toTell(QStringLiteral("Die maximale Anzahl ist 20 Teilnehmer pro Gruppe "
+                                 "!!\n\n    ( bei 5-Gewinnsätzen noch 18 Teilnehmer.)"),
+                  kAchtung);
+}
 
 QString number2(int n) {
     return QString::number(n).rightJustified(2, u'0');
@@ -97,7 +107,7 @@ void GroupForming::numberGroup(const QString& code) {
     }
 }
 
-void GroupForming::pick(const QString& code) {
+Outcome GroupForming::pick(const QString& code) {
     current_ = pad4(code);
     members_.clear();
     const std::vector<int> rows = groupMembers(tt_, current_);
@@ -120,34 +130,36 @@ void GroupForming::pick(const QString& code) {
     numberGroup(current_);
     if (tt_.isModified()) save();
     setCount(current_, static_cast<int>(members_.size()));
+    Outcome done;
     if (dropped > 0) {
-        platform::messages().tell(
+        done.messages.push_back(toTell(
             QStringLiteral(
                 "max 20 Teilnehmer pro Gruppe erlaubt !!\n\n(%1 Gruppen-Zuordnungen gelöscht ! )")
                 .arg(dropped, 3),
-            kAchtung);
+            kAchtung));
     }
+    return done;
 }
 
-void GroupForming::reload() {
-    if (!current_.trimmed().isEmpty()) pick(current_);
+Outcome GroupForming::reload() {
+    if (current_.trimmed().isEmpty()) return {};
+    return pick(current_);
 }
 
-bool GroupForming::create(const QString& code) {
+Outcome GroupForming::create(const QString& code) {
     const QString c = pad4(code);
     if (groupIndex(c) >= 0) {
-        platform::messages().tell(
-            QStringLiteral("Gruppe: '%1'  schon vorhanden !!").arg(c.trimmed()), kAchtung);
-        return false;
+        return refused(
+            toTell(QStringLiteral("Gruppe: '%1'  schon vorhanden !!").arg(c.trimmed()), kAchtung));
     }
     groups_.push_back({c, 0, false});
     members_.clear();
     current_ = c;
-    return true;
+    return {};
 }
 
-void GroupForming::tellNoGroup() const {
-    platform::messages().tell(
+platform::Message GroupForming::noGroupMessage() const {
+    return toTell(
         groups_.empty()
             ? QStringLiteral("Es wurde noch kein Gruppenname festgelegt !\n\nUnten bei 'Neue "
                              "Gruppe' Name eintragen, mit RETURN abschließen.\nDanach können "
@@ -156,19 +168,10 @@ void GroupForming::tellNoGroup() const {
         kAchtung);
 }
 
-bool GroupForming::add(int ttAlleRow) {
-    if (current_.trimmed().isEmpty()) {
-        tellNoGroup();
-        return false;
-    }
-    if (ttAlleRow < 0 || ttAlleRow >= tt_.recordCount()) return false;
-    if (static_cast<int>(members_.size()) >= kMaxGroupSize) {
-        platform::messages().tell(
-            QStringLiteral("Die maximale Anzahl ist 20 Teilnehmer pro Gruppe "
-                           "!!\n\n    ( bei 5-Gewinnsätzen noch 18 Teilnehmer.)"),
-            kAchtung);
-        return false;
-    }
+Outcome GroupForming::add(int ttAlleRow) {
+    if (current_.trimmed().isEmpty()) return refused(noGroupMessage());
+    if (ttAlleRow < 0 || ttAlleRow >= tt_.recordCount()) return {false, {}};
+    if (static_cast<int>(members_.size()) >= kMaxGroupSize) return refused(groupFull());
     WorkRow& w = work_[static_cast<std::size_t>(ttAlleRow)];
     w.available = false;
     w.gruppe = current_;
@@ -177,7 +180,7 @@ bool GroupForming::add(int ttAlleRow) {
     tt_.setText(ttAlleRow, "lfdnr", number2(static_cast<int>(members_.size())));
     save();
     setCount(current_, static_cast<int>(members_.size()));
-    return true;
+    return {};
 }
 
 void GroupForming::remove(const std::vector<int>& positions) {
@@ -201,37 +204,28 @@ void GroupForming::remove(const std::vector<int>& positions) {
     setCount(current_, static_cast<int>(members_.size()));
 }
 
-bool GroupForming::canMove(const std::vector<int>& positions) const {
+Outcome GroupForming::canMove(const std::vector<int>& positions) const {
     if (members_.empty()) {
-        platform::messages().tell(QStringLiteral("keine Teilnehmer vorhanden !"),
-                                  QStringLiteral("INFO:"));
-        return false;
+        return refused(
+            toTell(QStringLiteral("keine Teilnehmer vorhanden !"), QStringLiteral("INFO:")));
     }
     if (positions.empty()) {
-        platform::messages().tell(QStringLiteral("keine Teilnehmer zum verschieben markiert !"),
-                                  QStringLiteral("INFO:"));
-        return false;
+        return refused(toTell(QStringLiteral("keine Teilnehmer zum verschieben markiert !"),
+                              QStringLiteral("INFO:")));
     }
-    return true;
+    return {};
 }
 
-bool GroupForming::move(const std::vector<int>& positions, const QString& target) {
+Outcome GroupForming::move(const std::vector<int>& positions, const QString& target) {
     const QString t = pad4(target);
     if (store::exactEquals(t, current_)) {
-        platform::messages().tell(QStringLiteral("Abbruch da eigene Gruppe !!! "));
-        return false;
+        return refused(toTell(QStringLiteral("Abbruch da eigene Gruppe !!! ")));
     }
     std::vector<int> sorted = positions;
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     const int targetCount = static_cast<int>(groupMembers(tt_, t).size());
-    if (targetCount + static_cast<int>(sorted.size()) > kMaxGroupSize) {
-        platform::messages().tell(
-            QStringLiteral("Die maximale Anzahl ist 20 Teilnehmer pro Gruppe "
-                           "!!\n\n    ( bei 5-Gewinnsätzen noch 18 Teilnehmer.)"),
-            kAchtung);
-        return false;
-    }
+    if (targetCount + static_cast<int>(sorted.size()) > kMaxGroupSize) return refused(groupFull());
     int next = targetCount;
     for (const int p : sorted) {
         if (p < 0 || p >= static_cast<int>(members_.size())) continue;
@@ -245,8 +239,7 @@ bool GroupForming::move(const std::vector<int>& positions, const QString& target
     numberGroup(current_);
     save();
     setCount(t, next);
-    pick(current_);
-    return true;
+    return pick(current_);
 }
 
 std::vector<MemberRow> GroupForming::membersOf(const QString& code) const {
@@ -255,11 +248,11 @@ std::vector<MemberRow> GroupForming::membersOf(const QString& code) const {
     return out;
 }
 
-bool GroupForming::reorder(const std::vector<MemberRow>& rows) {
+Outcome GroupForming::reorder(const std::vector<MemberRow>& rows) {
     const std::optional<std::vector<MemberRow>> written = lfdnr_erneuern(tt_, rows);
-    if (!written) return false;
+    if (!written) return refused(incompleteOrderMessage());
     members_ = *written;
-    return true;
+    return {};
 }
 
 QString proposeGroupName(const QString& stored, const QStringList& used) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "groups/renumbering.h"
+#include "platform/outcome.h"
 #include "store/dbf_table.h"
 
 // Forming round-robin groups by hand: the group list, the members of the group being edited and
@@ -46,24 +47,24 @@ class GroupForming {
 
     // Opens the group for editing. A group of more than 20 keeps its first 20 by start number;
     // the others leave it (group and start number blanked) and the message says how many.
-    void pick(const QString& code);
-    // Creates a group without members; an existing code is refused with a message.
-    bool create(const QString& code);
-    // Tells the operator that no group is open to add to.
-    void tellNoGroup() const;
+    platform::Outcome pick(const QString& code);
+    // Creates a group without members; an existing code is refused.
+    platform::Outcome create(const QString& code);
+    // The message that no group is open to add to.
+    platform::Message noGroupMessage() const;
     // Adds the participant (row of tt_alle) as the last member of the current group.
-    bool add(int ttAlleRow);
+    platform::Outcome add(int ttAlleRow);
     // Removes the members at the given positions (from 0) and numbers the rest 1..n.
     void remove(const std::vector<int>& positions);
-    // Checks before the chooser opens; false (with its message) when there is nothing to move.
-    bool canMove(const std::vector<int>& positions) const;
+    // Checks before the chooser opens; refused when there is nothing to move.
+    platform::Outcome canMove(const std::vector<int>& positions) const;
     // Moves the members at the given positions to the target group; both groups are numbered
     // 1..n afterwards, the moved members after the target's own.
-    bool move(const std::vector<int>& positions, const QString& target);
+    platform::Outcome move(const std::vector<int>& positions, const QString& target);
     // Takes the order the member list shows as the start numbers (mover bars).
-    bool reorder(const std::vector<MemberRow>& rows);
+    platform::Outcome reorder(const std::vector<MemberRow>& rows);
     // Reloads the current group as stored, after another page changed its numbers.
-    void reload();
+    platform::Outcome reload();
     // The members of any group as stored, in start-number order.
     std::vector<MemberRow> membersOf(const QString& code) const;
 

@@ -25,6 +25,7 @@
 #include "platform/drop_list.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
+#include "platform/outcome.h"
 #include "platform/screen_registry.h"
 #include "platform/text_rows.h"
 #include "shell/age_classes.h"
@@ -396,7 +397,7 @@ void GroupPage::showIndicator(const QString& code, int ms, bool hintToo) {
 }
 
 void GroupPage::pickGroup(const QString& code) {
-    forming_.pick(code);
+    platform::show(forming_.pick(code));
     heading_->setText(forming_.current());
     showIndicator(forming_.current(), 700, !filter_->filterOn());
     refreshLists();
@@ -413,14 +414,14 @@ void GroupPage::markMember(int position) {
 
 void GroupPage::addSelected() {
     if (forming_.current().trimmed().isEmpty() || heading_->text().isEmpty()) {
-        forming_.tellNoGroup();
+        platform::messages().present(forming_.noGroupMessage());
         nameBox_->setFocus();
         return;
     }
     QTreeWidgetItem* it = tlnList_->currentItem();
     if (it && it->isSelected()) {
         const int row = it->data(0, Qt::UserRole).toInt();
-        if (forming_.add(row)) {
+        if (platform::show(forming_.add(row))) {
             const MemberRow& m = forming_.members().back();
             if (GruppenExtern* side = GruppenExtern::instance()) {
                 side->Spi_nach_Gruppe(forming_.current(),
@@ -448,7 +449,7 @@ void GroupPage::removeMarked() {
 
 void GroupPage::openMoveChooser() {
     if (heading_->text().isEmpty()) return;
-    if (!forming_.canMove(memberList_->selectedRows())) return;
+    if (!platform::show(forming_.canMove(memberList_->selectedRows()))) return;
     moveList_->clear();
     for (const GroupListRow& g : forming_.groupList()) {
         auto* it = new QListWidgetItem(
@@ -469,7 +470,7 @@ void GroupPage::moveMarkedTo(const QString& target) {
         if (p >= 0 && p < static_cast<int>(forming_.members().size()))
             moved.push_back(forming_.members()[static_cast<std::size_t>(p)].ttAlleRow);
     }
-    if (rows.empty() || !forming_.move(rows, target)) return;
+    if (rows.empty() || !platform::show(forming_.move(rows, target))) return;
     if (GruppenExtern* side = GruppenExtern::instance()) {
         // Each moved player is put into the target's row, which keeps a prefix filter the
         // operator set even when the target lies outside it; only the old group is read anew.
@@ -499,13 +500,13 @@ void GroupPage::fromMembersOrder() {
                                     [r](const MemberRow& x) { return x.ttAlleRow == r; });
         if (m != before.end()) rows.push_back(*m);
     }
-    forming_.reorder(rows);
+    platform::show(forming_.reorder(rows));
     if (GruppenExtern* side = GruppenExtern::instance()) side->Gruppe_erneuern(forming_.current());
     fillMembers();
 }
 
 void GroupPage::reloadCurrent() {
-    forming_.reload();
+    platform::show(forming_.reload());
     refreshLists();
 }
 
@@ -532,7 +533,7 @@ void GroupPage::newGroupFromBox() {
                 "Verbotene Leerzeichen in der Mitte wurden durch einen Unterstrich ersetzt !!"),
             2000);
     }
-    if (!forming_.create(r.code)) {
+    if (!platform::show(forming_.create(r.code))) {
         const int at = forming_.groupIndex(r.code);
         if (at >= 0) groupList_->selectRow(at);
         return;

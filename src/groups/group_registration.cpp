@@ -1,6 +1,6 @@
 #include "groups/group_registration.h"
 
-#include "platform/messages.h"
+#include "platform/outcome.h"
 #include "shell/display_feed.h"
 #include "shell/table_defs.h"
 #include "store/compare.h"
@@ -9,12 +9,12 @@
 
 namespace groups {
 
-bool registerBuiltGroup(const store::WorkFolder& work, const QString& groupCode, int seats,
-                        int winningGames, bool rallyTo15Confirmed) {
+platform::Outcome registerBuiltGroup(const store::WorkFolder& work, const QString& groupCode,
+                                     int seats, int winningGames, bool rallyTo15Confirmed) {
     if (winningGames < 2 || winningGames > 5) {
-        platform::messages().tell(QStringLiteral("Gewinnsätze: nur 2 bis 5 möglich !"),
-                                  QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-        return false;
+        return platform::refused(
+            platform::toTell(QStringLiteral("Gewinnsätze: nur 2 bis 5 möglich !"),
+                             QStringLiteral("ACHTUNG:"), platform::Icon::Stop));
     }
     try {
         const QString path = work.find(QLatin1String(tables::kTtAusw));
@@ -36,10 +36,10 @@ bool registerBuiltGroup(const store::WorkFolder& work, const QString& groupCode,
         ausw.setInteger(row, "t2_5satz", winningGames);
         ausw.setLogical(row, "click_ball", winningGames == 2 && rallyTo15Confirmed);
         ausw.save();
-        return true;
+        return {};
     } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-        return false;
+        return platform::refused(
+            platform::toTell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/outcome.h"
 #include "platform/path_map.h"
 #include "store/work_folder.h"
 
@@ -11,10 +12,11 @@ namespace groups {
 // Registers a group whose game table was just built: finds its row (code compared exactly) or
 // appends one, and writes the code as listed, the seat count, the winning games (2 to 5) and
 // the rally-to-15 flag, which holds only with 2 winning games. The lock, evaluated and sort
-// fields of an existing row keep their values. Winning games outside 2 to 5 are refused with a
-// message and nothing is written. tt_ausw is created when it is missing.
-bool registerBuiltGroup(const store::WorkFolder& work, const QString& groupCode, int seats,
-                        int winningGames, bool rallyTo15Confirmed);
+// fields of an existing row keep their values. Winning games outside 2 to 5, and a group list
+// that cannot be written, are refused and nothing is written. tt_ausw is created when it is
+// missing.
+platform::Outcome registerBuiltGroup(const store::WorkFolder& work, const QString& groupCode,
+                                     int seats, int winningGames, bool rallyTo15Confirmed);
 
 // Copies the group list to the display folder, after the last group of a building run.
 bool copyGroupListToDisplay(const store::WorkFolder& work,

@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "platform/messages.h"
+#include "platform/outcome.h"
 
 namespace groups {
 
@@ -26,18 +26,19 @@ std::optional<std::vector<MemberRow>> lfdnr_erneuern(store::Table& ttAlle,
         seen.insert(row.ttAlleRow);
         written.push_back(row);
     }
-    if (!sound) {
-        platform::messages().tell(
-            QStringLiteral("Die Setz-Nr. Reihenfolge ist unvollständig !\n\nBitte abbrechen !"),
-            QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-        return std::nullopt;
-    }
+    if (!sound) return std::nullopt;
     for (int i = 0; i < static_cast<int>(written.size()); ++i) {
         ttAlle.setText(written[i].ttAlleRow, "lfdnr",
                        QString::number(i + 1).rightJustified(2, u'0'));
     }
     if (!written.empty()) ttAlle.save();
     return written;
+}
+
+platform::Message incompleteOrderMessage() {
+    return platform::toTell(
+        QStringLiteral("Die Setz-Nr. Reihenfolge ist unvollständig !\n\nBitte abbrechen !"),
+        QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
 }
 
 }  // namespace groups

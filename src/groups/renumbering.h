@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/messages.h"
 #include "store/dbf_table.h"
 
 // Making the order of a group's member list its start numbers.
@@ -21,9 +22,12 @@ inline constexpr int kMaxGroupSize = 20;
 // their participants the start numbers "01", "02", ... in list order; tt_alle is saved at once.
 // Returns the rows written, which become the group's member array. A list in which a member
 // follows an empty row (an incomplete proposal) or that names a row of tt_alle twice or not at
-// all is refused with a message and nothing is written. Throws store::StoreError when tt_alle
-// cannot be written.
+// all is refused (nullopt; incompleteOrderMessage() says so) and nothing is written. Throws
+// store::StoreError when tt_alle cannot be written.
 std::optional<std::vector<MemberRow>> lfdnr_erneuern(store::Table& ttAlle,
                                                      const std::vector<MemberRow>& rows);
+
+// The message for a list that lfdnr_erneuern refused.
+platform::Message incompleteOrderMessage();
 
 }  // namespace groups

@@ -19,6 +19,7 @@
 #include "groups/print_page.h"
 #include "groups/start_number_page.h"
 #include "platform/messages.h"
+#include "platform/outcome.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
 #include "platform/text_rows.h"
@@ -252,7 +253,7 @@ void TabErstellen::openStartNumbers() {
 
 void TabErstellen::acceptStartNumbers() {
     const std::vector<MemberRow> rows = startPage_->rows();
-    if (!rows.empty()) groupPage_->forming().reorder(rows);
+    if (!rows.empty()) platform::show(groupPage_->forming().reorder(rows));
     const QString code = groupPage_->speichern_name();
     if (!code.trimmed().isEmpty()) {
         if (GruppenExtern* side = GruppenExtern::instance()) side->Gruppe_erneuern(code);

@@ -11,6 +11,7 @@
 #include "platform/group_mover.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
+#include "platform/outcome.h"
 #include "platform/spreadsheet_export.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
@@ -76,7 +77,7 @@ void ExcelResultsPage::run(ExcelExport kind) {
     for (const auto& c : mover_->chosen()) groups.push_back({c.code, c.seats});
     try {
         // The sheets show the standings as they are now, not as they were last evaluated.
-        evaluateHtmlGroups(work_, groups);
+        platform::show(evaluateHtmlGroups(work_, groups));
         writeExcelExport(work_, kind, mover_->chosenCodes(), turnierName_);
     } catch (const store::StoreError&) {
         platform::messages().tell(QString::fromUtf8(platform::kOpenFailedText),

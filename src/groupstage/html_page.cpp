@@ -12,6 +12,7 @@
 #include "platform/group_mover.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
+#include "platform/outcome.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/store_error.h"
@@ -81,7 +82,7 @@ void HtmlPage::write(HtmlKind kind) {
         return;
     }
     try {
-        evaluateHtmlGroups(work_, groups);
+        platform::show(evaluateHtmlGroups(work_, groups));
         const QString picked = chooser_(htmlDefaultFileName(kind));
         if (picked.isEmpty()) return;
         previewPath_ = htmlSavePath(picked);

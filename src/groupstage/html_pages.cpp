@@ -361,17 +361,22 @@ QString turnierName(const store::Table& settings) {
     return {};
 }
 
-void evaluateHtmlGroups(const store::WorkFolder& work, const std::vector<HtmlGroup>& groups) {
+std::vector<platform::Message> evaluateHtmlGroups(const store::WorkFolder& work,
+                                                  const std::vector<HtmlGroup>& groups) {
+    std::vector<platform::Message> told;
     const store::Table ausw = store::Table::load(work.path(QString::fromLatin1(tables::kTtAusw)));
     for (const HtmlGroup& group : groups) {
         const QString code = group.code.trimmed();
         for (int row = 0; row < ausw.recordCount(); ++row) {
             if (ausw.isDeleted(row) || ausw.text(row, "gruppe").trimmed() != code) continue;
-            start_auswertung(work, code, static_cast<int>(ausw.intOr0(row, "gr_sys")),
-                             static_cast<int>(ausw.intOr0(row, "t2_5satz")));
+            const GroupEvaluation done =
+                start_auswertung(work, code, static_cast<int>(ausw.intOr0(row, "gr_sys")),
+                                 static_cast<int>(ausw.intOr0(row, "t2_5satz")));
+            told.insert(told.end(), done.messages.begin(), done.messages.end());
             break;
         }
     }
+    return told;
 }
 
 QString htmlPageText(const store::WorkFolder& work, HtmlKind kind,

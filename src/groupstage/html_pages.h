@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/messages.h"
 #include "store/dbf_table.h"
 #include "store/work_folder.h"
 
@@ -35,8 +36,9 @@ QString htmlDoneMessage(HtmlKind kind, const QString& path);
 QString turnierName(const store::Table& settings);
 
 // Evaluates every chosen group anew, in the given order; a group without a tt_ausw row keeps
-// its standings as they are.
-void evaluateHtmlGroups(const store::WorkFolder& work, const std::vector<HtmlGroup>& groups);
+// its standings as they are. Returns the evaluations' messages for the operator, in order.
+std::vector<platform::Message> evaluateHtmlGroups(const store::WorkFolder& work,
+                                                  const std::vector<HtmlGroup>& groups);
 
 // The page text, one block per group in the given order.
 QString htmlPageText(const store::WorkFolder& work, HtmlKind kind,

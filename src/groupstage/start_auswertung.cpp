@@ -1,32 +1,35 @@
 #include "groupstage/start_auswertung.h"
 
 #include "groupstage/standings.h"
-#include "platform/messages.h"
+#include "platform/outcome.h"
 #include "store/store_error.h"
 
 namespace groupstage {
 
-bool start_auswertung(const store::WorkFolder& work, const QString& group, int seats,
-                      int winningGames) {
+GroupEvaluation start_auswertung(const store::WorkFolder& work, const QString& group, int seats,
+                                 int winningGames) {
     Q_UNUSED(winningGames);
+    GroupEvaluation done;
     const QString code = group.trimmed();
-    if (code.isEmpty()) return true;
+    if (code.isEmpty()) return done;
     BallComparison ball;
     try {
         ball = Auswertung_neuB(work, code, seats);
     } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-        return true;
+        done.messages.push_back(
+            platform::toTell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop));
+        return done;
     }
+    done.written = true;
     if (ball.mBallfehlt && work.tableExists(standingsTableName(code))) {
-        platform::messages().tell(
+        done.messages.push_back(platform::toTell(
             QString::number(ball.mBall_Anz) +
                 QStringLiteral(" -Spieler sind total gleich.\n"
                                "Es müssen deshalb die Bälle für diese Spiele ausgezählt werden."
                                "\n\nDie genaue Satzeingabe fehlt jedoch"),
-            QStringLiteral("ACHTUNG:"));
+            QStringLiteral("ACHTUNG:")));
     }
-    return true;
+    return done;
 }
 
 }  // namespace groupstage

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "participants/name_alignment.h"
-#include "platform/messages.h"
+#include "platform/outcome.h"
 #include "shell/age_classes.h"
 #include "shell/table_defs.h"
 #include "store/compare.h"
@@ -142,33 +142,36 @@ QString ageGroupChangeWarning() {
         "Danach mit dem neuem Download die Teilnehmer neu einlesen. (Aktualisieren)");
 }
 
-void akInputCheck(const store::WorkFolder& work, store::Table& ttAlle, int row,
-                  const QString& ageClass) {
-    if (ageClass.trimmed().isEmpty()) return;
-    if (!work.tableExists(QLatin1String(tables::kAkXcode))) return;
+std::optional<platform::Message> akInputCheck(const store::WorkFolder& work, store::Table& ttAlle,
+                                              int row, const QString& ageClass) {
+    if (ageClass.trimmed().isEmpty()) return std::nullopt;
+    if (!work.tableExists(QLatin1String(tables::kAkXcode))) return std::nullopt;
     const std::optional<QString> group = shell::ageGroupForAk(
         store::Table::load(work.tablePath(QLatin1String(tables::kAkXcode))), ageClass);
-    if (!group) return;
+    if (!group) return std::nullopt;
+    std::optional<platform::Message> warning;
     if (!ttAlle.trimmed(row, "internalnr").trimmed().isEmpty() &&
         *group != ttAlle.trimmed(row, "age_group").trimmed()) {
-        platform::messages().tell(ageGroupChangeWarning(), QStringLiteral("INFO:"),
-                                  platform::Icon::Stop);
+        warning = platform::toTell(ageGroupChangeWarning(), QStringLiteral("INFO:"),
+                                   platform::Icon::Stop);
     }
     ttAlle.setText(row, "age_group", *group);
+    return warning;
 }
 
-void writeParticipant(const store::WorkFolder& work, store::Table& t, int row,
-                      const EntryValues& v) {
+std::optional<platform::Message> writeParticipant(const store::WorkFolder& work, store::Table& t,
+                                                  int row, const EntryValues& v) {
     t.setText(row, "gruppe", v.gruppe);
     t.setText(row, "name", alignedName(v.name));
     t.setText(row, "verein", v.verein.trimmed());
     t.setText(row, "bezirk", v.bezirk.trimmed());
-    akInputCheck(work, t, row, v.ak);
+    std::optional<platform::Message> warning = akInputCheck(work, t, row, v.ak);
     t.setText(row, "ak", v.ak.trimmed());
     t.setText(row, "ttr", v.ttr);
     t.setText(row, "geb_jahr", v.gebJahr);
     t.setDate(row, "geboren", v.geboren);
     t.setText(row, "pkte", v.pkte);
+    return warning;
 }
 
 // ---- Duplicate, mark, remove

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/messages.h"
 #include "store/dbf_table.h"
 #include "store/session.h"
 #include "store/work_folder.h"
@@ -69,14 +70,16 @@ QString entryProblem(const EntryValues& values);
 
 // Sets age_group of the row from the first ak_xcode row of that class, with the warning when
 // a participant of the results service changes its age group; a class that is not listed
-// changes nothing.
-void akInputCheck(const store::WorkFolder& work, store::Table& ttAlle, int row,
-                  const QString& ageClass);
+// changes nothing. Returns the warning for the caller to show.
+std::optional<platform::Message> akInputCheck(const store::WorkFolder& work, store::Table& ttAlle,
+                                              int row, const QString& ageClass);
 QString ageGroupChangeWarning();
 
 // Writes the panel's values into a row of tt_alle, the name aligned and the age group set.
-void writeParticipant(const store::WorkFolder& work, store::Table& ttAlle, int row,
-                      const EntryValues& values);
+// Returns akInputCheck's warning.
+std::optional<platform::Message> writeParticipant(const store::WorkFolder& work,
+                                                  store::Table& ttAlle, int row,
+                                                  const EntryValues& values);
 
 // Appends a copy of the row for a start in another age class: no group, class, position, mark,
 // player identity or age group. Returns the new row.

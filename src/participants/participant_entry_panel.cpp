@@ -327,8 +327,8 @@ bool EntryPanel::checkGroupIfChanged() {
     checking_ = true;
     QLineEdit* g = field(EntryField::Gruppe);
     const GroupCodeResult r = checkGroupCode(g->text());
-    const QString kept = gruppenNameCheck(g->text());
-    g->setText(kept);
+    if (!r.accepted()) platform::messages().present(groupCodeRefusal(r));
+    g->setText(r.code);
     groupChanged_ = false;
     checking_ = false;
     return r.accepted();

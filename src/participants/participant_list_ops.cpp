@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "platform/messages.h"
+#include "platform/outcome.h"
 #include "store/store_error.h"
 
 namespace participants {
@@ -63,14 +63,17 @@ QString errorAllg1Text(int number, const QString& message, const QString& statem
            QStringLiteral("\nProgrammteil:   ") + routine;
 }
 
-void error_allg1(int number, const QString& message, const QString& statement,
-                 const QString& routine, int line) {
-    platform::messages().ask(errorAllg1Text(number, message, statement, routine, line),
-                             QStringLiteral("FEHLERMELDUNG:"), platform::Icon::Question,
-                             platform::Buttons::Ok);
+platform::Message error_allg1(int number, const QString& message, const QString& statement,
+                              const QString& routine, int line) {
+    return platform::toTell(errorAllg1Text(number, message, statement, routine, line),
+                            QStringLiteral("FEHLERMELDUNG:"), platform::Icon::Question);
 }
 
 namespace {
+
+void tell(const ListOperationContext& ctx, const platform::Message& message) {
+    if (ctx.tell) ctx.tell(message);
+}
 
 // Runs one step under the error box; false when it failed.
 template <class F>
@@ -79,10 +82,10 @@ bool guarded(const ListOperationContext& ctx, int step, const QString& statement
         body();
         return true;
     } catch (const store::StoreError& e) {
-        error_allg1(kStoreErrorNumber, e.message(), statement, ctx.routine, step);
+        tell(ctx, error_allg1(kStoreErrorNumber, e.message(), statement, ctx.routine, step));
     } catch (const std::exception& e) {
-        error_allg1(kOtherErrorNumber, QString::fromLocal8Bit(e.what()), statement, ctx.routine,
-                    step);
+        tell(ctx, error_allg1(kOtherErrorNumber, QString::fromLocal8Bit(e.what()), statement,
+                              ctx.routine, step));
     }
     return false;
 }
@@ -125,7 +128,7 @@ void runListOperation(ListKind kind, ParticipantList& list, const ListOperationC
             return t.trimmed(r, "gruppe").trimmed().isEmpty() != grouped;
         });
         if (list.count() == 0) {
-            platform::messages().tell(noParticipantsMessage(grouped));
+            tell(ctx, platform::toTell(noParticipantsMessage(grouped)));
         } else if (!isExcel(kind)) {
             // 7: the printed list.
             guarded(ctx, 7, QStringLiteral("REPORT FORM ") + c.layout, [&] {

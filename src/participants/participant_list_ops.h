@@ -6,6 +6,7 @@
 
 #include "participants/participant_list.h"
 #include "participants/participant_screen_actions.h"
+#include "platform/messages.h"
 
 // The printed and Excel participant lists of the entry screen: their menus, the steps every
 // list operation runs and the error box that guards them.
@@ -36,9 +37,9 @@ QString noParticipantsMessage(bool withGroup);
 // The five lines of the error box.
 QString errorAllg1Text(int number, const QString& message, const QString& statement,
                        const QString& routine, int line);
-// Shows the error box (OK, question icon, "FEHLERMELDUNG:").
-void error_allg1(int number, const QString& message, const QString& statement,
-                 const QString& routine, int line);
+// The error box (OK, question icon, "FEHLERMELDUNG:").
+platform::Message error_allg1(int number, const QString& message, const QString& statement,
+                              const QString& routine, int line);
 inline constexpr int kStoreErrorNumber = 1;  // a failure of the table store
 inline constexpr int kOtherErrorNumber = 2;  // any other failure
 
@@ -53,12 +54,14 @@ struct ListOperationContext {
     // a choice.
     std::function<int(const QString& heading, const std::vector<ListChoice>& choices)>
         chooseFromMenu;
+    // Shows a message to the operator (the error box, "no participants").
+    std::function<void(const platform::Message& message)> tell;
 };
 
 // Runs one list operation: remembers the list's place, shows the menu, hands the chosen list
 // the participants with (or without) a group, and puts the list back. An error of any step is
-// shown by error_allg1 and the operation goes on with its next step, so that the list is
-// always put back.
+// shown by ctx.tell as error_allg1 and the operation goes on with its next step, so that the list
+// is always put back.
 void runListOperation(ListKind kind, ParticipantList& list, const ListOperationContext& ctx);
 
 }  // namespace participants

@@ -119,7 +119,11 @@ void ParticipantScreen::store() {
             appended = t.appendBlank();
             list_.setCurrent(appended);
         }
-        if (const auto cur = list_.current()) writeParticipant(work_, t, *cur, b);
+        if (const auto cur = list_.current()) {
+            // Told before the row is saved.
+            if (const auto warning = writeParticipant(work_, t, *cur, b))
+                platform::messages().present(*warning);
+        }
     });
     if (!ok) {
         list_.setCurrent(before);

@@ -9,6 +9,7 @@
 #include "participants/entry_widgets.h"
 #include "participants/participant_grid.h"
 #include "participants/participant_screen.h"
+#include "platform/messages.h"
 
 namespace participants {
 
@@ -90,6 +91,7 @@ void ParticipantScreen::listOperation(ListKind kind, const QString& routine) {
     ctx.chooseFromMenu = [this](const QString& heading, const std::vector<ListChoice>& choices) {
         return chooseFromMenu(heading, choices);
     };
+    ctx.tell = [](const platform::Message& m) { platform::messages().present(m); };
     runListOperation(kind, list_, ctx);
     refreshList();
     showFilterCount();

@@ -1,6 +1,6 @@
 #include "shell/group_code.h"
 
-#include "platform/messages.h"
+#include "platform/outcome.h"
 
 namespace participants {
 namespace {
@@ -56,12 +56,8 @@ GroupCodeResult checkGroupCode(const QString& text) {
     return {four, {}};
 }
 
-QString gruppenNameCheck(const QString& text) {
-    const GroupCodeResult r = checkGroupCode(text);
-    if (!r.accepted()) {
-        platform::messages().ask(r.message, QString(), platform::Icon::None, platform::Buttons::Ok);
-    }
-    return r.code;
+platform::Message groupCodeRefusal(const GroupCodeResult& refused) {
+    return platform::toTell(refused.message);
 }
 
 bool isFileSafeGroupCode(const QString& stored) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/messages.h"
+
 // Group codes name the group's game table, standings table and display copy, so a code must be
 // usable as part of a file name. This check is the one gate through which a typed or stored
 // code becomes a file name.
@@ -18,9 +20,8 @@ struct GroupCodeResult {
 // underscores. A refused text leaves an empty code.
 GroupCodeResult checkGroupCode(const QString& text);
 
-// The check as the group field runs it when it is left: a refusal is told to the operator
-// (a box with OK and an empty title); returns the text the field keeps.
-QString gruppenNameCheck(const QString& text);
+// The box in which the group field tells a refused code: the refusal, OK and an empty title.
+platform::Message groupCodeRefusal(const GroupCodeResult& refused);
 
 // Whether a stored code (for example from a foreign backup) may become part of a file name:
 // trimmed, one to four characters of the allowed alphabet, no inner blank, not reserved.

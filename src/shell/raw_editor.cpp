@@ -169,6 +169,10 @@ void KorrHand::closeShown() {
 void KorrHand::attachGrid() {
     model_ = new RawTableModel(*shown_, this);
     grid_->setModel(model_);
+    connect(model_, &RawTableModel::writeFailed, this, [](const QString& message) {
+        platform::messages().ask(message, QStringLiteral("FEHLER:"), platform::Icon::Exclamation,
+                                 platform::Buttons::Ok);
+    });
     grid_->resizeColumnsToContents();
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {

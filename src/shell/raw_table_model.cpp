@@ -1,6 +1,5 @@
 #include "shell/raw_table_model.h"
 
-#include "platform/messages.h"
 #include "store/store_error.h"
 
 namespace shell {
@@ -18,11 +17,6 @@ bool isNumber(FieldType t) {
 
 bool isMemo(FieldType t) {
     return t == FieldType::Memo || t == FieldType::Blob;
-}
-
-void report(const QString& message) {
-    platform::messages().ask(message, QStringLiteral("FEHLER:"), platform::Icon::Exclamation,
-                             platform::Buttons::Ok);
 }
 
 }  // namespace
@@ -126,7 +120,7 @@ bool RawTableModel::save() {
         table_.save();
         return true;
     } catch (const store::StoreError& e) {
-        report(e.message());
+        emit writeFailed(e.message());
         return false;
     }
 }
@@ -147,7 +141,7 @@ bool RawTableModel::setData(const QModelIndex& index, const QVariant& value, int
         }
     } catch (const store::StoreError& e) {
         // A number wider than its field, for instance.
-        report(e.message());
+        emit writeFailed(e.message());
         return false;
     }
     const bool saved = save();

@@ -25,6 +25,11 @@ class RawTableModel : public QAbstractTableModel {
     // After rows were added, inserted or removed.
     void refresh();
 
+  signals:
+    // A change that could not be written (the value does not fit, the file cannot be saved); the
+    // editor tells the operator.
+    void writeFailed(const QString& message);
+
   private:
     const store::FieldDef& fieldAt(int column) const;
     QVariant display(int row, int column) const;

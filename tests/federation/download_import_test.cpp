@@ -1,5 +1,5 @@
-#include "federation/download_import.h"
 #include "federation/download_chooser.h"
+#include "federation/download_import_command.h"
 
 #include <gtest/gtest.h>
 
@@ -464,4 +464,41 @@ TEST_F(DownloadImport, CancelledChoiceChangesNothing) {
     EXPECT_EQ(federation::xml_Einlesen2(tmp.folder(), kNew), QStringLiteral("Abbruch"));
     EXPECT_FALSE(tmp.folder().tableExists("Tournament"));
     EXPECT_EQ(msgs->count(), 0);
+}
+
+// The check reads and judges the file without a word to the operator and without writing: the
+// refusal or the question comes back to the command that shows it.
+TEST_F(DownloadImport, TheCheckHandsBackItsRefusalOrQuestionAndWritesNothing) {
+    const QString path = fixture("download_basic.xml");
+    storeTournamentName(QStringLiteral("Kreisrangliste"));
+    const QByteArray before = tableBytes("Tournament");
+
+    const federation::DownloadCheck other =
+        federation::checkParticipantDownload(tmp.folder(), path, kUpdate);
+    EXPECT_FALSE(other.refusal);
+    ASSERT_TRUE(other.question);
+    EXPECT_EQ(other.question->title, QStringLiteral("ACHTUNG vermutlich falsche Turnier-Daten !"));
+    EXPECT_EQ(other.question->buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(other.question->defaultButton, Answer::Yes);
+    EXPECT_TRUE(other.update);
+
+    const federation::DownloadCheck unreadable =
+        federation::checkParticipantDownload(tmp.folder(), tmp.file("fehlt.xml"), kNew);
+    ASSERT_TRUE(unreadable.refusal);
+    EXPECT_EQ(
+        unreadable.refusal->text,
+        QStringLiteral("Die Datei „%1“ kann nicht gelesen werden !").arg(tmp.file("fehlt.xml")));
+    EXPECT_EQ(unreadable.refusal->title,
+              QStringLiteral("ACHTUNG:  Benötigt wird ein DownLoad-File von Click-tt"));
+
+    EXPECT_EQ(msgs->count(), 0);
+    EXPECT_EQ(tableBytes("Tournament"), before);
+    EXPECT_FALSE(tmp.folder().tableExists("gnd_Player"));
+
+    // Answered Yes: the write hands back the count and its messages, in order.
+    const federation::DownloadWrite written =
+        federation::writeParticipantDownload(tmp.folder(), other);
+    EXPECT_EQ(written.result, QStringLiteral("   1"));
+    EXPECT_EQ(msgs->count(), 0);
+    EXPECT_TRUE(tmp.folder().tableExists("gnd_Player"));
 }

@@ -8,6 +8,7 @@
 #include "app/program_actions.h"
 #include "federation/download_chooser.h"
 #include "federation/download_import.h"
+#include "federation/download_import_command.h"
 #include "platform/drop_list.h"
 #include "platform/recording_messages.h"
 #include "shell/age_classes.h"

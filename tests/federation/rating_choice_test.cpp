@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "federation/download_import.h"
+#include "platform/outcome.h"
 #include "platform/recording_messages.h"
 #include "shell/age_classes.h"
 #include "shell/table_defs.h"
@@ -222,7 +223,10 @@ class RatingChoiceSave : public ::testing::Test {
     void save() {
         std::vector<int> order;
         for (int r = 0; r < chosen_->recordCount(); ++r) order.push_back(r);
-        saveChoice(tmp_.folder(), *chosen_, order);
+        // As the choice screen saves: the notices, then the tables.
+        federation::ChoiceTables c = federation::appendChoice(tmp_.folder(), *chosen_, order);
+        platform::show(c.notices);
+        federation::writeChoice(c);
     }
 
     TempFolder tmp_;

@@ -82,8 +82,8 @@ TEST(RatingList, ConvertsIntoTheRatingTable) {
     for (const QByteArray& line : {line1252, lineUtf8})
         for (const char* end : {"\r\n", "\n", "\r"}) {
             writeFile(csv, kHeader + ";Sonstiges" + end + line + end);
-            msgs->clear();
-            ASSERT_TRUE(convertRatingList(tmp.folder(), csv)) << end;
+            const platform::Outcome converted = convertRatingList(tmp.folder(), csv);
+            ASSERT_TRUE(converted.done) << end;
             const store::Table t = store::Table::load(tmp.folder().tablePath("ttr_tabelle"));
             ASSERT_EQ(t.fieldCount(), 8);
             EXPECT_EQ(t.layout()[7].name.toUpper(), QStringLiteral("INTERNALNR"));
@@ -92,13 +92,14 @@ TEST(RatingList, ConvertsIntoTheRatingTable) {
             EXPECT_EQ(t.trimmed(0, "Verein"), QStringLiteral("TSV Grünhain & Co"));
             EXPECT_EQ(t.trimmed(0, "InternalNr"), QStringLiteral("NU1"));
             EXPECT_EQ(t.trimmed(0, "Sex"), QStringLiteral("m"));
-            ASSERT_EQ(msgs->count(), 1);
+            ASSERT_EQ(converted.messages.size(), 1u);
             EXPECT_EQ(
-                msgs->last().text,
+                converted.messages.back().text,
                 QStringLiteral(" ERLEDIGT:  Neue CSV-Datei mit den TTR Werten umgewandelt ! \n\n"
                                "( Nachname, Vorname, Verein, Bezirk, TTR, Sex, Geb_Jahr, "
                                "InterneNr )"));
-            EXPECT_EQ(msgs->last().title, QStringLiteral("INFO:"));
+            EXPECT_EQ(converted.messages.back().title, QStringLiteral("INFO:"));
+            EXPECT_EQ(msgs->count(), 0);
         }
 }
 
@@ -121,12 +122,12 @@ TEST(RatingList, RefusesAndWarnsByScore) {
     };
     for (const Case& c : cases) {
         writeFile(csv, c.header + "\nA;B;1;2\n");
-        msgs->clear();
-        EXPECT_EQ(convertRatingList(tmp.folder(), csv), c.converted);
-        ASSERT_GE(msgs->count(), 1);
-        EXPECT_EQ(msgs->recorded()[0].text, QString::fromUtf8(c.message));
-        EXPECT_EQ(msgs->recorded()[0].title, QString::fromUtf8(c.title));
-        EXPECT_EQ(msgs->recorded()[0].icon, platform::Icon::Stop);
+        const platform::Outcome outcome = convertRatingList(tmp.folder(), csv);
+        EXPECT_EQ(outcome.done, c.converted);
+        ASSERT_GE(outcome.messages.size(), 1u);
+        EXPECT_EQ(outcome.messages[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(outcome.messages[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(outcome.messages[0].icon, platform::Icon::Stop);
         if (!c.converted) {
             EXPECT_EQ(readFile(tmp.folder().tablePath("ttr_tabelle")), before);
         }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "federation/download_import.h"
+#include "platform/outcome.h"
 #include "platform/recording_messages.h"
 #include "store/layout_text.h"
 #include "support/temp_folder.h"
@@ -82,8 +83,8 @@ TEST(RatingMaintenance, ProgramsReportBadTablesAndWriteNothing) {
                                  store::parseLayout(QStringLiteral("Verein C 30")));
         }
         platform::ScopedMessages messages;
-        EXPECT_FALSE(fehl_bezirke_nachtragen(tmp.folder())) << c.name;
-        EXPECT_FALSE(ttr_nur_region5(tmp.folder())) << c.name;
+        EXPECT_FALSE(platform::show(fehl_bezirke_nachtragen(tmp.folder()))) << c.name;
+        EXPECT_FALSE(platform::show(ttr_nur_region5(tmp.folder()))) << c.name;
         EXPECT_EQ(messages->texts(), (QStringList{c.message, c.message})) << c.name;
         EXPECT_FALSE(tmp.folder().tableExists(QLatin1String(kTtr2Tabelle))) << c.name;
     }
@@ -91,13 +92,13 @@ TEST(RatingMaintenance, ProgramsReportBadTablesAndWriteNothing) {
     ratings(tmp, {{"A", "-"}, {"B", "Nord"}});
     writeFile(tmp.file(QStringLiteral("vereine_bezirke.csv")), "A;Nord\r\n");
     platform::ScopedMessages messages;
-    EXPECT_TRUE(fehl_bezirke_nachtragen(tmp.folder()));
+    EXPECT_TRUE(platform::show(fehl_bezirke_nachtragen(tmp.folder())));
     ASSERT_EQ(messages->count(), 1);
     EXPECT_EQ(messages->last().text, u"Erledigt !");
     EXPECT_EQ(messages->last().title, u"");
     EXPECT_EQ(messages->last().icon, platform::Icon::None);
     EXPECT_EQ(districts(tmp, kTtrTabelle), (QStringList{"Nord", "Nord"}));
-    EXPECT_TRUE(ttr_nur_region5(tmp.folder()));
+    EXPECT_TRUE(platform::show(ttr_nur_region5(tmp.folder())));
     EXPECT_EQ(messages->count(), 1);
     EXPECT_EQ(districts(tmp, kTtr2Tabelle), (QStringList{"Nord", "Nord"}));
 }
@@ -138,8 +139,8 @@ TEST(RatingMaintenance, WithoutAClubListNothingIsChangedAndTheOperatorIsTold) {
         writeFile(tmp.file(QLatin1String(kTtr2Tabelle)), "earlier");
         const QByteArray before = readFile(tmp.file(QLatin1String(kTtrTabelle)));
         platform::ScopedMessages messages;
-        EXPECT_FALSE(fehl_bezirke_nachtragen(tmp.folder()));
-        EXPECT_FALSE(ttr_nur_region5(tmp.folder()));
+        EXPECT_FALSE(platform::show(fehl_bezirke_nachtragen(tmp.folder())));
+        EXPECT_FALSE(platform::show(ttr_nur_region5(tmp.folder())));
         EXPECT_EQ(messages->texts(), (QStringList{c.message, c.message}));
         EXPECT_EQ(messages->last().title, u"ACHTUNG:");
         EXPECT_EQ(readFile(tmp.file(QLatin1String(kTtrTabelle))), before);
@@ -160,10 +161,10 @@ TEST(RatingMaintenance, TheOperatorsClubListFillsTheDistrictsAndNamesTheRegion) 
               "TSV Zell;Oberland\r\n\r\nSC Au;Unterland\nTSV Gr\xFCn;S\xFC"
               "d\n");
     platform::ScopedMessages messages;
-    EXPECT_TRUE(fehl_bezirke_nachtragen(tmp.folder()));
+    EXPECT_TRUE(platform::show(fehl_bezirke_nachtragen(tmp.folder())));
     EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Erledigt !")});
     EXPECT_EQ(districts(tmp, kTtrTabelle),
               (QStringList{"Oberland", "Mitte", "-", "Süd", "Unterland-Ost"}));
-    EXPECT_TRUE(ttr_nur_region5(tmp.folder()));
+    EXPECT_TRUE(platform::show(ttr_nur_region5(tmp.folder())));
     EXPECT_EQ(districts(tmp, kTtr2Tabelle), (QStringList{"Oberland", "Süd"}));
 }

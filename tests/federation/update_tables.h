@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "federation/download_import.h"
+#include "federation/download_import_command.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/layout_text.h"

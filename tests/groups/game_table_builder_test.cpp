@@ -9,6 +9,7 @@
 #include "groups/game_table_builder.h"
 #include "groups/group_registration.h"
 #include "groups/round_order.h"
+#include "platform/outcome.h"
 #include "platform/recording_messages.h"
 #include "shell/schedule_tables.h"
 #include "tournament_folder.h"
@@ -27,7 +28,10 @@ struct Built {
     Built() { QDir().mkpath(display); }
     groups::GameTableBuild build(const QString& code, bool changed = false,
                                  const QString& file = kNormal) {
-        return spiele_liste1(f.folder(), code, file, changed, display);
+        // Shown as the game-list page shows it.
+        groups::GameTableBuild b = spiele_liste1(f.folder(), code, file, changed, display);
+        if (b.refusal) platform::messages().present(*b.refusal);
+        return b;
     }
 };
 
@@ -281,7 +285,8 @@ TEST(GameTableBuilder, RegistrationWritesWinningGamesAndTheRallyTo15Rule) {
         EXPECT_EQ(ausw.logical(r, "add"), false);
     }
     platform::ScopedMessages messages;
-    EXPECT_FALSE(groups::registerBuiltGroup(b.f.folder(), QStringLiteral("L"), 6, 6, false));
+    EXPECT_FALSE(
+        platform::show(groups::registerBuiltGroup(b.f.folder(), QStringLiteral("L"), 6, 6, false)));
     EXPECT_EQ(messages->count(), 1);
     EXPECT_EQ(auswRow(b.f.load(QStringLiteral("tt_ausw.dbf")), QStringLiteral("L")), -1);
 
@@ -358,7 +363,10 @@ TEST(GameTableBuilder, ACodeThatCannotBeAFileNameIsRefused) {
         const QString code = QString::fromUtf8(c.code);
         addGroup(b.f.folder(), code, 4);
         platform::ScopedMessages messages;
-        EXPECT_EQ(b.build(code).outcome, BuildOutcome::Refused) << c.code;
+        const groups::GameTableBuild built = b.build(code);
+        EXPECT_EQ(built.outcome, BuildOutcome::Refused) << c.code;
+        ASSERT_TRUE(built.refusal) << c.code;
+        EXPECT_EQ(built.refusal->text, QString::fromUtf8(c.message));
         ASSERT_EQ(messages->count(), 1) << c.code;
         EXPECT_EQ(messages->last().text, QString::fromUtf8(c.message));
         const QStringList files = QDir(b.f.tmp.path()).entryList(QDir::Files);

@@ -2,6 +2,7 @@
 
 #include "support/qt_print.h"
 
+#include "groups/group_forming.h"
 #include "groups/renumbering.h"
 #include "platform/recording_messages.h"
 #include "tournament_folder.h"
@@ -53,10 +54,16 @@ TEST(Renumbering, AnIncompleteListIsRefusedAndNothingIsWritten) {
         if (i == 2) list.back().ttAlleRow = 9;
         platform::ScopedMessages messages;
         EXPECT_FALSE(groups::lfdnr_erneuern(t, list)) << i;
-        ASSERT_EQ(messages->count(), 1) << i;
+        // The forming step hands the refusal to its screen; the logic itself tells nothing.
+        const platform::Outcome refused = groups::GroupForming(t).reorder(list);
+        EXPECT_FALSE(refused.done) << i;
+        ASSERT_EQ(refused.messages.size(), 1u) << i;
         EXPECT_EQ(
-            messages->last().text,
+            refused.messages.back().text,
             QStringLiteral("Die Setz-Nr. Reihenfolge ist unvollständig !\n\nBitte abbrechen !"));
+        EXPECT_EQ(refused.messages.back().title, QStringLiteral("ACHTUNG:"));
+        EXPECT_EQ(refused.messages.back().icon, platform::Icon::Stop);
+        EXPECT_EQ(messages->count(), 0) << i;
         EXPECT_EQ(startNumbers(f), QStringList({"01", "02", "03", "04"})) << i;
     }
 }

@@ -18,7 +18,9 @@ TEST(StartAuswertung, WarnsWhenTotallyEqualPlayersLackTheirGameScores) {
     g.save();
     platform::ScopedMessages messages;
 
-    EXPECT_TRUE(groupstage::start_auswertung(tmp.folder(), QStringLiteral(" J15 "), 4, 3));
+    const groupstage::GroupEvaluation done =
+        groupstage::start_auswertung(tmp.folder(), QStringLiteral(" J15 "), 4, 3);
+    EXPECT_TRUE(done.written);
     ASSERT_TRUE(QFile::exists(tmp.file(QStringLiteral("ENDE_J15.dbf"))));
     // The standings are written all the same: three players of one win and 4:4 games each.
     const store::Table ende = store::Table::load(tmp.file(QStringLiteral("ENDE_J15.dbf")));
@@ -33,13 +35,15 @@ TEST(StartAuswertung, WarnsWhenTotallyEqualPlayersLackTheirGameScores) {
     }
     std::sort(seats.begin(), seats.end());
     EXPECT_EQ(seats, (QList<int>{1, 2, 3}));
-    ASSERT_EQ(messages->count(), 1);
-    EXPECT_EQ(messages->last().text,
+    // The evaluation tells nothing itself; its caller shows the message it hands back.
+    EXPECT_EQ(messages->count(), 0);
+    ASSERT_EQ(done.messages.size(), 1u);
+    EXPECT_EQ(done.messages.back().text,
               QStringLiteral("3 -Spieler sind total gleich.\n"
                              "Es müssen deshalb die Bälle für diese Spiele ausgezählt werden.\n\n"
                              "Die genaue Satzeingabe fehlt jedoch"));
-    EXPECT_EQ(messages->last().title, QStringLiteral("ACHTUNG:"));
-    EXPECT_EQ(messages->last().buttons, platform::Buttons::Ok);
+    EXPECT_EQ(done.messages.back().title, QStringLiteral("ACHTUNG:"));
+    EXPECT_EQ(done.messages.back().buttons, platform::Buttons::Ok);
 }
 
 TEST(StartAuswertung, SilentWhenTheGameScoresAreThere) {
@@ -50,7 +54,10 @@ TEST(StartAuswertung, SilentWhenTheGameScoresAreThere) {
     g.game(3, 1, QStringLiteral("9,-6,9,9"));
     g.save();
     platform::ScopedMessages messages;
-    EXPECT_TRUE(groupstage::start_auswertung(tmp.folder(), QStringLiteral("J15"), 4, 3));
+    const groupstage::GroupEvaluation done =
+        groupstage::start_auswertung(tmp.folder(), QStringLiteral("J15"), 4, 3);
+    EXPECT_TRUE(done.written);
+    EXPECT_TRUE(done.messages.empty());
     EXPECT_EQ(messages->count(), 0);
     ASSERT_TRUE(QFile::exists(tmp.file(QStringLiteral("ENDE_J15.dbf"))));
     // The rally points decide: +5, -2 and -3 over the three games.
@@ -72,12 +79,18 @@ TEST(StartAuswertung, SilentWhenTheGameScoresAreThere) {
 TEST(StartAuswertung, EmptyCodeDoesNothingAndAMissingTableIsReported) {
     TempFolder tmp;
     platform::ScopedMessages messages;
-    EXPECT_TRUE(groupstage::start_auswertung(tmp.folder(), QStringLiteral("   "), 4, 3));
+    const groupstage::GroupEvaluation none =
+        groupstage::start_auswertung(tmp.folder(), QStringLiteral("   "), 4, 3);
+    EXPECT_FALSE(none.written);
+    EXPECT_TRUE(none.messages.empty());
     EXPECT_EQ(messages->count(), 0);
     EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty()) << "nothing written";
 
-    EXPECT_TRUE(groupstage::start_auswertung(tmp.folder(), QStringLiteral("X9"), 4, 3));
-    ASSERT_EQ(messages->count(), 1);
-    EXPECT_EQ(messages->last().icon, platform::Icon::Stop);
+    const groupstage::GroupEvaluation missing =
+        groupstage::start_auswertung(tmp.folder(), QStringLiteral("X9"), 4, 3);
+    EXPECT_FALSE(missing.written);
+    ASSERT_EQ(missing.messages.size(), 1u);
+    EXPECT_EQ(missing.messages.back().icon, platform::Icon::Stop);
+    EXPECT_EQ(messages->count(), 0);
     EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("ENDE_X9.dbf"))));
 }

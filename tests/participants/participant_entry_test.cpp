@@ -66,14 +66,16 @@ TEST(WriteParticipant, SetsTheAgeGroupOfTheClassFromTheAgeClassTable) {
         platform::ScopedMessages msgs;
         EntryFolder f({{.name = "X", .internalnr = c.internalnr, .ageGroup = c.ageGroupBefore}});
         store::Table t = f.onDisk();
-        writeParticipant(f.folder(), t, 0, named(QStringLiteral("X"), QString::fromUtf8(c.ak)));
+        const std::optional<platform::Message> warning =
+            writeParticipant(f.folder(), t, 0, named(QStringLiteral("X"), QString::fromUtf8(c.ak)));
         EXPECT_EQ(t.trimmed(0, "age_group"), QString::fromUtf8(c.ageGroupAfter)) << c.ak;
         EXPECT_EQ(t.trimmed(0, "ak"), QString::fromUtf8(c.ak));
-        ASSERT_EQ(msgs->count(), c.warns ? 1 : 0) << c.ak;
+        EXPECT_EQ(msgs->count(), 0) << c.ak;
+        ASSERT_EQ(warning.has_value(), c.warns) << c.ak;
         if (c.warns) {
-            EXPECT_EQ(msgs->last().text, ageGroupChangeWarning());
-            EXPECT_EQ(msgs->last().title, QStringLiteral("INFO:"));
-            EXPECT_EQ(msgs->last().icon, platform::Icon::Stop);
+            EXPECT_EQ(warning->text, ageGroupChangeWarning());
+            EXPECT_EQ(warning->title, QStringLiteral("INFO:"));
+            EXPECT_EQ(warning->icon, platform::Icon::Stop);
         }
     }
 }

@@ -77,6 +77,8 @@ struct ListOpsFixture : ::testing::Test {
             }
             return found;
         };
+        // As the participant screen shows them.
+        ctx.tell = [](const platform::Message& m) { platform::messages().present(m); };
         runListOperation(kind, list, ctx);
     }
 };
@@ -123,17 +125,18 @@ TEST(ListMenus, OfferTheChoicesWithTheirLayoutsNotesAndExcelLists) {
 
 TEST(ErrorAllg1, ShowsFiveLinesWithNumbersWithoutLeadingBlanks) {
     platform::ScopedMessages msgs;
-    error_allg1(1, QStringLiteral("Datei belegt"), QStringLiteral("REPORT FORM Tln_verein_g"),
-                QStringLiteral("Command2.Click"), 7);
-    ASSERT_EQ(msgs->count(), 1);
-    EXPECT_EQ(msgs->last().text, QStringLiteral("Fehlernummer:  1\n"
-                                                "Fehlermeldung: Datei belegt\n"
-                                                "Codezeile:   REPORT FORM Tln_verein_g\n"
-                                                "Zeilen-Nr:    7\n"
-                                                "Programmteil:   Command2.Click"));
-    EXPECT_EQ(msgs->last().title, QStringLiteral("FEHLERMELDUNG:"));
-    EXPECT_EQ(msgs->last().icon, platform::Icon::Question);
-    EXPECT_EQ(msgs->last().buttons, platform::Buttons::Ok);
+    const platform::Message box =
+        error_allg1(1, QStringLiteral("Datei belegt"), QStringLiteral("REPORT FORM Tln_verein_g"),
+                    QStringLiteral("Command2.Click"), 7);
+    EXPECT_EQ(msgs->count(), 0);
+    EXPECT_EQ(box.text, QStringLiteral("Fehlernummer:  1\n"
+                                       "Fehlermeldung: Datei belegt\n"
+                                       "Codezeile:   REPORT FORM Tln_verein_g\n"
+                                       "Zeilen-Nr:    7\n"
+                                       "Programmteil:   Command2.Click"));
+    EXPECT_EQ(box.title, QStringLiteral("FEHLERMELDUNG:"));
+    EXPECT_EQ(box.icon, platform::Icon::Question);
+    EXPECT_EQ(box.buttons, platform::Buttons::Ok);
 }
 
 TEST_F(ListOpsFixture, PrintsTheParticipantsWithAGroupInTheChosenOrder) {

@@ -54,13 +54,18 @@ TEST(GroupCode, RefusedCodesEmptyTheFieldWithTheirMessage) {
 }
 
 TEST(GroupCode, TheFieldCheckTellsTheOperatorInABoxWithoutTitle) {
-    platform::ScopedMessages msgs;
-    EXPECT_EQ(participants::gruppenNameCheck(QStringLiteral("A 1")), QStringLiteral("A_1 "));
-    EXPECT_EQ(msgs->count(), 0);
-    EXPECT_EQ(participants::gruppenNameCheck(QStringLiteral("A-1")), QString());
-    ASSERT_EQ(msgs->count(), 1);
-    EXPECT_EQ(msgs->last().title, QString());
-    EXPECT_EQ(msgs->last().buttons, platform::Buttons::Ok);
+    const participants::GroupCodeResult kept = participants::checkGroupCode(QStringLiteral("A 1"));
+    EXPECT_TRUE(kept.accepted());
+    EXPECT_EQ(kept.code, QStringLiteral("A_1 "));
+    const participants::GroupCodeResult refused =
+        participants::checkGroupCode(QStringLiteral("A-1"));
+    EXPECT_FALSE(refused.accepted());
+    EXPECT_EQ(refused.code, QString());
+    const platform::Message box = participants::groupCodeRefusal(refused);
+    EXPECT_EQ(box.text, QStringLiteral("Zeichen: '-'  im Gruppennamen nicht erlaubt !!"));
+    EXPECT_EQ(box.title, QString());
+    EXPECT_EQ(box.buttons, platform::Buttons::Ok);
+    EXPECT_EQ(box.kind, platform::Message::Kind::Box);
 }
 
 TEST(GroupCode, OnlyCleanStoredCodesMayBecomeFileNames) {

@@ -11,6 +11,7 @@
 
 #include "platform/recording_messages.h"
 #include "shell/raw_editor.h"
+#include "shell/raw_table_model.h"
 #include "support/named_child.h"
 #include "support/qt_print.h"
 #include "support/strings.h"
@@ -308,4 +309,38 @@ TEST(KorrHand, EveryKindOfFieldIsEditedInPlaceAndWrittenAtOnce) {
     EXPECT_FALSE(m->setData(m->index(0, col("gr_sys")), s("12345"), Qt::EditRole));
     ASSERT_EQ(msgs->count(), 1) << "a number wider than its field is refused with the reason";
     EXPECT_EQ(store::Table::load(tmp.file(s("tt_ausw.dbf"))).intOr0(0, "gr_sys"), 12);
+}
+
+// The grid's model tells nobody itself: a refused change comes out as its signal, which the
+// editor turns into the box.
+TEST(KorrHand, TheModelHandsARefusedChangeToTheEditor) {
+    TempFolder tmp;
+    writeGroups(tmp.path(), {"A1"});
+    platform::ScopedMessages msgs;
+    store::Table t = store::Table::load(tmp.file(s("tt_ausw.dbf")));
+    shell::RawTableModel model(t, nullptr);
+    int column = -1;
+    for (int c = 1; c < model.columnCount(); ++c) {
+        if (model.headerData(c, Qt::Horizontal, Qt::DisplayRole)
+                .toString()
+                .compare(s("gr_sys"), Qt::CaseInsensitive) == 0)
+            column = c;
+    }
+    ASSERT_GE(column, 1);
+    QStringList failed;
+    QObject::connect(&model, &shell::RawTableModel::writeFailed,
+                     [&](const QString& message) { failed << message; });
+    EXPECT_FALSE(model.setData(model.index(0, column), s("12345"), Qt::EditRole));
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_FALSE(failed[0].isEmpty());
+    EXPECT_EQ(msgs->count(), 0);
+
+    Editor e(tmp, "tt_ausw");
+    QAbstractItemModel* m = e.grid()->model();
+    msgs->clear();
+    EXPECT_FALSE(m->setData(m->index(0, column), s("12345"), Qt::EditRole));
+    ASSERT_EQ(msgs->count(), 1);
+    EXPECT_EQ(msgs->last().text, failed[0]);
+    EXPECT_EQ(msgs->last().title, s("FEHLER:"));
+    EXPECT_EQ(msgs->last().icon, platform::Icon::Exclamation);
 }
