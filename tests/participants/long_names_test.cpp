@@ -37,6 +37,14 @@ struct Person {
     const char* nr;
 };
 
+// The participant most cases export, known to the persons' list as NU100.
+const ParticipantRow kZorn = {.gruppe = "A1",
+                              .name = "Zorn, M.",
+                              .verein = "TTC",
+                              .ak = "J",
+                              .internalnr = "NU100",
+                              .lfdnr = "01"};
+
 class LongNames : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -230,12 +238,7 @@ TEST_F(LongNames, EachRunReplacesTheWholeFile) {
     run();
     EXPECT_EQ(readXlsx(output).text(QStringLiteral("A3")), QStringLiteral("Max Zorn"));
 
-    folder.participants({{.gruppe = "A1",
-                          .name = "Zorn, M.",
-                          .verein = "TTC",
-                          .ak = "J",
-                          .internalnr = "NU100",
-                          .lfdnr = "01"}});
+    folder.participants({kZorn});
     rec->script(Answer::Yes);
     run();
     const XlsxReadBack r = readXlsx(output);
@@ -247,12 +250,7 @@ TEST_F(LongNames, EachRunReplacesTheWholeFile) {
 
 // The old file is kept until a new one is complete, and success is reported only after it.
 TEST_F(LongNames, AFailedSaveKeepsTheOldFileAndSaysSo) {
-    folder.participants({{.gruppe = "A1",
-                          .name = "Zorn, M.",
-                          .verein = "TTC",
-                          .ak = "J",
-                          .internalnr = "NU100",
-                          .lfdnr = "01"}});
+    folder.participants({kZorn});
     persons({{"Max", "Zorn", "TTC", "NU100"}});
     QDir().mkpath(display);
     writeFile(output, "alte Datei");
@@ -274,12 +272,7 @@ TEST_F(LongNames, AFailedSaveKeepsTheOldFileAndSaysSo) {
 }
 
 TEST_F(LongNames, AMissingDisplayFolderIsMade) {
-    folder.participants({{.gruppe = "A1",
-                          .name = "Zorn, M.",
-                          .verein = "TTC",
-                          .ak = "J",
-                          .internalnr = "NU100",
-                          .lfdnr = "01"}});
+    folder.participants({kZorn});
     persons({{"Max", "Zorn", "TTC", "NU100"}});
     platform::ScopedMessages rec;
     rec->script(Answer::Yes);
