@@ -25,6 +25,16 @@ namespace {
 const QString kReportList = QStringLiteral("Reportliste");
 const QString kSlips = QStringLiteral("Schirizettel");
 
+constexpr layouts::RasterSize kRasters[] = {
+    {4, "e04raster", layouts::e04raster},  {8, "e08raster", layouts::e08raster},
+    {12, "e12raster", layouts::e12raster}, {14, "e14raster", layouts::e14raster},
+    {16, "e16raster", layouts::e16raster}, {kRasterSeats, "e20raster", layouts::e20raster}};
+
+// No raster for an empty group or one larger than the rasters.
+const layouts::RasterSize* rasterOf(int seats) {
+    return seats > 0 ? layouts::rasterFor(kRasters, seats) : nullptr;
+}
+
 std::vector<int> unlockedRows(const store::Table& t) {
     return slipRows(t, false);
 }
@@ -153,26 +163,15 @@ std::optional<platform::report::Document> umpireSheetDocument(
 }
 
 QString rasterLayoutName(int seats) {
-    if (seats <= 0 || seats > kRasterSeats) return {};
-    if (seats <= 4) return QStringLiteral("e04raster");
-    if (seats <= 8) return QStringLiteral("e08raster");
-    if (seats <= 12) return QStringLiteral("e12raster");
-    if (seats <= 14) return QStringLiteral("e14raster");
-    if (seats <= 16) return QStringLiteral("e16raster");
-    return QStringLiteral("e20raster");
+    const layouts::RasterSize* raster = rasterOf(seats);
+    return raster ? QString::fromLatin1(raster->name) : QString();
 }
 
 std::optional<platform::report::Document> rasterDocument(store::Session& session,
                                                          const QString& code, int seats) {
-    const QString name = rasterLayoutName(seats);
-    if (name.isEmpty()) return std::nullopt;
-    const platform::report::Layout layout =
-        name == QLatin1String("e04raster")   ? layouts::e04raster()
-        : name == QLatin1String("e08raster") ? layouts::e08raster()
-        : name == QLatin1String("e12raster") ? layouts::e12raster()
-        : name == QLatin1String("e14raster") ? layouts::e14raster()
-        : name == QLatin1String("e16raster") ? layouts::e16raster()
-                                             : layouts::e20raster();
+    const layouts::RasterSize* raster = rasterOf(seats);
+    if (!raster) return std::nullopt;
+    const platform::report::Layout layout = raster->layout();
     const store::Table& games = openGameTable(session, code, kReportList, true);
     RasterArrays arrays;
     fillPlayers(arrays, games);

@@ -21,6 +21,7 @@
 #include "groupstage/game_number_field.h"
 #include "groupstage/game_row.h"
 #include "groupstage/keypad.h"
+#include "groupstage/score_entry_buttons.h"
 #include "platform/named_button.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
@@ -158,33 +159,24 @@ void SaetzeInp10er::buildControls() {
     connect(schiessen, &QPushButton::clicked, infoMinus_, &QWidget::hide);
 
     auto* buttons = new QHBoxLayout;
-    auto* input = platform::namedButton(this, "Cmd_input", QStringLiteral("in Tabelle übertragen"),
-                                        QStringLiteral("Eingabe in Tabelle eintragen."),
-                                        platform::AutoDefault::Off);
-    auto* clear =
-        platform::namedButton(this, "Cmd_Clear", QStringLiteral("Clear"),
-                              QStringLiteral("Eingabe löschen."), platform::AutoDefault::Off);
+    const ScoreEntryButtons entry =
+        scoreEntryButtons(this, QStringLiteral("Eingabe in Tabelle eintragen."));
     auto* abbruch = platform::namedButton(this, "Cmd_Abbruch", QStringLiteral("Abbr."), {},
                                           platform::AutoDefault::Off);
-    auto* help = new QToolButton(this);
-    help->setObjectName(QStringLiteral("Img_Hilfe"));
-    help->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    help->setToolTip(QStringLiteral("Klicken für eine kurze Erklärung zur Eingabe."));
-    help->setFocusPolicy(Qt::NoFocus);
-    buttons->addWidget(input);
-    buttons->addWidget(clear);
+    buttons->addWidget(entry.input);
+    buttons->addWidget(entry.clear);
     buttons->addWidget(abbruch);
     buttons->addStretch();
-    buttons->addWidget(help);
+    buttons->addWidget(entry.help);
     root->addLayout(buttons);
-    connect(input, &QPushButton::clicked, this, &SaetzeInp10er::takeOver);
-    connect(clear, &QPushButton::clicked, this, [this] {
+    connect(entry.input, &QPushButton::clicked, this, &SaetzeInp10er::takeOver);
+    connect(entry.clear, &QPushButton::clicked, this, [this] {
         ergebnis_->clear();
         pink_ = false;
         setColor(ergebnis_, QPalette::Base, kWhite);
     });
     connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QToolButton::clicked, this, &SaetzeInp10er::openHelp);
+    connect(entry.help, &QToolButton::clicked, this, &SaetzeInp10er::openHelp);
 }
 
 void SaetzeInp10er::loadRow() {

@@ -1,5 +1,6 @@
 #include "groupstage/print_raster.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,19 @@ namespace groupstage {
 namespace {
 
 constexpr int kSeats = groups::kRasterSeats;
+
+// The evaluated groups print the 16-seat raster for 13 and 14 players as well.
+constexpr groups::layouts::RasterSize kRasters[] = {
+    {4, "e04raster", groups::layouts::e04raster},
+    {8, "e08raster", groups::layouts::e08raster},
+    {12, "e12raster", groups::layouts::e12raster},
+    {16, "e16raster", groups::layouts::e16raster},
+    {kSeats, "e20raster", groups::layouts::e20raster}};
+
+// More players than any raster has rows for get the largest.
+const groups::layouts::RasterSize& printRaster(int placed) {
+    return *groups::layouts::rasterFor(kRasters, std::min(placed, kSeats));
+}
 
 bool counts(const store::Table& games, int row) {
     return !games.isDeleted(row) && !games.isTrue(row, "sperr");
@@ -89,19 +103,11 @@ PrintRaster dru_init_tabelle(const store::Table& standings, const store::Table& 
 }
 
 QString printRasterName(int placed) {
-    if (placed <= 4) return QStringLiteral("e04raster");
-    if (placed <= 8) return QStringLiteral("e08raster");
-    if (placed <= 12) return QStringLiteral("e12raster");
-    if (placed <= 16) return QStringLiteral("e16raster");
-    return QStringLiteral("e20raster");
+    return QString::fromLatin1(printRaster(placed).name);
 }
 
 platform::report::Layout printRasterLayout(int placed) {
-    if (placed <= 4) return groups::layouts::e04raster();
-    if (placed <= 8) return groups::layouts::e08raster();
-    if (placed <= 12) return groups::layouts::e12raster();
-    if (placed <= 16) return groups::layouts::e16raster();
-    return groups::layouts::e20raster();
+    return printRaster(placed).layout();
 }
 
 }  // namespace groupstage

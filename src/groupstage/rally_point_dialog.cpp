@@ -19,6 +19,7 @@
 #include "groupstage/game_number_field.h"
 #include "groupstage/game_row.h"
 #include "groupstage/keypad.h"
+#include "groupstage/score_entry_buttons.h"
 #include "platform/named_button.h"
 #include "platform/text_rows.h"
 #include "store/store_error.h"
@@ -124,32 +125,23 @@ void InputBall::buildControls(const QString& group) {
     connect(keypad, &Keypad::enterKey, this, &InputBall::takeOver);
 
     auto* buttons = new QVBoxLayout;
-    auto* input = platform::namedButton(this, "Cmd_input", QStringLiteral("in Tabelle übertragen"),
-                                        QStringLiteral("Eingabe in obige Tabelle eintragen."),
-                                        platform::AutoDefault::Off);
-    auto* clear =
-        platform::namedButton(this, "Cmd_Clear", QStringLiteral("Clear"),
-                              QStringLiteral("Eingabe löschen."), platform::AutoDefault::Off);
+    const ScoreEntryButtons entry =
+        scoreEntryButtons(this, QStringLiteral("Eingabe in obige Tabelle eintragen."));
     auto* beenden = platform::namedButton(this, "Cmd_Beenden",
                                           QStringLiteral("Eingabe beendet. Formular schließen."),
                                           {}, platform::AutoDefault::Off);
-    auto* help = new QToolButton(this);
-    help->setObjectName(QStringLiteral("Img_Hilfe"));
-    help->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    help->setToolTip(QStringLiteral("Klicken für eine kurze Erklärung zur Eingabe."));
-    help->setFocusPolicy(Qt::NoFocus);
-    buttons->addWidget(input);
-    buttons->addWidget(clear);
+    buttons->addWidget(entry.input);
+    buttons->addWidget(entry.clear);
     buttons->addWidget(beenden);
-    buttons->addWidget(help);
+    buttons->addWidget(entry.help);
     buttons->addStretch();
     lower->addLayout(buttons);
     lower->addStretch();
     root->addLayout(lower);
-    connect(input, &QPushButton::clicked, this, &InputBall::takeOver);
-    connect(clear, &QPushButton::clicked, ergebnis_, &QLineEdit::clear);
+    connect(entry.input, &QPushButton::clicked, this, &InputBall::takeOver);
+    connect(entry.clear, &QPushButton::clicked, ergebnis_, &QLineEdit::clear);
     connect(beenden, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QToolButton::clicked, this, [this] {
+    connect(entry.help, &QToolButton::clicked, this, [this] {
         message(QStringLiteral("Linke  Mousetaste   ergibt  'positiven Satz' (ohne Vorzeichen)\n"
                                "Rechte Mousetaste ergibt 'negativen Satz' (minus Vorzeichen)\n"
                                "(z.B.:  8,-6,-9,10,7  Kommas werden autom. gesetzt.) "),

@@ -172,9 +172,22 @@ TEST(GameTableBuilder, TheTwoHalvesScheduleKeepsTheHalvesApartFirst) {
 
 TEST(GameTableBuilder, RowsCarryThePlayersAndStartWithoutResults) {
     Built b;
-    addParticipants(b.f.folder(),
-                    {{"A1", 2, "Berg", "TTC Nord", "P2", "Jungen 15", "Süd", "1200"},
-                     {"A1", 1, "Adler", "SV Ost", "P1", "Jungen 15", "West", "1100"}});
+    addParticipants(b.f.folder(), {{.gruppe = "A1",
+                                    .name = "Berg",
+                                    .verein = "TTC Nord",
+                                    .bezirk = "Süd",
+                                    .ttr = "1200",
+                                    .player = "P2",
+                                    .lfdnr = "02",
+                                    .ageGroup = "Jungen 15"},
+                                   {.gruppe = "A1",
+                                    .name = "Adler",
+                                    .verein = "SV Ost",
+                                    .bezirk = "West",
+                                    .ttr = "1100",
+                                    .player = "P1",
+                                    .lfdnr = "01",
+                                    .ageGroup = "Jungen 15"}});
     ASSERT_TRUE(b.build(QStringLiteral("A1  ")).built());
     // The file and every row's group are named by the code without trailing blanks.
     EXPECT_TRUE(QFile::exists(b.f.tmp.file(QStringLiteral("A1.dbf"))));

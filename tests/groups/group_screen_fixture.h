@@ -128,12 +128,12 @@ inline QStringList startNumbers(int n) {
     return out;
 }
 
-inline Participant person(const QString& name, const QString& verein = {},
-                          const QString& gruppe = {}, int lfdnr = 0) {
-    Participant p;
+inline ParticipantRow person(const QString& name, const QString& verein = {},
+                             const QString& gruppe = {}, int lfdnr = 0) {
+    ParticipantRow p;
     p.name = name;
     p.verein = verein;
     p.gruppe = gruppe;
-    p.lfdnr = lfdnr;
+    if (lfdnr > 0) p.lfdnr = QString::number(lfdnr).rightJustified(2, u'0');
     return p;
 }

@@ -10,34 +10,14 @@
 
 namespace {
 
-struct Person {
-    const char* name;
-    const char* ak;
-    const char* verein;
-    const char* ttr;
-    const char* gruppe;
-    const char* gebJahr;
-    const char* bezirk;
-};
-
-void addPeople(const store::WorkFolder& work, std::initializer_list<Person> people) {
+void addPeople(const store::WorkFolder& work, std::initializer_list<ParticipantRow> people) {
     store::Table t = store::Table::load(work.find(QStringLiteral("tt_alle.dbf")));
-    for (const Person& p : people) {
-        const int r = t.appendBlank();
-        t.setText(r, "name", QString::fromUtf8(p.name));
-        t.setText(r, "ak", QString::fromUtf8(p.ak));
-        t.setText(r, "verein", QString::fromUtf8(p.verein));
-        t.setText(r, "ttr", QString::fromUtf8(p.ttr));
-        t.setText(r, "gruppe", QString::fromUtf8(p.gruppe));
-        if (*p.gruppe) t.setText(r, "lfdnr", QStringLiteral("01"));
-        t.setText(r, "geb_jahr", QString::fromUtf8(p.gebJahr));
-        t.setText(r, "bezirk", QString::fromUtf8(p.bezirk));
-    }
+    appendParticipants(t, people);
     t.save();
 }
 
 struct FilterScreen : GroupScreen {
-    explicit FilterScreen(std::initializer_list<Person> people) {
+    explicit FilterScreen(std::initializer_list<ParticipantRow> people) {
         addPeople(f.folder(), people);
         open();
         click("Page5", "Cmd_Zuordnen");
@@ -67,13 +47,40 @@ struct FilterScreen : GroupScreen {
     QString count() const { return control<QLabel>("Page1", "Lbl_Spieler")->text(); }
 };
 
-const std::initializer_list<Person> kPeople = {
-    {"Adam", "Jungen 15", "TTC Nord", "1234", "", "2011", "Süd"},
-    {"Berta", "Jungen 15", "TTC Nord", "987", "", "2012", "Nord"},
-    {"Cäsar", "", "SV Ost", "", "", "2010", "Nord"},
-    {"Dora", "Mädchen", "SV Ost", "1500", "M1", "2011", "Nord"},
-    {"Emil", "Jungen 14", "SV Westhausen1", "1100", "", "2013", "Süd"},
-    {"Frida", "Jungen 14", "SV Westhausen2", "1000", "", "2012", "Süd"},
+const std::initializer_list<ParticipantRow> kPeople = {
+    {.name = "Adam",
+     .verein = "TTC Nord",
+     .bezirk = "Süd",
+     .ak = "Jungen 15",
+     .ttr = "1234",
+     .gebJahr = "2011"},
+    {.name = "Berta",
+     .verein = "TTC Nord",
+     .bezirk = "Nord",
+     .ak = "Jungen 15",
+     .ttr = "987",
+     .gebJahr = "2012"},
+    {.name = "Cäsar", .verein = "SV Ost", .bezirk = "Nord", .gebJahr = "2010"},
+    {.gruppe = "M1",
+     .name = "Dora",
+     .verein = "SV Ost",
+     .bezirk = "Nord",
+     .ak = "Mädchen",
+     .ttr = "1500",
+     .gebJahr = "2011",
+     .lfdnr = "01"},
+    {.name = "Emil",
+     .verein = "SV Westhausen1",
+     .bezirk = "Süd",
+     .ak = "Jungen 14",
+     .ttr = "1100",
+     .gebJahr = "2013"},
+    {.name = "Frida",
+     .verein = "SV Westhausen2",
+     .bezirk = "Süd",
+     .ak = "Jungen 14",
+     .ttr = "1000",
+     .gebJahr = "2012"},
 };
 
 }  // namespace
@@ -153,9 +160,7 @@ TEST(ParticipantFilter, SortsAndTheBirthYearLayout) {
 }
 
 TEST(ParticipantFilter, TheNumberSearchFindsTheRunningNumberOfKnockOutNames) {
-    FilterScreen s({{"  7-Meier", "", "", "", "", "", ""},
-                    {" 17-Abel", "", "", "", "", "", ""},
-                    {"Zorn", "", "", "", "", "", ""}});
+    FilterScreen s({{.name = "  7-Meier"}, {.name = " 17-Abel"}, {.name = "Zorn"}});
     s.control<QCheckBox>("Page1", "Check_KO")->setChecked(true);
     auto* nr = s.control<QLineEdit>("Page1", "SuNr");
     ASSERT_TRUE(nr->isEnabled());
@@ -171,9 +176,9 @@ TEST(ParticipantFilter, TheNumberSearchFindsTheRunningNumberOfKnockOutNames) {
 }
 
 TEST(ParticipantFilter, TheProposalOffersTheFirstFreeGroupName) {
-    FilterScreen s({{"Adam", "Jungen 15", "", "", "J15A", "", ""},
-                    {"Berta", "Jungen 15", "", "", "J15B", "", ""},
-                    {"Cäsar", "Jungen 15", "", "", "", "", ""}});
+    FilterScreen s({{.gruppe = "J15A", .name = "Adam", .ak = "Jungen 15", .lfdnr = "01"},
+                    {.gruppe = "J15B", .name = "Berta", .ak = "Jungen 15", .lfdnr = "01"},
+                    {.name = "Cäsar", .ak = "Jungen 15"}});
     s.value(QStringLiteral("Jungen 15"));
     auto* proposal = s.control<QPushButton>("Page1", "Cmd_Vorschlag");
     ASSERT_TRUE(proposal->isEnabled());
@@ -196,9 +201,9 @@ TEST(ParticipantFilter, TheProposalSaysWhenItHasNothingToOffer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        FilterScreen s({{"Adam", "Jungen 15", "", "", "J15", "", ""},
-                        {"Berta", "Jungen 15", "", "", "J12", "", ""},
-                        {"Cäsar", "Jungen 15", "", "", "", "", ""}});
+        FilterScreen s({{.gruppe = "J15", .name = "Adam", .ak = "Jungen 15", .lfdnr = "01"},
+                        {.gruppe = "J12", .name = "Berta", .ak = "Jungen 15", .lfdnr = "01"},
+                        {.name = "Cäsar", .ak = "Jungen 15"}});
         store::Table ak = s.f.load(QStringLiteral("ak_xcode.dbf"));
         for (int r = 0; r < ak.recordCount(); ++r) {
             if (ak.trimmed(r, "ak").toUpper() == u"JUNGEN 15")

@@ -6,6 +6,7 @@
 #include "shell/structure_check.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
+#include "support/participant_row.h"
 #include "support/temp_folder.h"
 
 // A working folder as the program leaves it after start-up: templates, schedule files, empty
@@ -21,33 +22,15 @@ struct TournamentFolder {
     store::Table load(const QString& name) const { return store::Table::load(file(name)); }
 };
 
-struct Participant {
-    QString gruppe;
-    int lfdnr = 0;
-    QString name;
-    QString verein;
-    QString player;
-    QString ageGroup;
-    QString bezirk;
-    QString ttr;
-};
-
-// Appends participants to tt_alle of the folder.
-inline void addParticipants(const store::WorkFolder& work, std::initializer_list<Participant> ps) {
+// Appends participants to tt_alle of the folder, born 2010, with an identity "NU" + player where
+// they have a player number.
+inline void addParticipants(const store::WorkFolder& work,
+                            std::initializer_list<ParticipantRow> ps) {
     store::Table t = store::Table::load(work.find(QLatin1String(tables::kTtAlle)));
-    for (const Participant& p : ps) {
-        const int r = t.appendBlank();
-        t.setText(r, "gruppe", p.gruppe);
-        if (p.lfdnr > 0) t.setText(r, "lfdnr", QString::number(p.lfdnr).rightJustified(2, u'0'));
-        t.setText(r, "name", p.name);
-        t.setText(r, "verein", p.verein);
-        t.setText(r, "bezirk", p.bezirk);
-        t.setText(r, "ttr", p.ttr);
-        t.setText(r, "player", p.player);
-        t.setText(r, "age_group", p.ageGroup);
-        t.setText(r, "internalnr",
-                  p.player.isEmpty() ? QString() : QStringLiteral("NU") + p.player);
-        t.setText(r, "geb_jahr", QStringLiteral("2010"));
+    for (ParticipantRow p : ps) {
+        p.gebJahr = QStringLiteral("2010");
+        if (!p.player.isEmpty()) p.internalnr = QStringLiteral("NU") + p.player;
+        appendParticipant(t, p);
     }
     t.save();
 }

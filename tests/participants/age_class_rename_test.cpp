@@ -31,12 +31,12 @@ class AgeClassRename : public ::testing::Test {
         shell::writeAgeClassTable(folder.work());
         // Lea plays in two classes.
         folder.participants({
-            {"A1", "Abel", "TTC", "", " B"},
-            {"", "Berg", "TTC", "", "C", "", "", "", {}, "alt"},
-            {"", "Lea", "SV", "", "C"},
-            {"", "Lea", "SV", "", "Schüler"},
-            {"", "Ohne", "SV", "", ""},
-            {"", "Dora", "SV", "", "D"},
+            {.gruppe = "A1", .name = "Abel", .verein = "TTC", .ak = " B"},
+            {.name = "Berg", .verein = "TTC", .ak = "C", .ageGroup = "alt"},
+            {.name = "Lea", .verein = "SV", .ak = "C"},
+            {.name = "Lea", .verein = "SV", .ak = "Schüler"},
+            {.name = "Ohne", .verein = "SV"},
+            {.name = "Dora", .verein = "SV", .ak = "D"},
         });
     }
 

@@ -6,32 +6,19 @@
 #include "shell/age_classes.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
+#include "support/participant_row.h"
 #include "support/temp_folder.h"
 
 // A working folder as the entry screen finds it after start-up: tt_alle with the given
 // participants, the empty entry buffer, the age-class table and the settings with a tournament
 // name.
-struct Person {
-    const char* gruppe = "";
-    const char* name = "";
-    const char* verein = "";
-    const char* bezirk = "";
-    const char* ak = "";
-    const char* ttr = "";
-    const char* gebJahr = "";
-    const char* internalnr = "";
-    const char* lfdnr = "";
-    const char* ageGroup = "";
-    bool deleted = false;
-};
-
 class EntryFolder {
   public:
-    explicit EntryFolder(const std::vector<Person>& people = {}, bool withBuffer = true,
+    explicit EntryFolder(const std::vector<ParticipantRow>& people = {}, bool withBuffer = true,
                          const QString& tournament = QStringLiteral("Stadtmeisterschaft")) {
         store::Table t =
             store::Table::create(tmp.file(QStringLiteral("tt_alle.dbf")), tables::ttAlle());
-        for (const Person& p : people) add(t, p);
+        appendParticipants(t, people);
         t.save();
         if (withBuffer)
             store::Table::create(tmp.file(QStringLiteral("gnd_g_tn.dbf")), tables::entryBuffer());
@@ -44,21 +31,7 @@ class EntryFolder {
         s.save();
     }
 
-    static int add(store::Table& t, const Person& p) {
-        const int r = t.appendBlank();
-        t.setText(r, "gruppe", QString::fromUtf8(p.gruppe));
-        t.setText(r, "name", QString::fromUtf8(p.name));
-        t.setText(r, "verein", QString::fromUtf8(p.verein));
-        t.setText(r, "bezirk", QString::fromUtf8(p.bezirk));
-        t.setText(r, "ak", QString::fromUtf8(p.ak));
-        t.setText(r, "ttr", QString::fromUtf8(p.ttr));
-        t.setText(r, "geb_jahr", QString::fromUtf8(p.gebJahr));
-        t.setText(r, "internalnr", QString::fromUtf8(p.internalnr));
-        t.setText(r, "lfdnr", QString::fromUtf8(p.lfdnr));
-        t.setText(r, "age_group", QString::fromUtf8(p.ageGroup));
-        t.setDeleted(r, p.deleted);
-        return r;
-    }
+    static int add(store::Table& t, const ParticipantRow& p) { return appendParticipant(t, p); }
 
     store::WorkFolder folder() const { return tmp.folder(); }
     // tt_alle as it is on disk.

@@ -23,11 +23,31 @@ namespace {
 // Zorn has start number 1 and Abel 2, so that the orders by name and by group differ.
 void threeWithGroupOneWithout(ParticipantFolder& f) {
     store::Table& t = f.participants({
-        {"A1", "Zorn, Max", "TTC Xanten", "Nord", "Jungen 15", "01"},
-        {"A1", "Abel, Udo", "TTC Xanten", "Süd", "Jungen 15", "02"},
-        {"B2", "Meier, Eva", "TTC Ypsilon", "Nord", "Mäd. 13", "01"},
-        {"", "Ohne, Otto", "TuS Ärzen", "", "Jungen 13", ""},
-        {"A1", "Gelöscht, Gert", "TTC Xanten", "Nord", "Jungen 15", "03"},
+        {.gruppe = "A1",
+         .name = "Zorn, Max",
+         .verein = "TTC Xanten",
+         .bezirk = "Nord",
+         .ak = "Jungen 15",
+         .lfdnr = "01"},
+        {.gruppe = "A1",
+         .name = "Abel, Udo",
+         .verein = "TTC Xanten",
+         .bezirk = "Süd",
+         .ak = "Jungen 15",
+         .lfdnr = "02"},
+        {.gruppe = "B2",
+         .name = "Meier, Eva",
+         .verein = "TTC Ypsilon",
+         .bezirk = "Nord",
+         .ak = "Mäd. 13",
+         .lfdnr = "01"},
+        {.name = "Ohne, Otto", .verein = "TuS Ärzen", .ak = "Jungen 13"},
+        {.gruppe = "A1",
+         .name = "Gelöscht, Gert",
+         .verein = "TTC Xanten",
+         .bezirk = "Nord",
+         .ak = "Jungen 15",
+         .lfdnr = "03"},
     });
     t.setDeleted(4, true);
     t.save();
@@ -287,8 +307,18 @@ TEST(SpreadsheetLists, BlockKeysAreBoldOnTheBlocksFirstRowWhereTheListSaysSo) {
         SCOPED_TRACE(c.list);
         ParticipantFolder f;
         // One block of two under every key.
-        f.participants({{"A1", "Abel", "TTC", "Nord", "Jungen 15", "01"},
-                        {"A1", "Bebel", "TTC", "Nord", "Jungen 15", "02"}});
+        f.participants({{.gruppe = "A1",
+                         .name = "Abel",
+                         .verein = "TTC",
+                         .bezirk = "Nord",
+                         .ak = "Jungen 15",
+                         .lfdnr = "01"},
+                        {.gruppe = "A1",
+                         .name = "Bebel",
+                         .verein = "TTC",
+                         .bezirk = "Nord",
+                         .ak = "Jungen 15",
+                         .lfdnr = "02"}});
         platform::ScopedDocumentOpener opener;
         const XlsxReadBack r = writtenList(f, c.list, 1);
         EXPECT_EQ(r.bold(QStringLiteral("A4")), c.firstBold);
@@ -357,7 +387,7 @@ TEST(SpreadsheetLists, PageHeaderHoldsTheTournamentNameAndTheDate) {
 
 TEST(SpreadsheetLists, NothingSelectedWritesNothing) {
     ParticipantFolder f;
-    f.participants({{"", "Ohne, Otto", "TuS", "", "Jungen 13"}});
+    f.participants({{.name = "Ohne, Otto", .verein = "TuS", .ak = "Jungen 13"}});
     platform::ScopedMessages rec;
     platform::ScopedDocumentOpener opener;
     for (const char* list : {"Excel_tln", "Excel_tln_2", "Excel_tln_5", "Excel_tln_6"}) {

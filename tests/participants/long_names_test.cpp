@@ -37,6 +37,14 @@ struct Person {
     const char* nr;
 };
 
+// The participant most cases export, known to the persons' list as NU100.
+const ParticipantRow kZorn = {.gruppe = "A1",
+                              .name = "Zorn, M.",
+                              .verein = "TTC",
+                              .ak = "J",
+                              .internalnr = "NU100",
+                              .lfdnr = "01"};
+
 class LongNames : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -71,13 +79,42 @@ class LongNames : public ::testing::Test {
 
 TEST_F(LongNames, OneLinePerNameAndNumberInShortNameOrder) {
     folder.participants({
-        {"A1", "Zorn, M.", "TTC", "", "Jungen 15", "01", "", "NU100"},
-        {"B1", "Zorn, M.", "TTC", "", "Jungen 18", "01", "", "NU100"},  // a second class
-        {"A1", "Abel, U.", "TTC", "", "Jungen 15", "02", "", "NU200"},
-        {"A2", "Abel, Udo", "TTC", "", "Jungen 18", "02", "", "NU200"},  // same number, other name
-        {"", "Berg, U.", "SV", "", "Mäd. 13", "", "", "NU300"},          // no group
-        {"A3", "Kurz, K.", "SV", "", "Mäd. 13", "01", "", ""},           // no number
-        {"A3", "Neu, N.", "SV", "", "Mäd. 13", "02", "", "NU999"},       // unknown to the list
+        {.gruppe = "A1",
+         .name = "Zorn, M.",
+         .verein = "TTC",
+         .ak = "Jungen 15",
+         .internalnr = "NU100",
+         .lfdnr = "01"},
+        {.gruppe = "B1",
+         .name = "Zorn, M.",
+         .verein = "TTC",
+         .ak = "Jungen 18",
+         .internalnr = "NU100",
+         .lfdnr = "01"},  // a second class
+        {.gruppe = "A1",
+         .name = "Abel, U.",
+         .verein = "TTC",
+         .ak = "Jungen 15",
+         .internalnr = "NU200",
+         .lfdnr = "02"},
+        {.gruppe = "A2",
+         .name = "Abel, Udo",
+         .verein = "TTC",
+         .ak = "Jungen 18",
+         .internalnr = "NU200",
+         .lfdnr = "02"},  // same number, other name
+        {.name = "Berg, U.", .verein = "SV", .ak = "Mäd. 13", .internalnr = "NU300"},  // no group
+        {.gruppe = "A3",
+         .name = "Kurz, K.",
+         .verein = "SV",
+         .ak = "Mäd. 13",
+         .lfdnr = "01"},  // no number
+        {.gruppe = "A3",
+         .name = "Neu, N.",
+         .verein = "SV",
+         .ak = "Mäd. 13",
+         .internalnr = "NU999",
+         .lfdnr = "02"},  // unknown to the list
     });
     persons({{"Udo", "Abel", "TTC Grün-Weiß Altenkirchen", "NU200"},
              {"Max", "Zorn", "TTC Grün-Weiß Altenkirchen", "NU100"},
@@ -159,8 +196,12 @@ TEST_F(LongNames, WhenNothingIsWritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        folder.participants(
-            {{c.withGroupAndNumber ? "A1" : "", "Zorn, M.", "TTC", "", "J", "01", "", "NU100"}});
+        folder.participants({{.gruppe = c.withGroupAndNumber ? "A1" : "",
+                              .name = "Zorn, M.",
+                              .verein = "TTC",
+                              .ak = "J",
+                              .internalnr = "NU100",
+                              .lfdnr = "01"}});
         QFile::remove(folder.tmp().file(QStringLiteral("spieler_ttr.dbf")));
         if (c.personTable) persons({{"Max", "Zorn", "TTC", c.knownNumber ? "NU100" : "NU1"}});
         QDir().mkpath(display);
@@ -179,15 +220,25 @@ TEST_F(LongNames, WhenNothingIsWritten) {
 }
 
 TEST_F(LongNames, EachRunReplacesTheWholeFile) {
-    folder.participants({{"A1", "Zorn, M.", "TTC", "", "J", "01", "", "NU100"},
-                         {"A1", "Abel, U.", "TTC", "", "J", "02", "", "NU200"}});
+    folder.participants({{.gruppe = "A1",
+                          .name = "Zorn, M.",
+                          .verein = "TTC",
+                          .ak = "J",
+                          .internalnr = "NU100",
+                          .lfdnr = "01"},
+                         {.gruppe = "A1",
+                          .name = "Abel, U.",
+                          .verein = "TTC",
+                          .ak = "J",
+                          .internalnr = "NU200",
+                          .lfdnr = "02"}});
     persons({{"Max", "Zorn", "TTC", "NU100"}, {"Udo", "Abel", "TTC", "NU200"}});
     platform::ScopedMessages rec;
     rec->script(Answer::Yes);
     run();
     EXPECT_EQ(readXlsx(output).text(QStringLiteral("A3")), QStringLiteral("Max Zorn"));
 
-    folder.participants({{"A1", "Zorn, M.", "TTC", "", "J", "01", "", "NU100"}});
+    folder.participants({kZorn});
     rec->script(Answer::Yes);
     run();
     const XlsxReadBack r = readXlsx(output);
@@ -199,7 +250,7 @@ TEST_F(LongNames, EachRunReplacesTheWholeFile) {
 
 // The old file is kept until a new one is complete, and success is reported only after it.
 TEST_F(LongNames, AFailedSaveKeepsTheOldFileAndSaysSo) {
-    folder.participants({{"A1", "Zorn, M.", "TTC", "", "J", "01", "", "NU100"}});
+    folder.participants({kZorn});
     persons({{"Max", "Zorn", "TTC", "NU100"}});
     QDir().mkpath(display);
     writeFile(output, "alte Datei");
@@ -221,7 +272,7 @@ TEST_F(LongNames, AFailedSaveKeepsTheOldFileAndSaysSo) {
 }
 
 TEST_F(LongNames, AMissingDisplayFolderIsMade) {
-    folder.participants({{"A1", "Zorn, M.", "TTC", "", "J", "01", "", "NU100"}});
+    folder.participants({kZorn});
     persons({{"Max", "Zorn", "TTC", "NU100"}});
     platform::ScopedMessages rec;
     rec->script(Answer::Yes);

@@ -24,14 +24,33 @@ const QStringList kLayouts = {"Tln_verein_g", "Tln_gruppe_g", "Tln_alterskl_g",
                               "Tln_allg_g",   "Tln_bezirk_g", "Tln_allg_g_e"};
 const QString kTournament = QStringLiteral(" Stadtmeisterschaft 2024 ");
 
-const std::vector<Participant> kThree = {
-    {"A1", "01", "Becker, Anna", "TTC Xanten", "Nord", "Mädchen15", QDate(2010, 3, 4), "12"},
-    {"A1", "02", "Albers, Bernd", "SV Yburg", "Süd", "Jungen 15", QDate(), ""},
-    {"B2", "01", "Cramer, Carl", "TTC Xanten", "Nord", "Jungen 15", QDate(2009, 12, 31), "7"},
+const std::vector<ParticipantRow> kThree = {
+    {.gruppe = "A1",
+     .name = "Becker, Anna",
+     .verein = "TTC Xanten",
+     .bezirk = "Nord",
+     .ak = "Mädchen15",
+     .geboren = QDate(2010, 3, 4),
+     .pkte = "12",
+     .lfdnr = "01"},
+    {.gruppe = "A1",
+     .name = "Albers, Bernd",
+     .verein = "SV Yburg",
+     .bezirk = "Süd",
+     .ak = "Jungen 15",
+     .lfdnr = "02"},
+    {.gruppe = "B2",
+     .name = "Cramer, Carl",
+     .verein = "TTC Xanten",
+     .bezirk = "Nord",
+     .ak = "Jungen 15",
+     .geboren = QDate(2009, 12, 31),
+     .pkte = "7",
+     .lfdnr = "01"},
 };
 
 // What a participant shows in a list, by field.
-std::map<QString, QString> printed(const Participant& p) {
+std::map<QString, QString> printed(const ParticipantRow& p) {
     return {{"gruppe", p.gruppe}, {"lfdnr", p.lfdnr},
             {"name", p.name},     {"verein", p.verein},
             {"bezirk", p.bezirk}, {"ak", p.ak},
@@ -40,11 +59,11 @@ std::map<QString, QString> printed(const Participant& p) {
 
 class ParticipantListPrint : public ::testing::Test {
   protected:
-    Document print(const QString& layout, const std::vector<Participant>& people,
+    Document print(const QString& layout, const std::vector<ParticipantRow>& people,
                    const std::vector<int>& rows, const QString& sub = {},
                    bool printerDialog = false) {
         table_ = store::Table(tmp_.file("tt_alle.dbf"), tables::ttAlle());
-        fillTtAlle(table_, people);
+        appendParticipants(table_, people);
         const int before = output_->count();
         printParticipantList(layout, table_, rows, kTournament, sub, printerDialog);
         EXPECT_EQ(output_->count(), before + 1);
@@ -173,10 +192,14 @@ TEST_F(ParticipantListPrint, HeadingsStandOnTopOfEveryPage) {
         {"Tln_bezirk_g", "", "Teilnehmer nach Bezirk/Bemerkung"},
         {"Tln_allg_g_e", "(A1)", "Teilnehmer der Gruppen  (A1)"},
     };
-    std::vector<Participant> many;
+    std::vector<ParticipantRow> many;
     for (int i = 0; i < 70; ++i) {
-        many.push_back({"A1", QString::number(i % 20 + 1).rightJustified(2, u'0'),
-                        QStringLiteral("Spieler %1").arg(i)});
+        many.push_back({.gruppe = "A1",
+                        .name = QStringLiteral("Spieler %1").arg(i),
+                        .verein = "TTC Musterstadt",
+                        .bezirk = "Nord",
+                        .ak = "Jungen 15",
+                        .lfdnr = QString::number(i % 20 + 1).rightJustified(2, u'0')});
     }
     std::vector<int> rows(many.size());
     std::iota(rows.begin(), rows.end(), 0);
@@ -195,16 +218,19 @@ TEST_F(ParticipantListPrint, HeadingsStandOnTopOfEveryPage) {
 }
 
 TEST_F(ParticipantListPrint, LongListsBreakOntoA4PagesWithoutLosingOrRepeatingAnyone) {
-    std::vector<Participant> many;
+    std::vector<ParticipantRow> many;
     for (int i = 0; i < 130; ++i) {
-        many.push_back({i < 65 ? "A1" : "B2", QString::number(i % 20 + 1).rightJustified(2, u'0'),
-                        QStringLiteral("Spieler %1").arg(i, 3, 10, QChar(u'0')),
-                        i < 65 ? "TTC Xanten" : "SV Yburg", "Nord", "Jungen 15"});
+        many.push_back({.gruppe = i < 65 ? "A1" : "B2",
+                        .name = QStringLiteral("Spieler %1").arg(i, 3, 10, QChar(u'0')),
+                        .verein = i < 65 ? "TTC Xanten" : "SV Yburg",
+                        .bezirk = "Nord",
+                        .ak = "Jungen 15",
+                        .lfdnr = QString::number(i % 20 + 1).rightJustified(2, u'0')});
     }
     std::vector<int> rows(many.size());
     std::iota(rows.begin(), rows.end(), 0);
     QStringList expected;
-    for (const Participant& p : many) expected.append(p.name);
+    for (const ParticipantRow& p : many) expected.append(p.name);
     for (const QString& layout : kLayouts) {
         const Document doc = print(layout, many, rows);
         EXPECT_EQ(doc.paperSize(), QSizeF(210, 297));
@@ -242,8 +268,8 @@ TEST_F(ParticipantListPrint, BlocksCountTheirParticipantsAndTheListCountsAll) {
         std::vector<int> rows;  // in the order of the block field
         QStringList blocks;
     };
-    std::vector<Participant> people = kThree;
-    people.push_back({"", "", "Dorn, Dora", "", "", "Jungen 15"});
+    std::vector<ParticipantRow> people = kThree;
+    people.push_back({.name = "Dorn, Dora", .ak = "Jungen 15"});
     const Case cases[] = {
         {"Tln_verein_g",
          {3, 0, 2, 1},
@@ -288,11 +314,23 @@ TEST_F(ParticipantListPrint, NumberedListsKeepTheOrderGivenAndNumberIt) {
 
 TEST_F(ParticipantListPrint, TheLongestValuesOfEveryFieldFitTheirColumn) {
     // Wide letters up to the full width of each field.
-    const std::vector<Participant> wide = {
-        {"WÖMA", "20", "Schwarzenbach-Müller", "TTV MÖNCHENGLA", "MÜNST", "Mädchen18",
-         QDate(2008, 12, 28), "2000"},
-        {"MW18", "19", "Wolkenstein-Möhrmann", "DJK WÜRMTAL Mü", "OWL-W", "Senioren ",
-         QDate(1958, 10, 30), "9999"},
+    const std::vector<ParticipantRow> wide = {
+        {.gruppe = "WÖMA",
+         .name = "Schwarzenbach-Müller",
+         .verein = "TTV MÖNCHENGLA",
+         .bezirk = "MÜNST",
+         .ak = "Mädchen18",
+         .geboren = QDate(2008, 12, 28),
+         .pkte = "2000",
+         .lfdnr = "20"},
+        {.gruppe = "MW18",
+         .name = "Wolkenstein-Möhrmann",
+         .verein = "DJK WÜRMTAL Mü",
+         .bezirk = "OWL-W",
+         .ak = "Senioren ",
+         .geboren = QDate(1958, 10, 30),
+         .pkte = "9999",
+         .lfdnr = "19"},
     };
     for (const QString& layout : kLayouts) {
         const Document doc = print(layout, wide, {0, 1});

@@ -4,52 +4,19 @@
 #include "participants/participant_list.h"
 #include "participants/participant_search.h"
 #include "store/session.h"
+#include "support/club.h"
 #include "support/qt_print.h"
 
 using namespace participants;
 
 namespace {
 
-// The participants of most cases, in entry order.
-std::vector<Person> people() {
-    return {
-        {.gruppe = "B1",
-         .name = "Zander",
-         .verein = "TSV Nord",
-         .bezirk = "Ost",
-         .ak = "Herren",
-         .ttr = "987",
-         .gebJahr = "1990",
-         .lfdnr = "01"},
-        {.gruppe = "A_12",
-         .name = " 12-Übung,Test",
-         .verein = "",
-         .ak = "Jungen 19",
-         .ttr = "1234",
-         .gebJahr = "2005",
-         .lfdnr = "02"},
-        {.gruppe = "A_1",
-         .name = "  7-Meier",
-         .verein = "",
-         .bezirk = "West",
-         .ak = "herren",
-         .ttr = "",
-         .gebJahr = "1970",
-         .lfdnr = "01"},
-        {.gruppe = "",
-         .name = "112 Becker",
-         .verein = "ÖSV",
-         .bezirk = "Ost",
-         .ak = "Damen",
-         .ttr = "1500",
-         .gebJahr = "1985"},
-        {.gruppe = "",
-         .name = "Ärger",
-         .verein = "TSV Nord",
-         .ak = "Herren",
-         .ttr = "50",
-         .gebJahr = "2001"},
-    };
+// The club, with a second start number in A_12 and a second spelling of one age class.
+std::vector<ParticipantRow> people() {
+    std::vector<ParticipantRow> p = club();
+    p[1].lfdnr = QStringLiteral("02");
+    p[2].ak = QStringLiteral("herren");
+    return p;
 }
 
 struct ListFixture : ::testing::Test {

@@ -30,14 +30,46 @@ namespace {
 
 // Groups B1 (3 players, typed out of start-number order), A1 (2), Ä1 (1) and one participant
 // without a group.
-const std::vector<Participant> kPeople = {
-    {"B1", "02", "Bauer, Ben", "TTC Xanten", "Nord", "Jungen 15", QDate(2010, 5, 6), "3"},
-    {"A1", "01", "Adler, Anna"},
-    {"", "", "Ohne, Otto"},
-    {"B1", "01", "Berg, Bea"},
-    {"Ä1", "01", "Ähnlich, Änne"},
-    {"A1", "02", "Arndt, Axel"},
-    {"B1", "03", "Brand, Bodo"},
+const std::vector<ParticipantRow> kPeople = {
+    {.gruppe = "B1",
+     .name = "Bauer, Ben",
+     .verein = "TTC Xanten",
+     .bezirk = "Nord",
+     .ak = "Jungen 15",
+     .geboren = QDate(2010, 5, 6),
+     .pkte = "3",
+     .lfdnr = "02"},
+    {.gruppe = "A1",
+     .name = "Adler, Anna",
+     .verein = "TTC Musterstadt",
+     .bezirk = "Nord",
+     .ak = "Jungen 15",
+     .lfdnr = "01"},
+    {.name = "Ohne, Otto", .verein = "TTC Musterstadt", .bezirk = "Nord", .ak = "Jungen 15"},
+    {.gruppe = "B1",
+     .name = "Berg, Bea",
+     .verein = "TTC Musterstadt",
+     .bezirk = "Nord",
+     .ak = "Jungen 15",
+     .lfdnr = "01"},
+    {.gruppe = "Ä1",
+     .name = "Ähnlich, Änne",
+     .verein = "TTC Musterstadt",
+     .bezirk = "Nord",
+     .ak = "Jungen 15",
+     .lfdnr = "01"},
+    {.gruppe = "A1",
+     .name = "Arndt, Axel",
+     .verein = "TTC Musterstadt",
+     .bezirk = "Nord",
+     .ak = "Jungen 15",
+     .lfdnr = "02"},
+    {.gruppe = "B1",
+     .name = "Brand, Bodo",
+     .verein = "TTC Musterstadt",
+     .bezirk = "Nord",
+     .ak = "Jungen 15",
+     .lfdnr = "03"},
 };
 
 struct Choice {
@@ -47,7 +79,7 @@ struct Choice {
 
 class PrintDialogFixture : public ::testing::Test {
   protected:
-    void open(const std::vector<Participant>& people = kPeople,
+    void open(const std::vector<ParticipantRow>& people = kPeople,
               const QString& headline = QStringLiteral(" Stadtmeisterschaft ")) {
         openTtAlle(session_, people);
         dialog_ = std::make_unique<gr_e_druck>(view_, headline);
@@ -356,12 +388,16 @@ TEST_F(PrintDialogFixture, OneChosenGroupIsNamedInTheSubHeading) {
 }
 
 TEST_F(PrintDialogFixture, TheTwentySeventhChosenGroupStillComesLast) {
-    std::vector<Participant> people;
+    std::vector<ParticipantRow> people;
     // Codes whose collation order differs from the order in which they are chosen.
     for (int g = 27; g >= 1; --g) {
         for (int n = 2; n >= 1; --n) {
-            people.push_back({QStringLiteral("G%1").arg(g), QStringLiteral("0%1").arg(n),
-                              QStringLiteral("Spieler %1-%2").arg(g).arg(n)});
+            people.push_back({.gruppe = QStringLiteral("G%1").arg(g),
+                              .name = QStringLiteral("Spieler %1-%2").arg(g).arg(n),
+                              .verein = "TTC Musterstadt",
+                              .bezirk = "Nord",
+                              .ak = "Jungen 15",
+                              .lfdnr = QStringLiteral("0%1").arg(n)});
         }
     }
     open(people);

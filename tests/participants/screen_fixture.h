@@ -26,6 +26,7 @@
 #include "platform/screen_registry.h"
 #include "store/session.h"
 #include "store/store_error.h"
+#include "support/club.h"
 #include "support/item_rows.h"
 #include "support/named_child.h"
 #include "support/qt_print.h"
@@ -33,41 +34,6 @@
 // The entry screen driven as an operator would: a shown, active screen on a working folder, with
 // the recorded messages.
 using namespace participants;
-
-// The participants of most cases, in entry order.
-inline std::vector<Person> club() {
-    return {
-        {.gruppe = "B1",
-         .name = "Zander",
-         .verein = "TSV Nord",
-         .bezirk = "Ost",
-         .ak = "Herren",
-         .ttr = "987",
-         .gebJahr = "1990",
-         .internalnr = "NU100",
-         .lfdnr = "01",
-         .ageGroup = "Herren"},
-        {.gruppe = "A_12",
-         .name = " 12-Übung,Test",
-         .ak = "Jungen 19",
-         .ttr = "1234",
-         .gebJahr = "2005",
-         .lfdnr = "01"},
-        {.gruppe = "A_1",
-         .name = "  7-Meier",
-         .bezirk = "West",
-         .ak = "Herren",
-         .gebJahr = "1970",
-         .lfdnr = "01"},
-        {.name = "112 Becker",
-         .verein = "ÖSV",
-         .bezirk = "Ost",
-         .ak = "Damen",
-         .ttr = "1500",
-         .gebJahr = "1985"},
-        {.name = "Ärger", .verein = "TSV Nord", .ak = "Herren", .ttr = "50", .gebJahr = "2001"},
-    };
-}
 
 // Key strokes for a text, letters outside ASCII included.
 inline void keys(QWidget* w, const QString& text) {
@@ -83,7 +49,7 @@ inline void keys(QWidget* w, const QString& text) {
 
 // The screen on a working folder, shown and active, with recording hooks.
 struct Screen : ::testing::Test {
-    explicit Screen(std::vector<Person> people = club()) : f(people) {}
+    explicit Screen(std::vector<ParticipantRow> people = club()) : f(people) {}
     EntryFolder f;
     store::Session session{f.folder()};
     platform::ScopedMessages msgs;

@@ -3,30 +3,16 @@
 #include "shell/table_defs.h"
 #include "store/compare.h"
 #include "store/dbf_table.h"
+#include "support/participant_row.h"
 #include "support/temp_folder.h"
 
 using namespace store;
 
 namespace {
 
-struct Person {
-    const char* gruppe;
-    const char* lfdnr;
-    const char* name;
-    const char* verein;
-    const char* ttr;
-};
-
-Table participants(const QString& path, std::initializer_list<Person> people) {
+Table participants(const QString& path, std::initializer_list<ParticipantRow> people) {
     Table t(path, tables::ttAlle());
-    for (const auto& p : people) {
-        const int r = t.appendBlank();
-        t.setText(r, "gruppe", QString::fromUtf8(p.gruppe));
-        t.setText(r, "lfdnr", QString::fromUtf8(p.lfdnr));
-        t.setText(r, "name", QString::fromUtf8(p.name));
-        t.setText(r, "verein", QString::fromUtf8(p.verein));
-        t.setText(r, "ttr", QString::fromUtf8(p.ttr));
-    }
+    appendParticipants(t, people);
     tables::addTtAlleTags(t);
     return t;
 }
@@ -49,21 +35,24 @@ TEST(IndexTags, TtAlleHasItsTwelveTagsInOrder) {
 
 TEST(IndexTags, RatingsSortByValueHighestFirstBlankLast) {
     TempFolder tmp;
-    const Table t = participants(tmp.file("tt_alle.dbf"), {{"A", "01", "Blank", "X", ""},
-                                                           {"A", "02", "Hoch", "X", "1234"},
-                                                           {"A", "03", "Mittel", "X", "987"},
-                                                           {"A", "04", "Tief", "X", " 45"}});
+    const Table t =
+        participants(tmp.file("tt_alle.dbf"),
+                     {{.gruppe = "A", .name = "Blank", .verein = "X", .lfdnr = "01"},
+                      {.gruppe = "A", .name = "Hoch", .verein = "X", .ttr = "1234", .lfdnr = "02"},
+                      {.gruppe = "A", .name = "Mittel", .verein = "X", .ttr = "987", .lfdnr = "03"},
+                      {.gruppe = "A", .name = "Tief", .verein = "X", .ttr = " 45", .lfdnr = "04"}});
     EXPECT_EQ(inOrder(t, "ttr", "name"), (QStringList{"Hoch", "Mittel", "Tief", "Blank"}));
 }
 
 TEST(IndexTags, GroupTagPutsParticipantsWithoutGroupFirstAndUniqueListsEachGroupOnce) {
     TempFolder tmp;
-    const Table t = participants(tmp.file("tt_alle.dbf"), {{"B", "02", "b2", "", ""},
-                                                           {"", "", "frei", "", ""},
-                                                           {"A", "02", "a2", "", ""},
-                                                           {"B", "01", "b1", "", ""},
-                                                           {"A", "01", "a1", "", ""},
-                                                           {"AB", "01", "ab1", "", ""}});
+    const Table t =
+        participants(tmp.file("tt_alle.dbf"), {{.gruppe = "B", .name = "b2", .lfdnr = "02"},
+                                               {.name = "frei"},
+                                               {.gruppe = "A", .name = "a2", .lfdnr = "02"},
+                                               {.gruppe = "B", .name = "b1", .lfdnr = "01"},
+                                               {.gruppe = "A", .name = "a1", .lfdnr = "01"},
+                                               {.gruppe = "AB", .name = "ab1", .lfdnr = "01"}});
     EXPECT_EQ(inOrder(t, "gruppe", "name"), (QStringList{"frei", "a1", "a2", "ab1", "b1", "b2"}));
     EXPECT_EQ(inOrder(t, "g_unique", "name"), (QStringList{"a2", "ab1", "b2"}))
         << "first row of each group in record order; no blank group";
@@ -71,23 +60,25 @@ TEST(IndexTags, GroupTagPutsParticipantsWithoutGroupFirstAndUniqueListsEachGroup
 
 TEST(IndexTags, TextSortsByGermanCollation) {
     TempFolder tmp;
-    const Table t = participants(tmp.file("tt_alle.dbf"), {{"", "", "Zander", "", ""},
-                                                           {"", "", "Öztürk", "", ""},
-                                                           {"", "", "Ober", "", ""},
-                                                           {"", "", "Ärmel", "", ""},
-                                                           {"", "", "Arm", "", ""},
-                                                           {"", "", "Bauer", "", ""},
-                                                           {"", "", "Meißner", "", ""},
-                                                           {"", "", "Meier", "", ""}});
+    const Table t = participants(tmp.file("tt_alle.dbf"), {{.name = "Zander"},
+                                                           {.name = "Öztürk"},
+                                                           {.name = "Ober"},
+                                                           {.name = "Ärmel"},
+                                                           {.name = "Arm"},
+                                                           {.name = "Bauer"},
+                                                           {.name = "Meißner"},
+                                                           {.name = "Meier"}});
     EXPECT_EQ(inOrder(t, "name", "name"), (QStringList{"Arm", "Ärmel", "Bauer", "Meier", "Meißner",
                                                        "Ober", "Öztürk", "Zander"}));
 }
 
 TEST(IndexTags, SeekFindsByPrefixOrExactlyAndFollowsChanges) {
     TempFolder tmp;
-    Table t = participants(tmp.file("tt_alle.dbf"), {{"J15", "01", "Berg, Anna", "TTC Nord", ""},
-                                                     {"J15A", "01", "Adler, Ben", "TSV Süd", ""},
-                                                     {"J1", "02", "Roth, Carl", "TTC Nord", ""}});
+    Table t =
+        participants(tmp.file("tt_alle.dbf"),
+                     {{.gruppe = "J15", .name = "Berg, Anna", .verein = "TTC Nord", .lfdnr = "01"},
+                      {.gruppe = "J15A", .name = "Adler, Ben", .verein = "TSV Süd", .lfdnr = "01"},
+                      {.gruppe = "J1", .name = "Roth, Carl", .verein = "TTC Nord", .lfdnr = "02"}});
     EXPECT_EQ(t.seek(u"name", QStringLiteral("BERG")), 0);
     EXPECT_EQ(t.seek(u"name", QStringLiteral("ROTH, C")), 2);
     EXPECT_EQ(t.seek(u"name", QStringLiteral("Berg")), std::nullopt)

@@ -1,6 +1,8 @@
 #include <QFont>
+#include <vector>
 
 #include "groups/layouts/report_layouts.h"
+#include "platform/report_headings.h"
 
 namespace groups::layouts {
 
@@ -17,28 +19,19 @@ Layout gameListLayout(bool collective) {
 
     const QString label = collective ? QStringLiteral("Sammel-Spieleliste  Gruppe: ")
                                      : QStringLiteral("Spieleliste  Gruppe: ");
-    l.pageHeader
-        .formula({0, 0, w * 0.75, 8},
-                 [label](const Context& c) {
-                     return label + c.value(QStringLiteral("xxGruppe")).toString().trimmed();
-                 })
-        .named(QStringLiteral("heading"))
-        .withFont(heading);
-    l.pageHeader.formula({w * 0.75, 0, w * 0.25, 8}, platform::report::pageOfPages())
-        .aligned(Qt::AlignRight | Qt::AlignVCenter)
-        .withFont(small);
-    l.pageHeader.line({0, 11}, {w, 11}, 0.4);
+    platform::report::addPageHeading(
+        l.pageHeader, w,
+        {platform::report::labelledValue(label, QStringLiteral("xxGruppe")), heading, small, 11});
     // Column headings; collective lists name each game's own group, since they hold several.
     const qreal g = collective ? 14 : 0;
     l.pageHeader.height = 18;
-    const QFont headFont(QStringLiteral("Arial"), 8, QFont::Bold);
-    if (collective)
-        l.pageHeader.text({0, 12, g - 1, 5}, QStringLiteral("Gruppe")).withFont(headFont);
-    l.pageHeader.text({g, 12, 10, 5}, QStringLiteral("Spiel"))
-        .withFont(headFont)
-        .aligned(Qt::AlignRight | Qt::AlignVCenter);
-    l.pageHeader.text({g + 21, 12, 60, 5}, QStringLiteral("Spieler A")).withFont(headFont);
-    l.pageHeader.text({g + 108, 12, 60, 5}, QStringLiteral("Spieler B")).withFont(headFont);
+    std::vector<platform::report::ColumnHeading> columns;
+    if (collective) columns.push_back({0, g - 1, "Gruppe"});
+    columns.push_back({g, 10, "Spiel", Qt::AlignRight | Qt::AlignVCenter});
+    columns.push_back({g + 21, 60, "Spieler A"});
+    columns.push_back({g + 108, 60, "Spieler B"});
+    platform::report::addColumnHeadings(l.pageHeader, w, 12, 5, columns,
+                                        QFont(QStringLiteral("Arial"), 8, QFont::Bold));
 
     Group round;
     round.key = [](const Context& c) { return c.text(QStringLiteral("runde")); };

@@ -112,4 +112,11 @@ Layout rasterLayout(const QString& name, int seats) {
     return l;
 }
 
+const RasterSize* rasterFor(std::span<const RasterSize> sizes, int players) {
+    for (const RasterSize& size : sizes) {
+        if (players <= size.seats) return &size;
+    }
+    return nullptr;
+}
+
 }  // namespace groups::layouts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/report_layout.h"
 
 // The named print layouts of the group formation screen. The game lists read the game rows and
@@ -33,5 +35,15 @@ Layout gameListLayout(bool collective);
 // Slips per A4 sheet as the layout places them; sets to play = 2 * winningGames - 1.
 Layout umpireSlipLayout(const QString& name, int winningGames, int slipsPerSheet, bool withBarcode);
 Layout rasterLayout(const QString& name, int seats);
+
+// A raster layout and the most players it has rows for. Each printing screen keeps its own
+// table of them, smallest first.
+struct RasterSize {
+    int seats;
+    const char* name;
+    Layout (*layout)();
+};
+// The first raster of the table with room for that many players; nullptr when none has.
+const RasterSize* rasterFor(std::span<const RasterSize> sizes, int players);
 
 }  // namespace groups::layouts

@@ -1,6 +1,7 @@
 #include <QFont>
 
 #include "groupstage/layouts/report_layouts.h"
+#include "platform/report_headings.h"
 
 namespace groupstage::layouts {
 
@@ -16,22 +17,17 @@ Layout Einzelergebn_4() {
     const QFont bold(QStringLiteral("Arial"), 9, QFont::Bold);
 
     l.pageHeader.height = 20;
-    l.pageHeader
-        .text({0, 0, w * 0.75, 8}, QStringLiteral("Nicht aktualisierte Click-tt Altersklassen"))
-        .named(QStringLiteral("heading"))
-        .withFont(heading);
-    l.pageHeader.formula({w * 0.75, 0, w * 0.25, 8}, platform::report::pageOfPages())
-        .aligned(Qt::AlignRight | Qt::AlignVCenter);
-    const struct {
-        qreal x, width;
-        const char* text;
-    } columns[] = {{0, 22, "Gruppe"},          {24, 12, "Spiel"},   {38, 48, "Name_A"},
-                   {88, 40, "Altersklasse A"}, {130, 48, "Name_B"}, {180, 40, "Altersklasse B"},
-                   {222, 18, "Sätze"}};
-    for (const auto& c : columns) {
-        l.pageHeader.text({c.x, 11, c.width, 6}, QString::fromUtf8(c.text)).withFont(bold);
-    }
-    l.pageHeader.line({0, 18}, {w, 18}, 0.4);
+    platform::report::addPageHeading(
+        l.pageHeader, w,
+        {[](const Context&) {
+             return QStringLiteral("Nicht aktualisierte Click-tt Altersklassen");
+         },
+         heading, std::nullopt, std::nullopt});
+    static constexpr platform::report::ColumnHeading columns[] = {
+        {0, 22, "Gruppe"},          {24, 12, "Spiel"},   {38, 48, "Name_A"},
+        {88, 40, "Altersklasse A"}, {130, 48, "Name_B"}, {180, 40, "Altersklasse B"},
+        {222, 18, "Sätze"}};
+    platform::report::addColumnHeadings(l.pageHeader, w, 11, 6, columns, bold, true);
 
     l.detail.height = 5.5;
     l.detail.field({0, 0, 22, 5.5}, QStringLiteral("gruppe")).named(QStringLiteral("gruppe"));

@@ -1,6 +1,7 @@
 #include <QFont>
 
 #include "groupstage/layouts/report_layouts.h"
+#include "platform/report_headings.h"
 
 namespace groupstage::layouts {
 
@@ -40,17 +41,9 @@ Layout gameResultLayout(bool singleGames) {
     l.pageHeader.height = 14;
     const QString label = singleGames ? QStringLiteral("Spieleliste mit Einzelsätzen  Gruppe: ")
                                       : QStringLiteral("Spieleliste mit Ergebnis  Gruppe: ");
-    l.pageHeader
-        .formula({0, 0, w * 0.75, 8},
-                 [label](const Context& c) {
-                     return label + c.value(QStringLiteral("xxGruppe")).toString().trimmed();
-                 })
-        .named(QStringLiteral("heading"))
-        .withFont(heading);
-    l.pageHeader.formula({w * 0.75, 0, w * 0.25, 8}, platform::report::pageOfPages())
-        .aligned(Qt::AlignRight | Qt::AlignVCenter)
-        .withFont(small);
-    l.pageHeader.line({0, 11}, {w, 11}, 0.4);
+    platform::report::addPageHeading(
+        l.pageHeader, w,
+        {platform::report::labelledValue(label, QStringLiteral("xxGruppe")), heading, small, 11});
 
     Group round;
     round.key = [](const Context& c) { return c.text(QStringLiteral("runde")); };

@@ -1,6 +1,7 @@
 #include <QFont>
 
 #include "groupstage/layouts/report_layouts.h"
+#include "platform/report_headings.h"
 
 namespace groupstage::layouts {
 
@@ -28,27 +29,16 @@ Layout platzieru() {
     const QFont bold(QStringLiteral("Arial"), 9, QFont::Bold);
 
     l.pageHeader.height = 22;
-    l.pageHeader
-        .formula({0, 0, w * 0.75, 8},
-                 [](const Context& c) {
-                     return QStringLiteral("Platzierung  Gruppe: ") +
-                            c.value(QStringLiteral("xxGruppe")).toString().trimmed();
-                 })
-        .named(QStringLiteral("heading"))
-        .withFont(heading);
-    l.pageHeader.formula({w * 0.75, 0, w * 0.25, 8}, platform::report::pageOfPages())
-        .aligned(Qt::AlignRight | Qt::AlignVCenter)
-        .withFont(small);
-    const struct {
-        qreal x, width;
-        const char* text;
-    } heads[] = {{0, 12, "Platz"},    {14, 50, "Name"},     {66, 34, "Verein"},
-                 {102, 14, ""},       {118, 14, "Punkte"},  {134, 14, "Sätze"},
-                 {150, 12, "S.Diff"}, {164, 14, "Balldif"}, {178, 12, "dV.Pkte"}};
-    for (const auto& h : heads) {
-        l.pageHeader.text({h.x, 12, h.width, 6}, QString::fromUtf8(h.text)).withFont(bold);
-    }
-    l.pageHeader.line({0, 19}, {w, 19}, 0.4);
+    platform::report::addPageHeading(
+        l.pageHeader, w,
+        {platform::report::labelledValue(QStringLiteral("Platzierung  Gruppe: "),
+                                         QStringLiteral("xxGruppe")),
+         heading, small, std::nullopt});
+    static constexpr platform::report::ColumnHeading heads[] = {
+        {0, 12, "Platz"},    {14, 50, "Name"},     {66, 34, "Verein"},
+        {102, 14, ""},       {118, 14, "Punkte"},  {134, 14, "Sätze"},
+        {150, 12, "S.Diff"}, {164, 14, "Balldif"}, {178, 12, "dV.Pkte"}};
+    platform::report::addColumnHeadings(l.pageHeader, w, 12, 6, heads, bold, true);
 
     l.detail.height = 6;
     l.detail

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "support/participant_row.h"
+
+// The invented participants most participant cases start from, in entry order: groups with a
+// leading knock-out number in the name, names with umlauts, a participant without a group.
+inline std::vector<ParticipantRow> club() {
+    return {
+        {.gruppe = "B1",
+         .name = "Zander",
+         .verein = "TSV Nord",
+         .bezirk = "Ost",
+         .ak = "Herren",
+         .ttr = "987",
+         .gebJahr = "1990",
+         .internalnr = "NU100",
+         .lfdnr = "01",
+         .ageGroup = "Herren"},
+        {.gruppe = "A_12",
+         .name = " 12-Übung,Test",
+         .ak = "Jungen 19",
+         .ttr = "1234",
+         .gebJahr = "2005",
+         .lfdnr = "01"},
+        {.gruppe = "A_1",
+         .name = "  7-Meier",
+         .bezirk = "West",
+         .ak = "Herren",
+         .gebJahr = "1970",
+         .lfdnr = "01"},
+        {.name = "112 Becker",
+         .verein = "ÖSV",
+         .bezirk = "Ost",
+         .ak = "Damen",
+         .ttr = "1500",
+         .gebJahr = "1985"},
+        {.name = "Ärger", .verein = "TSV Nord", .ak = "Herren", .ttr = "50", .gebJahr = "2001"},
+    };
+}
