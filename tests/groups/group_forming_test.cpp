@@ -16,7 +16,7 @@ TEST(GroupForming, RefusedStepsComeBackWithTheirMessageAndChangeNothing) {
     TournamentFolder f;
     addGroup(f.folder(), QStringLiteral("A1"), 20);
     addGroup(f.folder(), QStringLiteral("B2"), 2);
-    addParticipants(f.folder(), {{"", 0, "Frei", "", "", "", "", ""}});
+    addParticipants(f.folder(), {{.name = QStringLiteral("Frei")}});
     const int free = 22;
     store::Table t = f.load(QStringLiteral("tt_alle.dbf"));
     const QByteArray before = readFile(f.file(QStringLiteral("tt_alle.dbf")));
