@@ -95,9 +95,9 @@ void writeAtomically(const QString& path, const QByteArray& bytes) {
     saveFileOrThrow(path, bytes);
 }
 
-// The versions whose records and memo pointers we read right: the Visual FoxPro family we write,
-// dBase III/IV and FoxPro tables without memo file, and FoxPro 2 tables, whose memo file is ours.
-// A dBase memo file (.dbt) is laid out differently, so 0x83 and 0x8B are refused.
+// The versions whose records and memo pointers we read right: 0x30-0x32, the family we write;
+// 0x03, tables without memo file; 0xF5, whose memo file has our layout. A .dbt memo file is laid
+// out differently, so 0x83 and 0x8B are refused.
 bool readableVersion(unsigned char v) {
     switch (v) {
         case 0x03:
