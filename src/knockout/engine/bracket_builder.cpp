@@ -1,0 +1,57 @@
+#include "knockout/engine/bracket_builder.h"
+
+#include "knockout/engine/bracket_record.h"
+#include "knockout/engine/top48_layout.h"
+
+namespace knockout::engine {
+
+namespace {
+
+QString name(SlotName s) {
+    return QString::fromStdString(s.padded());
+}
+
+void writeDrawRow(store::Table& t, const SystemLayout& L, const PartitionSpec& part,
+                  const DrawSpec& d, int setz) {
+    const int row = t.appendBlank();
+    t.setInteger(row, "RNO", row + 1);
+    t.setText(row, "D_1", QString(QChar::fromLatin1(part.d1)));
+    if (t.hasField("D_2"))
+        t.setText(row, "D_2", QString::fromLatin1(part.d2.data(), part.d2.size()));
+    t.setInteger(row, "D_3", d.d3);
+    t.setInteger(row, "Setz_Nr", setz);
+    t.setInteger(row, "Mal", mal(setz));
+    t.setInteger(row, "Skp", skp(setz));
+
+    const SlotRef player{&d, setz, Side::Player};
+    t.setText(row, "FD1", name(L.slotOf(d, setz, Side::Player)));
+    t.setInteger(row, "Lfd_nr", L.isBlocked(player) ? -99 : 0);
+    t.setText(row, "Farb1", QStringLiteral("g+"));
+
+    const bool hasWinnerSlot = setz < d.size;
+    const SlotRef winner{&d, setz, Side::Winner};
+    const RouteSpec* route = hasWinnerSlot ? L.routeFrom(L.slotOf(d, setz, Side::Winner)) : nullptr;
+    if (hasWinnerSlot) t.setText(row, "FD2", name(L.slotOf(d, setz, Side::Winner)));
+    t.setInteger(row, "Verl", route && L.rules.verlHoldsRoutes ? route->verl : 0);
+    t.setInteger(row, "G_Nr1", hasWinnerSlot && L.isBlocked(winner) ? -99 : 0);
+    const bool final = hasWinnerSlot && L.isFinal(winner);
+    t.setInteger(row, "P_Nr", final ? d.finalPlace : 0);
+    t.setText(row, "Farb2", final ? QStringLiteral("ge") : QStringLiteral("g+"));
+}
+
+}  // namespace
+
+void writeBracketRows(store::Table& table, const SystemLayout& layout) {
+    table.zap();
+    for (const PartitionSpec& part : layout.partitions)
+        for (const DrawSpec& d : layout.draws)
+            for (int setz = 1; setz <= d.size; ++setz) writeDrawRow(table, layout, part, d, setz);
+}
+
+store::Table ko_feld_neu(const QString& path) {
+    store::Table t(path, top48Record());
+    writeBracketRows(t, top48System());
+    return t;
+}
+
+}  // namespace knockout::engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "knockout/engine/system_layout.h"
+#include "store/dbf_table.h"
+
+namespace knockout::engine {
+
+// Replaces every row of the table with the rows of a freshly built bracket: per partition and
+// draw the tree values, slot names, loser routes, blocked marks, "g+" states and, on the final
+// slots, "ge" with the place.
+void writeBracketRows(store::Table& table, const SystemLayout& layout);
+
+// The Top48 bracket table with its 320 built rows, in memory at path; the caller saves it (and
+// decides whether an existing file may be replaced).
+store::Table ko_feld_neu(const QString& path);
+
+}  // namespace knockout::engine

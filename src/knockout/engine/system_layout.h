@@ -1,0 +1,99 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "knockout/engine/tree.h"
+
+// What differs between the knock-out systems, as data: the engine plays every system from one
+// of these descriptors.
+namespace knockout::engine {
+
+enum class System { Top48, Top24A, Top24B, Ko16, Ko8 };
+
+// Which of the bracket table's field sets a system uses (27, 26 or 29 fields).
+enum class FieldSet { Top48, Top24, MainConsolation };
+
+// One independent set of draws in the table; row r of it is record first + r - 1.
+struct PartitionSpec {
+    std::string_view key;
+    char d1;              // `D_1`
+    std::string_view d2;  // `D_2`, empty where the table has none
+    int first;            // first record
+    int numberBase;       // player number = numberBase + partition row
+    int placeOffset;      // added to `P_Nr` for the places this partition decides
+};
+
+// One draw of a partition, a tree of `size` rows.
+struct DrawSpec {
+    int d3;          // `D_3`
+    char letter;     // R, S, F or P
+    int size;        // rows; a power of two
+    int firstRow;    // partition row of `Setz_Nr` 1
+    int slotBase;    // added to the slot numbers (even), so that P draws do not collide
+    int finalPlace;  // `P_Nr` of the final slot's row
+    std::span<const int> blockedPlayerSetz;  // `Lfd_nr` -99
+    std::span<const int> blockedWinnerSetz;  // `G_Nr1` -99
+
+    int rowOf(int setz) const { return firstRow + setz - 1; }
+    // The row of the final slot: the winner slot with the largest `Mal`.
+    int finalSetz() const { return size / 2; }
+    int lastRow() const { return firstRow + size - 1; }
+};
+
+// The loser of the match decided into `from` goes to `to`; `verl` is the number the table
+// keeps for it.
+struct RouteSpec {
+    SlotName from;
+    SlotName to;
+    int verl;
+};
+
+enum class MoveScope { WithinPartition, MainAndConsolation };
+
+// The switches by which the systems' operations differ.
+struct Rules {
+    int winningGames;        // 0: chosen per discipline
+    bool callRequired;       // false: a setting decides
+    int scheduleMax;         // highest table a schedule call may take; 0: no schedule
+    bool takeBackKeepsPlan;  // the take-back keeps `T_1`, `Z_1`, `Aufruf_am`, `R1`
+    bool clearR1OnResult;
+    bool autoByesFirstRound;
+    bool autoByesAfterResult;
+    std::string_view startLetters;  // draws whose odd slots are start slots
+    MoveScope moves;
+    bool verlHoldsRoutes;    // `Verl` carries the loser routes (written, never read)
+    int lastRowSkpOverride;  // 0: rule; otherwise `Skp` of the first draw's last row
+};
+
+// Where a slot name lives in a partition.
+struct SlotRef {
+    const DrawSpec* draw;
+    int setz;
+    Side side;
+    int row() const { return draw->rowOf(setz); }
+};
+
+struct SystemLayout {
+    System system;
+    std::string_view table;
+    FieldSet fields;
+    int partitionRows;
+    std::span<const PartitionSpec> partitions;
+    std::span<const DrawSpec> draws;
+    std::span<const RouteSpec> routes;
+    Rules rules;
+
+    // The draw and row of a slot name, blocked or not; nothing when the layout has no such
+    // slot (a last row's missing winner slot included).
+    std::optional<SlotRef> locate(SlotName slot) const;
+    bool isBlocked(const SlotRef& ref) const;
+    bool isFinal(const SlotRef& ref) const;
+    // The slot a row's `FD1` (player side) or `FD2` (winner side) names.
+    SlotName slotOf(const DrawSpec& draw, int setz, Side side) const;
+    const RouteSpec* routeFrom(SlotName winnerSlot) const;
+    int totalRows() const { return partitionRows * static_cast<int>(partitions.size()); }
+};
+
+}  // namespace knockout::engine
