@@ -49,7 +49,7 @@ void writeBracketRows(store::Table& table, const SystemLayout& layout) {
 }
 
 store::Table ko_feld_neu(const QString& path) {
-    store::Table t(path, top48Record());
+    store::Table t(path, bracketRecord(FieldSet::Top48));
     writeBracketRows(t, top48System());
     return t;
 }

@@ -1,11 +1,15 @@
 #include "knockout/engine/bracket_record.h"
 
+#include <algorithm>
+
 #include "store/layout_text.h"
 
 namespace knockout::engine {
 
-const store::Layout& top48Record() {
-    static const store::Layout l = store::parseLayout(QStringLiteral(R"(
+namespace {
+
+store::Layout top48() {
+    return store::parseLayout(QStringLiteral(R"(
         RNO       N 3
         D_1       C 1
         D_2       C 2
@@ -34,7 +38,42 @@ const store::Layout& top48Record() {
         Bezirk    C 5
         Aufruf_am T
     )"));
+}
+
+store::Layout::iterator find(store::Layout& l, const char* name) {
+    return std::find_if(l.begin(), l.end(),
+                        [&](const store::FieldDef& f) { return f.name == QLatin1String(name); });
+}
+
+store::Layout withoutHalf() {
+    store::Layout l = top48();
+    l.erase(find(l, "D_2"));
     return l;
+}
+
+store::Layout mainConsolation() {
+    store::Layout l = withoutHalf();
+    l.insert(find(l, "RNO") + 1, store::field(QStringLiteral("D_0"), store::FieldType::Numeric, 2));
+    l.insert(find(l, "Bezirk") + 1,
+             store::field(QStringLiteral("Bemerkung"), store::FieldType::Character, 20));
+    l.insert(find(l, "Aufruf_am") + 1,
+             store::field(QStringLiteral("Ak"), store::FieldType::Character, 9));
+    return l;
+}
+
+}  // namespace
+
+const store::Layout& bracketRecord(FieldSet fields) {
+    static const store::Layout t48 = top48(), t24 = withoutHalf(), hpt = mainConsolation();
+    switch (fields) {
+        case FieldSet::Top48:
+            return t48;
+        case FieldSet::Top24:
+            return t24;
+        case FieldSet::MainConsolation:
+            break;
+    }
+    return hpt;
 }
 
 }  // namespace knockout::engine
