@@ -18,11 +18,12 @@ enum class FieldSet { Top48, Top24, MainConsolation };
 // One independent set of draws in the table; row r of it is record first + r - 1.
 struct PartitionSpec {
     std::string_view key;
-    char d1;              // `D_1`
-    std::string_view d2;  // `D_2`, empty where the table has none
-    int first;            // first record
-    int numberBase;       // player number = numberBase + partition row
-    int placeOffset;      // added to `P_Nr` for the places this partition decides
+    char d1;               // `D_1`
+    std::string_view d2;   // `D_2`, empty where the table has none
+    int first;             // first record
+    int numberBase;        // player number = numberBase + partition row
+    int placeOffset;       // added to `P_Nr` for the places this partition decides
+    int groupPlaceOffset;  // added to a start slot's group place (the Top48 lower half: 3)
 };
 
 // One draw of a partition, a tree of `size` rows.
@@ -48,6 +49,13 @@ struct RouteSpec {
     SlotName from;
     SlotName to;
     int verl;
+};
+
+// A start slot and the group place seeded into it.
+struct StartSpec {
+    SlotName slot;
+    char group;
+    int groupPlace;
 };
 
 enum class MoveScope { WithinPartition, MainAndConsolation };
@@ -83,6 +91,7 @@ struct SystemLayout {
     std::span<const PartitionSpec> partitions;
     std::span<const DrawSpec> draws;
     std::span<const RouteSpec> routes;
+    std::span<const StartSpec> starts;
     Rules rules;
 
     // The draw and row of a slot name, blocked or not; nothing when the layout has no such

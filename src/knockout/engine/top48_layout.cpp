@@ -7,10 +7,10 @@ namespace knockout::engine {
 namespace {
 
 constexpr std::array<PartitionSpec, 4> kParts{{
-    {"H/ob", 'H', "ob", 1, 0, 0},
-    {"H/un", 'H', "un", 81, 80, 24},
-    {"D/ob", 'D', "ob", 161, 160, 0},
-    {"D/un", 'D', "un", 241, 240, 24},
+    {"H/ob", 'H', "ob", 1, 0, 0, 0},
+    {"H/un", 'H', "un", 81, 80, 24, 3},
+    {"D/ob", 'D', "ob", 161, 160, 0, 0},
+    {"D/un", 'D', "un", 241, 240, 24, 3},
 }};
 
 // The S and F draws have subtrees without players of their own; entry slots above them take
@@ -52,6 +52,17 @@ constexpr std::array<RouteSpec, 36> kRoutes{{
     {{'P', 38}, {'P', 19}, 78}, {{'P', 42}, {'P', 21}, 79}, {{'P', 46}, {'P', 23}, 80},
 }};
 
+// Group places 1, 2 and 3 (lower half 4, 5, 6) start in the R, S and F draws; the first rounds
+// pair A-H, E-D, C-F and G-B.
+constexpr std::array<StartSpec, 24> kStarts{{
+    {{'R', 1}, 'A', 1},  {{'R', 3}, 'H', 1},  {{'R', 5}, 'E', 1},  {{'R', 7}, 'D', 1},
+    {{'R', 9}, 'C', 1},  {{'R', 11}, 'F', 1}, {{'R', 13}, 'G', 1}, {{'R', 15}, 'B', 1},
+    {{'S', 1}, 'A', 2},  {{'S', 3}, 'H', 2},  {{'S', 13}, 'E', 2}, {{'S', 15}, 'D', 2},
+    {{'S', 17}, 'C', 2}, {{'S', 19}, 'F', 2}, {{'S', 29}, 'G', 2}, {{'S', 31}, 'B', 2},
+    {{'F', 1}, 'A', 3},  {{'F', 3}, 'H', 3},  {{'F', 29}, 'E', 3}, {{'F', 31}, 'D', 3},
+    {{'F', 33}, 'C', 3}, {{'F', 35}, 'F', 3}, {{'F', 61}, 'G', 3}, {{'F', 63}, 'B', 3},
+}};
+
 constexpr Rules kRules{
     .winningGames = 3,
     .callRequired = true,
@@ -67,7 +78,7 @@ constexpr Rules kRules{
 };
 
 const SystemLayout kTop48{
-    System::Top48, "Top48", FieldSet::Top48, 80, kParts, kDraws, kRoutes, kRules,
+    System::Top48, "Top48", FieldSet::Top48, 80, kParts, kDraws, kRoutes, kStarts, kRules,
 };
 
 }  // namespace
