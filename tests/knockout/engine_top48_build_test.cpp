@@ -159,4 +159,23 @@ TEST(EngineTop48Build, DrawsCoverThePartInRowOrder) {
     EXPECT_EQ(L.partitions[3].first, 241);
 }
 
+// A layout may fix `Skp` of its first draw's last row (the eight-player builder writes -4 there);
+// the rule value stays everywhere else.
+TEST(EngineTop48Build, LastRowSkpOverrideTouchesOnlyThatRow) {
+    const SystemLayout& top48 = top48System();
+    SystemLayout L = top48;
+    L.rules.lastRowSkpOverride = -4;
+    L.draws = top48.draws.first(2);
+    L.partitions = top48.partitions.first(1);
+    L.partitionRows = 24;
+    const TempFolder tmp;
+    store::Table t(tmp.file(QStringLiteral("x.dbf")), bracketRecord(FieldSet::Top48));
+    writeBracketRows(t, L);
+    ASSERT_EQ(t.recordCount(), 24);
+    for (int r = 0; r < 24; ++r) {
+        const int setz = static_cast<int>(t.intOr0(r, "Setz_Nr"));
+        EXPECT_EQ(t.intOr0(r, "Skp"), r == 7 ? -4 : skp(setz)) << "row " << r + 1;
+    }
+}
+
 }  // namespace

@@ -21,7 +21,9 @@ void writeDrawRow(store::Table& t, const SystemLayout& L, const PartitionSpec& p
     t.setInteger(row, "D_3", d.d3);
     t.setInteger(row, "Setz_Nr", setz);
     t.setInteger(row, "Mal", mal(setz));
-    t.setInteger(row, "Skp", skp(setz));
+    const bool overridden =
+        L.rules.lastRowSkpOverride != 0 && &d == &L.draws.front() && setz == d.size;
+    t.setInteger(row, "Skp", overridden ? L.rules.lastRowSkpOverride : skp(setz));
 
     const SlotRef player{&d, setz, Side::Player};
     t.setText(row, "FD1", name(L.slotOf(d, setz, Side::Player)));
