@@ -40,6 +40,7 @@ struct Question {
     QString text;
     QString title;
     bool noByDefault = false;
+    bool okCancel = false;  // OK and Cancel instead of Yes and No
 };
 
 // A message with the system's own text; autoCloseMs > 0 closes it by itself.
