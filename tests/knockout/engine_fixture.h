@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 #include <deque>
 #include <memory>
@@ -118,13 +120,35 @@ struct Top48Bench {
         d.verein = QStringLiteral("TTC %1").arg(n);
         engine->placeStart(p, s, d);
     }
+    // Both fail the test when the match was not in the state for it, so that no scripted
+    // answer is left over for a later question.
     void callHand(const char* s, int table, std::string_view key = "H/ob") {
         prompts.tables.push_back(table);
-        engine->call(match(s, key), CallMode::Hand);
+        if (!engine->call(match(s, key), CallMode::Hand).changed()) {
+            ADD_FAILURE() << "no call at " << s;
+            prompts.tables.clear();
+        }
     }
     void win(const char* s, Winner w, const char* text = "5,6,7", std::string_view key = "H/ob") {
         prompts.scores.push_back(ScoreResult{QString::fromLatin1(text), w});
-        engine->enterResult(match(s, key));
+        if (!engine->enterResult(match(s, key)).changed()) {
+            ADD_FAILURE() << "no result at " << s;
+            prompts.scores.clear();
+        }
+    }
+    // Plays every match that becomes ready, in row order, always with the given side winning.
+    void playAll(Winner w, std::string_view key = "H/ob") {
+        for (bool again = true; again;) {
+            again = false;
+            for (const MatchRef& m : engine->matches(part(key))) {
+                if (engine->readiness(m) != Readiness::Ready) continue;
+                prompts.tables.push_back(engine->freeTables().front());
+                engine->call(m, CallMode::Hand);
+                prompts.scores.push_back(ScoreResult{QStringLiteral("5,6,7"), w});
+                engine->enterResult(m);
+                again = true;
+            }
+        }
     }
     // Calls the match to the table and enters the winner.
     void play(const char* s, int table, Winner w, std::string_view key = "H/ob") {

@@ -38,6 +38,15 @@ Readiness Engine::readiness(const MatchRef& m) const {
     return w.readiness(m);
 }
 
+std::vector<MatchRef> Engine::matches(const PartitionRef& p) const {
+    const Work w(L_, t_);
+    return w.matches(p);
+}
+
+std::vector<int> Engine::freeTables() const {
+    return Occupancy(*t_.occupancy, t_.maxTables).freeTables();
+}
+
 OpResult Engine::commit(Work& w, OpResult r) {
     *t_.bracket = w.bracket;
     if (w.occupancyChanged) {

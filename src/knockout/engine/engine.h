@@ -81,6 +81,9 @@ class Engine {
     FoundPartition partition(std::string_view key, int d0 = 0) const;
     std::optional<MatchRef> resolve(const PartitionRef& p, SlotName slot) const;
     Readiness readiness(const MatchRef& m) const;
+    // Every match the partition can play, draw by draw in row order.
+    std::vector<MatchRef> matches(const PartitionRef& p) const;
+    std::vector<int> freeTables() const;
 
     // The road of a match.
     OpResult call(const MatchRef& m, CallMode mode, PopupPlace place = {});
