@@ -20,10 +20,15 @@ const char* numberField(SlotName s) {
 
 }  // namespace
 
-BracketState::BracketState(const SystemLayout& layout, const EngineTables& live)
-    : bracket(*live.bracket),
-      occupancyTable(*live.occupancy),
-      players(live.players ? std::optional<store::Table>(*live.players) : std::nullopt),
+BracketState::BracketState(const SystemLayout& layout, const EngineTables& live, Mode mode)
+    : copies_(mode == Change
+                  ? std::make_unique<Copies>(Copies{
+                        *live.bracket, *live.occupancy,
+                        live.players ? std::optional<store::Table>(*live.players) : std::nullopt})
+                  : nullptr),
+      bracket(copies_ ? copies_->bracket : *live.bracket),
+      occupancyTable(copies_ ? copies_->occupancy : *live.occupancy),
+      players(copies_ ? (copies_->players ? &*copies_->players : nullptr) : live.players),
       occupancy(occupancyTable, live.maxTables),
       L_(layout) {}
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,14 +21,23 @@ inline const QString kPlayed = QStringLiteral("w");
 inline const QString kFinal = QStringLiteral("ge");
 
 class BracketState {
+  private:
+    struct Copies {
+        store::Table bracket, occupancy;
+        std::optional<store::Table> players;
+    };
+    std::unique_ptr<Copies> copies_;
+
   public:
-    BracketState(const SystemLayout& layout, const EngineTables& live);
+    // Read: works on the live tables and must not change them. Change: works on copies.
+    enum Mode { Read, Change };
+    BracketState(const SystemLayout& layout, const EngineTables& live, Mode mode);
     BracketState(const BracketState&) = delete;
     BracketState& operator=(const BracketState&) = delete;
 
-    store::Table bracket;
-    store::Table occupancyTable;
-    std::optional<store::Table> players;
+    store::Table& bracket;
+    store::Table& occupancyTable;
+    store::Table* players;
     Occupancy occupancy;
     std::vector<VoidEntry> voided;
     bool occupancyChanged = false;

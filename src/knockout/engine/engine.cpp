@@ -34,12 +34,12 @@ std::optional<MatchRef> Engine::resolve(const PartitionRef& p, SlotName slot) co
 }
 
 Readiness Engine::readiness(const MatchRef& m) const {
-    const Work w(L_, t_);
+    const Work w(L_, t_, Work::Read);
     return w.readiness(m);
 }
 
 std::vector<MatchRef> Engine::matches(const PartitionRef& p) const {
-    const Work w(L_, t_);
+    const Work w(L_, t_, Work::Read);
     return w.matches(p);
 }
 
@@ -59,7 +59,7 @@ OpResult Engine::commit(Work& w, OpResult r) {
 }
 
 std::vector<PlaceEntry> Engine::places(const PartitionRef& p) const {
-    const Work w(L_, t_);
+    const Work w(L_, t_, Work::Read);
     std::vector<PlaceEntry> out;
     for (const DrawSpec& d : L_.draws) {
         const SlotName fin = L_.slotOf(d, d.finalSetz(), Side::Winner);
@@ -89,7 +89,7 @@ std::vector<PlaceEntry> Engine::places(const PartitionRef& p) const {
 }
 
 OpResult Engine::clearPartition(const PartitionRef& p) {
-    Work w(L_, t_);
+    Work w(L_, t_, Work::Change);
     // Every call of the partition gives its table back first.
     for (const MatchRef& m : w.matches(p))
         if (w.isCalled(m)) w.releaseTable(m);
@@ -137,7 +137,7 @@ std::vector<int> disciplines(const store::Table& t, const SystemLayout& L) {
 }  // namespace
 
 QStringList Engine::check() const {
-    const Work w(L_, t_);
+    const Work w(L_, t_, Work::Read);
     QStringList problems;
     std::vector<int> explained;
     for (int d0 : disciplines(w.bracket, L_)) {

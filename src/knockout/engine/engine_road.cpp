@@ -24,7 +24,7 @@ QString voidList(const std::vector<VoidEntry>& voided) {
 }  // namespace
 
 OpResult Engine::call(const MatchRef& m, CallMode mode, PopupPlace place) {
-    Work w(L_, t_);
+    Work w(L_, t_, Work::Change);
     if (w.readiness(m) != Readiness::Ready) return {};
     const PartitionRef& p = m.part;
     const int mr = w.matchRow(m);
@@ -86,7 +86,7 @@ OpResult Engine::call(const MatchRef& m, CallMode mode, PopupPlace place) {
 }
 
 OpResult Engine::takeBack(const MatchRef& m) {
-    Work w(L_, t_);
+    Work w(L_, t_, Work::Change);
     if (w.readiness(m) != Readiness::Called) return {};
     w.uncall(m, keepPlan());
     w.voided.clear();
@@ -96,7 +96,7 @@ OpResult Engine::takeBack(const MatchRef& m) {
 }
 
 OpResult Engine::enterResult(const MatchRef& m) {
-    Work w(L_, t_);
+    Work w(L_, t_, Work::Change);
     const Readiness rd = w.readiness(m);
     if (rd == Readiness::Decided) return changeWinner(m);
     const bool callsOff = !L_.rules.callRequired && !callsRequired_;
@@ -133,7 +133,7 @@ OpResult Engine::enterResult(const MatchRef& m) {
 }
 
 std::vector<VoidEntry> Engine::planChangeOfWinner(const MatchRef& m) const {
-    Work w(L_, t_);
+    Work w(L_, t_, Work::Change);
     w.releaseSlot(m.part, m.match.winner, keepPlan());
     const int loser = w.loserOf(m);
     if (m.match.route && loser > 0 && w.number(m.part, m.match.route->to) == loser)
@@ -142,7 +142,7 @@ std::vector<VoidEntry> Engine::planChangeOfWinner(const MatchRef& m) const {
 }
 
 OpResult Engine::changeWinner(const MatchRef& m) {
-    Work w(L_, t_);
+    Work w(L_, t_, Work::Change);
     const PartitionRef& p = m.part;
     auto played = [&](SlotName s) { return w.state(p, s) == kPlayed && w.holdsPlayer(p, s); };
     if (!played(m.match.upper)) {
@@ -194,7 +194,7 @@ OpResult Engine::changeWinner(const MatchRef& m) {
 }
 
 OpResult Engine::correctResult(const PartitionRef& p, int matchRow) {
-    Work w(L_, t_);
+    Work w(L_, t_, Work::Change);
     if (matchRow < 1 || matchRow > L_.partitionRows) return {};
     const int mr = p.tableRow(matchRow);
     const QString gew = w.bracket.trimmed(mr, "Gew");

@@ -54,7 +54,7 @@ bool reachable(const detail::BracketState& w, const SystemLayout& L, const Parti
 }  // namespace
 
 OpResult Engine::bye(const MatchRef& m) {
-    Work w(L_, t_);
+    Work w(L_, t_, Work::Change);
     const PartitionRef& p = m.part;
     const SlotName a = m.match.upper, b = m.match.lower;
     if (w.state(p, a) != kReady || w.state(p, b) != kReady) return {};
@@ -81,7 +81,7 @@ OpResult Engine::bye(const MatchRef& m) {
 }
 
 OpResult Engine::undoBye(const PartitionRef& p, SlotName source, SlotName target) {
-    Work w(L_, t_);
+    Work w(L_, t_, Work::Change);
     if (source.side() != Side::Winner || source == target) return {};
     const QString st = w.state(p, source);
     if (st != kReady && st != kFinal) return {};
@@ -130,7 +130,7 @@ bool untouched(const detail::BracketState& w, const PartitionRef& p, SlotName s)
 }  // namespace
 
 QString Engine::seedRefusal(const PartitionRef& p, SlotName slot) const {
-    const Work w(L_, t_);
+    const Work w(L_, t_, Work::Read);
     if (!isStartSlot(L_, slot)) return QStringLiteral("Kein Startplatz: %1").arg(slotText(slot));
     if (!untouched(w, p, slot))
         return QStringLiteral(
@@ -144,7 +144,7 @@ OpResult Engine::placeStart(const PartitionRef& p, SlotName slot, const PlayerDa
     OpResult r;
     r.refusal = seedRefusal(p, slot);
     if (!r.refusal.isEmpty()) return r;
-    Work w(L_, t_);
+    Work w(L_, t_, Work::Change);
     const int row = w.row(p, slot);
     const int number = p.number(L_.locate(slot)->row());
     w.bracket.setText(row, "Spi", player.name);
@@ -162,7 +162,7 @@ OpResult Engine::placeStart(const PartitionRef& p, SlotName slot, const PlayerDa
 
 OpResult Engine::moveOrSwap(const PartitionRef& from, SlotName source, const PartitionRef& to,
                             SlotName target) {
-    Work w(L_, t_);
+    Work w(L_, t_, Work::Change);
     if (!isStartSlot(L_, source) || !isStartSlot(L_, target)) return {};
     const bool samePart = from == to;
     if (samePart && source == target) return {};
@@ -203,7 +203,7 @@ OpResult Engine::moveOrSwap(const PartitionRef& from, SlotName source, const Par
 }
 
 OpResult Engine::removeStart(const PartitionRef& p, SlotName slot) {
-    Work w(L_, t_);
+    Work w(L_, t_, Work::Change);
     if (!isStartSlot(L_, slot) || w.state(p, slot) != kReady || w.name(p, slot).isEmpty())
         return {};
     if (!untouched(w, p, slot)) return {};

@@ -1,0 +1,214 @@
+// Whole draws played at random: calls, take-backs, results, byes and changes of winner, with
+// the bracket and its table occupancy checked after every step, and every change of winner
+// compared with the same outcomes played again from the start.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "engine_fixture.h"
+
+using namespace knockout::engine;
+using namespace knockout::engine::testing;
+
+namespace {
+
+// One decision of a run: the match by its two slots and who won it (by number; 0 for a bye).
+struct Decision {
+    SlotName upper, lower;
+    int winner;
+    bool bye;
+    QString text;
+};
+
+bool sameMatch(const Decision& d, const VoidEntry& v) {
+    return d.upper == v.upper && d.lower == v.lower;
+}
+
+class RandomDraw {
+  public:
+    RandomDraw(unsigned seed, std::string_view key, int empties)
+        : rng_(seed), key_(key), empties_(empties) {}
+
+    void run() {
+        seed(b_);
+        for (int step = 0; step < 2000 && stepOnce(); ++step) {
+            const QStringList problems = b_.engine->check();
+            ASSERT_TRUE(problems.isEmpty())
+                << "step " << step << ": " << problems.join("; ").toStdString();
+        }
+        checkEnd();
+        if (changedWinner_) compareWithReplay();
+    }
+
+  private:
+    void seed(Top48Bench& b) {
+        std::vector<SlotName> starts;
+        for (const StartSpec& s : top48System().starts) starts.push_back(s.slot);
+        std::mt19937 pick(static_cast<unsigned>(empties_ * 7919 + starts.size()));
+        std::shuffle(starts.begin(), starts.end(), pick);
+        for (size_t i = empties_; i < starts.size(); ++i) b.seed(starts[i], key_);
+        seeded_ = int(starts.size()) - empties_;
+    }
+
+    template <class T>
+    const T& any(const std::vector<T>& v) {
+        return v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(rng_)];
+    }
+    bool chance(int percent) { return std::uniform_int_distribution<int>(1, 100)(rng_) <= percent; }
+
+    QString randomScore(Winner w) {
+        QStringList games;
+        int lost = std::uniform_int_distribution<int>(0, 2)(rng_);
+        for (int i = 0; i < lost; ++i) games << QStringLiteral("-%1").arg(i + 3);
+        for (int i = 0; i < 3; ++i) games << QString::number(i + 5);
+        (void)w;
+        return games.join(u',');
+    }
+
+    bool stepOnce() {
+        std::vector<MatchRef> ready, called, decided, byes;
+        const PartitionRef p = b_.part(key_);
+        for (const MatchRef& m : b_.engine->matches(p)) {
+            switch (b_.engine->readiness(m)) {
+                case Readiness::Ready:
+                    ready.push_back(m);
+                    break;
+                case Readiness::Called:
+                    called.push_back(m);
+                    break;
+                case Readiness::Decided:
+                    decided.push_back(m);
+                    break;
+                default:
+                    byes.push_back(m);
+                    break;
+            }
+        }
+        if (!decided.empty() && chance(4)) return changeWinner(any(decided));
+        if (!called.empty() && chance(60)) {
+            const MatchRef& m = any(called);
+            if (chance(10)) {
+                b_.engine->takeBack(m);
+                return true;
+            }
+            return result(m);
+        }
+        if (!ready.empty()) {
+            b_.prompts.tables.push_back(any(b_.engine->freeTables()));
+            EXPECT_TRUE(b_.engine->call(any(ready), CallMode::Hand).changed());
+            return true;
+        }
+        if (!called.empty()) return result(any(called));
+        // Nothing to play: close the pairs that wait for nobody. A bye against a slot that a
+        // player can still reach is asked about, and refused here.
+        for (const MatchRef& m : byes) {
+            if (b_.engine->bye(m).changed()) {
+                log_.push_back({m.match.upper, m.match.lower, 0, true, {}});
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool result(const MatchRef& m) {
+        const Winner w = chance(50) ? Winner::A : Winner::B;
+        const QString text = randomScore(w);
+        b_.prompts.scores.push_back(ScoreResult{text, w});
+        EXPECT_TRUE(b_.engine->enterResult(m).changed());
+        const PartitionRef& p = m.part;
+        const int mr = p.tableRow(m.match.matchRow());
+        log_.push_back(
+            {m.match.upper, m.match.lower, int(b_.bracket.intOr0(mr, "G_Nr1")), false, text});
+        return true;
+    }
+
+    bool changeWinner(const MatchRef& m) {
+        const int mr = m.part.tableRow(m.match.matchRow());
+        const int old = int(b_.bracket.intOr0(mr, "G_Nr1"));
+        auto it = std::find_if(log_.begin(), log_.end(), [&](const Decision& d) {
+            return d.upper == m.match.upper && d.lower == m.match.lower;
+        });
+        if (it == log_.end() || it->bye) return true;  // a bye is undone by a drop, not here
+        const int a = int(b_.bracket.intOr0(m.part.tableRow(m.match.upperRow()),
+                                            m.match.side == Side::Player ? "Lfd_nr" : "G_Nr1"));
+        const Winner w = old == a ? Winner::B : Winner::A;
+        b_.prompts.scores.push_back(ScoreResult{QStringLiteral("9,9,9"), w});
+        b_.prompts.answers.push_back(true);
+        const OpResult r = b_.engine->changeWinner(m);
+        EXPECT_TRUE(r.bracketChanged);
+        b_.prompts.answers.clear();
+        it->winner = int(b_.bracket.intOr0(mr, "G_Nr1"));
+        it->text = QStringLiteral("9,9,9");
+        EXPECT_NE(it->winner, old);
+        const Decision changed = *it;
+        std::erase_if(log_, [&](const Decision& d) {
+            return std::any_of(r.voided.begin(), r.voided.end(),
+                               [&](const VoidEntry& v) { return !v.wasCalled && sameMatch(d, v); });
+        });
+        changedWinner_ = true;
+        return true;
+    }
+
+    void checkEnd() {
+        const PartitionRef p = b_.part(key_);
+        std::set<int> placed, places;
+        for (const PlaceEntry& e : b_.engine->places(p)) {
+            if (e.number <= 0) continue;
+            EXPECT_TRUE(places.insert(e.place).second) << "place twice: " << e.place;
+            EXPECT_TRUE(placed.insert(e.number).second) << "player twice: " << e.number;
+        }
+        EXPECT_EQ(int(placed.size()), seeded_) << "seeded players without a place";
+        EXPECT_EQ(int(b_.engine->freeTables().size()), 24);
+    }
+
+    // The same decisions on a fresh bracket, in the order they stand in the log.
+    void compareWithReplay() {
+        Top48Bench ref;
+        seed(ref);
+        const PartitionRef p = ref.part(key_);
+        for (const Decision& d : log_) {
+            const auto m = ref.engine->resolve(p, d.upper);
+            ASSERT_TRUE(m);
+            if (d.bye) {
+                ASSERT_TRUE(ref.engine->bye(*m).changed());
+                continue;
+            }
+            ref.prompts.tables.push_back(ref.engine->freeTables().front());
+            ASSERT_TRUE(ref.engine->call(*m, CallMode::Hand).changed())
+                << d.upper.padded() << "-" << d.lower.padded();
+            const int a =
+                int(ref.bracket.intOr0(p.tableRow(m->match.upperRow()),
+                                       m->match.side == Side::Player ? "Lfd_nr" : "G_Nr1"));
+            ref.prompts.scores.push_back(
+                ScoreResult{d.text, d.winner == a ? Winner::A : Winner::B});
+            ASSERT_TRUE(ref.engine->enterResult(*m).changed());
+        }
+        for (int r = 1; r <= 80; ++r) {
+            const int row = p.tableRow(r);
+            for (const char* f : {"Spi", "Lfd_nr", "Gew", "G_Nr1", "Farb1", "Farb2", "Ergebnis"})
+                ASSERT_EQ(b_.bracket.raw(row, f), ref.bracket.raw(row, f))
+                    << "part row " << r << " field " << f;
+        }
+    }
+
+    std::mt19937 rng_;
+    std::string_view key_;
+    int empties_;
+    int seeded_ = 0;
+    bool changedWinner_ = false;
+    std::vector<Decision> log_;
+    Top48Bench b_;
+};
+
+TEST(EngineRandomDraws, Top48PartsPlayToTheEndWithEveryPlayerPlacedOnce) {
+    const std::string_view keys[] = {"H/ob", "H/un", "D/ob", "D/un"};
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        RandomDraw draw(seed, keys[seed % 4], seed % 5 == 0 ? int(seed % 3) + 1 : 0);
+        draw.run();
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+}  // namespace
