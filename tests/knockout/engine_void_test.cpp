@@ -201,6 +201,27 @@ TEST(EngineVoid, AByeIsUndoneByDroppingTheWinnerOnItsSlot) {
     }
 }
 
+TEST(EngineVoid, AutomaticFirstRoundByesMoveLonePlayersOnOnly) {
+    Top48Bench b;
+    b.seed(slot("R1"));  // R1 against an empty R3: moves on
+    b.seed(slot("R5"));  // R5 against R7: a match, nothing happens
+    b.seed(slot("R7"));
+    b.seed(slot("F1"));  // F draws are start draws too
+    b.engine->autoByesFirstRound(b.part());
+    EXPECT_EQ(b.num("R2", "G_Nr1"), 1);
+    EXPECT_EQ(b.text("R1", "Farb1"), "w");
+    EXPECT_EQ(b.text("R3", "Farb1"), "w");
+    EXPECT_EQ(b.text("R2", "Farb2"), "g+");
+    EXPECT_EQ(b.num("R6", "G_Nr1"), 0);
+    EXPECT_EQ(b.text("R5", "Farb1"), "g+");
+    EXPECT_EQ(b.num("R10", "G_Nr1"), 0);  // R9-R11: nobody
+    EXPECT_EQ(b.num("F2", "G_Nr1"), 25);
+    EXPECT_TRUE(b.prompts.questions.empty());
+    const QByteArray after = b.bracket.fileBytes();
+    EXPECT_FALSE(b.engine->autoByesFirstRound(b.part()).changed());  // a second run changes nothing
+    EXPECT_EQ(b.bracket.fileBytes(), after);
+}
+
 TEST(EngineVoid, OnlyThePartitionOperatedOnChanges) {
     Top48Bench b;
     for (auto key : {"H/ob", "H/un", "D/ob", "D/un"}) b.seedAll(key);

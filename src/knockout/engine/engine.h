@@ -98,6 +98,9 @@ class Engine {
     // Byes.
     OpResult bye(const MatchRef& m);
     OpResult undoBye(const PartitionRef& p, SlotName source, SlotName target);
+    // Every first-round pair of the start draws with exactly one player and an empty winner
+    // slot: the player moves on.
+    OpResult autoByesFirstRound(const PartitionRef& p);
 
     // Start players.
     // Why a start slot may not be replaced now; empty when it may.

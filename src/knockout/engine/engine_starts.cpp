@@ -80,6 +80,28 @@ OpResult Engine::bye(const MatchRef& m) {
     return commit(w, r);
 }
 
+OpResult Engine::autoByesFirstRound(const PartitionRef& p) {
+    Work w(L_, t_, Work::Change);
+    OpResult r;
+    for (const MatchRef& m : w.matches(p)) {
+        if (m.match.side != Side::Player ||
+            L_.rules.startLetters.find(m.match.draw->letter) == std::string_view::npos)
+            continue;
+        const SlotName a = m.match.upper, b = m.match.lower;
+        const bool hasA = w.holdsPlayer(p, a), hasB = w.holdsPlayer(p, b);
+        const int mr = w.matchRow(m);
+        if (hasA == hasB || !w.bracket.trimmed(mr, "Gew").isEmpty()) continue;
+        if (w.state(p, a) != kReady || w.state(p, b) != kReady) continue;
+        const SlotName present = hasA ? a : b;
+        w.bracket.setText(mr, "Gew", w.name(p, present));
+        w.bracket.setInteger(mr, "G_Nr1", w.number(p, present));
+        w.setParticipants(m, kPlayed);
+        r.bracketChanged = true;
+    }
+    if (!r.bracketChanged) return {};
+    return commit(w, r);
+}
+
 OpResult Engine::undoBye(const PartitionRef& p, SlotName source, SlotName target) {
     Work w(L_, t_, Work::Change);
     if (source.side() != Side::Winner || source == target) return {};
