@@ -11,6 +11,15 @@ QString name(SlotName s) {
     return QString::fromStdString(s.padded());
 }
 
+// `Verl` holds the route's number where the system keeps its routes there, otherwise the
+// layout's construction mark for the row (0 where it has none).
+int verlOf(const SystemLayout& L, const DrawSpec& d, int setz, const RouteSpec* route) {
+    if (L.rules.verlHoldsRoutes) return route ? route->verl : 0;
+    for (const VerlMark& m : L.verlMarks)
+        if (m.d3 == d.d3 && m.setz == setz) return m.verl;
+    return 0;
+}
+
 void writeDrawRow(store::Table& t, const SystemLayout& L, const PartitionSpec& part,
                   const DrawSpec& d, int setz) {
     const int row = t.appendBlank();
@@ -34,7 +43,7 @@ void writeDrawRow(store::Table& t, const SystemLayout& L, const PartitionSpec& p
     const SlotRef winner{&d, setz, Side::Winner};
     const RouteSpec* route = hasWinnerSlot ? L.routeFrom(L.slotOf(d, setz, Side::Winner)) : nullptr;
     if (hasWinnerSlot) t.setText(row, "FD2", name(L.slotOf(d, setz, Side::Winner)));
-    t.setInteger(row, "Verl", route && L.rules.verlHoldsRoutes ? route->verl : 0);
+    t.setInteger(row, "Verl", verlOf(L, d, setz, route));
     t.setInteger(row, "G_Nr1", hasWinnerSlot && L.isBlocked(winner) ? -99 : 0);
     const bool final = hasWinnerSlot && L.isFinal(winner);
     t.setInteger(row, "P_Nr", final ? d.finalPlace : 0);
