@@ -1,6 +1,8 @@
 #include "knockout/engine/bracket_builder.h"
 
 #include "knockout/engine/bracket_record.h"
+#include "knockout/engine/top24a_layout.h"
+#include "knockout/engine/top24b_layout.h"
 #include "knockout/engine/top48_layout.h"
 
 namespace knockout::engine {
@@ -62,6 +64,18 @@ void writeBracketRows(store::Table& table, const SystemLayout& layout) {
 store::Table ko_feld_neu(const QString& path) {
     store::Table t(path, bracketRecord(FieldSet::Top48));
     writeBracketRows(t, top48System());
+    return t;
+}
+
+store::Table buildTop24aTable(const QString& path) {
+    store::Table t(path, bracketRecord(top24aSystem().fields));
+    writeBracketRows(t, top24aSystem());
+    return t;
+}
+
+store::Table buildTop24bTable(const QString& path) {
+    store::Table t(path, bracketRecord(top24bSystem().fields));
+    writeBracketRows(t, top24bSystem());
     return t;
 }
 
