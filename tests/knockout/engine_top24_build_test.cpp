@@ -78,8 +78,9 @@ std::string summary(const store::Table& t, int row) {
     return parts.join(u'|').toStdString();
 }
 
-// The rows the variant A table description singles out, as it gives them, in both sexes.
-TEST(EngineTop24Build, VariantARowsNamedInItsDescription) {
+// Variant A rows where a slip is easy (finals, last rows, a blocked row, the two swapped
+// places of `D_3` 9 and 10), in both sexes.
+TEST(EngineTop24Build, VariantAKeyRows) {
     const std::map<int, std::string> rows{
         {4, "R7|R8|3|4|0|1|ge"},    {8, "R15||4|8|0|0|g+"},     {11, "S5|S6|1|-1|-99|0|g+"},
         {16, "S15|S16|4|8|0|5|ge"}, {24, "S31||5|16|0|0|g+"},   {32, "F15|F16|4|8|0|13|ge"},

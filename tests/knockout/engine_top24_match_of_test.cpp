@@ -43,7 +43,8 @@ TEST(EngineTop24MatchOf, EveryMatchAsTranscribed) {
     }
 }
 
-// The worked examples of the layout descriptions, with the rows of both participants.
+// Slots whose match is easy to get wrong (a lower winner slot, a last row, an entry slot, the
+// finalists of a draw), with the rows of both participants.
 TEST(EngineTop24MatchOf, WorkedExamples) {
     struct Case {
         const SystemLayout& (*layout)();

@@ -51,7 +51,7 @@ TEST(EngineTop24Starts, StartSlotsByGroupPlace) {
             }
         }
     }
-    // The women's A1 and D6 of variant A, as its seeding description gives them.
+    // Variant A: the women's A1 and D6 get numbers 65 and 98.
     const SystemLayout& a = top24aSystem();
     EXPECT_EQ(a.partitions[1].numberBase + a.locate(slot("R1"))->row(), 65);
     EXPECT_EQ(a.partitions[1].numberBase + a.locate(slot("F19"))->row(), 98);
