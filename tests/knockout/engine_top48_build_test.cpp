@@ -3,20 +3,16 @@
 #include <QFileInfo>
 #include <map>
 
+#include "bracket_golden.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine/bracket_record.h"
 #include "knockout/engine/top48_layout.h"
 #include "store/dbf_table.h"
 #include "support/temp_folder.h"
-#include "top48_golden.h"
 
 using namespace knockout::engine;
 
 namespace {
-
-QString padded(const char* s) {
-    return QString::fromLatin1(s).leftJustified(3, u' ');
-}
 
 struct PartCase {
     int offset;
@@ -51,21 +47,7 @@ TEST(EngineTop48Build, RowsMatchTheTranscribedParts) {
             EXPECT_EQ(t.intOr0(row, "RNO"), row + 1);
             EXPECT_EQ(t.text(row, "D_1"), QString::fromLatin1(part.d1));
             EXPECT_EQ(t.text(row, "D_2"), QString::fromLatin1(part.d2));
-            EXPECT_EQ(t.intOr0(row, "D_3"), g.d3);
-            EXPECT_EQ(t.intOr0(row, "Setz_Nr"), g.setz);
-            EXPECT_EQ(t.text(row, "FD1"), padded(g.fd1));
-            EXPECT_EQ(t.text(row, "FD2"), padded(g.fd2));
-            EXPECT_EQ(t.intOr0(row, "Verl"), g.verl);
-            EXPECT_EQ(t.intOr0(row, "Skp"), g.skp);
-            EXPECT_EQ(t.intOr0(row, "Mal"), g.mal);
-            EXPECT_EQ(t.intOr0(row, "Lfd_nr"), g.lfdNr);
-            EXPECT_EQ(t.intOr0(row, "G_Nr1"), g.gNr1);
-            EXPECT_EQ(t.intOr0(row, "P_Nr"), g.pNr);
-            EXPECT_EQ(t.trimmed(row, "Farb1"), QStringLiteral("g+"));
-            EXPECT_EQ(t.trimmed(row, "Farb2"), QString::fromLatin1(g.farb2));
-            for (const char* f : {"Ergebnis", "T_1", "Z_1", "Spi", "Gew", "R1", "R2", "InterneNr",
-                                  "Verein", "Bezirk", "Aufruf_am"})
-                EXPECT_TRUE(t.isBlank(row, f)) << f;
+            bracket_golden::expectBuiltRow(t, row, g);
         }
     }
 }
@@ -146,13 +128,7 @@ TEST(EngineTop48Build, EveryLoserRouteLeadsToAnOpenEntrySlot) {
 // The draws tile the part without gaps, so the builder's rows fall on their part rows.
 TEST(EngineTop48Build, DrawsCoverThePartInRowOrder) {
     const SystemLayout& L = top48System();
-    int next = 1;
-    for (const DrawSpec& d : L.draws) {
-        EXPECT_EQ(d.firstRow, next) << "D_3 " << d.d3;
-        EXPECT_EQ(d.slotBase % 2, 0) << "D_3 " << d.d3;
-        next += d.size;
-    }
-    EXPECT_EQ(next - 1, L.partitionRows);
+    bracket_golden::expectDrawsTileThePartition(L);
     EXPECT_EQ(L.totalRows(), 320);
     EXPECT_EQ(L.partitions[1].first, 81);
     EXPECT_EQ(L.partitions[2].first, 161);

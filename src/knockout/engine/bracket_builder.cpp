@@ -1,6 +1,8 @@
 #include "knockout/engine/bracket_builder.h"
 
 #include "knockout/engine/bracket_record.h"
+#include "knockout/engine/top24a_layout.h"
+#include "knockout/engine/top24b_layout.h"
 #include "knockout/engine/top48_layout.h"
 
 namespace knockout::engine {
@@ -9,6 +11,15 @@ namespace {
 
 QString name(SlotName s) {
     return QString::fromStdString(s.padded());
+}
+
+// `Verl` holds the route's number where the system keeps its routes there, otherwise the
+// layout's construction mark for the row (0 where it has none).
+int verlOf(const SystemLayout& L, const DrawSpec& d, int setz, const RouteSpec* route) {
+    if (L.rules.verlHoldsRoutes) return route ? route->verl : 0;
+    for (const VerlMark& m : L.verlMarks)
+        if (m.d3 == d.d3 && m.setz == setz) return m.verl;
+    return 0;
 }
 
 void writeDrawRow(store::Table& t, const SystemLayout& L, const PartitionSpec& part,
@@ -34,7 +45,7 @@ void writeDrawRow(store::Table& t, const SystemLayout& L, const PartitionSpec& p
     const SlotRef winner{&d, setz, Side::Winner};
     const RouteSpec* route = hasWinnerSlot ? L.routeFrom(L.slotOf(d, setz, Side::Winner)) : nullptr;
     if (hasWinnerSlot) t.setText(row, "FD2", name(L.slotOf(d, setz, Side::Winner)));
-    t.setInteger(row, "Verl", route && L.rules.verlHoldsRoutes ? route->verl : 0);
+    t.setInteger(row, "Verl", verlOf(L, d, setz, route));
     t.setInteger(row, "G_Nr1", hasWinnerSlot && L.isBlocked(winner) ? -99 : 0);
     const bool final = hasWinnerSlot && L.isFinal(winner);
     t.setInteger(row, "P_Nr", final ? d.finalPlace : 0);
@@ -53,6 +64,18 @@ void writeBracketRows(store::Table& table, const SystemLayout& layout) {
 store::Table ko_feld_neu(const QString& path) {
     store::Table t(path, bracketRecord(FieldSet::Top48));
     writeBracketRows(t, top48System());
+    return t;
+}
+
+store::Table buildTop24aTable(const QString& path) {
+    store::Table t(path, bracketRecord(top24aSystem().fields));
+    writeBracketRows(t, top24aSystem());
+    return t;
+}
+
+store::Table buildTop24bTable(const QString& path) {
+    store::Table t(path, bracketRecord(top24bSystem().fields));
+    writeBracketRows(t, top24bSystem());
     return t;
 }
 

@@ -16,4 +16,8 @@ void writeBracketRows(store::Table& table, const SystemLayout& layout);
 // decides whether an existing file may be replaced).
 store::Table ko_feld_neu(const QString& path);
 
+// The Top24 variant A (128 rows) and variant B (96 rows) bracket tables, built in memory alike.
+store::Table buildTop24aTable(const QString& path);
+store::Table buildTop24bTable(const QString& path);
+
 }  // namespace knockout::engine

@@ -51,6 +51,14 @@ struct RouteSpec {
     int verl;
 };
 
+// A number the builder writes into `Verl` of one row where the table keeps it apart from the
+// loser routes: it marks how the table was built, and no operation reads it.
+struct VerlMark {
+    int d3;
+    int setz;
+    int verl;
+};
+
 // A start slot and the group place seeded into it.
 struct StartSpec {
     SlotName slot;
@@ -93,6 +101,7 @@ struct SystemLayout {
     std::span<const RouteSpec> routes;
     std::span<const StartSpec> starts;
     Rules rules;
+    std::span<const VerlMark> verlMarks{};  // where `Verl` does not hold the routes
 
     // The draw and row of a slot name, blocked or not; nothing when the layout has no such
     // slot (a last row's missing winner slot included).
