@@ -48,10 +48,11 @@ class ScriptedPrompts : public Prompts {
   private:
     template <class T>
     static T pop(std::deque<T>& q, T none) {
-        if (q.empty()) return none;
-        T v = q.front();
-        q.pop_front();
-        return v;
+        if (!q.empty()) {
+            std::swap(none, q.front());
+            q.pop_front();
+        }
+        return none;
     }
 };
 
@@ -74,21 +75,23 @@ inline SlotName slot(const char* s) {
     return *SlotName::parse(s);
 }
 
-// A Top48 bracket with its 24 tables and an empty player list, all in memory.
+// A bracket of a Top system with its 24 tables and an empty player list, all in memory. The
+// default is Top48.
 struct Top48Bench {
-    store::Table bracket = ko_feld_neu(QStringLiteral("Top48.dbf"));
-    store::Table tables{QStringLiteral("Top48Tisch.dbf"), top48TischLayout()};
-    store::Table players{QStringLiteral("Top48Spieler.dbf"), playerListRecord()};
+    const SystemLayout& layout;
+    store::Table bracket;
+    store::Table tables{QStringLiteral("Tisch.dbf"), top48TischLayout()};
+    store::Table players{QStringLiteral("Spieler.dbf"), playerListRecord()};
     ScriptedPrompts prompts;
     TopPlayerList registry;
     QDateTime now{QDate(2026, 12, 27), QTime(10, 0)};
     std::unique_ptr<Engine> engine;
 
-    Top48Bench() {
+    Top48Bench() : Top48Bench(top48System(), ko_feld_neu(QStringLiteral("Top48.dbf"))) {}
+    Top48Bench(const SystemLayout& l, store::Table built) : layout(l), bracket(std::move(built)) {
         for (int t = 1; t <= 24; ++t)
             tables.setText(tables.appendBlank(), "Tisch", QString::number(t).rightJustified(2));
-        engine = std::make_unique<Engine>(top48System(),
-                                          EngineTables{&bracket, &tables, &players, 24, {}},
+        engine = std::make_unique<Engine>(layout, EngineTables{&bracket, &tables, &players, 24, {}},
                                           &registry, prompts, [this] {
                                               now = now.addSecs(60);
                                               return now;
@@ -99,7 +102,7 @@ struct Top48Bench {
         return *engine->resolve(part(key), slot(s));
     }
     int row(const char* s, std::string_view key = "H/ob") const {
-        return part(key).tableRow(top48System().locate(slot(s))->row());
+        return part(key).tableRow(layout.locate(slot(s))->row());
     }
     QString text(const char* s, const char* field, std::string_view key = "H/ob") const {
         return bracket.trimmed(row(s, key), field);
@@ -109,11 +112,11 @@ struct Top48Bench {
     }
     // Seeds every start slot of the partition with a player named after his number.
     void seedAll(std::string_view key = "H/ob") {
-        for (const StartSpec& st : top48System().starts) seed(st.slot, key);
+        for (const StartSpec& st : layout.starts) seed(st.slot, key);
     }
     void seed(SlotName s, std::string_view key = "H/ob") {
         const PartitionRef p = part(key);
-        const int n = p.number(top48System().locate(s)->row());
+        const int n = p.number(layout.locate(s)->row());
         PlayerData d;
         d.name = QStringLiteral("Spieler %1").arg(n);
         d.interneNr = QStringLiteral("ID%1").arg(n);

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "engine_fixture.h"
+#include "knockout/engine/top24a_layout.h"
+#include "knockout/engine/top24b_layout.h"
 
 using namespace knockout::engine;
 using namespace knockout::engine::testing;
@@ -27,8 +29,14 @@ bool sameMatch(const Decision& d, const VoidEntry& v) {
 
 class RandomDraw {
   public:
-    RandomDraw(unsigned seed, std::string_view key, int empties)
-        : rng_(seed), key_(key), empties_(empties) {}
+    RandomDraw(const SystemLayout& layout, store::Table (*build)(const QString&), unsigned seed,
+               std::string_view key, int empties)
+        : layout_(layout),
+          build_(build),
+          rng_(seed),
+          key_(key),
+          empties_(empties),
+          b_(layout, build(QStringLiteral("KO.dbf"))) {}
 
     void run() {
         seed(b_);
@@ -44,7 +52,7 @@ class RandomDraw {
   private:
     void seed(Top48Bench& b) {
         std::vector<SlotName> starts;
-        for (const StartSpec& s : top48System().starts) starts.push_back(s.slot);
+        for (const StartSpec& s : layout_.starts) starts.push_back(s.slot);
         std::mt19937 pick(static_cast<unsigned>(empties_ * 7919 + starts.size()));
         std::shuffle(starts.begin(), starts.end(), pick);
         for (size_t i = empties_; i < starts.size(); ++i) b.seed(starts[i], key_);
@@ -160,11 +168,22 @@ class RandomDraw {
         }
         EXPECT_EQ(int(placed.size()), seeded_) << "seeded players without a place";
         EXPECT_EQ(int(b_.engine->freeTables().size()), 24);
+        for (const MatchRef& m : b_.engine->matches(p)) {
+            // Every match that had players was played; only pairs of nobody stay open.
+            if (b_.engine->readiness(m) == Readiness::Decided) continue;
+            EXPECT_TRUE(b_.text(m.match.upper.padded().c_str(),
+                                m.match.side == Side::Player ? "Spi" : "Gew", key_)
+                            .isEmpty() &&
+                        b_.text(m.match.lower.padded().c_str(),
+                                m.match.side == Side::Player ? "Spi" : "Gew", key_)
+                            .isEmpty())
+                << "open match " << m.match.upper.padded() << "-" << m.match.lower.padded();
+        }
     }
 
     // The same decisions on a fresh bracket, in the order they stand in the log.
     void compareWithReplay() {
-        Top48Bench ref;
+        Top48Bench ref(layout_, build_(QStringLiteral("KO.dbf")));
         seed(ref);
         const PartitionRef p = ref.part(key_);
         for (const Decision& d : log_) {
@@ -184,7 +203,7 @@ class RandomDraw {
                 ScoreResult{d.text, d.winner == a ? Winner::A : Winner::B});
             ASSERT_TRUE(ref.engine->enterResult(*m).changed());
         }
-        for (int r = 1; r <= 80; ++r) {
+        for (int r = 1; r <= layout_.partitionRows; ++r) {
             const int row = p.tableRow(r);
             for (const char* f : {"Spi", "Lfd_nr", "Gew", "G_Nr1", "Farb1", "Farb2", "Ergebnis"})
                 ASSERT_EQ(b_.bracket.raw(row, f), ref.bracket.raw(row, f))
@@ -192,6 +211,8 @@ class RandomDraw {
         }
     }
 
+    const SystemLayout& layout_;
+    store::Table (*build_)(const QString&);
     std::mt19937 rng_;
     std::string_view key_;
     int empties_;
@@ -201,14 +222,30 @@ class RandomDraw {
     Top48Bench b_;
 };
 
-TEST(EngineRandomDraws, Top48PartsPlayToTheEndWithEveryPlayerPlacedOnce) {
-    const std::string_view keys[] = {"H/ob", "H/un", "D/ob", "D/un"};
-    for (unsigned seed = 1; seed <= 200; ++seed) {
+void playMany(const SystemLayout& layout, store::Table (*build)(const QString&), unsigned runs,
+              int withByesEvery) {
+    std::vector<std::string_view> keys;
+    for (const PartitionSpec& p : layout.partitions) keys.push_back(p.key);
+    for (unsigned seed = 1; seed <= runs; ++seed) {
         SCOPED_TRACE(seed);
-        RandomDraw draw(seed, keys[seed % 4], seed % 5 == 0 ? int(seed % 3) + 1 : 0);
+        const int empties = withByesEvery && seed % withByesEvery == 0 ? int(seed % 3) + 1 : 0;
+        RandomDraw draw(layout, build, seed, keys[seed % keys.size()], empties);
         draw.run();
         if (::testing::Test::HasFatalFailure()) return;
     }
+}
+
+TEST(EngineRandomDraws, Top48PartsPlayToTheEndWithEveryPlayerPlacedOnce) {
+    playMany(top48System(), ko_feld_neu, 200, 5);
+}
+
+TEST(EngineRandomDraws, Top24VariantAPlaysToTheEndWithEveryPlayerPlacedOnce) {
+    playMany(top24aSystem(), buildTop24aTable, 100, 5);
+}
+
+// Without empty start slots: the automatic byes of variant B come with its own tests.
+TEST(EngineRandomDraws, Top24VariantBPlaysToTheEndWithEveryPlayerPlacedOnce) {
+    playMany(top24bSystem(), buildTop24bTable, 100, 0);
 }
 
 }  // namespace
