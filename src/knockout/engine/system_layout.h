@@ -52,6 +52,7 @@ struct RouteSpec {
 };
 
 // A start slot and the group place seeded into it.
+// Group 0: a seed position, filled by the seeding table from the number of groups.
 struct StartSpec {
     SlotName slot;
     char group;
@@ -93,6 +94,9 @@ struct SystemLayout {
     std::span<const RouteSpec> routes;
     std::span<const StartSpec> starts;
     Rules rules;
+    // One block of the partitions per discipline (`D_0`): `first` and `RNO` count within the
+    // block, and the blocks lie together in the order they were made.
+    bool perDiscipline = false;
 
     // The draw and row of a slot name, blocked or not; nothing when the layout has no such
     // slot (a last row's missing winner slot included).
