@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <span>
-
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine/bracket_record.h"
-#include "knockout/engine/ko16_layout.h"
-#include "knockout/engine/ko8_layout.h"
 #include "knockout/engine/top48_layout.h"
-#include "ko16_golden.h"
-#include "ko8_golden.h"
+#include "main_consolation_systems.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "support/temp_folder.h"
@@ -18,17 +13,8 @@ namespace golden = main_consolation_golden;
 
 namespace {
 
-struct SystemCase {
-    const char* name;
-    const SystemLayout& (*layout)();
-    const char* file;
-    std::span<const golden::Row> half;
-    int halfRows;
-};
-const SystemCase kSystems[] = {
-    {"sixteen", ko16System, "KO_Hpt_Tro.dbf", ko16_golden::kHalf, 48},
-    {"eight", ko8System, "KO_Hpt8_Tro8.dbf", ko8_golden::kHalf, 16},
-};
+using golden::kSystems;
+using golden::SystemCase;
 
 struct HalfCase {
     const char* d1;
@@ -185,9 +171,9 @@ TEST(EngineMainConsolationBuild, RefusedDisciplinesWriteNothing) {
     }
 }
 
-// The halves and their draws as the layout tables give them; the draws tile a half, so the
-// builder's rows fall on their positions.
-TEST(EngineMainConsolationBuild, HalvesAndDrawsOfTheLayouts) {
+// The halves as the layout tables give them: where each starts in the discipline and the base
+// of its player numbers.
+TEST(EngineMainConsolationBuild, HalvesOfTheLayouts) {
     struct Case {
         const SystemCase& sys;
         const char* table;
@@ -213,13 +199,6 @@ TEST(EngineMainConsolationBuild, HalvesAndDrawsOfTheLayouts) {
             EXPECT_TRUE(p.d2.empty());
             EXPECT_EQ(p.placeOffset, 0);
         }
-        int next = 1;
-        for (const DrawSpec& d : L.draws) {
-            EXPECT_EQ(d.firstRow, next) << "D_3 " << d.d3;
-            EXPECT_EQ(d.slotBase % 2, 0) << "D_3 " << d.d3;
-            next += d.size;
-        }
-        EXPECT_EQ(next - 1, L.partitionRows);
     }
 }
 

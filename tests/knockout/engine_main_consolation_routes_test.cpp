@@ -2,7 +2,6 @@
 
 #include <map>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,7 @@
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/engine/ko8_layout.h"
 #include "knockout/engine/match_of.h"
-#include "ko16_golden.h"
-#include "ko8_golden.h"
+#include "main_consolation_systems.h"
 #include "store/dbf_table.h"
 #include "support/temp_folder.h"
 
@@ -20,16 +18,7 @@ namespace golden = main_consolation_golden;
 
 namespace {
 
-struct SystemCase {
-    const char* name;
-    const SystemLayout& (*layout)();
-    std::span<const golden::Route> routes;
-    std::span<const golden::Match> matches;
-};
-const SystemCase kSystems[] = {
-    {"sixteen", ko16System, ko16_golden::kRoutes, ko16_golden::kMatches},
-    {"eight", ko8System, ko8_golden::kRoutes, ko8_golden::kMatches},
-};
+using golden::kSystems;
 
 SlotName slot(const char* s) {
     return *SlotName::parse(s);

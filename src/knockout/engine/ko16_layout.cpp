@@ -42,24 +42,7 @@ constexpr std::array<RouteSpec, 24> kRoutes{{
 
 // Seed position k is R(2k-1); which qualifier takes it the seeding table decides by the
 // number of groups.
-constexpr std::array<StartSpec, 16> kStarts{{
-    {{'R', 1}, 0, 0},
-    {{'R', 3}, 0, 0},
-    {{'R', 5}, 0, 0},
-    {{'R', 7}, 0, 0},
-    {{'R', 9}, 0, 0},
-    {{'R', 11}, 0, 0},
-    {{'R', 13}, 0, 0},
-    {{'R', 15}, 0, 0},
-    {{'R', 17}, 0, 0},
-    {{'R', 19}, 0, 0},
-    {{'R', 21}, 0, 0},
-    {{'R', 23}, 0, 0},
-    {{'R', 25}, 0, 0},
-    {{'R', 27}, 0, 0},
-    {{'R', 29}, 0, 0},
-    {{'R', 31}, 0, 0},
-}};
+constexpr auto kStarts = seedPositions<16>();
 
 constexpr Rules kRules{
     .winningGames = 0,

@@ -35,16 +35,7 @@ constexpr std::array<RouteSpec, 8> kRoutes{{
 
 // Seed position k is R(2k-1); which qualifier takes it the seeding table decides by the
 // number of groups.
-constexpr std::array<StartSpec, 8> kStarts{{
-    {{'R', 1}, 0, 0},
-    {{'R', 3}, 0, 0},
-    {{'R', 5}, 0, 0},
-    {{'R', 7}, 0, 0},
-    {{'R', 9}, 0, 0},
-    {{'R', 11}, 0, 0},
-    {{'R', 13}, 0, 0},
-    {{'R', 15}, 0, 0},
-}};
+constexpr auto kStarts = seedPositions<8>();
 
 // Hand calls only; moves may cross from one half to the other. The table has always held -4
 // as `Skp` of the draw's last row (a value nothing reads), so the builder writes it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -58,6 +60,14 @@ struct StartSpec {
     char group;
     int groupPlace;
 };
+
+// Seed positions 1..N of a draw R: R1, R3, ..., R(2N-1).
+template <std::size_t N>
+constexpr std::array<StartSpec, N> seedPositions() {
+    std::array<StartSpec, N> out{};
+    for (std::size_t k = 0; k < N; ++k) out[k] = {{'R', static_cast<int>(2 * k + 1)}, 0, 0};
+    return out;
+}
 
 enum class MoveScope { WithinPartition, MainAndConsolation };
 
