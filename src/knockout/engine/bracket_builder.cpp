@@ -22,10 +22,11 @@ int verlOf(const SystemLayout& L, const DrawSpec& d, int setz, const RouteSpec* 
     return 0;
 }
 
+// `RNO` counts from the block's first row: the record number where the table is one block.
 void writeDrawRow(store::Table& t, const SystemLayout& L, const PartitionSpec& part,
-                  const DrawSpec& d, int setz) {
+                  const DrawSpec& d, int setz, int blockStart) {
     const int row = t.appendBlank();
-    t.setInteger(row, "RNO", row + 1);
+    t.setInteger(row, "RNO", row - blockStart + 1);
     t.setText(row, "D_1", QString(QChar::fromLatin1(part.d1)));
     if (t.hasField("D_2"))
         t.setText(row, "D_2", QString::fromLatin1(part.d2.data(), part.d2.size()));
@@ -52,13 +53,48 @@ void writeDrawRow(store::Table& t, const SystemLayout& L, const PartitionSpec& p
     t.setText(row, "Farb2", final ? QStringLiteral("ge") : QStringLiteral("g+"));
 }
 
+// Appends every partition of the layout with all its draws; returns the first new row.
+int appendBlock(store::Table& t, const SystemLayout& L) {
+    const int start = t.recordCount();
+    for (const PartitionSpec& part : L.partitions)
+        for (const DrawSpec& d : L.draws)
+            for (int setz = 1; setz <= d.size; ++setz) writeDrawRow(t, L, part, d, setz, start);
+    return start;
+}
+
+bool holdsDiscipline(const store::Table& t, int d0) {
+    for (int r = 0; r < t.recordCount(); ++r)
+        if (t.intOr0(r, "D_0") == d0) return true;
+    return false;
+}
+
 }  // namespace
 
 void writeBracketRows(store::Table& table, const SystemLayout& layout) {
     table.zap();
-    for (const PartitionSpec& part : layout.partitions)
-        for (const DrawSpec& d : layout.draws)
-            for (int setz = 1; setz <= d.size; ++setz) writeDrawRow(table, layout, part, d, setz);
+    appendBlock(table, layout);
+}
+
+bool ko_feld_neu2(store::Table& table, const SystemLayout& layout, int d0, const QString& name,
+                  const QString& ak) {
+    if (!layout.perDiscipline || d0 < 1 || d0 > 99) return false;
+    for (const char* f : {"D_0", "Bemerkung", "Ak"})
+        if (!table.hasField(f)) return false;
+    if (holdsDiscipline(table, d0)) return false;
+    const int start = appendBlock(table, layout);
+    for (int r = start; r < table.recordCount(); ++r) {
+        table.setInteger(r, "D_0", d0);
+        table.setText(r, "Bemerkung", name);
+        table.setText(r, "Ak", ak);
+    }
+    return true;
+}
+
+std::optional<store::Table> firstDisciplineTable(const QString& path, const SystemLayout& layout,
+                                                 int d0, const QString& name, const QString& ak) {
+    store::Table t(path, bracketRecord(layout.fields));
+    if (!ko_feld_neu2(t, layout, d0, name, ak)) return std::nullopt;
+    return t;
 }
 
 store::Table ko_feld_neu(const QString& path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -60,11 +62,20 @@ struct VerlMark {
 };
 
 // A start slot and the group place seeded into it.
+// Group 0: a seed position, filled by the seeding table from the number of groups.
 struct StartSpec {
     SlotName slot;
     char group;
     int groupPlace;
 };
+
+// Seed positions 1..N of a draw R: R1, R3, ..., R(2N-1).
+template <std::size_t N>
+constexpr std::array<StartSpec, N> seedPositions() {
+    std::array<StartSpec, N> out{};
+    for (std::size_t k = 0; k < N; ++k) out[k] = {{'R', static_cast<int>(2 * k + 1)}, 0, 0};
+    return out;
+}
 
 enum class MoveScope { WithinPartition, MainAndConsolation };
 
@@ -102,6 +113,9 @@ struct SystemLayout {
     std::span<const StartSpec> starts;
     Rules rules;
     std::span<const VerlMark> verlMarks{};  // where `Verl` does not hold the routes
+    // One block of the partitions per discipline (`D_0`): `first` and `RNO` count within the
+    // block, and the blocks lie together in the order they were made.
+    bool perDiscipline = false;
 
     // The draw and row of a slot name, blocked or not; nothing when the layout has no such
     // slot (a last row's missing winner slot included).

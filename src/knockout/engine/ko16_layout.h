@@ -1,0 +1,12 @@
+#pragma once
+
+#include "knockout/engine/system_layout.h"
+
+namespace knockout::engine {
+
+// Sixteen-player main and consolation: per discipline a main half and a consolation half of 48
+// rows each, each with a draw of sixteen, a losers' draw and six placement draws deciding 16
+// places of its own.
+const SystemLayout& ko16System();
+
+}  // namespace knockout::engine
