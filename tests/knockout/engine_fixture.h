@@ -80,24 +80,36 @@ inline SlotName slot(const char* s) {
 struct Top48Bench {
     const SystemLayout& layout;
     store::Table bracket;
-    store::Table tables{QStringLiteral("Tisch.dbf"), top48TischLayout()};
+    store::Table tables;
     store::Table players{QStringLiteral("Spieler.dbf"), playerListRecord()};
     ScriptedPrompts prompts;
     TopPlayerList registry;
     QDateTime now{QDate(2026, 12, 27), QTime(10, 0)};
     std::unique_ptr<Engine> engine;
 
+    int d0 = 0;
+
     Top48Bench() : Top48Bench(top48System(), ko_feld_neu(QStringLiteral("Top48.dbf"))) {}
-    Top48Bench(const SystemLayout& l, store::Table built) : layout(l), bracket(std::move(built)) {
+    // A main/consolation table: its discipline, and the shared occupancy table with its
+    // discipline fields, which may grow to 99 tables.
+    Top48Bench(const SystemLayout& l, store::Table built, int discipline = 0,
+               const store::Layout* tischLayout = nullptr, QString feld816 = {})
+        : layout(l),
+          bracket(std::move(built)),
+          tables(QStringLiteral("Tisch.dbf"), tischLayout ? *tischLayout : top48TischLayout()),
+          d0(discipline) {
         for (int t = 1; t <= 24; ++t)
             tables.setText(tables.appendBlank(), "Tisch", QString::number(t).rightJustified(2));
-        engine = std::make_unique<Engine>(layout, EngineTables{&bracket, &tables, &players, 24, {}},
-                                          &registry, prompts, [this] {
-                                              now = now.addSecs(60);
-                                              return now;
-                                          });
+        engine = std::make_unique<Engine>(
+            layout, EngineTables{&bracket, &tables, &players, feld816.isEmpty() ? 24 : 99, feld816},
+            &registry, prompts, [this] {
+                now = now.addSecs(60);
+                return now;
+            });
     }
-    PartitionRef part(std::string_view key = "H/ob") const { return *engine->partition(key).ref; }
+    PartitionRef part(std::string_view key = "H/ob") const {
+        return *engine->partition(key, d0).ref;
+    }
     MatchRef match(const char* s, std::string_view key = "H/ob") const {
         return *engine->resolve(part(key), slot(s));
     }

@@ -7,8 +7,11 @@
 #include <set>
 
 #include "engine_fixture.h"
+#include "knockout/engine/ko16_layout.h"
+#include "knockout/engine/ko8_layout.h"
 #include "knockout/engine/top24a_layout.h"
 #include "knockout/engine/top24b_layout.h"
+#include "shell/table_defs.h"
 
 using namespace knockout::engine;
 using namespace knockout::engine::testing;
@@ -27,16 +30,24 @@ bool sameMatch(const Decision& d, const VoidEntry& v) {
     return d.upper == v.upper && d.lower == v.lower;
 }
 
+// For a main/consolation system: its discipline and the shared occupancy table.
+struct Discipline {
+    int d0 = 0;
+    const store::Layout* tisch = nullptr;
+    QString feld816;
+};
+
 class RandomDraw {
   public:
     RandomDraw(const SystemLayout& layout, store::Table (*build)(const QString&), unsigned seed,
-               std::string_view key, int empties)
+               std::string_view key, int empties, Discipline disc = {})
         : layout_(layout),
           build_(build),
+          disc_(disc),
           rng_(seed),
           key_(key),
           empties_(empties),
-          b_(layout, build(QStringLiteral("KO.dbf"))) {}
+          b_(layout, build(QStringLiteral("KO.dbf")), disc.d0, disc.tisch, disc.feld816) {}
 
     void run() {
         seed(b_);
@@ -183,7 +194,8 @@ class RandomDraw {
 
     // The same decisions on a fresh bracket, in the order they stand in the log.
     void compareWithReplay() {
-        Top48Bench ref(layout_, build_(QStringLiteral("KO.dbf")));
+        Top48Bench ref(layout_, build_(QStringLiteral("KO.dbf")), disc_.d0, disc_.tisch,
+                       disc_.feld816);
         seed(ref);
         const PartitionRef p = ref.part(key_);
         for (const Decision& d : log_) {
@@ -213,6 +225,7 @@ class RandomDraw {
 
     const SystemLayout& layout_;
     store::Table (*build_)(const QString&);
+    Discipline disc_;
     std::mt19937 rng_;
     std::string_view key_;
     int empties_;
@@ -223,13 +236,13 @@ class RandomDraw {
 };
 
 void playMany(const SystemLayout& layout, store::Table (*build)(const QString&), unsigned runs,
-              int withByesEvery) {
+              int withByesEvery, Discipline disc = {}) {
     std::vector<std::string_view> keys;
     for (const PartitionSpec& p : layout.partitions) keys.push_back(p.key);
     for (unsigned seed = 1; seed <= runs; ++seed) {
         SCOPED_TRACE(seed);
         const int empties = withByesEvery && seed % withByesEvery == 0 ? int(seed % 3) + 1 : 0;
-        RandomDraw draw(layout, build, seed, keys[seed % keys.size()], empties);
+        RandomDraw draw(layout, build, seed, keys[seed % keys.size()], empties, disc);
         draw.run();
         if (::testing::Test::HasFatalFailure()) return;
     }
@@ -246,6 +259,28 @@ TEST(EngineRandomDraws, Top24VariantAPlaysToTheEndWithEveryPlayerPlacedOnce) {
 // Without empty start slots: the automatic byes of variant B come with its own tests.
 TEST(EngineRandomDraws, Top24VariantBPlaysToTheEndWithEveryPlayerPlacedOnce) {
     playMany(top24bSystem(), buildTop24bTable, 100, 0);
+}
+
+}  // namespace
+
+namespace {
+
+store::Table sixteen(const QString& path) {
+    return *firstDisciplineTable(path, ko16System(), 7, QStringLiteral("Jungen 15"),
+                                 QStringLiteral("J15"));
+}
+
+store::Table eight(const QString& path) {
+    return *firstDisciplineTable(path, ko8System(), 3, QStringLiteral("Damen"),
+                                 QStringLiteral("D"));
+}
+
+TEST(EngineRandomDraws, SixteenPlayerHalvesPlayToTheEndWithEveryPlayerPlacedOnce) {
+    playMany(ko16System(), sixteen, 100, 0, {7, &tables::hptTroTisch(), QStringLiteral("16er")});
+}
+
+TEST(EngineRandomDraws, EightPlayerHalvesPlayToTheEndWithEveryPlayerPlacedOnce) {
+    playMany(ko8System(), eight, 100, 5, {3, &tables::hptTroTisch(), QStringLiteral("8er")});
 }
 
 }  // namespace
