@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "knockout/common/table_occupancy.h"
+#include "knockout/engine/table_occupancy.h"
 #include "shell/table_defs.h"
 #include "store/layout_text.h"
 #include "store/session.h"
 #include "support/temp_folder.h"
 
 using namespace store;
-using knockout::OccupancyProgram;
+using knockout::engine::OccupancyProgram;
 
 namespace {
 
@@ -90,8 +90,8 @@ TEST(TableOccupancy, FirstAndSecondRoundCallsGetTheirSlotLabelsAndPlayers) {
     ko.setText(2, "Gew", QStringLiteral("<Tisch: 2"));
     ko.setInteger(2, "G_Nr1", 0);
     Table& occ = emptyOccupancy(s, top48Occupancy(), 24);
-    knockout::rebuildOccupancy(OccupancyProgram::Top48, s, occ, QStringLiteral("Top48"),
-                               QStringLiteral("16er"), false);
+    knockout::engine::rebuildOccupancy(OccupancyProgram::Top48, s, occ, QStringLiteral("Top48"),
+                                       QStringLiteral("16er"), false);
 
     // Setz_Nr 3 in the first round: R5, the players of that row and the next.
     EXPECT_EQ(occ.trimmed(1, "feldname"), QStringLiteral("R5"));
@@ -154,8 +154,9 @@ TEST(TableOccupancy, SlotLabelsPerDrawBlockAndProgram) {
         Session s(tmp.folder());
         Table& occ = emptyOccupancy(
             s, c.prog == OccupancyProgram::Top48 ? top48Occupancy() : tables::hptTroTisch(), 2);
-        knockout::rebuildOccupancy(c.prog, s, occ, QStringLiteral("KO"),
-                                   QString::fromLatin1(c.size), c.prog == OccupancyProgram::HptTro);
+        knockout::engine::rebuildOccupancy(c.prog, s, occ, QStringLiteral("KO"),
+                                           QString::fromLatin1(c.size),
+                                           c.prog == OccupancyProgram::HptTro);
         EXPECT_EQ(occ.trimmed(0, "feldname"), QString::fromLatin1(c.label))
             << "D_3 " << c.d3 << " Setz_Nr " << c.setzNr << " " << c.size;
     }
@@ -173,10 +174,10 @@ TEST(TableOccupancy, GrowsToTheCalledTableAndTheLaterCallOfOneTableWins) {
         {{1, 1, 1, 1, 1, 0, "Ernst", "<Tisch: 5", " 5"}, {1, 2, 1, -1, 2, 0, "Fuchs", "", ""}});
     Session s(tmp.folder());
     Table& occ = emptyOccupancy(s, tables::hptTroTisch(), 24);
-    knockout::tischbelHptTroNeu(s, occ, QStringLiteral("KO_Hpt_Tro"), QStringLiteral("16er"),
-                                QStringLiteral("JA"));
-    knockout::tischbelHptTroNeu(s, occ, QStringLiteral("KO_Hpt8_Tro8"), QStringLiteral("8er"),
-                                QStringLiteral("JA"));
+    knockout::engine::tischbelHptTroNeu(s, occ, QStringLiteral("KO_Hpt_Tro"),
+                                        QStringLiteral("16er"), QStringLiteral("JA"));
+    knockout::engine::tischbelHptTroNeu(s, occ, QStringLiteral("KO_Hpt8_Tro8"),
+                                        QStringLiteral("8er"), QStringLiteral("JA"));
     ASSERT_EQ(occ.recordCount(), 30);
     EXPECT_EQ(occ.text(29, "tisch"), QStringLiteral("30"));
     EXPECT_EQ(occ.trimmed(29, "spieler1"), QStringLiteral("Adler"));
@@ -196,13 +197,13 @@ TEST(TableOccupancy, NothingChangesWithoutBracketTableOrCalledMatches) {
     writeBracket(tmp, "Top48", top48Layout(), {{1, 1, 1, 1, 1, 0, "Adler", "<Tisch: 25", "25"}});
     Session s(tmp.folder());
     Table& occ = emptyOccupancy(s, tables::hptTroTisch(), 24);
-    knockout::tischbelHptTroNeu(s, occ, QStringLiteral("KO_Hpt8_Tro8"), QStringLiteral("8er"),
-                                QStringLiteral("JA"));
-    knockout::tischbelHptTroNeu(s, occ, QStringLiteral("KO_Hpt_Tro"), QStringLiteral("16er"),
-                                QStringLiteral("JA"));
+    knockout::engine::tischbelHptTroNeu(s, occ, QStringLiteral("KO_Hpt8_Tro8"),
+                                        QStringLiteral("8er"), QStringLiteral("JA"));
+    knockout::engine::tischbelHptTroNeu(s, occ, QStringLiteral("KO_Hpt_Tro"),
+                                        QStringLiteral("16er"), QStringLiteral("JA"));
     Table& occ48 = emptyOccupancy(s, top48Occupancy(), 24, "Ziel48");
-    knockout::rebuildOccupancy(OccupancyProgram::Top48, s, occ48, QStringLiteral("Top48"),
-                               QStringLiteral("16er"), false);
+    knockout::engine::rebuildOccupancy(OccupancyProgram::Top48, s, occ48, QStringLiteral("Top48"),
+                                       QStringLiteral("16er"), false);
     EXPECT_EQ(occ48.recordCount(), 24) << "Top48 passes over a table beyond its 24";
     for (int r = 0; r < 24; ++r) {
         EXPECT_TRUE(occ.isBlank(r, "spieler1")) << r;
