@@ -227,7 +227,8 @@ TEST(EngineTop48NewDraw, ABrokenDrawIsReportedAndRebuiltOnlyOnYes) {
             store::Session s(tmp.folder());
             const NewDraw refused = ko_feld_neu(s);
             EXPECT_EQ(refused.outcome, NewDraw::Outcome::Refused);
-            EXPECT_TRUE(refused.question.text.startsWith(c.problem)) << refused.question.text.toStdString();
+            EXPECT_TRUE(refused.question.text.startsWith(c.problem))
+                << refused.question.text.toStdString();
             EXPECT_TRUE(refused.question.text.endsWith(ask)) << refused.question.text.toStdString();
             EXPECT_EQ(refused.question.title, QStringLiteral("ACHTUNG:"));
             EXPECT_TRUE(refused.question.noByDefault);

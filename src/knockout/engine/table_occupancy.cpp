@@ -199,22 +199,29 @@ void tischbelHptTroNeu(store::Session& session, store::Table& target, const QStr
                      store::trimmedEquals(ja, u"JA"));
 }
 
+namespace {
+
+// With "JA" the shared table of the main and consolation knock-outs, with its discipline fields;
+// otherwise the system's own table.
+void rebuildNamed(OccupancyProgram program, store::Session& session, const QString& ownTable,
+                  const QString& bracketTable, const QString& drawSize, const QString& ja) {
+    const bool withDiscipline = store::trimmedEquals(ja, u"JA");
+    store::Table& target = session.get(withDiscipline ? QStringLiteral("Hpt_Tro_Tisch") : ownTable);
+    rebuildOccupancy(program, session, target, bracketTable, drawSize, withDiscipline);
+}
+
+}  // namespace
+
 void tischbelHptTroNeu(store::Session& session, const QString& bracketTable,
                        const QString& drawSize, const QString& ja) {
-    const bool withDiscipline = store::trimmedEquals(ja, u"JA");
-    store::Table& target = session.get(withDiscipline ? QStringLiteral("Hpt_Tro_Tisch")
-                                                      : QStringLiteral("Top24Tisch"));
-    rebuildOccupancy(OccupancyProgram::HptTro, session, target, bracketTable, drawSize,
-                     withDiscipline);
+    rebuildNamed(OccupancyProgram::HptTro, session, QStringLiteral("Top24Tisch"), bracketTable,
+                 drawSize, ja);
 }
 
 void tischbelTop24aNeu(store::Session& session, const QString& bracketTable,
                        const QString& drawSize, const QString& ja) {
-    const bool withDiscipline = store::trimmedEquals(ja, u"JA");
-    store::Table& target = session.get(withDiscipline ? QStringLiteral("Hpt_Tro_Tisch")
-                                                      : QStringLiteral("Top24aTisch"));
-    rebuildOccupancy(OccupancyProgram::Top24a, session, target, bracketTable, drawSize,
-                     withDiscipline);
+    rebuildNamed(OccupancyProgram::Top24a, session, QStringLiteral("Top24aTisch"), bracketTable,
+                 drawSize, ja);
 }
 
 void tischbelTop48Neu(store::Session& session) {
