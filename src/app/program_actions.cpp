@@ -7,7 +7,7 @@
 #include "federation/new_tournament_import.h"
 #include "federation/participant_update.h"
 #include "federation/rating_list.h"
-#include "knockout/common/table_occupancy.h"
+#include "knockout/engine/table_occupancy.h"
 #include "participants/print_dialog_excel.h"
 #include "participants/print_dialog_sheet.h"
 #include "platform/outcome.h"
@@ -50,7 +50,7 @@ void wireProgramActions() {
     // The new-tournament screen carries the federation's import buttons.
     setClickTtActions(federationActions());
     // The structure check of every start and restore fills the occupancy from the knock-outs.
-    setOccupancyRebuild(knockout::rebuildHptTroOccupancy);
+    setOccupancyRebuild(knockout::engine::rebuildHptTroOccupancy);
 }
 
 }  // namespace shell
