@@ -9,6 +9,7 @@
 #include "engine_fixture.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/engine/ko8_layout.h"
+#include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top24a_layout.h"
 #include "knockout/engine/top24b_layout.h"
 #include "shell/table_defs.h"
@@ -61,6 +62,14 @@ class RandomDraw {
     }
 
   private:
+    OccupancySource source() const {
+        const System sys = layout_.system;
+        const OccupancyProgram program = sys == System::Top48    ? OccupancyProgram::Top48
+                                         : sys == System::Top24A ? OccupancyProgram::Top24a
+                                                                 : OccupancyProgram::HptTro;
+        return {program, &b_.bracket, disc_.feld816, !disc_.feld816.isEmpty()};
+    }
+
     void seed(Top48Bench& b) {
         std::vector<SlotName> starts;
         for (const StartSpec& s : layout_.starts) starts.push_back(s.slot);
