@@ -77,6 +77,7 @@ class RandomDraw {
         std::shuffle(starts.begin(), starts.end(), pick);
         for (size_t i = empties_; i < starts.size(); ++i) b.seed(starts[i], key_);
         seeded_ = int(starts.size()) - empties_;
+        if (layout_.rules.autoByesFirstRound) b.engine->autoByesFirstRound(b.part(key_));
     }
 
     template <class T>
@@ -265,9 +266,8 @@ TEST(EngineRandomDraws, Top24VariantAPlaysToTheEndWithEveryPlayerPlacedOnce) {
     playMany(top24aSystem(), buildTop24aTable, 100, 5);
 }
 
-// Without empty start slots: the automatic byes of variant B come with its own tests.
 TEST(EngineRandomDraws, Top24VariantBPlaysToTheEndWithEveryPlayerPlacedOnce) {
-    playMany(top24bSystem(), buildTop24bTable, 100, 0);
+    playMany(top24bSystem(), buildTop24bTable, 100, 5);
 }
 
 }  // namespace
@@ -285,7 +285,7 @@ store::Table eight(const QString& path) {
 }
 
 TEST(EngineRandomDraws, SixteenPlayerHalvesPlayToTheEndWithEveryPlayerPlacedOnce) {
-    playMany(ko16System(), sixteen, 100, 0, {7, &tables::hptTroTisch(), QStringLiteral("16er")});
+    playMany(ko16System(), sixteen, 100, 5, {7, &tables::hptTroTisch(), QStringLiteral("16er")});
 }
 
 TEST(EngineRandomDraws, EightPlayerHalvesPlayToTheEndWithEveryPlayerPlacedOnce) {

@@ -163,6 +163,74 @@ void BracketState::releaseSlot(const PartitionRef& p, SlotName s, bool keepPlan)
     if (st == kPlayed) voidMatch(*m, keepPlan);
 }
 
+bool BracketState::giveBye(const MatchRef& m) {
+    const PartitionRef& p = m.part;
+    const SlotName a = m.match.upper, b = m.match.lower;
+    if (state(p, a) != kReady || state(p, b) != kReady) return false;
+    const bool hasA = !name(p, a).isEmpty(), hasB = !name(p, b).isEmpty();
+    if (hasA == hasB) return false;
+    const SlotName present = hasA ? a : b;
+    if (holdsCallMarker(p, present)) return false;
+    const int mr = matchRow(m);
+    if (!bracket.trimmed(mr, "Gew").isEmpty()) return false;
+    bracket.setText(mr, "Gew", name(p, present));
+    bracket.setInteger(mr, "G_Nr1", number(p, present));
+    bracket.setBlank(mr, "Ergebnis");
+    setParticipants(m, kPlayed);
+    return true;
+}
+
+bool BracketState::autoByesAfterResult(const PartitionRef& p) {
+    auto S = [](char letter, int n) { return SlotName{letter, n}; };
+    auto filled = [&](SlotName s) { return holdsPlayer(p, s); };
+    auto all = [&](std::initializer_list<int> numbers) {
+        for (int n : numbers)
+            if (!filled(S('R', n))) return false;
+        return true;
+    };
+    auto byeOf = [&](SlotName s) {
+        const auto m = matchFrom(p, s);
+        return m && giveBye(*m);
+    };
+    auto mark = [&](SlotName s) {
+        if (number(p, s) == -98) return false;
+        setOccupant(p, s, {}, -98);
+        return true;
+    };
+    bool changed = false;
+    const bool firstRound = all({2, 6, 10, 14, 18, 22, 26, 30});
+    const bool secondRound = all({4, 12, 20, 28});
+    const int entries[4][2] = {{2, 6}, {10, 14}, {18, 22}, {26, 30}};
+    if (firstRound) {
+        for (const auto& e : entries) {
+            for (int n : e)
+                if (!filled(S('S', n))) changed |= mark(S('S', n));
+            for (int n : e)
+                if (filled(S('S', n))) changed |= byeOf(S('S', n));
+        }
+    }
+    bool firstMatchesDone = true;
+    const int winners[4] = {4, 12, 20, 28};
+    for (int i = 0; i < 4; ++i) {
+        const SlotName w = S('S', winners[i]);
+        if (filled(w)) continue;
+        if (number(p, S('S', entries[i][0])) == -98 && number(p, S('S', entries[i][1])) == -98)
+            changed |= mark(w);
+        firstMatchesDone = false;
+    }
+    if (firstMatchesDone)
+        for (int n : {33, 35, 37, 39})
+            if (filled(S('P', n))) changed |= byeOf(S('P', n));
+    if (secondRound) {
+        for (const auto& pair : {std::pair{4, 12}, std::pair{20, 28}}) {
+            const SlotName a = S('S', pair.first), b = S('S', pair.second);
+            if (!filled(a) && number(p, a) == -98 && filled(b)) changed |= byeOf(b);
+            if (!filled(b) && number(p, b) == -98 && filled(a)) changed |= byeOf(a);
+        }
+    }
+    return changed;
+}
+
 void BracketState::voidMatch(const MatchRef& m, bool keepPlan) {
     const PartitionRef& p = m.part;
     const int loser = loserOf(m);

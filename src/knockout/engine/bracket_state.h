@@ -83,6 +83,14 @@ class BracketState {
     // every loser route.
     void releaseSlot(const PartitionRef& p, SlotName s, bool keepPlan);
     void voidMatch(const MatchRef& m, bool keepPlan);
+    // A pair with exactly one player, both ready, and an empty winner slot: the player moves
+    // on without a result. A call marker counts as a player. False when it is no such pair.
+    bool giveBye(const MatchRef& m);
+    // The byes of later rounds that follow from the results so far (Top24 B and the
+    // sixteen-player draws): consolation slots nobody can reach get -98, their opponents move
+    // on. True when anything changed.
+    bool autoByesAfterResult(const PartitionRef& p);
+
     // The loser of a decided match (0: a bye).
     int loserOf(const MatchRef& m) const;
 

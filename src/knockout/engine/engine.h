@@ -101,6 +101,9 @@ class Engine {
     // Every first-round pair of the start draws with exactly one player and an empty winner
     // slot: the player moves on.
     OpResult autoByesFirstRound(const PartitionRef& p);
+    // The byes of later rounds that the results make certain (the systems with that rule run
+    // it after every result themselves).
+    OpResult autoByesAfterResult(const PartitionRef& p);
 
     // Start players.
     // Why a start slot may not be replaced now; empty when it may.

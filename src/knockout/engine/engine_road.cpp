@@ -127,6 +127,7 @@ OpResult Engine::enterResult(const MatchRef& m) {
     if (L_.rules.clearR1OnResult) w.bracket.setText(mr, "R1", QStringLiteral(" "));
     if (m.match.route) w.setOccupant(p, m.match.route->to, w.name(p, lose), w.number(p, lose));
     w.setParticipants(m, kPlayed);
+    if (L_.rules.autoByesAfterResult) w.autoByesAfterResult(p);
     OpResult r;
     r.bracketChanged = true;
     return commit(w, r);
@@ -190,6 +191,7 @@ OpResult Engine::changeWinner(const MatchRef& m) {
     w.bracket.setInteger(mr, "G_Nr1", w.number(p, win));
     if (L_.rules.clearR1OnResult) w.bracket.setText(mr, "R1", QStringLiteral(" "));
     if (m.match.route) w.setOccupant(p, m.match.route->to, w.name(p, lose), w.number(p, lose));
+    if (L_.rules.autoByesAfterResult) w.autoByesAfterResult(p);
     return commit(w, r);
 }
 

@@ -70,11 +70,7 @@ OpResult Engine::bye(const MatchRef& m) {
                            QStringLiteral("ACHTUNG:"), true, false};
         if (!prompts_.confirm(ask)) return {};
     }
-    const int mr = w.matchRow(m);
-    w.bracket.setText(mr, "Gew", w.name(p, present));
-    w.bracket.setInteger(mr, "G_Nr1", w.number(p, present));
-    w.bracket.setBlank(mr, "Ergebnis");
-    w.setParticipants(m, kPlayed);
+    if (!w.giveBye(m)) return {};
     OpResult r;
     r.bracketChanged = true;
     return commit(w, r);
@@ -99,6 +95,14 @@ OpResult Engine::autoByesFirstRound(const PartitionRef& p) {
         r.bracketChanged = true;
     }
     if (!r.bracketChanged) return {};
+    return commit(w, r);
+}
+
+OpResult Engine::autoByesAfterResult(const PartitionRef& p) {
+    Work w(L_, t_, Work::Change);
+    if (!w.autoByesAfterResult(p)) return {};
+    OpResult r;
+    r.bracketChanged = true;
     return commit(w, r);
 }
 

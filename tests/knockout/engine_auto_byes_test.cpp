@@ -1,0 +1,90 @@
+// The byes that the results of Top24 variant B (and the sixteen-player draws, which share its
+// slot names) make certain: -98 on consolation slots nobody can reach, the opponent moves on.
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+#include "knockout/engine/top24b_layout.h"
+
+using namespace knockout::engine;
+using namespace knockout::engine::testing;
+
+namespace {
+
+struct Top24B : Top48Bench {
+    Top24B() : Top48Bench(top24bSystem(), buildTop24bTable(QStringLiteral("Top24_KO.dbf"))) {}
+    // Every start slot but the given ones, then the automatic first-round byes.
+    void seedAllBut(std::initializer_list<const char*> empty) {
+        for (const StartSpec& st : layout.starts) {
+            bool skip = false;
+            for (const char* e : empty) skip |= st.slot == slot(e);
+            if (!skip) seed(st.slot, "H");
+        }
+        engine->autoByesFirstRound(part("H"));
+    }
+    void playFirstRound() {
+        for (int n = 1; n <= 29; n += 4) {
+            const std::string s = "R" + std::to_string(n);
+            if (engine->readiness(match(s.c_str(), "H")) == Readiness::Ready)
+                play(s.c_str(), 1, Winner::A, "H");
+        }
+    }
+};
+
+TEST(EngineAutoByes, AFirstRoundByeLeavesItsConsolationEntryToNobody) {
+    Top24B b;
+    b.seedAllBut({"R3"});
+    EXPECT_EQ(b.num("R2", "G_Nr1", "H"), 1);
+    EXPECT_EQ(b.text("R1", "Farb1", "H"), "w");
+    EXPECT_EQ(b.text("R2", "Farb2", "H"), "g+");
+    EXPECT_EQ(b.num("S2", "G_Nr1", "H"), 0);  // not yet: the first round is not complete
+    b.playFirstRound();
+    EXPECT_EQ(b.num("S2", "G_Nr1", "H"), -98);
+    EXPECT_TRUE(b.text("S2", "Gew", "H").isEmpty());
+    EXPECT_EQ(b.num("S4", "G_Nr1", "H"), b.num("S6", "G_Nr1", "H"));  // S6 moved on by bye
+    EXPECT_EQ(b.text("S6", "Farb2", "H"), "w");
+    EXPECT_TRUE(b.engine->check().isEmpty());
+}
+
+TEST(EngineAutoByes, TwoByesInOneQuarterPassTheConsolationOnToItsSemifinal) {
+    Top24B b;
+    b.seedAllBut({"R3", "R7"});
+    b.playFirstRound();
+    EXPECT_EQ(b.num("S2", "G_Nr1", "H"), -98);
+    EXPECT_EQ(b.num("S6", "G_Nr1", "H"), -98);
+    EXPECT_EQ(b.num("S4", "G_Nr1", "H"), -98);
+    // The second round decided: whoever reaches S12 moves on to S8 by bye.
+    b.play("R2", 2, Winner::A, "H");
+    b.play("R10", 3, Winner::A, "H");
+    b.play("R18", 4, Winner::A, "H");
+    b.play("R26", 5, Winner::A, "H");
+    b.play("S10", 6, Winner::A, "H");
+    EXPECT_GT(b.num("S12", "G_Nr1", "H"), 0);
+    EXPECT_EQ(b.num("S8", "G_Nr1", "H"), b.num("S12", "G_Nr1", "H"));
+    EXPECT_TRUE(b.engine->check().isEmpty());
+}
+
+TEST(EngineAutoByes, APairOfNobodyKeepsTheFirstRoundIncomplete) {
+    Top24B b;
+    b.seedAllBut({"R1", "R3"});
+    b.playFirstRound();
+    EXPECT_EQ(b.num("R2", "G_Nr1", "H"), 0);
+    for (const char* s : {"S2", "S6", "S10"}) EXPECT_NE(b.num(s, "G_Nr1", "H"), -98) << s;
+}
+
+TEST(EngineAutoByes, UndoingAByeIsRefusedWhileItsConsequenceIsDecided) {
+    Top24B b;
+    b.seedAllBut({"R3"});
+    b.playFirstRound();  // S2 -98, S6 moved on to S4 by bye
+    const QByteArray before = b.bracket.fileBytes();
+    b.engine->undoBye(b.part("H"), slot("R2"), slot("R3"));
+    EXPECT_EQ(b.bracket.fileBytes(), before);
+
+    // Before the first round was complete the -98 was not there: the bye is undone.
+    Top24B c;
+    c.seedAllBut({"R3"});
+    c.engine->undoBye(c.part("H"), slot("R2"), slot("R3"));
+    EXPECT_EQ(c.num("R2", "G_Nr1", "H"), 0);
+    EXPECT_EQ(c.text("R1", "Farb1", "H"), "g+");
+}
+
+}  // namespace
