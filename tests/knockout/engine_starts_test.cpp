@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "knockout/engine/ko16_layout.h"
+#include "knockout/engine/ko8_layout.h"
+#include "shell/table_defs.h"
 
 using namespace knockout::engine;
 using namespace knockout::engine::testing;
@@ -144,6 +147,33 @@ TEST(EngineStarts, RemovingAPlayerAsksAndFreesHisListRow) {
     EXPECT_EQ(listRow(b, 25), -1);
     b.seed(slot("F3"));  // the freed row is used again
     EXPECT_EQ(listRow(b, 26), row);
+}
+
+}  // namespace
+
+namespace {
+
+// The eight-player draws allow moves between main and consolation draw of one discipline; the
+// other systems keep a player in his partition.
+TEST(EngineStarts, EightPlayerMovesCrossFromMainToConsolation) {
+    Top48Bench b(ko8System(),
+                 *firstDisciplineTable(QStringLiteral("KO_Hpt8_Tro8.dbf"), ko8System(), 2,
+                                       QStringLiteral("Herren"), QStringLiteral("H")),
+                 2, &tables::hptTroTisch(), QStringLiteral("8er"));
+    b.seed(slot("R1"), "H");
+    b.engine->moveOrSwap(b.part("H"), slot("R1"), b.part("D"), slot("R3"));
+    EXPECT_TRUE(b.text("R1", "Spi", "H").isEmpty());
+    EXPECT_EQ(b.text("R3", "Spi", "D"), "Spieler 1");
+    EXPECT_EQ(b.num("R3", "Lfd_nr", "D"), 18);
+
+    Top48Bench s(ko16System(),
+                 *firstDisciplineTable(QStringLiteral("KO_Hpt_Tro.dbf"), ko16System(), 2,
+                                       QStringLiteral("Herren"), QStringLiteral("H")),
+                 2, &tables::hptTroTisch(), QStringLiteral("16er"));
+    s.seed(slot("R1"), "H");
+    const QByteArray before = s.bracket.fileBytes();
+    s.engine->moveOrSwap(s.part("H"), slot("R1"), s.part("D"), slot("R3"));
+    EXPECT_EQ(s.bracket.fileBytes(), before);
 }
 
 }  // namespace
