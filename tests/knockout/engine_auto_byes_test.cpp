@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "knockout/engine/ko16_layout.h"
 #include "knockout/engine/top24b_layout.h"
+#include "shell/table_defs.h"
 
 using namespace knockout::engine;
 using namespace knockout::engine::testing;
@@ -85,6 +87,56 @@ TEST(EngineAutoByes, UndoingAByeIsRefusedWhileItsConsequenceIsDecided) {
     c.engine->undoBye(c.part("H"), slot("R2"), slot("R3"));
     EXPECT_EQ(c.num("R2", "G_Nr1", "H"), 0);
     EXPECT_EQ(c.text("R1", "Farb1", "H"), "g+");
+}
+
+}  // namespace
+
+namespace {
+
+// Top24 B and the sixteen-player draws share the slot names: R1-R3 changes its winner after
+// its winner won R2-R6 and R4-R12 was called.
+TEST(EngineVoidSharedLayouts, AFirstRoundChangeCancelsTheSecondRoundAndTheCalledQuarterFinal) {
+    struct Case {
+        const char* what;
+        const SystemLayout& layout;
+        store::Table (*build)();
+    };
+    const Case cases[] = {
+        {"Top24 B", top24bSystem(), [] { return buildTop24bTable(QStringLiteral("T.dbf")); }},
+        {"sixteen", ko16System(),
+         [] {
+             return *firstDisciplineTable(QStringLiteral("K.dbf"), ko16System(), 1,
+                                          QStringLiteral("Herren"), QStringLiteral("H"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool main = c.layout.system == System::Ko16;
+        Top48Bench b(c.layout, c.build(), main ? 1 : 0, main ? &tables::hptTroTisch() : nullptr,
+                     main ? QStringLiteral("16er") : QString());
+        b.engine->setWinningGames(3);
+        for (const StartSpec& st : c.layout.starts) b.seed(st.slot, "H");
+        for (const char* m : {"R1", "R5", "R9", "R13"}) b.play(m, 1, Winner::A, "H");
+        b.play("R2", 2, Winner::A, "H");
+        b.play("R10", 3, Winner::A, "H");
+        b.callHand("R4", 4, "H");
+        const int oldLoserR2 = int(b.num("P25", "Lfd_nr", "H"));
+        ASSERT_GT(oldLoserR2, 0);
+
+        b.prompts.scores.push_back(ScoreResult{QStringLiteral("5,6,7"), Winner::B});
+        b.prompts.answers.push_back(true);
+        b.engine->changeWinner(b.match("R1", "H"));
+        EXPECT_EQ(b.num("R2", "G_Nr1", "H"), 2);
+        EXPECT_EQ(b.text("R2", "Farb2", "H"), "g+");
+        EXPECT_EQ(b.text("R6", "Farb2", "H"), "g+");
+        EXPECT_EQ(b.text("R12", "Farb2", "H"), "g+");
+        EXPECT_TRUE(b.text("R4", "Gew", "H").isEmpty());
+        EXPECT_TRUE(b.text("R8", "Gew", "H").isEmpty());  // the call marker is gone
+        EXPECT_TRUE(b.tables.trimmed(3, "Spieler1").isEmpty());
+        EXPECT_EQ(b.num("P25", "Lfd_nr", "H"), 0);  // the R2-R6 loser is withdrawn
+        EXPECT_EQ(b.num("S2", "G_Nr1", "H"), 1);    // the new first-round loser
+        EXPECT_TRUE(b.engine->check().isEmpty()) << b.engine->check().join("; ").toStdString();
+    }
 }
 
 }  // namespace
