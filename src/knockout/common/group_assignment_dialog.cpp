@@ -57,8 +57,9 @@ platform::DropList* groupList(QWidget* parent, const char* member) {
     list->setColumnHidden(2, true);
     list->setFont(fixedFont());
     platform::fitRowsToFont(list);
-    list->fitColumns({4, 2}, true);
-    list->setMinimumHeight(260);
+    list->fitColumns({5, 3}, true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setMinimumSize(list->sizeHint().width(), 260);
     return list;
 }
 
