@@ -11,6 +11,7 @@
 #include "knockout/common/discipline_create.h"
 #include "knockout/common/discipline_delete.h"
 #include "knockout/common/disciplines.h"
+#include "knockout/common/list_font.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
 #include "platform/outcome.h"
@@ -69,9 +70,7 @@ void Hpt_Tro_AkCode::buildControls() {
     list_ = new QListWidget(box);
     list_->setObjectName(QStringLiteral("List1"));
     list_->setToolTip(QStringLiteral("DblClick auf ausgewählte Disziplin !"));
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::TypeWriter);
-    list_->setFont(fixed);
+    list_->setFont(listFont());
     platform::fitRowsToFont(list_);
     list_->setMinimumSize(260, 300);
     connect(list_, &QListWidget::itemDoubleClicked, this,

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "knockout/common/group_name_check.h"
+#include "knockout/common/list_font.h"
 #include "platform/drop_list.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
@@ -33,12 +34,6 @@ namespace {
 const QString kRuvDef = QStringLiteral("ruv_def");
 const QString kTtAusw = QStringLiteral("tt_ausw");
 
-QFont fixedFont() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    return f;
-}
-
 QLabel* text(const QString& caption, QWidget* parent) {
     auto* l = new QLabel(caption, parent);
     l->setWordWrap(true);
@@ -55,7 +50,7 @@ platform::DropList* groupList(QWidget* parent, const char* member) {
     list->setToolTip(QStringLiteral("DblClick zum entfernen."));
     list->setHeaderHidden(true);
     list->setColumnHidden(2, true);
-    list->setFont(fixedFont());
+    list->setFont(listFont());
     platform::fitRowsToFont(list);
     list->fitColumns({5, 3}, true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -138,7 +133,7 @@ void Hpt_Tro_Gru_Def::buildControls(const QString& name) {
     list1_->setHeaderHidden(true);
     list1_->setRootIsDecorated(false);
     list1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list1_->setFont(fixedFont());
+    list1_->setFont(listFont());
     platform::fitRowsToFont(list1_);
     list1_->setMinimumSize(150, 260);
     connect(list1_, &QTreeWidget::itemDoubleClicked, this, &Hpt_Tro_Gru_Def::cmdAdd);
@@ -195,7 +190,7 @@ void Hpt_Tro_Gru_Def::buildControls(const QString& name) {
     lblAnz_->setObjectName(QStringLiteral("Lbl_Anz"));
     lblAnz2_ = new QLabel(this);
     lblAnz2_->setObjectName(QStringLiteral("Lbl_Anz2"));
-    for (QLabel* l : {lblAnz_, lblAnz2_}) l->setFont(fixedFont());
+    for (QLabel* l : {lblAnz_, lblAnz2_}) l->setFont(listFont());
 
     auto* save = platform::namedButton(this, "Cmd_Speichern", QStringLiteral("&Speichern"), {},
                                        AutoDefault::Off);
