@@ -32,7 +32,7 @@ class Hpt_Tro_AkCode : public QDialog {
     Hpt_Tro_AkCode(Mode mode, DrawKind kind, DisciplineHost& host, QWidget* parent = nullptr,
                    DisciplineBlockBuilder build = appendDisciplineBlock);
 
-    // Closes a picker still open, then opens a new one beside the window.
+    // Closes a picker still open, then shows a new one over the window.
     static Hpt_Tro_AkCode* openFor(Mode mode, DrawKind kind, DisciplineHost& host, QWidget* parent,
                                    DisciplineBlockBuilder build = appendDisciplineBlock);
 
