@@ -5,6 +5,7 @@
 #include "discipline_fixture.h"
 #include "knockout/common/discipline_create.h"
 #include "knockout/common/discipline_delete.h"
+#include "support/immutable_file.h"
 #include "support/qt_print.h"
 #include "support/strings.h"
 
@@ -369,4 +370,30 @@ TEST(DeleteDiscipline, ABrokenTableIsRefusedWithNothingDeleted) {
     EXPECT_EQ(readFile(tmp.folder().find(QStringLiteral("Tln_Hpt8_Tro8.dbf"))), players);
     EXPECT_EQ(window.repaints, 0);
     EXPECT_FALSE(window.playersChanged);
+}
+
+TEST(CreateDiscipline, ABracketFileThatCannotBeReplacedChangesNothing) {
+    TempFolder tmp;
+    writeBracket(tmp, DrawKind::Ko8, {{1, "Jungen U15", "J U15"}});
+    const QString file = tmp.folder().find(QStringLiteral("KO_Hpt8_Tro8.dbf"));
+    StandInWindow window(tmp.folder());
+    window.load(DrawKind::Ko8);
+    ImmutableFile held(file);
+    if (!held.active()) GTEST_SKIP() << "the file system cannot hold a file unchangeable";
+
+    const platform::Outcome created =
+        knockout::createDiscipline(window, DrawKind::Ko8, ageClass("Damen", "Damen"));
+    EXPECT_FALSE(created.done);
+    ASSERT_EQ(created.messages.size(), 1u);
+    EXPECT_TRUE(created.messages[0].text.contains(u"KO_Hpt8_Tro8"))
+        << created.messages[0].text.toStdString();
+    const platform::Outcome deleted =
+        knockout::deleteDiscipline(window, DrawKind::Ko8, window.arr[0]);
+    EXPECT_FALSE(deleted.done);
+    // The window's table and list are as they were, so nothing wrong is written later.
+    EXPECT_EQ(window.session().find(QStringLiteral("KO_Hpt8_Tro8"))->recordCount(), 32);
+    EXPECT_EQ(names(window.arr), QStringList{s("1 Jungen U15")});
+    EXPECT_EQ(window.aktiv, 0);
+    EXPECT_EQ(window.repaints, 0);
+    EXPECT_FALSE(window.bracketChanged);
 }
