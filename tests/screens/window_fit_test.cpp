@@ -27,6 +27,9 @@
 #include "groupstage/info_input_erg.h"
 #include "groupstage/rally_point_dialog.h"
 #include "groupstage/ruv_hpt.h"
+#include "knockout/common/discipline_picker.h"
+#include "knockout/common/group_assignment_dialog.h"
+#include "knockout/discipline_fixture.h"
 #include "participants/age_class_rename_dialog.h"
 #include "participants/chosen_fields_dialog.h"
 #include "participants/participant_actions.h"
@@ -169,4 +172,18 @@ TEST_F(Windows, FederationWindowsFit) {
 TEST_F(Windows, PreviewWindowsFit) {
     check(new platform::PreviewForm, "PreviewForm");
     check(new platform::Preview2_Form, "Preview2_Form");
+}
+
+TEST_F(Windows, KnockoutDialogsFit) {
+    session.closeAll();
+    StandInWindow window(tournament.folder());
+    using knockout::Hpt_Tro_AkCode;
+    // Without a discipline the picker opens on the age classes, with its check box.
+    check(new Hpt_Tro_AkCode(Hpt_Tro_AkCode::Mode::Disziplin, knockout::DrawKind::Ko16, window),
+          "discipline picker, age classes");
+    check(new Hpt_Tro_AkCode(Hpt_Tro_AkCode::Mode::Loeschen, knockout::DrawKind::Ko8, window),
+          "discipline picker, deleting");
+    check(knockout::Hpt_Tro_Gru_Def::openFor(knockout::DrawKind::Ko16, 1,
+                                             QStringLiteral("Jungen 15"), session),
+          "group assignment");
 }

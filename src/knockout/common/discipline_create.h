@@ -1,0 +1,19 @@
+#pragma once
+
+#include "knockout/common/age_class_cursor.h"
+#include "knockout/common/discipline_block.h"
+#include "knockout/common/discipline_host.h"
+#include "knockout/common/discipline_kind.h"
+#include "platform/outcome.h"
+
+namespace knockout {
+
+// Creates a discipline of the chosen age class in the host's bracket table (created when its
+// file is missing): numbered 1 in an empty list, else the last row's number + 1; appended to
+// the host's list, made current, built by `build`, saved and shown. Refused, with nothing
+// changed, for the separator row (silently), a name that is a discipline already, a table that
+// holds no whole number of disciplines, and a number beyond the group-definition code.
+platform::Outcome createDiscipline(DisciplineHost& host, DrawKind kind, const AgeClassRow& row,
+                                   const DisciplineBlockBuilder& build = appendDisciplineBlock);
+
+}  // namespace knockout

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "knockout/common/discipline_host.h"
+#include "knockout/common/discipline_kind.h"
+#include "platform/messages.h"
+#include "platform/outcome.h"
+
+namespace knockout {
+
+// The question asked before a discipline is deleted.
+platform::Message deleteQuestion(const Discipline& d);
+
+// Deletes the discipline with everything that belongs to it, once the operator said Yes: its
+// bracket rows (by name; the later blocks move up), its rows in the player tables, its group
+// definitions in `ruv_def` and the occupied tables of its matches in `Hpt_Tro_Tisch`; missing
+// player, definition or occupancy files are skipped. Then the host's list is built anew from the
+// table, the host shows no discipline when this one was shown, and repaints. Refused with
+// nothing changed when the bracket table is not open, holds no whole number of disciplines or
+// cannot be written.
+platform::Outcome deleteDiscipline(DisciplineHost& host, DrawKind kind, const Discipline& d);
+
+}  // namespace knockout
