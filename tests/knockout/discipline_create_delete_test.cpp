@@ -1,6 +1,8 @@
 // Creating and deleting a discipline of the main and consolation knock-outs, against a stand-in
 // of the window that opens the picker.
 #include <gtest/gtest.h>
+#include "knockout/engine/bracket_builder.h"
+#include "knockout/engine/ko16_layout.h"
 
 #include "discipline_fixture.h"
 #include "knockout/common/discipline_create.h"
@@ -247,6 +249,16 @@ TEST(CreateDiscipline, TheBlockComesFromTheBuilderGiven) {
                     .done);
     EXPECT_EQ(calls, QStringList{s("16er 5 Mädchen U18 M U18")});
     EXPECT_EQ(loadTable(tmp, QStringLiteral("KO_Hpt_Tro")).recordCount(), 192);
+    {
+        // The new block is the engine's, row for row.
+        const store::Table made = loadTable(tmp, QStringLiteral("KO_Hpt_Tro"));
+        const auto fresh = knockout::engine::firstDisciplineTable(
+            s("x.dbf"), knockout::engine::ko16System(), 5, s("Mädchen U18"), s("M U18"));
+        ASSERT_TRUE(fresh);
+        for (int r = 0; r < 96; ++r)
+            for (int f = 0; f < made.fieldCount(); ++f)
+                ASSERT_EQ(made.raw(96 + r, f), fresh->raw(r, f)) << "row " << r + 1;
+    }
     // A number already in the table gets no second block.
     store::Table t = loadTable(tmp, QStringLiteral("KO_Hpt_Tro"));
     knockout::appendDisciplineBlock(t, DrawKind::Ko16, 4, s("Damen"), s("Damen"));

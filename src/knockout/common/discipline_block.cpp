@@ -1,21 +1,17 @@
 #include "knockout/common/discipline_block.h"
 
+#include "knockout/engine/bracket_builder.h"
+#include "knockout/engine/ko16_layout.h"
+#include "knockout/engine/ko8_layout.h"
+
 namespace knockout {
 
 void appendDisciplineBlock(store::Table& bracket, DrawKind kind, int number, const QString& name,
                            const QString& ak) {
-    for (int r = 0; r < bracket.recordCount(); ++r) {
-        if (!bracket.isDeleted(r) && bracket.intOr0(r, "D_0") == number) return;
-    }
-    const int half = blockRows(kind) / 2;
-    for (int i = 0; i < blockRows(kind); ++i) {
-        const int r = bracket.appendBlank();
-        bracket.setInteger(r, "RNO", i + 1);
-        bracket.setInteger(r, "D_0", number);
-        bracket.setText(r, "D_1", i < half ? QStringLiteral("H") : QStringLiteral("D"));
-        bracket.setText(r, "Bemerkung", name);
-        bracket.setText(r, "Ak", ak);
-    }
+    // The engine adds nothing when the number is there already or does not fit.
+    engine::ko_feld_neu2(bracket,
+                         kind == DrawKind::Ko8 ? engine::ko8System() : engine::ko16System(), number,
+                         name, ak);
 }
 
 }  // namespace knockout

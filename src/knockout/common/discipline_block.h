@@ -16,8 +16,8 @@ namespace knockout {
 using DisciplineBlockBuilder = std::function<void(store::Table& bracket, DrawKind kind, int number,
                                                   const QString& name, const QString& ak)>;
 
-// The builder the picker uses unless it is given another: for now the block's rows with only
-// `RNO` (1.. within the block), the half `D_1` ("H", then "D") and the discipline fields written.
+// The builder the picker uses unless it is given another: the bracket engine's block of the
+// kind's layout, every row of both draws as freshly built.
 void appendDisciplineBlock(store::Table& bracket, DrawKind kind, int number, const QString& name,
                            const QString& ak);
 
