@@ -1,12 +1,12 @@
 // Creating and deleting a discipline of the main and consolation knock-outs, against a stand-in
 // of the window that opens the picker.
 #include <gtest/gtest.h>
-#include "knockout/engine/bracket_builder.h"
-#include "knockout/engine/ko16_layout.h"
 
 #include "discipline_fixture.h"
 #include "knockout/common/discipline_create.h"
 #include "knockout/common/discipline_delete.h"
+#include "knockout/engine/bracket_builder.h"
+#include "knockout/engine/ko16_layout.h"
 #include "support/immutable_file.h"
 #include "support/qt_print.h"
 #include "support/strings.h"
