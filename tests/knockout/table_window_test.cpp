@@ -39,6 +39,12 @@ const store::Layout& top24aTisch() {
     return l;
 }
 
+// The colour drawn behind a row's boxes, beside the player names.
+QColor drawnColour(knockout::TableWindow* w, int row) {
+    const QImage drawn = frameOf(w, row)->grab().toImage();
+    return drawn.pixelColor(drawn.width() - 20, drawn.height() / 4);
+}
+
 using TableWindows = TableWindowTest;
 
 }  // namespace
@@ -131,9 +137,7 @@ TEST_F(TableWindows, EightPlayerRowsAreYellowTheOthersGrey) {
     EXPECT_EQ(boxText(w, 2, "Spieler1"), QString());
     const QColor yellow(255, 255, 0), grey(228, 228, 228);
     for (const auto& [row, colour] : {std::pair{0, yellow}, {1, grey}, {2, grey}}) {
-        QWidget* frame = frameOf(w, row);
-        EXPECT_TRUE(frame->autoFillBackground()) << row;
-        EXPECT_EQ(frame->palette().color(QPalette::Window), colour) << row;
+        EXPECT_EQ(drawnColour(w, row), colour) << row;
     }
 
     // The Top tables have no row colours.
@@ -369,7 +373,7 @@ TEST_F(TableWindows, ARefreshShowsTheTablesAsTheyAreNow) {
     EXPECT_EQ(boxText(w, 3, "Spieler1"), QString());  // until the owner refreshes
     w->refresh();
     EXPECT_EQ(boxText(w, 3, "Spieler1"), QStringLiteral("Anna"));
-    EXPECT_EQ(frameOf(w, 3)->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(drawnColour(w, 3), QColor(255, 255, 0));
 
     // The occupancy grew to table 30.
     {
@@ -385,7 +389,7 @@ TEST_F(TableWindows, ARefreshShowsTheTablesAsTheyAreNow) {
     w->refresh();
     EXPECT_EQ(namedChild<QTableWidget>(w, "Grid1")->rowCount(), 30);
     EXPECT_EQ(boxText(w, 3, "Spieler1"), QString());
-    EXPECT_EQ(frameOf(w, 3)->palette().color(QPalette::Window), QColor(228, 228, 228));
+    EXPECT_EQ(drawnColour(w, 3), QColor(228, 228, 228));
     EXPECT_EQ(boxText(w, 29, "Tisch"), QStringLiteral("30"));
     EXPECT_EQ(boxText(w, 29, "Spieler2"), QStringLiteral("Dora"));
 

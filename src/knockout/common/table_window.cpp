@@ -160,6 +160,8 @@ void TableWindow::showRows() {
             QPalette p = frame->palette();
             p.setColor(QPalette::Window, s.achter ? kEightPlayerRow : kOtherRow);
             frame->setPalette(p);
+            // Inside the grid a widget would take the grid's white base.
+            frame->setBackgroundRole(QPalette::Window);
             frame->setAutoFillBackground(true);
         }
     }
