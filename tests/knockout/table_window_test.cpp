@@ -10,7 +10,6 @@
 #include "platform/screen_fit.h"
 #include "platform/window_checks.h"
 #include "shell/table_defs.h"
-#include "store/layout_text.h"
 #include "table_window_fixture.h"
 
 using knockout::Tisch48_Belegung;
@@ -25,17 +24,15 @@ const QString kTop24a = QStringLiteral("Top24aTisch.dbf");
 const QString kWinner = QStringLiteral("Gewinner eintragen");
 const QString kBack = QStringLiteral("Spiel geht zurück");
 
+// Top24aTisch: the Top48 tables without the half.
 const store::Layout& top24aTisch() {
-    static const store::Layout l = store::parseLayout(QStringLiteral(R"(
-        Tisch     C 2
-        Spieler1  C 22
-        Spieler2  C 22
-        SpiNr1    N 3
-        SpiNr2    N 3
-        D_1       C 1
-        Feldname  C 3
-        Aufruf_am T
-    )"));
+    static const store::Layout l = [] {
+        store::Layout out = knockout::engine::testing::top48TischLayout();
+        std::erase_if(out, [](const store::FieldDef& f) {
+            return f.name.compare(u"D_2", Qt::CaseInsensitive) == 0;
+        });
+        return out;
+    }();
     return l;
 }
 
