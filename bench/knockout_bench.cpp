@@ -18,7 +18,7 @@
 #include "knockout/engine/engine.h"
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/top48_layout.h"
-#include "store/layout_text.h"
+#include "knockout/engine/top48_work_tables.h"
 
 using namespace knockout::engine;
 
@@ -39,21 +39,6 @@ class BenchPrompts : public Prompts {
     void notify(const Notice&) override {}
 };
 
-const store::Layout& tischLayout() {
-    static const store::Layout l = store::parseLayout(QStringLiteral(R"(
-        Tisch C 2
-        Spieler1 C 22
-        Spieler2 C 22
-        SpiNr1 N 3
-        SpiNr2 N 3
-        D_1 C 1
-        D_2 C 2
-        Feldname C 3
-        Aufruf_am T
-    )"));
-    return l;
-}
-
 struct Run {
     int saves = 0, tableSaves = 0, playerSaves = 0;
     qint64 nanos = 0;
@@ -61,7 +46,7 @@ struct Run {
 
 Run playOneSex(const QString& dir, bool save) {
     store::Table bracket = ko_feld_neu(dir + QStringLiteral("/Top48.dbf"));
-    store::Table tables(dir + QStringLiteral("/Top48Tisch.dbf"), tischLayout());
+    store::Table tables(dir + QStringLiteral("/Top48Tisch.dbf"), top48TischRecord());
     for (int t = 1; t <= 24; ++t)
         tables.setText(tables.appendBlank(), "Tisch", QString::number(t).rightJustified(2));
     store::Table players(dir + QStringLiteral("/Top48Spieler.dbf"), playerListRecord());
@@ -119,7 +104,7 @@ Run playOneSex(const QString& dir, bool save) {
 // makes one).
 qint64 writeTables(const QString& dir, const Run& run, bool all) {
     store::Table bracket = ko_feld_neu(dir + QStringLiteral("/Top48.dbf"));
-    store::Table tables(dir + QStringLiteral("/Top48Tisch.dbf"), tischLayout());
+    store::Table tables(dir + QStringLiteral("/Top48Tisch.dbf"), top48TischRecord());
     for (int t = 1; t <= 24; ++t)
         tables.setText(tables.appendBlank(), "Tisch", QString::number(t).rightJustified(2));
     store::Table players(dir + QStringLiteral("/Top48Spieler.dbf"), playerListRecord());

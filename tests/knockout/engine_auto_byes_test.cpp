@@ -25,9 +25,9 @@ struct Top24B : Top48Bench {
     }
     void playFirstRound() {
         for (int n = 1; n <= 29; n += 4) {
-            const std::string s = "R" + std::to_string(n);
-            if (engine->readiness(match(s.c_str(), "H")) == Readiness::Ready)
-                play(s.c_str(), 1, Winner::A, "H");
+            const QByteArray s = QByteArrayLiteral("R") + QByteArray::number(n);
+            if (engine->readiness(match(s.constData(), "H")) == Readiness::Ready)
+                play(s.constData(), 1, Winner::A, "H");
         }
     }
 };

@@ -10,6 +10,7 @@
 #include "knockout/engine/engine.h"
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/top48_layout.h"
+#include "knockout/engine/top48_work_tables.h"
 #include "store/dbf_table.h"
 #include "store/layout_text.h"
 
@@ -56,19 +57,9 @@ class ScriptedPrompts : public Prompts {
     }
 };
 
+// The occupancy table of the Top systems.
 inline const store::Layout& top48TischLayout() {
-    static const store::Layout l = store::parseLayout(QStringLiteral(R"(
-        Tisch     C 2
-        Spieler1  C 22
-        Spieler2  C 22
-        SpiNr1    N 3
-        SpiNr2    N 3
-        D_1       C 1
-        D_2       C 2
-        Feldname  C 3
-        Aufruf_am T
-    )"));
-    return l;
+    return top48TischRecord();
 }
 
 inline SlotName slot(const char* s) {

@@ -29,7 +29,10 @@
 #include "groupstage/ruv_hpt.h"
 #include "knockout/common/discipline_picker.h"
 #include "knockout/common/group_assignment_dialog.h"
+#include "knockout/common/tisch48_belegung.h"
+#include "knockout/common/tisch_belegung.h"
 #include "knockout/discipline_fixture.h"
+#include "knockout/engine_fixture.h"
 #include "participants/age_class_rename_dialog.h"
 #include "participants/chosen_fields_dialog.h"
 #include "participants/participant_actions.h"
@@ -186,4 +189,19 @@ TEST_F(Windows, KnockoutDialogsFit) {
     check(knockout::Hpt_Tro_Gru_Def::openFor(knockout::DrawKind::Ko16, 1,
                                              QStringLiteral("Jungen 15"), session),
           "group assignment");
+}
+
+TEST_F(Windows, TableWindowsFit) {
+    // Thirty tables: the window is 980 pixels high.
+    const auto tablesOf = [this](const QString& name, const store::Layout& layout, int count) {
+        store::Table t = store::Table::create(tournament.folder().tablePath(name), layout);
+        for (int n = 1; n <= count; ++n)
+            t.setText(t.appendBlank(), "Tisch", QString::number(n).rightJustified(2));
+        t.save();
+    };
+    tablesOf(QLatin1String(tables::kHptTroTisch), tables::hptTroTisch(), 30);
+    tablesOf(QStringLiteral("Top48Tisch.dbf"), knockout::engine::testing::top48TischLayout(), 24);
+    check(knockout::Tisch_Belegung::open(tournament.folder()), "Tisch_Belegung");
+    check(knockout::Tisch48_Belegung::open(tournament.folder(), QStringLiteral("Top48")),
+          "Tisch48_Belegung");
 }
