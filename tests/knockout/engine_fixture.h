@@ -48,10 +48,11 @@ class ScriptedPrompts : public Prompts {
   private:
     template <class T>
     static T pop(std::deque<T>& q, T none) {
-        if (q.empty()) return none;
-        T v = q.front();
-        q.pop_front();
-        return v;
+        if (!q.empty()) {
+            none = std::move(q.front());
+            q.pop_front();
+        }
+        return none;
     }
 };
 

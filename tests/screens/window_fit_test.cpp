@@ -27,6 +27,8 @@
 #include "groupstage/info_input_erg.h"
 #include "groupstage/rally_point_dialog.h"
 #include "groupstage/ruv_hpt.h"
+#include "knockout/common/player_picker.h"
+#include "knockout/picker_stand_in.h"
 #include "participants/age_class_rename_dialog.h"
 #include "participants/chosen_fields_dialog.h"
 #include "participants/participant_actions.h"
@@ -169,4 +171,11 @@ TEST_F(Windows, FederationWindowsFit) {
 TEST_F(Windows, PreviewWindowsFit) {
     check(new platform::PreviewForm, "PreviewForm");
     check(new platform::Preview2_Form, "Preview2_Form");
+}
+
+TEST_F(Windows, KnockOutPlayerPickerFits) {
+    auto host = knockout::testing::PickerStandIn::top48();
+    host->participants({{.name = "Zander", .verein = "TSV Nord", .ak = "Herren", .ttr = "987"}});
+    host->slot = {QStringLiteral("F29"), {}, QStringLiteral("39_RNo_E")};
+    check(new knockout::Hpt_Tro_E_setzen(*host), "player picker");
 }
