@@ -54,9 +54,8 @@ Placed placedIn(const CallerSpec& spec, const PickerView& view, const store::Tab
             continue;
         const QString nr = bracket.trimmed(r, "InterneNr").trimmed();
         if (!nr.isEmpty()) out.numbers.insert(nr);
-        const QString name = bracket.text(r, "Spi").left(20).trimmed();
-        // An empty slot holds nobody, whatever club the row still names.
-        if (!name.isEmpty()) out.namesAndClubs.insert(nameAndClub(name, bracket.text(r, "Verein")));
+        out.namesAndClubs.insert(
+            nameAndClub(bracket.text(r, "Spi").left(20), bracket.text(r, "Verein")));
     }
     return out;
 }

@@ -61,8 +61,7 @@ int rowWithName(const store::Table& bracket, const engine::SystemLayout& L,
         for (int r = 1; r <= L.partitionRows; ++r) {
             const int row = p.tableRow(r);
             if (bracket.intOr0(row, "D_3") > maxD3) continue;
-            const QString spi = bracket.trimmed(row, "Spi").trimmed();
-            if (!spi.isEmpty() && spi == name) return row;
+            if (bracket.trimmed(row, "Spi").trimmed() == name) return row;
         }
     }
     return -1;
