@@ -402,6 +402,47 @@ TEST_F(PlayerPicker, AgeClassFilterOfTheMainConsolationWindows) {
         QStringLiteral("'Mädchen U11'   Keine Teilnehmer mit dieser Altersklasse vorhanden !")));
 }
 
+// A bracket table of the wrong size is named and left alone; a slot whose comment names another
+// row of the layout is no slot to place on, and nothing happens.
+TEST_F(PlayerPicker, BadBracketOrSlotChangesNothing) {
+    const struct {
+        const char* what;
+        const char* comment;
+        bool shortTable;
+        const char* message;
+    } cases[] = {
+        {"a row missing", "1_RNo_A", true, "Die Tabelle Top48 hat 319 statt 320 Zeilen."},
+        {"a comment of another row", "2_RNo_A", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host = PickerStandIn::top48();
+        host->participants(kPeople);
+        if (c.shortTable) {
+            host->bracket().setDeleted(319, true);
+            host->bracket().pack();
+            host->bracket().save();
+        }
+        const QByteArray bracketBefore = onDisk("Top48.dbf");
+        host->slot = {QStringLiteral("R1"), {}, QString::fromLatin1(c.comment)};
+        messages->clear();
+        auto p = open();
+        doubleClick(p, QStringLiteral("Zander"));
+        EXPECT_FALSE(p->isVisible());
+        EXPECT_EQ(p->result(), QDialog::Rejected);
+        if (c.message) {
+            ASSERT_EQ(messages->count(), 1);
+            EXPECT_EQ(messages->last().text, QString::fromLatin1(c.message));
+            EXPECT_EQ(messages->last().icon, platform::Icon::Stop);
+        } else {
+            EXPECT_EQ(messages->count(), 0);
+        }
+        EXPECT_EQ(onDisk("Top48.dbf"), bracketBefore);
+        EXPECT_FALSE(host->tmp.folder().tableExists(QStringLiteral("Top48Spieler")));
+        EXPECT_EQ(host->repaints, 0);
+    }
+}
+
 TEST_F(PlayerPicker, EscapeAndAbbrechenChangeNothing) {
     placeWith("R1", "1_RNo_A", QStringLiteral("Zander"));
     const QByteArray bracketBefore = onDisk("Top48.dbf");
