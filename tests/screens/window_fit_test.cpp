@@ -29,10 +29,12 @@
 #include "groupstage/ruv_hpt.h"
 #include "knockout/common/discipline_picker.h"
 #include "knockout/common/group_assignment_dialog.h"
+#include "knockout/common/player_picker.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/tisch_belegung.h"
 #include "knockout/discipline_fixture.h"
 #include "knockout/engine_fixture.h"
+#include "knockout/picker_stand_in.h"
 #include "participants/age_class_rename_dialog.h"
 #include "participants/chosen_fields_dialog.h"
 #include "participants/participant_actions.h"
@@ -204,4 +206,11 @@ TEST_F(Windows, TableWindowsFit) {
     check(knockout::Tisch_Belegung::open(tournament.folder()), "Tisch_Belegung");
     check(knockout::Tisch48_Belegung::open(tournament.folder(), QStringLiteral("Top48")),
           "Tisch48_Belegung");
+}
+
+TEST_F(Windows, KnockOutPlayerPickerFits) {
+    auto host = knockout::testing::PickerStandIn::top48();
+    host->participants({{.name = "Zander", .verein = "TSV Nord", .ak = "Herren", .ttr = "987"}});
+    host->slot = {QStringLiteral("F29"), {}, QStringLiteral("39_RNo_E")};
+    check(new knockout::Hpt_Tro_E_setzen(*host), "player picker");
 }
