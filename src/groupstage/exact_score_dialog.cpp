@@ -20,8 +20,8 @@
 #include "groupstage/entry_field.h"
 #include "groupstage/game_number_field.h"
 #include "groupstage/game_row.h"
-#include "groupstage/keypad.h"
 #include "groupstage/score_entry_buttons.h"
+#include "platform/keypad.h"
 #include "platform/named_button.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
@@ -133,12 +133,12 @@ void SaetzeInp10er::buildControls() {
     root->addWidget(ergebnis_);
     connect(ergebnis_, &QLineEdit::returnPressed, this, &SaetzeInp10er::enterPressed);
 
-    keypad_ = new Keypad(this);
+    keypad_ = new platform::Keypad(this);
     root->addWidget(keypad_);
-    connect(keypad_, &Keypad::digit, this, &SaetzeInp10er::keyDigit);
-    connect(keypad_, &Keypad::commaKey, this,
+    connect(keypad_, &platform::Keypad::digit, this, &SaetzeInp10er::keyDigit);
+    connect(keypad_, &platform::Keypad::commaKey, this,
             [this] { setEntry(entry::appendComma(entryText())); });
-    connect(keypad_, &Keypad::enterKey, this, &SaetzeInp10er::enterPressed);
+    connect(keypad_, &platform::Keypad::enterKey, this, &SaetzeInp10er::enterPressed);
 
     infoMinus_ = new QFrame(this);
     infoMinus_->setObjectName(QStringLiteral("Info_Minus"));
@@ -155,7 +155,7 @@ void SaetzeInp10er::buildControls() {
     minusLayout->addWidget(schiessen);
     infoMinus_->hide();
     root->addWidget(infoMinus_);
-    connect(keypad_, &Keypad::minusKey, infoMinus_, &QWidget::show);
+    connect(keypad_, &platform::Keypad::minusKey, infoMinus_, &QWidget::show);
     connect(schiessen, &QPushButton::clicked, infoMinus_, &QWidget::hide);
 
     auto* buttons = new QHBoxLayout;

@@ -12,9 +12,11 @@ class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 
-namespace groupstage {
-
+namespace platform {
 class Keypad;
+}
+
+namespace groupstage {
 
 // The exact entry of one group game, game by game ("genaue Satz Eingabe", window name
 // Form_Ergebniseingabe). It works on a row of the caller's open game table: it shows the stored
@@ -84,7 +86,7 @@ class SaetzeInp10er : public QDialog {
     QSpinBox* spi2_ = nullptr;
     QCheckBox* tauschen_ = nullptr;
     QLineEdit* ergebnis_ = nullptr;
-    Keypad* keypad_ = nullptr;
+    platform::Keypad* keypad_ = nullptr;
     QFrame* infoMinus_ = nullptr;
 };
 

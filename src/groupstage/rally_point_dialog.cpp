@@ -18,8 +18,8 @@
 #include "groupstage/entry_field.h"
 #include "groupstage/game_number_field.h"
 #include "groupstage/game_row.h"
-#include "groupstage/keypad.h"
 #include "groupstage/score_entry_buttons.h"
+#include "platform/keypad.h"
 #include "platform/named_button.h"
 #include "platform/text_rows.h"
 #include "store/store_error.h"
@@ -113,16 +113,16 @@ void InputBall::buildControls(const QString& group) {
     connect(ergebnis_, &QLineEdit::returnPressed, this, &InputBall::takeOver);
 
     auto* lower = new QHBoxLayout;
-    auto* keypad = new Keypad(this);
+    auto* keypad = new platform::Keypad(this);
     lower->addWidget(keypad);
-    connect(keypad, &Keypad::digit, this, [this](int value, bool negative) {
+    connect(keypad, &platform::Keypad::digit, this, [this](int value, bool negative) {
         ergebnis_->setText(entry::appendDigit(ergebnis_->text(), value, negative));
     });
-    connect(keypad, &Keypad::minusKey, this,
+    connect(keypad, &platform::Keypad::minusKey, this,
             [this] { ergebnis_->setText(entry::appendMinus(ergebnis_->text())); });
-    connect(keypad, &Keypad::commaKey, this,
+    connect(keypad, &platform::Keypad::commaKey, this,
             [this] { ergebnis_->setText(entry::appendComma(ergebnis_->text())); });
-    connect(keypad, &Keypad::enterKey, this, &InputBall::takeOver);
+    connect(keypad, &platform::Keypad::enterKey, this, &InputBall::takeOver);
 
     auto* buttons = new QVBoxLayout;
     const ScoreEntryButtons entry =
