@@ -12,14 +12,23 @@ ScoreEntryButtons scoreEntryButtons(QWidget* dialog, const QString& inputToolTip
     ScoreEntryButtons b;
     b.input = platform::namedButton(dialog, "Cmd_input", QStringLiteral("in Tabelle übertragen"),
                                     inputToolTip, platform::AutoDefault::Off);
-    b.clear = platform::namedButton(dialog, "Cmd_Clear", QStringLiteral("Clear"),
-                                    QStringLiteral("Eingabe löschen."), platform::AutoDefault::Off);
-    b.help = new QToolButton(dialog);
-    b.help->setObjectName(QStringLiteral("Img_Hilfe"));
-    b.help->setIcon(dialog->style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    b.help->setToolTip(QStringLiteral("Klicken für eine kurze Erklärung zur Eingabe."));
-    b.help->setFocusPolicy(Qt::NoFocus);
+    b.clear = scoreClearButton(dialog);
+    b.help = scoreHelpButton(dialog);
     return b;
+}
+
+QPushButton* scoreClearButton(QWidget* dialog) {
+    return platform::namedButton(dialog, "Cmd_Clear", QStringLiteral("Clear"),
+                                 QStringLiteral("Eingabe löschen."), platform::AutoDefault::Off);
+}
+
+QToolButton* scoreHelpButton(QWidget* dialog) {
+    auto* help = new QToolButton(dialog);
+    help->setObjectName(QStringLiteral("Img_Hilfe"));
+    help->setIcon(dialog->style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    help->setToolTip(QStringLiteral("Klicken für eine kurze Erklärung zur Eingabe."));
+    help->setFocusPolicy(Qt::NoFocus);
+    return help;
 }
 
 }  // namespace groupstage

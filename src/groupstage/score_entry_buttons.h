@@ -18,4 +18,8 @@ struct ScoreEntryButtons {
 
 ScoreEntryButtons scoreEntryButtons(QWidget* dialog, const QString& inputToolTip);
 
+// The clear button and the help button alone, for a dialog without a take-over button.
+QPushButton* scoreClearButton(QWidget* dialog);
+QToolButton* scoreHelpButton(QWidget* dialog);
+
 }  // namespace groupstage

@@ -122,6 +122,13 @@ TEST(Score, KeypadCommaRule) {
     }
 }
 
+TEST(Score, MinusKeyOfTheCorrection) {
+    EXPECT_EQ(appendMinus(QStringLiteral("8")), QStringLiteral("8,-"));
+    EXPECT_EQ(appendMinus(QStringLiteral("8,")), QStringLiteral("8,-"));
+    EXPECT_EQ(appendMinus(QStringLiteral(" 8-7 ")), QStringLiteral("8,-7,-"));
+    EXPECT_EQ(appendMinus(QString()), QStringLiteral("-"));
+}
+
 TEST(Score, WinnerDetectionByMinusSignsAndCommas) {
     struct Case {
         const char* entry;

@@ -22,6 +22,14 @@ int leadingDigits(QStringView text) {
     return value;
 }
 
+// A comma wherever a digit is followed by a minus sign, so that "8-7" reads as two games.
+QString splitMinus(QString t) {
+    for (qsizetype i = 1; i < t.size(); ++i) {
+        if (t[i] == u'-' && isDigit(t[i - 1])) t.insert(i++, u',');
+    }
+    return t;
+}
+
 Game readGame(QStringView entry) {
     const bool negative = entry.startsWith(u'-');
     return {leadingDigits(negative ? entry.mid(1) : entry), negative};
@@ -102,6 +110,10 @@ QString appendDigit(QStringView entry, int digit, bool negative, bool zeroStarts
 
 QString appendComma(QStringView entry) {
     return codec::appendComma(entry);
+}
+
+QString appendMinus(QStringView entry) {
+    return splitMinus(codec::appendMinus(entry));
 }
 
 std::optional<Detected> detectWinner(QStringView entry, int winningGames) {
@@ -187,10 +199,7 @@ QString cleanCorrection(QStringView entry) {
         if (t.endsWith(u',')) t.chop(1);
         if (t.startsWith(u',')) t.remove(0, 1);
     }
-    for (qsizetype i = 1; i < t.size(); ++i) {
-        if (t[i] == u'-' && isDigit(t[i - 1])) t.insert(i++, u',');
-    }
-    return t;
+    return splitMinus(t);
 }
 
 Split split(QStringView winnerView, bool aWon) {

@@ -54,6 +54,9 @@ QString flipSigns(QStringView text);
 // starts a new game. Never a second comma after one.
 QString appendDigit(QStringView entry, int digit, bool negative, bool zeroStartsGame = false);
 QString appendComma(QStringView entry);
+// The correction dialog's "-" key: the sign is appended, and a comma goes in wherever a digit is
+// followed by a minus sign.
+QString appendMinus(QStringView entry);
 
 // What the games typed so far say: with w minus signs B has won, with w games for A (commas
 // minus minus signs is w - 1) A has. The count is the match score that follows from it.

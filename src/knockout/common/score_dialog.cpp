@@ -1,0 +1,355 @@
+#include "knockout/common/score_dialog.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "groupstage/entry_field.h"
+#include "groupstage/score_entry_buttons.h"
+#include "knockout/common/score_help.h"
+#include "knockout/engine/score.h"
+#include "platform/keypad.h"
+#include "platform/named_button.h"
+#include "platform/program_flags.h"
+#include "platform/screen_registry.h"
+
+namespace knockout {
+namespace {
+
+using engine::Winner;
+namespace score = engine::score;
+
+// The size the dialog has always had; it grows only where our fonts need more room.
+constexpr QSize kFixedSize{222, 284};
+
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kPink(255, 220, 255);
+
+void setColor(QWidget* w, QPalette::ColorRole role, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(role, c);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+Top48_10er_inp::Top48_10er_inp(const engine::ScoreRequest& request, QWidget* parent)
+    : QDialog(parent),
+      nameA_(request.nameA),
+      nameB_(request.nameB),
+      w_(request.winningGames),
+      left_(request.left) {
+    setObjectName(QStringLiteral("Form_Ergebniseingabe"));
+    setWindowTitle(QStringLiteral("genaue Satz Eingabe"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setModal(true);
+    platform::screens().add(this);
+    platform::flags().Ergebnis_Eingabe_aktiv = true;
+    buildControls();
+    open(request);
+}
+
+QFrame* Top48_10er_inp::nameFrame(const char* frameName, const char* fieldName, const QString& name,
+                                  QLineEdit*& field) {
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QString::fromLatin1(frameName));
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(2);
+    auto* l = new QHBoxLayout(frame);
+    l->setContentsMargins(1, 1, 1, 1);
+    field = new QLineEdit(name, frame);
+    field->setObjectName(QString::fromLatin1(fieldName));
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->setCursorPosition(0);
+    l->addWidget(field);
+    return frame;
+}
+
+void Top48_10er_inp::buildControls() {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(2);
+
+    shapeA_ = nameFrame("Shape1_Spieler", "Spieler_a", nameA_, spielerA_);
+    shapeB_ = nameFrame("Shape2_Spieler", "Spieler_b", nameB_, spielerB_);
+    auto* options = new QWidget(this);
+    options->setObjectName(QStringLiteral("Op_Group_Gewinner"));
+    auto* optionLayout = new QVBoxLayout(options);
+    optionLayout->setContentsMargins(0, 0, 0, 0);
+    optionA_ = new QRadioButton(options);
+    optionA_->setObjectName(QStringLiteral("Gewinner_a"));
+    optionB_ = new QRadioButton(options);
+    optionB_->setObjectName(QStringLiteral("Gewinner_b"));
+    auto* group = new QButtonGroup(options);
+    group->addButton(optionA_, 1);
+    group->addButton(optionB_, 2);
+    // Without captions the options are no larger than their marks, which take the click.
+    for (QRadioButton* o : {optionA_, optionB_}) {
+        o->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        optionLayout->addWidget(o);
+    }
+    grid->addWidget(shapeA_, 0, 0, 1, 2);
+    grid->addWidget(shapeB_, 1, 0, 1, 2);
+    grid->addWidget(options, 0, 2, 2, 1);
+    connect(optionA_, &QRadioButton::clicked, this,
+            [this] { selectWinner(Winner::A, tauschen_->isChecked()); });
+    connect(optionB_, &QRadioButton::clicked, this,
+            [this] { selectWinner(Winner::B, tauschen_->isChecked()); });
+
+    auto* scoreLine = new QHBoxLayout;
+    const auto scoreBox = [this](const char* name) {
+        auto* s = new QSpinBox(this);
+        s->setObjectName(QString::fromLatin1(name));
+        s->setRange(0, 9);
+        return s;
+    };
+    spi1_ = scoreBox("Spi1_Satz");
+    spi2_ = scoreBox("Spi2_Satz");
+    scoreLine->addWidget(spi1_);
+    scoreLine->addWidget(new QLabel(QStringLiteral(":"), this));
+    scoreLine->addWidget(spi2_);
+    scoreLine->addStretch();
+    tauschen_ = new QCheckBox(this);
+    tauschen_->setObjectName(QStringLiteral("Chk_Tauschen_EA"));
+    tauschen_->setToolTip(QStringLiteral(
+        "Wenn der Sieger gewechselt wird, soll dann auch das Einzelergebnis wechseln. "
+        "(Aus 8,7,9 wird -8,-7,-9)"));
+    scoreLine->addWidget(tauschen_);
+    grid->addLayout(scoreLine, 2, 0, 1, 3);
+
+    auto* entryLabel = new QLabel(QStringLiteral("Eingabe der Sätze"), this);
+    entryLabel->setToolTip(QStringLiteral("zB:  8,-7,12,-5,9"));
+    grid->addWidget(entryLabel, 3, 0, 1, 3);
+    ergebnis_ = groupstage::makeEntryField(this);
+    grid->addWidget(ergebnis_, 4, 0, 1, 3);
+    connect(ergebnis_, &QLineEdit::returnPressed, this, &Top48_10er_inp::enterPressed);
+
+    auto* keypad = new platform::Keypad(this);
+    // Keys as small as their captions allow, so that the dialog keeps its size.
+    for (QPushButton* k : keypad->findChildren<QPushButton*>()) {
+        k->setMinimumSize(30, 22);
+        k->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+    grid->addWidget(keypad, 5, 0, 2, 1);
+    connect(keypad, &platform::Keypad::digit, this, &Top48_10er_inp::keyDigit);
+    connect(keypad, &platform::Keypad::commaKey, this,
+            [this] { setEntry(score::appendComma(entryText())); });
+    connect(keypad, &platform::Keypad::enterKey, this, &Top48_10er_inp::enterPressed);
+
+    const groupstage::ScoreEntryButtons entry =
+        groupstage::scoreEntryButtons(this, QStringLiteral("Eingabe in Tabelle eintragen."));
+    auto* abbruch = platform::namedButton(this, "Cmd_Abbruch", QStringLiteral("Abbr."), {},
+                                          platform::AutoDefault::Off);
+    auto* side = new QVBoxLayout;
+    side->addWidget(entry.clear);
+    side->addWidget(abbruch);
+    side->addStretch();
+    side->addWidget(entry.help, 0, Qt::AlignRight);
+    grid->addLayout(side, 5, 1, 1, 2);
+    grid->addWidget(entry.input, 7, 0, 1, 3);
+    connect(entry.input, &QPushButton::clicked, this, &Top48_10er_inp::takeOver);
+    connect(entry.clear, &QPushButton::clicked, this, [this] {
+        ergebnis_->clear();
+        setPink(false);
+    });
+    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    connect(entry.help, &QToolButton::clicked, this, &Top48_10er_inp::openHelp);
+
+    // The notice on the minus key lies over the keypad until "Schiessen" hides it again.
+    infoMinus_ = new QFrame(this);
+    infoMinus_->setObjectName(QStringLiteral("Info_Minus"));
+    infoMinus_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    infoMinus_->setAutoFillBackground(true);
+    auto* minusLayout = new QVBoxLayout(infoMinus_);
+    auto* minusText = new QLabel(
+        QStringLiteral(
+            "Minus-Taste nicht benötigt ! Bitte statt dessen Rechte-Maus-Taste benutzen."),
+        infoMinus_);
+    minusText->setWordWrap(true);
+    minusLayout->addWidget(minusText, 1);
+    auto* schiessen = platform::namedButton(
+        infoMinus_, "Cmd_Schiessen", QStringLiteral("Schiessen"), {}, platform::AutoDefault::Off);
+    minusLayout->addWidget(schiessen);
+    infoMinus_->hide();
+    connect(keypad, &platform::Keypad::minusKey, this, [this, keypad] {
+        infoMinus_->setGeometry(keypad->geometry());
+        infoMinus_->raise();
+        infoMinus_->show();
+    });
+    connect(schiessen, &QPushButton::clicked, infoMinus_, &QWidget::hide);
+
+    setFixedSize(kFixedSize.expandedTo(grid->totalMinimumSize()));
+}
+
+void Top48_10er_inp::open(const engine::ScoreRequest& request) {
+    tauschen_->setChecked(true);
+    setPink(false);
+    drawFramesFor(std::nullopt);
+    if (!request.oldResult) return;
+    // A change of winner: the stored text is from the winner's side, so B's win is turned to
+    // A's side by the switch.
+    setEntry(request.oldResult->trimmed());
+    detectWinner();
+    if (request.oldWinnerNumber > 0 && request.oldWinnerNumber == request.numberB) {
+        selectWinner(Winner::B, tauschen_->isChecked());
+    }
+}
+
+void Top48_10er_inp::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!left_) return;
+    QRect g = frameGeometry();
+    g.moveLeft(*left_);
+    if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        g.moveLeft(
+            std::clamp(g.left(), area.left(), std::max(area.left(), area.right() - g.width())));
+    }
+    move(g.topLeft());
+}
+
+QString Top48_10er_inp::entryText() const {
+    return ergebnis_->text();
+}
+
+void Top48_10er_inp::setEntry(const QString& text) {
+    ergebnis_->setText(text);
+}
+
+void Top48_10er_inp::keyDigit(int value, bool negative) {
+    setEntry(score::appendDigit(entryText(), value, negative));
+    detectWinner();
+}
+
+bool Top48_10er_inp::shows(Winner side) const {
+    return (side == Winner::A ? optionA_ : optionB_)->isChecked();
+}
+
+void Top48_10er_inp::drawFramesFor(std::optional<Winner> winner) {
+    setColor(shapeA_, QPalette::WindowText, winner == Winner::A ? kRed : kBlack);
+    setColor(shapeB_, QPalette::WindowText, winner == Winner::B ? kRed : kBlack);
+}
+
+void Top48_10er_inp::selectWinner(Winner side, bool mayFlip) {
+    (side == Winner::A ? optionA_ : optionB_)->setChecked(true);
+    drawFramesFor(side);
+    QSpinBox* own = side == Winner::A ? spi1_ : spi2_;
+    QSpinBox* other = side == Winner::A ? spi2_ : spi1_;
+    if (own->value() == w_) return;
+    other->setValue(own->value());
+    own->setValue(w_);
+    if (mayFlip && !entryText().isEmpty()) {
+        setEntry(score::flipSigns(entryText()));
+        // Pink tells that the signs stand flipped.
+        setPink(!pink_);
+    }
+}
+
+void Top48_10er_inp::setPink(bool pink) {
+    pink_ = pink;
+    setColor(ergebnis_, QPalette::Base, pink ? kPink : kWhite);
+}
+
+void Top48_10er_inp::detectWinner() {
+    const auto d = score::detectWinner(entryText(), w_);
+    if (!d) return;
+    if (!shows(d->winner)) selectWinner(d->winner, false);
+    spi1_->setValue(d->count.first);
+    spi2_->setValue(d->count.second);
+    QApplication::beep();
+}
+
+void Top48_10er_inp::enterPressed() {
+    setEntry(entryText().trimmed());
+    detectWinner();
+    takeOver();
+}
+
+void Top48_10er_inp::takeOver() {
+    const int n = score::expectedGames({spi1_->value(), spi2_->value()}, w_);
+    const QString cleaned = score::normalise(entryText(), n, [this](const QString& step) {
+        setEntry(step);
+        detectWinner();
+    });
+    setEntry(cleaned);
+    const score::Games games = score::parse(cleaned, n);
+    const score::Validation v =
+        score::validateShown(games, {spi1_->value(), spi2_->value()}, n, w_);
+    if (!v.ok()) {
+        message(score::refusalText(nameA_, nameB_, v), QString::fromLatin1(score::kRefusalTitle),
+                platform::Icon::None);
+        return;
+    }
+    const bool aWon = v.count.first > v.count.second;
+    if (!aWon) setEntry(score::flipSigns(cleaned));
+    accepted_ =
+        engine::ScoreResult{entryText().left(score::kStoredLength), aWon ? Winner::A : Winner::B};
+    accept();
+}
+
+platform::Answer Top48_10er_inp::message(const QString& text, const QString& title,
+                                         platform::Icon icon) {
+    // Our own message boxes take the focus without cancelling the entry.
+    ownMessage_ = true;
+    const platform::Answer a = platform::messages().ask(text, title, icon, platform::Buttons::Ok);
+    ownMessage_ = false;
+    return a;
+}
+
+void Top48_10er_inp::openHelp() {
+    xRelease_ = QStringLiteral("NEIN");
+    emit helpRequested();
+    if (isActiveWindow()) xRelease_ = QStringLiteral("JA");
+}
+
+void Top48_10er_inp::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (isActiveWindow()) {
+        xRelease_ = QStringLiteral("JA");
+    } else if (!ownMessage_) {
+        // Decided once the activation has settled: a box of our own may be taking it.
+        QTimer::singleShot(0, this, &Top48_10er_inp::checkFocusLoss);
+    }
+}
+
+void Top48_10er_inp::checkFocusLoss() {
+    if (!isVisible() || isActiveWindow() || ownMessage_ || xRelease_ != QLatin1String("JA")) {
+        return;
+    }
+    hide();
+    message(QStringLiteral("EINGABE  ABGEBROCHEN !"), QStringLiteral("ACHTUNG:"),
+            platform::Icon::Stop);
+    platform::flags().Ergebnis_Eingabe_aktiv = false;
+    reject();
+}
+
+std::optional<engine::ScoreResult> askKnockoutScore(QWidget* parent,
+                                                    const engine::ScoreRequest& request) {
+    Top48_10er_inp dialog(request, parent);
+    QObject::connect(&dialog, &Top48_10er_inp::helpRequested, &dialog,
+                     [&dialog] { showScoreHelp(&dialog); });
+    dialog.exec();
+    return dialog.accepted();
+}
+
+}  // namespace knockout
