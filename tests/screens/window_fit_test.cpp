@@ -27,6 +27,8 @@
 #include "groupstage/info_input_erg.h"
 #include "groupstage/rally_point_dialog.h"
 #include "groupstage/ruv_hpt.h"
+#include "knockout/common/result_correction_dialog.h"
+#include "knockout/common/score_dialog.h"
 #include "participants/age_class_rename_dialog.h"
 #include "participants/chosen_fields_dialog.h"
 #include "participants/participant_actions.h"
@@ -169,4 +171,19 @@ TEST_F(Windows, FederationWindowsFit) {
 TEST_F(Windows, PreviewWindowsFit) {
     check(new platform::PreviewForm, "PreviewForm");
     check(new platform::Preview2_Form, "Preview2_Form");
+}
+
+TEST_F(Windows, KnockOutDialogsFit) {
+    knockout::engine::ScoreRequest r;
+    r.nameA = QStringLiteral("Schwarzenberger, Maxim");  // 22 characters, the longest
+    r.nameB = QStringLiteral("Roth, Lea");
+    r.numberA = 7;
+    r.numberB = 12;
+    r.winningGames = 4;
+    check(new knockout::Top48_10er_inp(r), "knock-out game-score entry");
+    r.oldResult = QStringLiteral("8,-7,9,-6,5,-10,12");
+    r.oldWinnerNumber = 12;
+    r.left = 1200;
+    check(new knockout::Top48_10er_inp(r), "knock-out change of winner");
+    check(new knockout::ErgebnisDialog(QStringLiteral("8,-7,9,5"), 3), "result correction");
 }
