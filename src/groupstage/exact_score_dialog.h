@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "groupstage/focus_loss_cancel.h"
 #include "groupstage/game_score.h"
 #include "platform/messages.h"
 #include "store/dbf_table.h"
@@ -33,7 +34,7 @@ class SaetzeInp10er : public QDialog {
 
     bool written() const { return written_; }
     // "JA" while a loss of the focus cancels the entry, "NEIN" while the help window is open.
-    const QString& x_release() const { return xRelease_; }
+    const QString& x_release() const { return focus_->x_release(); }
 
     // Return in the entry: the winner detection, then the take-over.
     void enterPressed();
@@ -44,9 +45,6 @@ class SaetzeInp10er : public QDialog {
     // The help picture: the caller opens the help window. Losing the focus to it does not
     // cancel the entry.
     void helpRequested();
-
-  protected:
-    void changeEvent(QEvent* event) override;
 
   private:
     void buildControls();
@@ -63,17 +61,15 @@ class SaetzeInp10er : public QDialog {
     bool write(const std::vector<GameScore>& played, MatchScore score);
     platform::Answer message(const QString& text, const QString& title, platform::Icon icon,
                              platform::Buttons buttons = platform::Buttons::Ok);
-    void checkFocusLoss();
     void openHelp();
 
     store::Table& games_;
     int row_;
     int n_;
     PointSystem system_;
-    QString xRelease_ = QStringLiteral("JA");
+    FocusLossCancel* focus_;
     bool written_ = false;
     bool pink_ = false;
-    bool ownMessage_ = false;
 
     QLineEdit* spiel_ = nullptr;
     QLineEdit* spielerA_ = nullptr;

@@ -15,47 +15,20 @@
 #include "platform/recording_messages.h"
 #include "support/named_child.h"
 #include "support/qt_print.h"
+#include "support/score_dialog_controls.h"
 
 using knockout::ErgebnisDialog;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using score_dialog::u8;
 
-class Correction : public ::testing::Test {
+class Correction : public score_dialog::Fixture<ErgebnisDialog> {
   protected:
     void open(const char* current = "", int winningGames = 3) {
         dialog = std::make_unique<ErgebnisDialog>(QString::fromLatin1(current), winningGames);
         dialog->show();
     }
-    template <class T>
-    T* child(const char* name) {
-        return namedChild<T>(dialog, name);
-    }
-    QPushButton* key(const char* caption) {
-        for (QPushButton* b : child<QWidget>("Cmd10erBlock")->findChildren<QPushButton*>()) {
-            if (b->text() == QString::fromLatin1(caption)) return b;
-        }
-        ADD_FAILURE() << "no key " << caption;
-        throw std::runtime_error("no key");
-    }
-    // "8" left button, "-7" right button on 7; "-" and "," the keys themselves.
-    void strike(std::initializer_list<const char*> keys) {
-        for (const char* k : keys) {
-            const QString s = QString::fromLatin1(k);
-            const bool right = s.startsWith(u'-') && s.size() > 1;
-            QTest::mouseClick(key(right ? k + 1 : k), right ? Qt::RightButton : Qt::LeftButton);
-        }
-    }
-    QLineEdit* entryBox() { return child<QLineEdit>("Ergebnis"); }
-    QString entry() { return entryBox()->text(); }
-    void type(const char* text) {
-        entryBox()->setFocus();
-        QTest::keyClicks(entryBox(), QString::fromLatin1(text));
-    }
-    void pressEnter() { QTest::keyClick(entryBox(), Qt::Key_Return); }
     QFrame* marker() { return child<QFrame>("Shape_gelb"); }
     QColor markerColor() { return marker()->palette().color(QPalette::Window); }
     void expectReturned(const char* text) {
@@ -76,9 +49,6 @@ class Correction : public ::testing::Test {
         EXPECT_EQ(entry(), QString::fromLatin1(typed));
         messages->clear();
     }
-
-    platform::ScopedMessages messages;
-    std::unique_ptr<ErgebnisDialog> dialog;
 };
 
 }  // namespace
@@ -96,21 +66,11 @@ TEST_F(Correction, ControlsCarryTheirNamesAndCaptions) {
     EXPECT_EQ(child<QLabel>("Lbl_Gewinner")->text(), QStringLiteral("Ergebnis korrigieren !"));
     EXPECT_EQ(entry(), QStringLiteral("8,-7,9,5"));
     EXPECT_EQ(entryBox()->maxLength(), 24);
-    const char* captions[] = {"7", "4", "1", "8", "5", "2", "9", "6", "3", "0", "-", ",", "ENTER"};
-    for (int i = 0; i < 13; ++i) {
-        const QString name = QStringLiteral("Command%1").arg(i + 1);
-        auto* b = child<QWidget>("Cmd10erBlock")->findChild<QPushButton*>(name);
-        ASSERT_NE(b, nullptr) << i;
-        EXPECT_EQ(b->text(), QString::fromLatin1(captions[i]));
-    }
+    score_dialog::expectKeypadCaptions(dialog.get(), "ENTER");
     EXPECT_FALSE(marker()->isVisible());
     EXPECT_EQ(marker()->toolTip(),
               u8("gelbe Anzeige, daß  die benötigte Anzahl der Sätze eingegeben wurden."));
-    EXPECT_EQ(child<QPushButton>("Cmd_Clear")->text(), QStringLiteral("Clear"));
-    EXPECT_EQ(child<QPushButton>("Cmd_Clear")->toolTip(), u8("Eingabe löschen."));
-    EXPECT_EQ(child<QPushButton>("Cmd_Abbruch")->text(), QStringLiteral("Abbr."));
-    EXPECT_EQ(child<QToolButton>("Img_Hilfe")->toolTip(),
-              u8("Klicken für eine kurze Erklärung zur Eingabe."));
+    score_dialog::expectEntryButtons(dialog.get());
     EXPECT_EQ(dialog->findChildren<QPushButton*>(QStringLiteral("Cmd_input")).size(), 0);
 }
 

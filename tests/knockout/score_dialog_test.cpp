@@ -21,6 +21,7 @@
 #include "platform/screen_registry.h"
 #include "support/named_child.h"
 #include "support/qt_print.h"
+#include "support/score_dialog_controls.h"
 
 using knockout::Top48_10er_inp;
 using knockout::engine::ScoreRequest;
@@ -29,15 +30,13 @@ using knockout::engine::Winner;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
+using score_dialog::u8;
 
 const QString kNameA = QStringLiteral("Berger, Anna");
 const QString kNameB = QStringLiteral("Roth, Lea");
 
 // The score dialog on a match of player 7 (A) against player 12 (B).
-class ScoreDialog : public ::testing::Test {
+class ScoreDialog : public score_dialog::Fixture<Top48_10er_inp> {
   protected:
     static ScoreRequest request(int winningGames = 3) {
         ScoreRequest r;
@@ -60,41 +59,9 @@ class ScoreDialog : public ::testing::Test {
         r.oldWinnerNumber = oldWinner;
         open(r);
     }
-    template <class T>
-    T* child(const char* name) {
-        return namedChild<T>(dialog, name);
-    }
-    QPushButton* key(const char* caption) {
-        for (QPushButton* b : child<QWidget>("Cmd10erBlock")->findChildren<QPushButton*>()) {
-            if (b->text() == QString::fromLatin1(caption)) return b;
-        }
-        ADD_FAILURE() << "no key " << caption;
-        throw std::runtime_error("no key");
-    }
-    // Keys as the operator strikes them: "8" left button, "-7" right button on 7.
-    void strike(std::initializer_list<const char*> keys) {
-        for (const char* k : keys) {
-            const QString s = QString::fromLatin1(k);
-            const bool right = s.startsWith(u'-') && s.size() > 1;
-            QTest::mouseClick(key(right ? k + 1 : k), right ? Qt::RightButton : Qt::LeftButton);
-        }
-    }
-    QLineEdit* entryBox() { return child<QLineEdit>("Ergebnis"); }
-    QString entry() { return entryBox()->text(); }
-    void type(const char* text) {
-        entryBox()->setFocus();
-        QTest::keyClicks(entryBox(), QString::fromLatin1(text));
-    }
-    void pressEnter() { QTest::keyClick(entryBox(), Qt::Key_Return); }
     void scores(int a, int b) {
         child<QSpinBox>("Spi1_Satz")->setValue(a);
         child<QSpinBox>("Spi2_Satz")->setValue(b);
-    }
-    std::pair<int, int> shownScores() {
-        return {child<QSpinBox>("Spi1_Satz")->value(), child<QSpinBox>("Spi2_Satz")->value()};
-    }
-    QColor frame(const char* name) {
-        return child<QFrame>(name)->palette().color(QPalette::WindowText);
     }
     QColor background() { return entryBox()->palette().color(QPalette::Base); }
     std::optional<Winner> chosen() {
@@ -126,9 +93,6 @@ class ScoreDialog : public ::testing::Test {
     }
 
     void SetUp() override { platform::flags() = platform::ProgramFlags{}; }
-
-    platform::ScopedMessages messages;
-    std::unique_ptr<Top48_10er_inp> dialog;
 };
 
 }  // namespace
@@ -143,39 +107,12 @@ TEST_F(ScoreDialog, ControlsCarryTheirNamesCaptionsAndTooltips) {
     EXPECT_EQ(platform::screens().findForm(QStringLiteral("FORM_ERGEBNISEINGABE")), dialog.get());
     EXPECT_TRUE(platform::flags().Ergebnis_Eingabe_aktiv);
 
-    const char* captions[] = {"7", "4", "1", "8", "5", "2",        "9",
-                              "6", "3", "0", "-", ",", "E N T E R"};
-    for (int i = 0; i < 13; ++i) {
-        const QString name = QStringLiteral("Command%1").arg(i + 1);
-        auto* b = child<QWidget>("Cmd10erBlock")->findChild<QPushButton*>(name);
-        ASSERT_NE(b, nullptr) << i;
-        EXPECT_EQ(b->text(), QString::fromLatin1(captions[i]));
-    }
-    EXPECT_EQ(child<QPushButton>("Cmd_input")->text(), u8("in Tabelle übertragen"));
-    EXPECT_EQ(child<QPushButton>("Cmd_input")->toolTip(), u8("Eingabe in Tabelle eintragen."));
-    EXPECT_EQ(child<QPushButton>("Cmd_Clear")->text(), u8("Clear"));
-    EXPECT_EQ(child<QPushButton>("Cmd_Clear")->toolTip(), u8("Eingabe löschen."));
-    EXPECT_EQ(child<QPushButton>("Cmd_Abbruch")->text(), u8("Abbr."));
-    EXPECT_EQ(child<QCheckBox>("Chk_Tauschen_EA")->toolTip(),
-              u8("Wenn der Sieger gewechselt wird, soll dann auch das Einzelergebnis wechseln. "
-                 "(Aus 8,7,9 wird -8,-7,-9)"));
-    EXPECT_TRUE(child<QCheckBox>("Chk_Tauschen_EA")->isChecked());
-    EXPECT_EQ(entryBox()->toolTip(), u8("z.B:  Sätze 3:1  =  8,6,-5,9"));
-    EXPECT_EQ(child<QToolButton>("Img_Hilfe")->toolTip(),
-              u8("Klicken für eine kurze Erklärung zur Eingabe."));
-    bool labelFound = false;
-    for (QLabel* l : dialog->findChildren<QLabel*>()) {
-        if (l->text() != u8("Eingabe der Sätze")) continue;
-        labelFound = true;
-        EXPECT_EQ(l->toolTip(), u8("zB:  8,-7,12,-5,9"));
-    }
-    EXPECT_TRUE(labelFound);
+    score_dialog::expectGameEntryControls(dialog.get());
     EXPECT_EQ(child<QLineEdit>("Spieler_a")->text(), kNameA);
     EXPECT_EQ(child<QLineEdit>("Spieler_b")->text(), kNameB);
     EXPECT_TRUE(child<QLineEdit>("Spieler_a")->isReadOnly());
     EXPECT_TRUE(child<QLineEdit>("Spieler_b")->isReadOnly());
     EXPECT_NE(child<QWidget>("Op_Group_Gewinner"), nullptr);
-    EXPECT_FALSE(child<QFrame>("Info_Minus")->isVisible());
     EXPECT_EQ(shownScores(), std::make_pair(0, 0));
     EXPECT_EQ(background(), QColor(255, 255, 255));
     // A first entry preselects no winner.
@@ -434,23 +371,8 @@ TEST_F(ScoreDialog, CancelHandsBackNothing) {
 
 TEST_F(ScoreDialog, LosingTheFocusCancelsTheEntry) {
     open();
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     strike({"8", "7", "9"});
-
-    // Another program's window: the dialog's modality does not reach it.
-    QWidget other;
-    other.setProperty("skipWindowWatch", true);
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    QTRY_VERIFY(!dialog->isVisible());
-    ASSERT_EQ(messages->count(), 1);
-    EXPECT_EQ(messages->last().text, QStringLiteral("EINGABE  ABGEBROCHEN !"));
-    EXPECT_EQ(messages->last().title, QStringLiteral("ACHTUNG:"));
-    EXPECT_EQ(messages->last().icon, platform::Icon::Stop);
-    EXPECT_FALSE(platform::flags().Ergebnis_Eingabe_aktiv);
-    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    expectCancelledByFocusLoss();
     EXPECT_FALSE(dialog->accepted().has_value());
 }
 

@@ -1,11 +1,7 @@
 #include "knockout/common/score_dialog.h"
 
-#include <algorithm>
-
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,11 +11,12 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "groupstage/entry_field.h"
+#include "groupstage/score_dialog_parts.h"
 #include "groupstage/score_entry_buttons.h"
 #include "knockout/common/score_help.h"
 #include "knockout/engine/score.h"
@@ -33,20 +30,10 @@ namespace {
 
 using engine::Winner;
 namespace score = engine::score;
+using namespace groupstage;
 
 // The size the dialog has always had; it grows only where our fonts need more room.
 constexpr QSize kFixedSize{222, 284};
-
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kPink(255, 220, 255);
-
-void setColor(QWidget* w, QPalette::ColorRole role, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(role, c);
-    w->setPalette(p);
-}
 
 }  // namespace
 
@@ -55,7 +42,8 @@ Top48_10er_inp::Top48_10er_inp(const engine::ScoreRequest& request, QWidget* par
       nameA_(request.nameA),
       nameB_(request.nameB),
       w_(request.winningGames),
-      left_(request.left) {
+      left_(request.left),
+      focus_(new FocusLossCancel(this)) {
     setObjectName(QStringLiteral("Form_Ergebniseingabe"));
     setWindowTitle(QStringLiteral("genaue Satz Eingabe"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -67,46 +55,20 @@ Top48_10er_inp::Top48_10er_inp(const engine::ScoreRequest& request, QWidget* par
     open(request);
 }
 
-QFrame* Top48_10er_inp::nameFrame(const char* frameName, const char* fieldName, const QString& name,
-                                  QLineEdit*& field) {
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QString::fromLatin1(frameName));
-    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    frame->setLineWidth(2);
-    auto* l = new QHBoxLayout(frame);
-    l->setContentsMargins(1, 1, 1, 1);
-    field = new QLineEdit(name, frame);
-    field->setObjectName(QString::fromLatin1(fieldName));
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::NoFocus);
-    field->setCursorPosition(0);
-    l->addWidget(field);
-    return frame;
-}
-
 void Top48_10er_inp::buildControls() {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(2);
 
-    shapeA_ = nameFrame("Shape1_Spieler", "Spieler_a", nameA_, spielerA_);
-    shapeB_ = nameFrame("Shape2_Spieler", "Spieler_b", nameB_, spielerB_);
-    auto* options = new QWidget(this);
-    options->setObjectName(QStringLiteral("Op_Group_Gewinner"));
-    auto* optionLayout = new QVBoxLayout(options);
-    optionLayout->setContentsMargins(0, 0, 0, 0);
-    optionA_ = new QRadioButton(options);
-    optionA_->setObjectName(QStringLiteral("Gewinner_a"));
-    optionB_ = new QRadioButton(options);
-    optionB_->setObjectName(QStringLiteral("Gewinner_b"));
-    auto* group = new QButtonGroup(options);
-    group->addButton(optionA_, 1);
-    group->addButton(optionB_, 2);
+    // Narrow margins in the frames keep the dialog at its size.
+    shapeA_ = playerFrame(this, "Shape1_Spieler", "Spieler_a", spielerA_, 1);
+    shapeB_ = playerFrame(this, "Shape2_Spieler", "Spieler_b", spielerB_, 1);
+    spielerA_->setText(nameA_);
+    spielerB_->setText(nameB_);
+    auto* options = winnerOptions(this, "Gewinner_a", "Gewinner_b", optionA_, optionB_);
     // Without captions the options are no larger than their marks, which take the click.
-    for (QRadioButton* o : {optionA_, optionB_}) {
-        o->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        optionLayout->addWidget(o);
-    }
+    optionA_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    optionB_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     grid->addWidget(shapeA_, 0, 0, 1, 2);
     grid->addWidget(shapeB_, 1, 0, 1, 2);
     grid->addWidget(options, 0, 2, 2, 1);
@@ -115,31 +77,14 @@ void Top48_10er_inp::buildControls() {
     connect(optionB_, &QRadioButton::clicked, this,
             [this] { selectWinner(Winner::B, tauschen_->isChecked()); });
 
-    auto* scoreLine = new QHBoxLayout;
-    const auto scoreBox = [this](const char* name) {
-        auto* s = new QSpinBox(this);
-        s->setObjectName(QString::fromLatin1(name));
-        s->setRange(0, 9);
-        return s;
-    };
-    spi1_ = scoreBox("Spi1_Satz");
-    spi2_ = scoreBox("Spi2_Satz");
-    scoreLine->addWidget(spi1_);
-    scoreLine->addWidget(new QLabel(QStringLiteral(":"), this));
-    scoreLine->addWidget(spi2_);
+    auto* scoreLine = gamesLine(this, spi1_, spi2_);
     scoreLine->addStretch();
-    tauschen_ = new QCheckBox(this);
-    tauschen_->setObjectName(QStringLiteral("Chk_Tauschen_EA"));
-    tauschen_->setToolTip(QStringLiteral(
-        "Wenn der Sieger gewechselt wird, soll dann auch das Einzelergebnis wechseln. "
-        "(Aus 8,7,9 wird -8,-7,-9)"));
+    tauschen_ = mirrorBox(this);
     scoreLine->addWidget(tauschen_);
     grid->addLayout(scoreLine, 2, 0, 1, 3);
 
-    auto* entryLabel = new QLabel(QStringLiteral("Eingabe der Sätze"), this);
-    entryLabel->setToolTip(QStringLiteral("zB:  8,-7,12,-5,9"));
-    grid->addWidget(entryLabel, 3, 0, 1, 3);
-    ergebnis_ = groupstage::makeEntryField(this);
+    grid->addWidget(entryLabel(this), 3, 0, 1, 3);
+    ergebnis_ = makeEntryField(this);
     grid->addWidget(ergebnis_, 4, 0, 1, 3);
     connect(ergebnis_, &QLineEdit::returnPressed, this, &Top48_10er_inp::enterPressed);
 
@@ -155,8 +100,8 @@ void Top48_10er_inp::buildControls() {
             [this] { setEntry(score::appendComma(entryText())); });
     connect(keypad, &platform::Keypad::enterKey, this, &Top48_10er_inp::enterPressed);
 
-    const groupstage::ScoreEntryButtons entry =
-        groupstage::scoreEntryButtons(this, QStringLiteral("Eingabe in Tabelle eintragen."));
+    const ScoreEntryButtons entry =
+        scoreEntryButtons(this, QStringLiteral("Eingabe in Tabelle eintragen."));
     auto* abbruch = platform::namedButton(this, "Cmd_Abbruch", QStringLiteral("Abbr."), {},
                                           platform::AutoDefault::Off);
     auto* side = new QVBoxLayout;
@@ -175,27 +120,13 @@ void Top48_10er_inp::buildControls() {
     connect(entry.help, &QToolButton::clicked, this, &Top48_10er_inp::openHelp);
 
     // The notice on the minus key lies over the keypad until "Schiessen" hides it again.
-    infoMinus_ = new QFrame(this);
-    infoMinus_->setObjectName(QStringLiteral("Info_Minus"));
-    infoMinus_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    infoMinus_ = minusNotice(this);
     infoMinus_->setAutoFillBackground(true);
-    auto* minusLayout = new QVBoxLayout(infoMinus_);
-    auto* minusText = new QLabel(
-        QStringLiteral(
-            "Minus-Taste nicht benötigt ! Bitte statt dessen Rechte-Maus-Taste benutzen."),
-        infoMinus_);
-    minusText->setWordWrap(true);
-    minusLayout->addWidget(minusText, 1);
-    auto* schiessen = platform::namedButton(
-        infoMinus_, "Cmd_Schiessen", QStringLiteral("Schiessen"), {}, platform::AutoDefault::Off);
-    minusLayout->addWidget(schiessen);
-    infoMinus_->hide();
     connect(keypad, &platform::Keypad::minusKey, this, [this, keypad] {
         infoMinus_->setGeometry(keypad->geometry());
         infoMinus_->raise();
         infoMinus_->show();
     });
-    connect(schiessen, &QPushButton::clicked, infoMinus_, &QWidget::hide);
 
     setFixedSize(kFixedSize.expandedTo(grid->totalMinimumSize()));
 }
@@ -245,8 +176,10 @@ bool Top48_10er_inp::shows(Winner side) const {
 }
 
 void Top48_10er_inp::drawFramesFor(std::optional<Winner> winner) {
-    setColor(shapeA_, QPalette::WindowText, winner == Winner::A ? kRed : kBlack);
-    setColor(shapeB_, QPalette::WindowText, winner == Winner::B ? kRed : kBlack);
+    setPaletteColor(shapeA_, QPalette::WindowText,
+                    winner == Winner::A ? kWinnerFrame : kOtherFrame);
+    setPaletteColor(shapeB_, QPalette::WindowText,
+                    winner == Winner::B ? kWinnerFrame : kOtherFrame);
 }
 
 void Top48_10er_inp::selectWinner(Winner side, bool mayFlip) {
@@ -266,7 +199,7 @@ void Top48_10er_inp::selectWinner(Winner side, bool mayFlip) {
 
 void Top48_10er_inp::setPink(bool pink) {
     pink_ = pink;
-    setColor(ergebnis_, QPalette::Base, pink ? kPink : kWhite);
+    setPaletteColor(ergebnis_, QPalette::Base, pink ? kEntryPink : kEntryWhite);
 }
 
 void Top48_10er_inp::detectWinner() {
@@ -295,8 +228,8 @@ void Top48_10er_inp::takeOver() {
     const score::Validation v =
         score::validateShown(games, {spi1_->value(), spi2_->value()}, n, w_);
     if (!v.ok()) {
-        message(score::refusalText(nameA_, nameB_, v), QString::fromLatin1(score::kRefusalTitle),
-                platform::Icon::None);
+        focus_->ask(score::refusalText(nameA_, nameB_, v),
+                    QString::fromLatin1(score::kRefusalTitle), platform::Icon::None);
         return;
     }
     const bool aWon = v.count.first > v.count.second;
@@ -306,41 +239,8 @@ void Top48_10er_inp::takeOver() {
     accept();
 }
 
-platform::Answer Top48_10er_inp::message(const QString& text, const QString& title,
-                                         platform::Icon icon) {
-    // Our own message boxes take the focus without cancelling the entry.
-    ownMessage_ = true;
-    const platform::Answer a = platform::messages().ask(text, title, icon, platform::Buttons::Ok);
-    ownMessage_ = false;
-    return a;
-}
-
 void Top48_10er_inp::openHelp() {
-    xRelease_ = QStringLiteral("NEIN");
-    emit helpRequested();
-    if (isActiveWindow()) xRelease_ = QStringLiteral("JA");
-}
-
-void Top48_10er_inp::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange) return;
-    if (isActiveWindow()) {
-        xRelease_ = QStringLiteral("JA");
-    } else if (!ownMessage_) {
-        // Decided once the activation has settled: a box of our own may be taking it.
-        QTimer::singleShot(0, this, &Top48_10er_inp::checkFocusLoss);
-    }
-}
-
-void Top48_10er_inp::checkFocusLoss() {
-    if (!isVisible() || isActiveWindow() || ownMessage_ || xRelease_ != QLatin1String("JA")) {
-        return;
-    }
-    hide();
-    message(QStringLiteral("EINGABE  ABGEBROCHEN !"), QStringLiteral("ACHTUNG:"),
-            platform::Icon::Stop);
-    platform::flags().Ergebnis_Eingabe_aktiv = false;
-    reject();
+    focus_->help([this] { emit helpRequested(); });
 }
 
 std::optional<engine::ScoreResult> askKnockoutScore(QWidget* parent,

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <optional>
 
+#include "groupstage/focus_loss_cancel.h"
 #include "knockout/engine/prompts.h"
-#include "platform/messages.h"
 
 class QCheckBox;
 class QFrame;
@@ -27,7 +27,7 @@ class Top48_10er_inp : public QDialog {
     // The accepted score; nothing while none was accepted.
     const std::optional<engine::ScoreResult>& accepted() const { return accepted_; }
     // "JA" while a loss of the focus cancels the entry, "NEIN" while the help window is open.
-    const QString& x_release() const { return xRelease_; }
+    const QString& x_release() const { return focus_->x_release(); }
 
     // Return in the entry: the winner detection, then the take-over.
     void enterPressed();
@@ -39,13 +39,10 @@ class Top48_10er_inp : public QDialog {
     void helpRequested();
 
   protected:
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
     void buildControls();
-    QFrame* nameFrame(const char* frameName, const char* fieldName, const QString& name,
-                      QLineEdit*& field);
     void open(const engine::ScoreRequest& request);
     QString entryText() const;
     void setEntry(const QString& text);
@@ -55,17 +52,14 @@ class Top48_10er_inp : public QDialog {
     void selectWinner(engine::Winner side, bool mayFlip);
     void drawFramesFor(std::optional<engine::Winner> winner);
     void setPink(bool pink);
-    platform::Answer message(const QString& text, const QString& title, platform::Icon icon);
-    void checkFocusLoss();
     void openHelp();
 
     QString nameA_, nameB_;
     int w_;
     std::optional<int> left_;
     std::optional<engine::ScoreResult> accepted_;
-    QString xRelease_ = QStringLiteral("JA");
+    groupstage::FocusLossCancel* focus_;
     bool pink_ = false;
-    bool ownMessage_ = false;
 
     QLineEdit* spielerA_ = nullptr;
     QLineEdit* spielerB_ = nullptr;
