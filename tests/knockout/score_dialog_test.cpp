@@ -273,6 +273,19 @@ TEST_F(ScoreDialog, PointsAndALeadingCommaNeedASecondEnter) {
     }
 }
 
+TEST_F(ScoreDialog, TheStoredTextFitsItsField) {
+    // Blanks would push the last game's points beyond the 24 characters of the field.
+    open(4);
+    type("10,-10,10,-10, 10,-10, 10");
+    pressEnter();
+    expectAccepted("10,-10,10,-10,10,-10,10", Winner::A);
+
+    open(4);
+    type("-10,10,-10,10, -10,10, -10");
+    pressEnter();
+    expectAccepted("10,-10,10,-10,10,-10,10", Winner::B);
+}
+
 TEST_F(ScoreDialog, GamesToNil) {
     open();
     type("0,x,-0,0");

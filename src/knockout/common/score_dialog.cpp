@@ -233,7 +233,9 @@ void Top48_10er_inp::takeOver() {
         return;
     }
     const bool aWon = v.count.first > v.count.second;
-    if (!aWon) setEntry(score::flipSigns(cleaned));
+    // Stored without blanks, which carry nothing: cut to the field's length, they could
+    // otherwise cut off the last game's points.
+    setEntry(aWon ? QString(cleaned).remove(u' ') : score::flipSigns(cleaned));
     accepted_ =
         engine::ScoreResult{entryText().left(score::kStoredLength), aWon ? Winner::A : Winner::B};
     accept();
