@@ -7,6 +7,8 @@
 #include "federation/new_tournament_import.h"
 #include "federation/participant_update.h"
 #include "federation/rating_list.h"
+#include "groupstage/info_form.h"
+#include "knockout/common/score_help.h"
 #include "knockout/engine/table_occupancy.h"
 #include "participants/print_dialog_excel.h"
 #include "participants/print_dialog_sheet.h"
@@ -51,6 +53,11 @@ void wireProgramActions() {
     setClickTtActions(federationActions());
     // The structure check of every start and restore fills the occupancy from the knock-outs.
     setOccupancyRebuild(knockout::engine::rebuildHptTroOccupancy);
+    // The knock-out score dialog explains its mouse entry with the group-stage help window.
+    knockout::setScoreHelp([](QWidget* dialog) {
+        groupstage::InfoForm help(dialog);
+        help.exec();
+    });
 }
 
 }  // namespace shell

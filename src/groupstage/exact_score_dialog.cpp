@@ -1,9 +1,7 @@
 #include "groupstage/exact_score_dialog.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,40 +10,30 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "groupstage/entry_field.h"
 #include "groupstage/game_number_field.h"
 #include "groupstage/game_row.h"
-#include "groupstage/keypad.h"
-#include "groupstage/score_entry_buttons.h"
+#include "platform/entry_field.h"
+#include "platform/keypad.h"
 #include "platform/named_button.h"
 #include "platform/program_flags.h"
+#include "platform/score_dialog_parts.h"
+#include "platform/score_entry_buttons.h"
 #include "platform/screen_registry.h"
 #include "store/store_error.h"
 
 namespace groupstage {
-namespace {
-
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kPink(255, 220, 255);
-
-void setColor(QWidget* w, QPalette::ColorRole role, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(role, c);
-    w->setPalette(p);
-}
-
-}  // namespace
 
 SaetzeInp10er::SaetzeInp10er(store::Table& games, int row, int winningGames, bool clickBall,
                              QWidget* parent)
-    : QDialog(parent), games_(games), row_(row), n_(winningGames), system_(pointSystem(clickBall)) {
+    : QDialog(parent),
+      games_(games),
+      row_(row),
+      n_(winningGames),
+      system_(pointSystem(clickBall)),
+      focus_(new platform::FocusLossCancel(this)) {
     setObjectName(QStringLiteral("Form_Ergebniseingabe"));
     setWindowTitle(QStringLiteral("genaue Satz Eingabe"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
@@ -66,36 +54,9 @@ void SaetzeInp10er::buildControls() {
 
     // The two names in their frames, the winner switch beside them.
     auto* players = new QGridLayout;
-    const auto nameFrame = [this](const char* frameName, const char* fieldName, QLineEdit*& field) {
-        auto* frame = new QFrame(this);
-        frame->setObjectName(QString::fromLatin1(frameName));
-        frame->setFrameShape(QFrame::Box);
-        frame->setFrameShadow(QFrame::Plain);
-        frame->setLineWidth(2);
-        auto* l = new QHBoxLayout(frame);
-        l->setContentsMargins(3, 3, 3, 3);
-        field = new QLineEdit(frame);
-        field->setObjectName(QString::fromLatin1(fieldName));
-        field->setReadOnly(true);
-        field->setFocusPolicy(Qt::NoFocus);
-        l->addWidget(field);
-        return frame;
-    };
-    shapeA_ = nameFrame("Shape1_Spieler", "Spieler_a", spielerA_);
-    shapeB_ = nameFrame("Shape2_Spieler", "Spieler_b", spielerB_);
-    auto* switchBox = new QWidget(this);
-    switchBox->setObjectName(QStringLiteral("Op_Group_Gewinner"));
-    auto* switchLayout = new QVBoxLayout(switchBox);
-    switchLayout->setContentsMargins(0, 0, 0, 0);
-    optionA_ = new QRadioButton(switchBox);
-    optionA_->setObjectName(QStringLiteral("Option1"));
-    optionB_ = new QRadioButton(switchBox);
-    optionB_->setObjectName(QStringLiteral("Option2"));
-    auto* group = new QButtonGroup(switchBox);
-    group->addButton(optionA_);
-    group->addButton(optionB_);
-    switchLayout->addWidget(optionA_);
-    switchLayout->addWidget(optionB_);
+    shapeA_ = platform::playerFrame(this, "Shape1_Spieler", "Spieler_a", spielerA_, 3);
+    shapeB_ = platform::playerFrame(this, "Shape2_Spieler", "Spieler_b", spielerB_, 3);
+    auto* switchBox = platform::winnerOptions(this, "Option1", "Option2", optionA_, optionB_);
     players->addWidget(shapeA_, 0, 0);
     players->addWidget(shapeB_, 1, 0);
     players->addWidget(switchBox, 0, 1, 2, 1);
@@ -105,62 +66,31 @@ void SaetzeInp10er::buildControls() {
     connect(optionB_, &QRadioButton::clicked, this,
             [this] { selectWinner(Side::B, tauschen_->isChecked()); });
 
-    auto* scoreLine = new QHBoxLayout;
-    const auto scoreField = [this](const char* name) {
-        auto* s = new QSpinBox(this);
-        s->setObjectName(QString::fromLatin1(name));
-        s->setRange(0, 9);
-        return s;
-    };
-    spi1_ = scoreField("Spi1_Satz");
-    spi2_ = scoreField("Spi2_Satz");
-    scoreLine->addWidget(spi1_);
-    scoreLine->addWidget(new QLabel(QStringLiteral(":"), this));
-    scoreLine->addWidget(spi2_);
-    tauschen_ = new QCheckBox(this);
-    tauschen_->setObjectName(QStringLiteral("Chk_Tauschen_EA"));
-    tauschen_->setToolTip(QStringLiteral(
-        "Wenn der Sieger gewechselt wird, soll dann auch das Einzelergebnis wechseln. "
-        "(Aus 8,7,9 wird -8,-7,-9)"));
+    auto* scoreLine = platform::gamesLine(this, spi1_, spi2_);
+    tauschen_ = platform::mirrorBox(this);
     scoreLine->addWidget(tauschen_);
     scoreLine->addStretch();
     root->addLayout(scoreLine);
 
-    auto* entryLabel = new QLabel(QStringLiteral("Eingabe der Sätze"), this);
-    entryLabel->setToolTip(QStringLiteral("zB:  8,-7,12,-5,9"));
-    root->addWidget(entryLabel);
-    ergebnis_ = makeEntryField(this);
+    root->addWidget(platform::entryLabel(this));
+    ergebnis_ = platform::makeEntryField(this);
     root->addWidget(ergebnis_);
     connect(ergebnis_, &QLineEdit::returnPressed, this, &SaetzeInp10er::enterPressed);
 
-    keypad_ = new Keypad(this);
+    keypad_ = new platform::Keypad(this);
     root->addWidget(keypad_);
-    connect(keypad_, &Keypad::digit, this, &SaetzeInp10er::keyDigit);
-    connect(keypad_, &Keypad::commaKey, this,
+    connect(keypad_, &platform::Keypad::digit, this, &SaetzeInp10er::keyDigit);
+    connect(keypad_, &platform::Keypad::commaKey, this,
             [this] { setEntry(entry::appendComma(entryText())); });
-    connect(keypad_, &Keypad::enterKey, this, &SaetzeInp10er::enterPressed);
+    connect(keypad_, &platform::Keypad::enterKey, this, &SaetzeInp10er::enterPressed);
 
-    infoMinus_ = new QFrame(this);
-    infoMinus_->setObjectName(QStringLiteral("Info_Minus"));
-    infoMinus_->setFrameShape(QFrame::Box);
-    auto* minusLayout = new QVBoxLayout(infoMinus_);
-    auto* minusText = new QLabel(
-        QStringLiteral(
-            "Minus-Taste nicht benötigt ! Bitte statt dessen Rechte-Maus-Taste benutzen."),
-        infoMinus_);
-    minusText->setWordWrap(true);
-    minusLayout->addWidget(minusText);
-    auto* schiessen = platform::namedButton(
-        infoMinus_, "Cmd_Schiessen", QStringLiteral("Schiessen"), {}, platform::AutoDefault::Off);
-    minusLayout->addWidget(schiessen);
-    infoMinus_->hide();
+    infoMinus_ = platform::minusNotice(this);
     root->addWidget(infoMinus_);
-    connect(keypad_, &Keypad::minusKey, infoMinus_, &QWidget::show);
-    connect(schiessen, &QPushButton::clicked, infoMinus_, &QWidget::hide);
+    connect(keypad_, &platform::Keypad::minusKey, infoMinus_, &QWidget::show);
 
     auto* buttons = new QHBoxLayout;
-    const ScoreEntryButtons entry =
-        scoreEntryButtons(this, QStringLiteral("Eingabe in Tabelle eintragen."));
+    const platform::ScoreEntryButtons entry =
+        platform::scoreEntryButtons(this, QStringLiteral("Eingabe in Tabelle eintragen."));
     auto* abbruch = platform::namedButton(this, "Cmd_Abbruch", QStringLiteral("Abbr."), {},
                                           platform::AutoDefault::Off);
     buttons->addWidget(entry.input);
@@ -173,7 +103,7 @@ void SaetzeInp10er::buildControls() {
     connect(entry.clear, &QPushButton::clicked, this, [this] {
         ergebnis_->clear();
         pink_ = false;
-        setColor(ergebnis_, QPalette::Base, kWhite);
+        platform::setPaletteColor(ergebnis_, QPalette::Base, platform::kEntryWhite);
     });
     connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
     connect(entry.help, &QToolButton::clicked, this, &SaetzeInp10er::openHelp);
@@ -181,7 +111,7 @@ void SaetzeInp10er::buildControls() {
 
 void SaetzeInp10er::loadRow() {
     tauschen_->setChecked(true);
-    setColor(ergebnis_, QPalette::Base, kWhite);
+    platform::setPaletteColor(ergebnis_, QPalette::Base, platform::kEntryWhite);
     const MatchScore stored = storedScore(games_, row_);
     spi1_->setValue(stored.a);
     spi2_->setValue(stored.b);
@@ -216,8 +146,10 @@ void SaetzeInp10er::setSwitch(Side side) {
 }
 
 void SaetzeInp10er::drawFrames(Side winner) {
-    setColor(shapeA_, QPalette::WindowText, winner == Side::A ? kRed : kBlack);
-    setColor(shapeB_, QPalette::WindowText, winner == Side::B ? kRed : kBlack);
+    platform::setPaletteColor(shapeA_, QPalette::WindowText,
+                              winner == Side::A ? platform::kWinnerFrame : platform::kOtherFrame);
+    platform::setPaletteColor(shapeB_, QPalette::WindowText,
+                              winner == Side::B ? platform::kWinnerFrame : platform::kOtherFrame);
 }
 
 void SaetzeInp10er::selectWinner(Side side, bool mayMirror) {
@@ -232,7 +164,8 @@ void SaetzeInp10er::selectWinner(Side side, bool mayMirror) {
         setEntry(entry::mirrored(entryText()));
         // Pink tells that the signs have been flipped an odd number of times.
         pink_ = !pink_;
-        setColor(ergebnis_, QPalette::Base, pink_ ? kPink : kWhite);
+        platform::setPaletteColor(ergebnis_, QPalette::Base,
+                                  pink_ ? platform::kEntryPink : platform::kEntryWhite);
     }
 }
 
@@ -310,39 +243,11 @@ bool SaetzeInp10er::write(const std::vector<GameScore>& played, MatchScore score
 
 platform::Answer SaetzeInp10er::message(const QString& text, const QString& title,
                                         platform::Icon icon, platform::Buttons buttons) {
-    // Our own message boxes take the focus without cancelling the entry.
-    ownMessage_ = true;
-    const platform::Answer a = platform::messages().ask(text, title, icon, buttons);
-    ownMessage_ = false;
-    return a;
+    return focus_->ask(text, title, icon, buttons);
 }
 
 void SaetzeInp10er::openHelp() {
-    xRelease_ = QStringLiteral("NEIN");
-    emit helpRequested();
-    if (isActiveWindow()) xRelease_ = QStringLiteral("JA");
-}
-
-void SaetzeInp10er::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange) return;
-    if (isActiveWindow()) {
-        xRelease_ = QStringLiteral("JA");
-    } else if (!ownMessage_) {
-        // Decided once the activation has settled: a box of our own may be taking it.
-        QTimer::singleShot(0, this, &SaetzeInp10er::checkFocusLoss);
-    }
-}
-
-void SaetzeInp10er::checkFocusLoss() {
-    if (!isVisible() || isActiveWindow() || ownMessage_ || xRelease_ != QLatin1String("JA")) {
-        return;
-    }
-    hide();
-    message(QStringLiteral("EINGABE  ABGEBROCHEN !"), QStringLiteral("ACHTUNG:"),
-            platform::Icon::Stop);
-    platform::flags().Ergebnis_Eingabe_aktiv = false;
-    reject();
+    focus_->help([this] { emit helpRequested(); });
 }
 
 }  // namespace groupstage

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "groupstage/game_score.h"
+#include "platform/focus_loss_cancel.h"
 #include "platform/messages.h"
 #include "store/dbf_table.h"
 
@@ -12,9 +13,11 @@ class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 
-namespace groupstage {
-
+namespace platform {
 class Keypad;
+}
+
+namespace groupstage {
 
 // The exact entry of one group game, game by game ("genaue Satz Eingabe", window name
 // Form_Ergebniseingabe). It works on a row of the caller's open game table: it shows the stored
@@ -31,7 +34,7 @@ class SaetzeInp10er : public QDialog {
 
     bool written() const { return written_; }
     // "JA" while a loss of the focus cancels the entry, "NEIN" while the help window is open.
-    const QString& x_release() const { return xRelease_; }
+    const QString& x_release() const { return focus_->x_release(); }
 
     // Return in the entry: the winner detection, then the take-over.
     void enterPressed();
@@ -42,9 +45,6 @@ class SaetzeInp10er : public QDialog {
     // The help picture: the caller opens the help window. Losing the focus to it does not
     // cancel the entry.
     void helpRequested();
-
-  protected:
-    void changeEvent(QEvent* event) override;
 
   private:
     void buildControls();
@@ -61,17 +61,15 @@ class SaetzeInp10er : public QDialog {
     bool write(const std::vector<GameScore>& played, MatchScore score);
     platform::Answer message(const QString& text, const QString& title, platform::Icon icon,
                              platform::Buttons buttons = platform::Buttons::Ok);
-    void checkFocusLoss();
     void openHelp();
 
     store::Table& games_;
     int row_;
     int n_;
     PointSystem system_;
-    QString xRelease_ = QStringLiteral("JA");
+    platform::FocusLossCancel* focus_;
     bool written_ = false;
     bool pink_ = false;
-    bool ownMessage_ = false;
 
     QLineEdit* spiel_ = nullptr;
     QLineEdit* spielerA_ = nullptr;
@@ -84,7 +82,7 @@ class SaetzeInp10er : public QDialog {
     QSpinBox* spi2_ = nullptr;
     QCheckBox* tauschen_ = nullptr;
     QLineEdit* ergebnis_ = nullptr;
-    Keypad* keypad_ = nullptr;
+    platform::Keypad* keypad_ = nullptr;
     QFrame* infoMinus_ = nullptr;
 };
 

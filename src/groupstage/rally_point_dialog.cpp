@@ -15,12 +15,12 @@
 #include <array>
 #include <optional>
 
-#include "groupstage/entry_field.h"
 #include "groupstage/game_number_field.h"
 #include "groupstage/game_row.h"
-#include "groupstage/keypad.h"
-#include "groupstage/score_entry_buttons.h"
+#include "platform/entry_field.h"
+#include "platform/keypad.h"
 #include "platform/named_button.h"
+#include "platform/score_entry_buttons.h"
 #include "platform/text_rows.h"
 #include "store/store_error.h"
 
@@ -107,26 +107,26 @@ void InputBall::buildControls(const QString& group) {
     auto* entryLabel = new QLabel(QStringLiteral("Eingabe der Sätze"), this);
     entryLabel->setToolTip(QStringLiteral("zB:  8,-7,12,-5,9"));
     gameLine->addWidget(entryLabel);
-    ergebnis_ = makeEntryField(this);
+    ergebnis_ = platform::makeEntryField(this);
     gameLine->addWidget(ergebnis_, 1);
     root->addLayout(gameLine);
     connect(ergebnis_, &QLineEdit::returnPressed, this, &InputBall::takeOver);
 
     auto* lower = new QHBoxLayout;
-    auto* keypad = new Keypad(this);
+    auto* keypad = new platform::Keypad(this);
     lower->addWidget(keypad);
-    connect(keypad, &Keypad::digit, this, [this](int value, bool negative) {
+    connect(keypad, &platform::Keypad::digit, this, [this](int value, bool negative) {
         ergebnis_->setText(entry::appendDigit(ergebnis_->text(), value, negative));
     });
-    connect(keypad, &Keypad::minusKey, this,
+    connect(keypad, &platform::Keypad::minusKey, this,
             [this] { ergebnis_->setText(entry::appendMinus(ergebnis_->text())); });
-    connect(keypad, &Keypad::commaKey, this,
+    connect(keypad, &platform::Keypad::commaKey, this,
             [this] { ergebnis_->setText(entry::appendComma(ergebnis_->text())); });
-    connect(keypad, &Keypad::enterKey, this, &InputBall::takeOver);
+    connect(keypad, &platform::Keypad::enterKey, this, &InputBall::takeOver);
 
     auto* buttons = new QVBoxLayout;
-    const ScoreEntryButtons entry =
-        scoreEntryButtons(this, QStringLiteral("Eingabe in obige Tabelle eintragen."));
+    const platform::ScoreEntryButtons entry =
+        platform::scoreEntryButtons(this, QStringLiteral("Eingabe in obige Tabelle eintragen."));
     auto* beenden = platform::namedButton(this, "Cmd_Beenden",
                                           QStringLiteral("Eingabe beendet. Formular schließen."),
                                           {}, platform::AutoDefault::Off);

@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/program_actions.h"
 #include "app/start_program.h"
 #include "groups/tab_erstellen.h"
+#include "knockout/common/score_help.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_messages.h"
 #include "shell/click_tt_actions.h"
@@ -123,4 +125,21 @@ TEST(ProgramActions, TheStartRebuildsTheOccupancyAndTheResetScreenReachesTheFede
     screen->findChild<QPushButton*>(QStringLiteral("Cmd_Info_Click_tt"))->click();
     EXPECT_EQ(helpTitle, QStringLiteral("Teilnehmer exportieren und Ergebnisse importieren."));
     screen->close();
+}
+
+// The help picture of the knock-out score dialog opens the group-stage help window over it.
+TEST(ProgramActions, TheKnockOutScoreHelpIsTheGroupStageHelpWindow) {
+    shell::wireProgramActions();
+    QDialog dialog;
+    dialog.show();
+    QString seen;
+    QTimer::singleShot(0, &dialog, [&] {
+        QWidget* help = QApplication::activeModalWidget();
+        ASSERT_NE(help, nullptr);
+        seen = help->objectName();
+        EXPECT_EQ(help->parentWidget(), &dialog);
+        help->close();
+    });
+    knockout::showScoreHelp(&dialog);
+    EXPECT_EQ(seen, QStringLiteral("Form_Info"));
 }

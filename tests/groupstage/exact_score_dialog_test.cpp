@@ -19,6 +19,7 @@
 #include "platform/screen_registry.h"
 #include "support/named_child.h"
 #include "support/qt_print.h"
+#include "support/score_dialog_controls.h"
 #include "support/temp_folder.h"
 
 using groupstage::SaetzeInp10er;
@@ -31,42 +32,16 @@ QString u8(const char* s) {
 }
 
 // A group with one game between players 1 and 2 (row 0) and the dialog on it.
-class ExactEntry : public ::testing::Test {
+class ExactEntry : public score_dialog::Fixture<SaetzeInp10er> {
   protected:
     void open(int winningGames = 3, bool clickBall = false) {
         dialog = std::make_unique<SaetzeInp10er>(group.table(), 0, winningGames, clickBall);
         dialog->show();
     }
-    template <class T>
-    T* child(const char* name) {
-        return namedChild<T>(dialog, name);
-    }
-    QPushButton* key(const char* caption) {
-        for (QPushButton* b : child<QWidget>("Cmd10erBlock")->findChildren<QPushButton*>()) {
-            if (b->text() == QString::fromLatin1(caption)) return b;
-        }
-        ADD_FAILURE() << "no key " << caption;
-        return nullptr;
-    }
-    // Keys as the operator strikes them: "8" left button, "-7" right button on 7.
-    void strike(std::initializer_list<const char*> keys) {
-        for (const char* k : keys) {
-            const QString s = QString::fromLatin1(k);
-            const bool right = s.startsWith(u'-') && s.size() > 1;
-            QTest::mouseClick(key(right ? k + 1 : k), right ? Qt::RightButton : Qt::LeftButton);
-        }
-    }
-    QString entry() { return child<QLineEdit>("Ergebnis")->text(); }
     void type(const QString& text) { child<QLineEdit>("Ergebnis")->setText(text); }
     void fields(int a, int b) {
         child<QSpinBox>("Spi1_Satz")->setValue(a);
         child<QSpinBox>("Spi2_Satz")->setValue(b);
-    }
-    std::pair<int, int> shownFields() {
-        return {child<QSpinBox>("Spi1_Satz")->value(), child<QSpinBox>("Spi2_Satz")->value()};
-    }
-    QColor frame(const char* name) {
-        return child<QFrame>(name)->palette().color(QPalette::WindowText);
     }
     void takeOver() { QTest::mouseClick(child<QPushButton>("Cmd_input"), Qt::LeftButton); }
     QStringList storedGames() {
@@ -94,10 +69,11 @@ class ExactEntry : public ::testing::Test {
         group.save();
     }
 
+    // The dialog goes before the game table it works on.
+    ~ExactEntry() override { dialog.reset(); }
+
     TempFolder tmp;
     FixtureGroup group{tmp, QStringLiteral("J15")};
-    platform::ScopedMessages messages;
-    std::unique_ptr<SaetzeInp10er> dialog;
 };
 
 }  // namespace
@@ -110,38 +86,10 @@ TEST_F(ExactEntry, ControlsCarryTheirNamesCaptionsAndTooltips) {
     EXPECT_EQ(platform::screens().findForm(QStringLiteral("FORM_ERGEBNISEINGABE")), dialog.get());
     EXPECT_TRUE(platform::flags().Ergebnis_Eingabe_aktiv);
 
-    const char* captions[] = {"7", "4", "1", "8", "5", "2",        "9",
-                              "6", "3", "0", "-", ",", "E N T E R"};
-    for (int i = 0; i < 13; ++i) {
-        const QString name = QStringLiteral("Command%1").arg(i + 1);
-        auto* b = child<QWidget>("Cmd10erBlock")->findChild<QPushButton*>(name);
-        ASSERT_NE(b, nullptr) << i;
-        EXPECT_EQ(b->text(), QString::fromLatin1(captions[i]));
-    }
-    EXPECT_EQ(child<QPushButton>("Cmd_input")->text(), u8("in Tabelle übertragen"));
-    EXPECT_EQ(child<QPushButton>("Cmd_input")->toolTip(), u8("Eingabe in Tabelle eintragen."));
-    EXPECT_EQ(child<QPushButton>("Cmd_Clear")->text(), u8("Clear"));
-    EXPECT_EQ(child<QPushButton>("Cmd_Clear")->toolTip(), u8("Eingabe löschen."));
-    EXPECT_EQ(child<QPushButton>("Cmd_Abbruch")->text(), u8("Abbr."));
-    EXPECT_EQ(child<QCheckBox>("Chk_Tauschen_EA")->toolTip(),
-              u8("Wenn der Sieger gewechselt wird, soll dann auch das Einzelergebnis wechseln. "
-                 "(Aus 8,7,9 wird -8,-7,-9)"));
-    EXPECT_TRUE(child<QCheckBox>("Chk_Tauschen_EA")->isChecked());
-    EXPECT_EQ(child<QLineEdit>("Ergebnis")->toolTip(), u8("z.B:  Sätze 3:1  =  8,6,-5,9"));
-    EXPECT_EQ(child<QToolButton>("Img_Hilfe")->toolTip(),
-              u8("Klicken für eine kurze Erklärung zur Eingabe."));
-    bool labelFound = false;
-    for (QLabel* l : dialog->findChildren<QLabel*>()) {
-        if (l->text() == u8("Eingabe der Sätze")) {
-            labelFound = true;
-            EXPECT_EQ(l->toolTip(), u8("zB:  8,-7,12,-5,9"));
-        }
-    }
-    EXPECT_TRUE(labelFound);
+    score_dialog::expectGameEntryControls(dialog.get());
     EXPECT_EQ(child<QLineEdit>("Txt_Spiel")->text(), QStringLiteral("1"));
     EXPECT_EQ(child<QLineEdit>("Spieler_a")->text(), FixtureGroup::name(1).leftJustified(20));
     EXPECT_EQ(child<QLineEdit>("Spieler_b")->text(), FixtureGroup::name(2).leftJustified(20));
-    EXPECT_FALSE(child<QFrame>("Info_Minus")->isVisible());
 }
 
 TEST_F(ExactEntry, KeypadGamesForAWriteTheWholeResult) {
@@ -149,7 +97,7 @@ TEST_F(ExactEntry, KeypadGamesForAWriteTheWholeResult) {
     strike({"8", "-7", "9", "5"});
     EXPECT_EQ(entry(), QStringLiteral("8,-7,9,5"));
     EXPECT_TRUE(child<QRadioButton>("Option1")->isChecked());
-    EXPECT_EQ(shownFields(), std::make_pair(3, 1));
+    EXPECT_EQ(shownScores(), std::make_pair(3, 1));
     EXPECT_EQ(frame("Shape1_Spieler"), QColor(255, 0, 0));
 
     takeOver();
@@ -173,7 +121,7 @@ TEST_F(ExactEntry, RightClicksMakeBTheWinner) {
     strike({"-5", "-6", "-8"});
     EXPECT_EQ(entry(), QStringLiteral("-5,-6,-8"));
     EXPECT_TRUE(child<QRadioButton>("Option2")->isChecked());
-    EXPECT_EQ(shownFields(), std::make_pair(0, 3));
+    EXPECT_EQ(shownScores(), std::make_pair(0, 3));
     EXPECT_EQ(frame("Shape2_Spieler"), QColor(255, 0, 0));
     EXPECT_EQ(frame("Shape1_Spieler"), QColor(0, 0, 0));
     EXPECT_EQ(entry(), QStringLiteral("-5,-6,-8"));  // the detection does not mirror
@@ -323,19 +271,19 @@ TEST_F(ExactEntry, ChangingTheWinnerMirrorsTheEntryWhenTicked) {
     fields(3, 1);
     QTest::mouseClick(child<QRadioButton>("Option2"), Qt::LeftButton);
     EXPECT_EQ(entry(), QStringLiteral("-8,7,-9,-5"));
-    EXPECT_EQ(shownFields(), std::make_pair(1, 3));
+    EXPECT_EQ(shownScores(), std::make_pair(1, 3));
     EXPECT_EQ(child<QLineEdit>("Ergebnis")->palette().color(QPalette::Base), QColor(255, 220, 255));
     EXPECT_EQ(frame("Shape2_Spieler"), QColor(255, 0, 0));
 
     QTest::mouseClick(child<QRadioButton>("Option1"), Qt::LeftButton);
     EXPECT_EQ(entry(), QStringLiteral("8,-7,9,5"));
-    EXPECT_EQ(shownFields(), std::make_pair(3, 1));
+    EXPECT_EQ(shownScores(), std::make_pair(3, 1));
     EXPECT_EQ(child<QLineEdit>("Ergebnis")->palette().color(QPalette::Base), QColor(255, 255, 255));
 
     child<QCheckBox>("Chk_Tauschen_EA")->setChecked(false);
     QTest::mouseClick(child<QRadioButton>("Option2"), Qt::LeftButton);
     EXPECT_EQ(entry(), QStringLiteral("8,-7,9,5"));
-    EXPECT_EQ(shownFields(), std::make_pair(1, 3));
+    EXPECT_EQ(shownScores(), std::make_pair(1, 3));
     EXPECT_EQ(frame("Shape2_Spieler"), QColor(255, 0, 0));
     EXPECT_EQ(frame("Shape1_Spieler"), QColor(0, 0, 0));
 }
@@ -392,12 +340,12 @@ TEST_F(ExactEntry, ReopeningAStoredGameShowsItsEntry) {
     group.game(3, 4, QStringLiteral("-8,7,-9,-5"));  // row 2, 1:3
     dialog = std::make_unique<SaetzeInp10er>(group.table(), 1, 3, false);
     EXPECT_EQ(entry(), QStringLiteral("8,-7,9,5"));
-    EXPECT_EQ(shownFields(), std::make_pair(3, 1));
+    EXPECT_EQ(shownScores(), std::make_pair(3, 1));
     EXPECT_TRUE(child<QRadioButton>("Option1")->isChecked());
 
     dialog = std::make_unique<SaetzeInp10er>(group.table(), 2, 3, false);
     EXPECT_EQ(entry(), QStringLiteral("-8,7,-9,-5"));
-    EXPECT_EQ(shownFields(), std::make_pair(1, 3));
+    EXPECT_EQ(shownScores(), std::make_pair(1, 3));
     EXPECT_TRUE(child<QRadioButton>("Option2")->isChecked());
     EXPECT_EQ(frame("Shape2_Spieler"), QColor(255, 0, 0));
     EXPECT_EQ(frame("Shape1_Spieler"), QColor(0, 0, 0));
@@ -426,23 +374,8 @@ TEST_F(ExactEntry, AFailedSaveLeavesTheRowAsItWas) {
 
 TEST_F(ExactEntry, LosingTheFocusCancelsTheEntry) {
     open();
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     strike({"8", "-7", "9", "5"});
-
-    // Another program's window: the dialog's modality does not reach it.
-    QWidget other;
-    other.setProperty("skipWindowWatch", true);
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    QTRY_VERIFY(!dialog->isVisible());
-    ASSERT_EQ(messages->count(), 1);
-    EXPECT_EQ(messages->last().text, QStringLiteral("EINGABE  ABGEBROCHEN !"));
-    EXPECT_EQ(messages->last().title, QStringLiteral("ACHTUNG:"));
-    EXPECT_EQ(messages->last().icon, platform::Icon::Stop);
-    EXPECT_FALSE(platform::flags().Ergebnis_Eingabe_aktiv);
-    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    expectCancelledByFocusLoss();
     EXPECT_EQ(saetze(), 0);
 }
 

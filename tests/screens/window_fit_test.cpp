@@ -30,6 +30,8 @@
 #include "knockout/common/discipline_picker.h"
 #include "knockout/common/group_assignment_dialog.h"
 #include "knockout/common/player_picker.h"
+#include "knockout/common/result_correction_dialog.h"
+#include "knockout/common/score_dialog.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/tisch_belegung.h"
 #include "knockout/discipline_fixture.h"
@@ -213,4 +215,19 @@ TEST_F(Windows, KnockOutPlayerPickerFits) {
     host->participants({{.name = "Zander", .verein = "TSV Nord", .ak = "Herren", .ttr = "987"}});
     host->slot = {QStringLiteral("F29"), {}, QStringLiteral("39_RNo_E")};
     check(new knockout::Hpt_Tro_E_setzen(*host), "player picker");
+}
+
+TEST_F(Windows, KnockOutDialogsFit) {
+    knockout::engine::ScoreRequest r;
+    r.nameA = QStringLiteral("Schwarzenberger, Maxim");  // 22 characters, the longest
+    r.nameB = QStringLiteral("Roth, Lea");
+    r.numberA = 7;
+    r.numberB = 12;
+    r.winningGames = 4;
+    check(new knockout::Top48_10er_inp(r), "knock-out game-score entry");
+    r.oldResult = QStringLiteral("8,-7,9,-6,5,-10,12");
+    r.oldWinnerNumber = 12;
+    r.left = 1200;
+    check(new knockout::Top48_10er_inp(r), "knock-out change of winner");
+    check(new knockout::ErgebnisDialog(QStringLiteral("8,-7,9,5"), 3), "result correction");
 }

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QValidator>
 
-namespace groupstage {
+namespace platform {
 
 // The entry of the score dialogs ("Ergebnis"): at most 28 characters when typed. The keypad
 // and the cleaning may make it longer, so the limit lives in a validator, which setText()
@@ -26,4 +26,4 @@ inline QLineEdit* makeEntryField(QWidget* parent) {
     return e;
 }
 
-}  // namespace groupstage
+}  // namespace platform

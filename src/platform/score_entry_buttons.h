@@ -6,7 +6,7 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 
-namespace groupstage {
+namespace platform {
 
 // The buttons both score dialogs offer under their keypad: take the entry into the table,
 // clear it, and the help button. Each dialog adds its own close button and lays them out.
@@ -18,4 +18,8 @@ struct ScoreEntryButtons {
 
 ScoreEntryButtons scoreEntryButtons(QWidget* dialog, const QString& inputToolTip);
 
-}  // namespace groupstage
+// The clear button and the help button alone, for a dialog without a take-over button.
+QPushButton* scoreClearButton(QWidget* dialog);
+QToolButton* scoreHelpButton(QWidget* dialog);
+
+}  // namespace platform

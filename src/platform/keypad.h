@@ -3,15 +3,16 @@
 #include <QPushButton>
 #include <QWidget>
 
-namespace groupstage {
+namespace platform {
 
 // The keypad of the score dialogs ("Cmd10erBlock"). A digit key acts when a mouse button goes
-// down on it: the right button gives the negative value (a game won by player B), any other
-// button the digit itself. The keys "-", "," and "E N T E R" act on a click.
+// down on it: the right button gives the negative value (a game won by the second player), any
+// other button the digit itself. The keys "-", "," and the enter key act on a click.
 class Keypad : public QWidget {
     Q_OBJECT
   public:
-    explicit Keypad(QWidget* parent = nullptr);
+    explicit Keypad(QWidget* parent = nullptr,
+                    const QString& enterCaption = QStringLiteral("E N T E R"));
 
   signals:
     void digit(int value, bool negative);
@@ -36,4 +37,4 @@ class DigitKey : public QPushButton {
     int value_;
 };
 
-}  // namespace groupstage
+}  // namespace platform

@@ -1,22 +1,21 @@
-#include "groupstage/keypad.h"
+#include "platform/keypad.h"
 
 #include <QGridLayout>
 #include <QMouseEvent>
 
-namespace groupstage {
+namespace platform {
 namespace {
 
 // The keys in the order of their names Command1 .. Command13: the digits column by column, then
-// the bottom row.
+// the bottom row and the enter key (its caption given by the dialog).
 struct KeyDef {
     const char* caption;
     int row;
     int column;
 };
 constexpr KeyDef kKeys[] = {
-    {"7", 0, 0}, {"4", 1, 0}, {"1", 2, 0},         {"8", 0, 1}, {"5", 1, 1},
-    {"2", 2, 1}, {"9", 0, 2}, {"6", 1, 2},         {"3", 2, 2}, {"0", 3, 0},
-    {"-", 3, 1}, {",", 3, 2}, {"E N T E R", 4, 0},
+    {"7", 0, 0}, {"4", 1, 0}, {"1", 2, 0}, {"8", 0, 1}, {"5", 1, 1}, {"2", 2, 1},     {"9", 0, 2},
+    {"6", 1, 2}, {"3", 2, 2}, {"0", 3, 0}, {"-", 3, 1}, {",", 3, 2}, {nullptr, 4, 0},
 };
 
 void keepOffFocusAndDefault(QPushButton* b) {
@@ -36,13 +35,13 @@ void DigitKey::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
 }
 
-Keypad::Keypad(QWidget* parent) : QWidget(parent) {
+Keypad::Keypad(QWidget* parent, const QString& enterCaption) : QWidget(parent) {
     setObjectName(QStringLiteral("Cmd10erBlock"));
     auto* grid = new QGridLayout(this);
     grid->setSpacing(2);
     int n = 0;
     for (const KeyDef& k : kKeys) {
-        const QString caption = QString::fromLatin1(k.caption);
+        const QString caption = k.caption ? QString::fromLatin1(k.caption) : enterCaption;
         QPushButton* b = nullptr;
         bool isDigit = false;
         const int value = caption.toInt(&isDigit);
@@ -63,4 +62,4 @@ Keypad::Keypad(QWidget* parent) : QWidget(parent) {
     }
 }
 
-}  // namespace groupstage
+}  // namespace platform
