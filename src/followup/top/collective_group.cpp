@@ -68,7 +68,7 @@ CollectiveGroup buildCollectiveGroup(const store::WorkFolder& work, const QStrin
                                   [](const store::Table& t, int row) { return !t.isDeleted(row); });
             last = safe;
         }
-        // Without any game there is no collective group, and the code stays free.
+        // Without any gathered group there is no collective group, and the code stays free.
         if (last.isEmpty()) return built;
         const int games = winningGamesOf(work, last).value_or(winningGames);
         collective.save();

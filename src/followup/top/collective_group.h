@@ -23,8 +23,8 @@ struct CollectiveGroup {
 // its message and is passed over) into a new collective group, registers it in tt_ausw locked
 // with the winning games of the last group found (winningGames when that group has no tt_ausw
 // row) and confirms it. When no gathered group has a table, nothing is written, so the code is
-// not used up. Not done, with the store's message, when a table cannot be read or written; then
-// nothing has changed.
+// not used up. Not done, with the store's message, when a table cannot be read (before anything
+// is written) or written (a new collective table is then removed again).
 CollectiveGroup buildCollectiveGroup(const store::WorkFolder& work, const QStringList& boxes,
                                      const QString& fallback, int winningGames);
 
