@@ -21,11 +21,14 @@ void registerCollectiveGroup(const store::WorkFolder& work, const QString& code,
     for (int r = 0; r < ausw.recordCount() && row < 0; ++r)
         if (!ausw.isDeleted(r) && ausw.text(r, "gruppe") == code.leftJustified(4, u' ', true))
             row = r;
-    if (row < 0) row = ausw.appendBlank();
+    // A row of the code that is there already keeps its other fields.
+    if (row < 0) {
+        row = ausw.appendBlank();
+        ausw.setLogical(row, "add", false);
+        ausw.setInteger(row, "gr_sys", 0);
+    }
     ausw.setText(row, "gruppe", code);
     ausw.setLogical(row, "gr_sp", true);
-    ausw.setLogical(row, "add", false);
-    ausw.setInteger(row, "gr_sys", 0);
     ausw.setInteger(row, "t2_5satz", winningGames);
     ausw.save();
 }

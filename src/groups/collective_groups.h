@@ -17,7 +17,8 @@ inline constexpr const char* kCollectiveGameListTable = "tmp___X";
 bool isCollectiveGroup(const QString& code);
 
 // Registers a collective group in tt_ausw: locked and with seat count 0, so that it is never
-// evaluated as a group of its own. tt_ausw is created when it is missing.
+// evaluated as a group of its own; a row of the code that exists keeps its seat count. tt_ausw is
+// created when it is missing.
 void registerCollectiveGroup(const store::WorkFolder& work, const QString& code, int winningGames);
 
 // The games of the groups a collective table names, as they stand now in their own tables, in
