@@ -202,6 +202,22 @@ def visit(s, opener, button, window, leave, label=None):
     s.gone(window)
 
 
+def click_item(s, window, list_name, text):
+    """A single click on the row of a list that begins with the text."""
+    def find(st):
+        for w in st["windows"]:
+            if w["name"] == window:
+                for c in w["controls"]:
+                    if c["name"] == list_name:
+                        for item in c.get("items", []):
+                            if item["text"].strip().startswith(text):
+                                return item
+        return None
+    item = s.wait("row %s of %s" % (text, list_name), find)
+    x, y, w, h = item["rect"]
+    s.click_at(x + min(w // 2, 20), y + h // 2)
+
+
 def back_to_further_page(s):
     import re
     w = s.window("FORM_RUV_HPT")
@@ -277,6 +293,23 @@ def tour_every_screen(s):
             s.control("FORM_RUV_HPT", "Cmd_fehlende")
         s.click("FORM_RUV_HPT", "Cmd_ende")
     visit(s, "Form_Start", "Cmd_Hpt_BarCode", "FORM_RUV_HPT", group_stage, "FORM_RUV_HPT_barcode")
+
+    def follow_up_window():
+        # A click on the preliminary group evaluates it and lists its standings; a double click
+        # nominates the winner for the new group.
+        click_item(s, "erg_uebern", "List1", GROUP)
+        answer_all_messages(s)
+        s.wait("the standings of the group",
+               lambda st: len(grid_rows(s, "erg_uebern", "List3")[0]) == len(PARTICIPANTS))
+        s.double_click_item("erg_uebern", "List3", "1|")
+        s.wait("the nominee", lambda st: len(grid_rows(s, "erg_uebern", "List4")[0]) == 1)
+        s.click("erg_uebern", "Cmd_Info2")
+        s.control("erg_uebern", "Container_Info2")
+        s.shot("erg_uebern_info")
+        s.click("erg_uebern", "Cmd_Info_Schliessen")
+        s.click("erg_uebern", "Cmd_Abbr")
+    visit(s, "Form_Start", "Command6", "erg_uebern", follow_up_window)
+    visit(s, "Form_Start", "Cmd_Spezial", "erg_uebern", "Cmd_Beenden", "erg_uebern_spezial")
 
     # The raw table editor: Ctrl+Alt and a right click on the table picture.
     picture = s.control("Form_Start", "sevi1")
