@@ -26,15 +26,8 @@ struct GameListRequest {
 std::optional<platform::Message> overwriteQuestion(const store::WorkFolder& work,
                                                    const QString& name);
 
-// Registers the group in tt_ausw: its row (code compared exactly) or a new one gets the code,
-// the seat count and the winning games; lock, evaluated, sort and rally-to-15 fields keep their
-// values. (The special-system pages register their groups the same way; the two may become
-// one.)
-platform::Outcome registerFollowUpGroup(const store::WorkFolder& work, const QString& code,
-                                        int seats, int winningGames);
-
-// Builds the game table, registers the group and copies the group list to the display folder.
-// Messages: the builder's refusal or the failure, or the success message.
+// Builds the game table, registers the group (its rally-to-15 mode kept) and copies the group list
+// to the display folder. Messages: the builder's refusal or the failure, or the success message.
 platform::Outcome buildFollowUpGameList(const store::WorkFolder& work,
                                         const GameListRequest& request,
                                         const QString& displayDir = platform::displayFolder());

@@ -447,13 +447,20 @@ bool FollowUpPage::checkName() {
     return true;
 }
 
-void FollowUpPage::saveNominees() {
-    if (grNeu_->isModified() && !checkName()) return;
+std::optional<QString> FollowUpPage::acceptedName() {
+    // A button pressed straight after typing: the box is checked as if it had been left.
+    if (grNeu_->isModified() && !checkName()) return std::nullopt;
     if (!nameOk_) {
         grNeu_->setFocus();
-        return;
+        return std::nullopt;
     }
-    const QString name = grNeu_->text().trimmed();
+    return grNeu_->text().trimmed();
+}
+
+void FollowUpPage::saveNominees() {
+    const std::optional<QString> accepted = acceptedName();
+    if (!accepted) return;
+    const QString& name = *accepted;
     const SaveCheck check = checkSave(work_, name, nomination_.nominees(), ownNames_);
     if (check.refusal) {
         platform::messages().present(*check.refusal);
@@ -468,12 +475,9 @@ void FollowUpPage::saveNominees() {
 }
 
 void FollowUpPage::openGameList() {
-    if (grNeu_->isModified() && !checkName()) return;
-    if (!nameOk_) {
-        grNeu_->setFocus();
-        return;
-    }
-    const QString name = grNeu_->text().trimmed();
+    const std::optional<QString> accepted = acceptedName();
+    if (!accepted) return;
+    const QString& name = *accepted;
     if (name.isEmpty()) {
         platform::messages().tell(
             QStringLiteral("Kein Name für die Endrunden-Gruppe eingegeben !"));

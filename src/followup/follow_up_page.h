@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "followup/evaluation_marks.h"
@@ -77,6 +78,8 @@ class FollowUpPage : public QWidget {
     void fillNominees();
     void reorderFromList();
     void showInfoAusw();
+    // The name in the box once it passed the check; nothing while it holds a refused name.
+    std::optional<QString> acceptedName();
     void centre(QWidget* panel);
 
     store::WorkFolder work_;

@@ -8,12 +8,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/messages.h"
 #include "platform/named_button.h"
 #include "platform/outcome.h"
+#include "platform/winning_games_choice.h"
 
 namespace followup {
 
@@ -67,21 +67,8 @@ void GameListPanel::buildControls() {
     grid->addWidget(system_, 0, 1, 1, 2);
 
     grid->addWidget(new QLabel(QStringLiteral("Einstellung:"), this), 1, 0);
-    auto* games = new QWidget(this);
-    games->setObjectName(QStringLiteral("Optiongroup2"));
-    auto* gamesRow = new QHBoxLayout(games);
-    gamesRow->setContentsMargins(0, 0, 0, 0);
     winning_ = new QButtonGroup(this);
-    for (int g = 2; g <= 5; ++g) {
-        auto* b = new QToolButton(games);
-        b->setObjectName(QStringLiteral("Option%1").arg(g));
-        b->setText(QString::number(g));
-        b->setCheckable(true);
-        b->setChecked(g == 3);
-        winning_->addButton(b, g);
-        gamesRow->addWidget(b);
-    }
-    grid->addWidget(games, 1, 1);
+    grid->addWidget(platform::winningGamesChoice(this, winning_), 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Gewinnsätze"), this), 1, 2);
 
     changedOrder_ = new QCheckBox(QStringLiteral("geä. Rundenfolge aktiv."), this);

@@ -202,22 +202,6 @@ def visit(s, opener, button, window, leave, label=None):
     s.gone(window)
 
 
-def click_item(s, window, list_name, text):
-    """A single click on the row of a list that begins with the text."""
-    def find(st):
-        for w in st["windows"]:
-            if w["name"] == window:
-                for c in w["controls"]:
-                    if c["name"] == list_name:
-                        for item in c.get("items", []):
-                            if item["text"].strip().startswith(text):
-                                return item
-        return None
-    item = s.wait("row %s of %s" % (text, list_name), find)
-    x, y, w, h = item["rect"]
-    s.click_at(x + min(w // 2, 20), y + h // 2)
-
-
 def back_to_further_page(s):
     import re
     w = s.window("FORM_RUV_HPT")
@@ -297,7 +281,7 @@ def tour_every_screen(s):
     def follow_up_window():
         # A click on the preliminary group evaluates it and lists its standings; a double click
         # nominates the winner for the new group.
-        click_item(s, "erg_uebern", "List1", GROUP)
+        s.click_item("erg_uebern", "List1", GROUP)
         answer_all_messages(s)
         s.wait("the standings of the group",
                lambda st: len(grid_rows(s, "erg_uebern", "List3")[0]) == len(PARTICIPANTS))

@@ -105,6 +105,16 @@ class Windows : public ::testing::Test {
 
     participants::ParticipantView view() { return {session, {}, {}, -1}; }
 
+    // The group J15 in the group list, as its build registers it.
+    void listGroupJ15() {
+        store::Table t = tournament.load(QStringLiteral("tt_ausw.dbf"));
+        const int r = t.appendBlank();
+        t.setText(r, "gruppe", QStringLiteral("J15"));
+        t.setInteger(r, "t2_5satz", 3);
+        t.setInteger(r, "gr_sys", 6);
+        t.save();
+    }
+
     platform::ScopedMessages messages;
     TournamentFolder tournament;
     store::Session session;
@@ -146,14 +156,7 @@ TEST_F(Windows, GroupFormationWindowsFit) {
 
 TEST_F(Windows, GroupStageWindowsFit) {
     session.closeAll();
-    {
-        store::Table t = tournament.load(QStringLiteral("tt_ausw.dbf"));
-        const int r = t.appendBlank();
-        t.setText(r, "gruppe", QStringLiteral("J15"));
-        t.setInteger(r, "t2_5satz", 3);
-        t.setInteger(r, "gr_sys", 6);
-        t.save();
-    }
+    listGroupJ15();
     check(new groupstage::ruv_hpt(session, QStringLiteral("BAR-CODE")), "group-stage screen");
     store::Table games = tournament.load(QStringLiteral("J15.dbf"));
     check(new groupstage::SaetzeInp10er(games, 0, 5, false), "exact game-score entry");
@@ -235,14 +238,7 @@ TEST_F(Windows, KnockOutDialogsFit) {
 
 TEST_F(Windows, FollowUpWindowFits) {
     session.closeAll();
-    {
-        store::Table t = tournament.load(QStringLiteral("tt_ausw.dbf"));
-        const int r = t.appendBlank();
-        t.setText(r, "gruppe", QStringLiteral("J15"));
-        t.setInteger(r, "t2_5satz", 3);
-        t.setInteger(r, "gr_sys", 6);
-        t.save();
-    }
+    listGroupJ15();
     const QString display = tournament.tmp.file(QStringLiteral("anzeige"));
     for (const QString& mode : {QString(), QStringLiteral("Spezial")}) {
         auto* window = new followup::erg_uebern(tournament.folder(), mode, nullptr, display);
