@@ -338,7 +338,7 @@ void FollowUpPage::fillGroups() {
     list1_->clear();
     for (const PrelimGroup& g : groups_) {
         list1_->addTopLevelItem(new QTreeWidgetItem(
-            {g.code, g.tableMissing ? QStringLiteral(" ") : g.mark(), g.countText(), QString()}));
+            {g.code, g.tableMissing() ? QStringLiteral(" ") : g.mark(), g.countText(), QString()}));
     }
 }
 
@@ -346,8 +346,8 @@ void FollowUpPage::chooseGroup(int row) {
     if (row < 0 || row >= static_cast<int>(groups_.size())) return;
     const PrelimGroup& g = groups_[static_cast<std::size_t>(row)];
     std::vector<StandingLine> lines;
-    if (g.tableMissing) {
-        platform::messages().present(missingTableMessage(g.code));
+    if (g.tableFault) {
+        platform::messages().present(*g.tableFault);
     } else if (g.seats <= 0) {
         // A collective group for umpire sheets has no standings to choose from.
         platform::messages().tell(

@@ -10,6 +10,18 @@
 
 namespace followup {
 
+namespace {
+
+// The message for a listed group whose game table is missing.
+platform::Message missingTableMessage(const QString& code) {
+    return platform::toTell(
+        code.trimmed() +
+            QStringLiteral(".DBF   fehlt !!  (Spielfolgeablauf eventuell neu erstellen.)"),
+        QStringLiteral("FEHLER:"));
+}
+
+}  // namespace
+
 QString PrelimGroup::countText() const {
     return players > 0 ? QString::number(players).rightJustified(2, u' ') : QStringLiteral("  ");
 }
@@ -35,13 +47,6 @@ void readGameTable(const store::Table& games, PrelimGroup& group) {
     group.players = playerCount(unlocked);
 }
 
-platform::Message missingTableMessage(const QString& code) {
-    return platform::toTell(
-        code.trimmed() +
-            QStringLiteral(".DBF   fehlt !!  (Spielfolgeablauf eventuell neu erstellen.)"),
-        QStringLiteral("FEHLER:"));
-}
-
 std::vector<PrelimGroup> buildPrelimGroups(const store::WorkFolder& work,
                                            std::vector<platform::Message>& missing) {
     std::vector<PrelimGroup> groups;
@@ -65,16 +70,15 @@ std::vector<PrelimGroup> buildPrelimGroups(const store::WorkFolder& work,
         const QString file = shell::fileSafeGroup(g.code);
         const QString table = file.isEmpty() ? QString() : work.find(file + QStringLiteral(".dbf"));
         if (table.isEmpty()) {
-            g.tableMissing = true;
-            missing.push_back(missingTableMessage(g.code));
-            continue;
+            g.tableFault = missingTableMessage(g.code);
+        } else {
+            try {
+                readGameTable(store::Table::load(table), g);
+            } catch (const store::StoreError& e) {
+                g.tableFault = platform::toTell(e.message(), QStringLiteral("FEHLER:"));
+            }
         }
-        try {
-            readGameTable(store::Table::load(table), g);
-        } catch (const store::StoreError& e) {
-            g.tableMissing = true;
-            missing.push_back(platform::toTell(e.message(), QStringLiteral("FEHLER:")));
-        }
+        if (g.tableFault) missing.push_back(*g.tableFault);
     }
     return groups;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "platform/messages.h"
@@ -17,7 +18,9 @@ struct PrelimGroup {
     int players = 0;        // from the unlocked games; 0 when they fit no round robin
     int seats = 0;          // gr_sys
     int winningGames = 0;   // t2_5satz
-    bool tableMissing = false;
+    // What keeps the game table from being read (missing or damaged), as told at opening.
+    std::optional<platform::Message> tableFault;
+    bool tableMissing() const { return tableFault.has_value(); }
 
     QString mark() const { return complete ? QStringLiteral("^") : QStringLiteral(" "); }
     // Two characters right-aligned, or two blanks when the count cannot be told.
@@ -33,12 +36,9 @@ int playerCount(int unlockedGames);
 void readGameTable(const store::Table& games, PrelimGroup& group);
 
 // The rows of tt_ausw with a group code, ordered by code, each read from its game table. A
-// group without a game table stays in the list without marks; the message naming it is
-// appended to `missing`, one per group.
+// group whose game table is missing or cannot be read stays in the list without marks; the
+// message naming it is appended to `missing`, one per group.
 std::vector<PrelimGroup> buildPrelimGroups(const store::WorkFolder& work,
                                            std::vector<platform::Message>& missing);
-
-// The message for a listed group whose game table is missing.
-platform::Message missingTableMessage(const QString& code);
 
 }  // namespace followup

@@ -133,7 +133,28 @@ TEST_F(Window, PlainModeShowsTheFollowUpPageAndBuildsTheGroupList) {
     EXPECT_EQ(button("Cmd_uebern")->text(), QStringLiteral("Übernahme der Vorrunden-Ergebnisse"));
     EXPECT_EQ(button("Cmd_Abbr")->text(), QStringLiteral("Beenden und zurück zum Startprogramm"));
 
-    QPointer<followup::erg_uebern> guard(window.get());
+    click(button("Cmd_Info_Ausw"));
+    EXPECT_EQ(messages->texts(),
+              QStringList{"Erklärung der Auswahl-Anzeige:\n\n"
+                          "Spalte 1:   Gruppe\n"
+                          "Spalte 2:   ^ = Ergebiseingabe vollständig\n"
+                          "Spalte 3:   Anzahl Spieler in dieser Gruppe\n\n"
+                          "(immer die Gruppe zuerst wählen, die mehr Teiln. hat,\n"
+                          "sonst sind die Spiele der Endrunde nicht am Stück.)"});
+    EXPECT_TRUE(messages->last().title.isEmpty());
+    messages->clear();
+    // The carry-over page is not built yet: the step says so.
+    click(button("Cmd_uebern"));
+    EXPECT_EQ(messages->texts(),
+              QStringList{"„Übernahme der Vorrunden-Ergebnisse“ ist in dieser Version noch nicht "
+                          "verfügbar."});
+    EXPECT_EQ(window->pageFrame()->currentIndex(), 0);
+    QWidget* help = child<QWidget>("Container_Info2");
+    click(button("Cmd_Info2"));
+    EXPECT_TRUE(help->isVisible());
+    click(help->findChild<QPushButton*>(QStringLiteral("Cmd_Info_Schliessen")));
+    EXPECT_FALSE(help->isVisible());
+
     click(button("Cmd_Abbr"));
     EXPECT_FALSE(window->isVisible());
 }
@@ -489,4 +510,50 @@ TEST_F(Window, FromPlayedPreliminaryGroupsToTheFollowUpGroupAndItsGameList) {
     const store::WorkFolder display(f.display());
     EXPECT_TRUE(display.exists(QStringLiteral("Ext_HA.dbf")));
     EXPECT_TRUE(display.exists(QStringLiteral("Ext_tt_Ausw.dbf")));
+}
+
+TEST_F(Window, AGameTableOrStandingsTableThatCannotBeReadIsNamedAndNothingIsWritten) {
+    f.prelim(QStringLiteral("HA"), 4, 100);
+    f.prelim(QStringLiteral("HB"), 4, 200);
+    f.play(QStringLiteral("HB"));
+    writeFile(f.file(QStringLiteral("HA.dbf")), QByteArray("kein dBase", 10));
+    open();
+    ASSERT_EQ(messages->count(), 1);
+    const platform::Message damaged = messages->last();
+    EXPECT_TRUE(damaged.text.contains(QStringLiteral("HA.dbf"), Qt::CaseInsensitive))
+        << damaged.text.toStdString();
+    EXPECT_EQ(damaged.title, QStringLiteral("FEHLER:"));
+    EXPECT_EQ(column(list("List1"), 2), (QStringList{QStringLiteral("  "), QStringLiteral(" 4")}));
+    chooseGroup(QStringLiteral("HA"));
+    EXPECT_EQ(messages->count(), 2);
+    EXPECT_EQ(messages->last().text, damaged.text) << "told again when chosen";
+    EXPECT_EQ(list("List3")->topLevelItemCount(), 0);
+    EXPECT_FALSE(f.folder().tableExists(QStringLiteral("ENDE_HA")));
+
+    chooseGroup(QStringLiteral("HB"));
+    EXPECT_EQ(list("List3")->topLevelItemCount(), 4);
+    writeFile(f.file(QStringLiteral("ENDE_HB.dbf")), QByteArray("kaputt", 6));
+    messages->clear();
+    chooseGroup(QStringLiteral("HB"));
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_TRUE(messages->last().text.contains(QStringLiteral("ENDE_HB"), Qt::CaseInsensitive))
+        << messages->last().text.toStdString();
+    EXPECT_EQ(list("List3")->topLevelItemCount(), 0);
+    EXPECT_EQ(readFile(f.file(QStringLiteral("ENDE_HB.dbf"))), QByteArray("kaputt"));
+}
+
+TEST_F(Window, TheGameListPanelHidesWhenAnotherControlTakesTheFocus) {
+    f.prelim(QStringLiteral("HA1"), 4, 100);
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    typeName(QStringLiteral("ha"));
+    click(button("Cmd_Spielfolge"));
+    ASSERT_TRUE(panel()->isVisible());
+    panel()->findChild<QPushButton*>(QStringLiteral("Cmd_Liste_erstellen"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(panel()->isVisible()) << "the focus within the panel";
+    list("List1")->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(panel()->isVisible());
 }

@@ -76,7 +76,7 @@ TEST(PrelimGroups, ListedByCodeWithCompletenessAndPlayerCount) {
         EXPECT_EQ(groups[i].code, QLatin1String(e.code)) << i;
         EXPECT_EQ(groups[i].mark(), QLatin1String(e.mark)) << e.code;
         EXPECT_EQ(groups[i].countText(), QLatin1String(e.count)) << e.code;
-        EXPECT_EQ(groups[i].tableMissing, e.missing) << e.code;
+        EXPECT_EQ(groups[i].tableMissing(), e.missing) << e.code;
     }
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_EQ(missing[0].text,
