@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 
+#include "groups/round_order_dialog.h"
 #include "groups/tab_erstellen.h"
 #include "groupstage/ruv_hpt.h"
 
@@ -17,6 +18,7 @@
 #include "federation/ctt_tln_wahl.h"
 #include "federation/info_form_ctt.h"
 #include "federation/participant_update.h"
+#include "followup/erg_uebern.h"
 #include "graphic/graphic.h"
 #include "participants/participant_actions.h"
 #include "participants/participant_screen.h"
@@ -297,7 +299,24 @@ void MainMenu::onBackup() {
 }
 
 void MainMenu::onFolgegruppen() {
-    notAvailable(QStringLiteral("Vorrunde + Endrunde in Gruppen"));
+    openFollowUp(QString());
+}
+
+void MainMenu::openFollowUp(const QString& argument) {
+    // One follow-up window at a time: a second click brings the open one to the front.
+    if (QWidget* open =
+            platform::screens().findForm(QLatin1String(followup::erg_uebern::kFormName))) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    followup::erg_uebern* screen = followup::erg_uebern::open(work_, argument, this);
+    const store::WorkFolder work = work_;
+    screen->setRoundOrderDialog([work](const QString& scheduleFile, QWidget* parent) {
+        groups::RundeNeu dialog(work, scheduleFile, parent);
+        dialog.exec();
+    });
 }
 
 void MainMenu::onNeuesTurnier() {
@@ -314,7 +333,7 @@ void MainMenu::onNeuesTurnier() {
 }
 
 void MainMenu::onSpezial() {
-    notAvailable(QStringLiteral("Spezial"));
+    openFollowUp(QStringLiteral("Spezial"));
 }
 
 void MainMenu::onHauptprogrammBarCode() {

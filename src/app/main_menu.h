@@ -72,6 +72,7 @@ class MainMenu : public QDialog {
     void onSpezial();
     void onHauptprogrammBarCode();
     void openGroupStage(const QString& mode);
+    void openFollowUp(const QString& argument);
     void openRawEditor(const QString& table);
 
     store::WorkFolder work_;

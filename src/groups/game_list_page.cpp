@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,6 +19,7 @@
 #include "platform/messages.h"
 #include "platform/named_button.h"
 #include "platform/outcome.h"
+#include "platform/winning_games_choice.h"
 #include "store/compare.h"
 
 namespace groups {
@@ -75,19 +75,8 @@ void GameListPage::buildControls() {
     clickBallLabel_->setObjectName(QStringLiteral("Lbl_Cfg_ClickBall"));
     clickBallLabel_->installEventFilter(this);
     settings->addWidget(clickBallLabel_);
-    auto* games = new QWidget(this);
-    games->setObjectName(QStringLiteral("Optiongroup2"));
-    auto* gamesLayout = new QHBoxLayout(games);
     winningGroup_ = new QButtonGroup(this);
-    for (int g = 2; g <= 5; ++g) {
-        auto* b = new QToolButton(games);
-        b->setObjectName(QStringLiteral("Option%1").arg(g));
-        b->setText(QString::number(g));
-        b->setCheckable(true);
-        b->setChecked(g == 3);
-        winningGroup_->addButton(b, g);
-        gamesLayout->addWidget(b);
-    }
+    QWidget* games = platform::winningGamesChoice(this, winningGroup_);
     connect(winningGroup_, &QButtonGroup::idClicked, this, [this](int g) { chooseWinning(g); });
     settings->addWidget(games);
     auto* gs = new QLabel(QStringLiteral("Gewinnsätze"), this);

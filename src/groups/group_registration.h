@@ -18,6 +18,12 @@ namespace groups {
 platform::Outcome registerBuiltGroup(const store::WorkFolder& work, const QString& groupCode,
                                      int seats, int winningGames, bool rallyTo15Confirmed);
 
+// The same for a group built by a screen that never asks about the rally-to-15 mode: the flag
+// keeps its value (off in a new row).
+platform::Outcome registerGroupKeepingRallyMode(const store::WorkFolder& work,
+                                                const QString& groupCode, int seats,
+                                                int winningGames);
+
 // Copies the group list to the display folder, after the last group of a building run.
 bool copyGroupListToDisplay(const store::WorkFolder& work,
                             const QString& displayDir = platform::displayFolder());

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -13,6 +14,7 @@
 
 #include "app/main_menu.h"
 #include "app/start_program.h"
+#include "followup/erg_uebern.h"
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
@@ -199,6 +201,36 @@ TEST(MainMenu, BackupOpensModalAndTheResetScreenModelessAndOnlyOnce) {
     EXPECT_TRUE(screens.front()->isVisible());
     EXPECT_FALSE(screens.front()->isModal());
     EXPECT_EQ(msgs->count(), 0);
+}
+
+TEST(MainMenu, TheFollowUpButtonsOpenTheFollowUpWindowInItsTwoModes) {
+    const struct {
+        const char* button;
+        bool special;
+    } cases[] = {{"Command6", false}, {"Cmd_Spezial", true}};
+    for (const auto& c : cases) {
+        TempFolder tmp;
+        platform::ScopedMessages msgs;
+        shell::MainMenu menu(tmp.folder(), programDir(tmp));
+        menu.session().create(QStringLiteral("tt_alle"), tables::ttAlle());
+        auto* button = menu.findChild<QPushButton*>(QLatin1String(c.button));
+        button->click();
+        EXPECT_FALSE(menu.session().isOpen(QStringLiteral("tt_alle"))) << "the menu's tables close";
+        button->click();
+        const QList<QWidget*> open = platform::screens().findForms(QStringLiteral("erg_uebern"));
+        ASSERT_EQ(open.size(), 1) << c.button << ": a second click brings it to the front";
+        auto* window = qobject_cast<followup::erg_uebern*>(open.front());
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->parentWidget(), &menu) << "takes input beside the modal menu";
+        EXPECT_EQ(window->specialMode(), c.special) << c.button;
+        EXPECT_EQ(window->pageFrame()->currentWidget()->objectName(),
+                  c.special ? QStringLiteral("Page3") : QStringLiteral("Page1"));
+        for (const platform::Message& m : msgs->recorded())
+            EXPECT_FALSE(m.text.contains(QStringLiteral("noch nicht verfügbar"))) << c.button;
+        window->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST(MainMenu, TheCheckBoxShowsTheProgramFolder) {

@@ -278,6 +278,23 @@ def tour_every_screen(s):
         s.click("FORM_RUV_HPT", "Cmd_ende")
     visit(s, "Form_Start", "Cmd_Hpt_BarCode", "FORM_RUV_HPT", group_stage, "FORM_RUV_HPT_barcode")
 
+    def follow_up_window():
+        # A click on the preliminary group evaluates it and lists its standings; a double click
+        # nominates the winner for the new group.
+        s.click_item("erg_uebern", "List1", GROUP)
+        answer_all_messages(s)
+        s.wait("the standings of the group",
+               lambda st: len(grid_rows(s, "erg_uebern", "List3")[0]) == len(PARTICIPANTS))
+        s.double_click_item("erg_uebern", "List3", "1|")
+        s.wait("the nominee", lambda st: len(grid_rows(s, "erg_uebern", "List4")[0]) == 1)
+        s.click("erg_uebern", "Cmd_Info2")
+        s.control("erg_uebern", "Container_Info2")
+        s.shot("erg_uebern_info")
+        s.click("erg_uebern", "Cmd_Info_Schliessen")
+        s.click("erg_uebern", "Cmd_Abbr")
+    visit(s, "Form_Start", "Command6", "erg_uebern", follow_up_window)
+    visit(s, "Form_Start", "Cmd_Spezial", "erg_uebern", "Cmd_Beenden", "erg_uebern_spezial")
+
     # The raw table editor: Ctrl+Alt and a right click on the table picture.
     picture = s.control("Form_Start", "sevi1")
     x, y, w, h = picture["rect"]

@@ -101,6 +101,10 @@ class Screen:
         self.click_at(*self._centre(c["rect"]), button=button)
 
     def double_click_item(self, window, list_name, text):
+        self.click_item(window, list_name, text, repeat=2)
+
+    def click_item(self, window, list_name, text, repeat=1):
+        """Clicks the row of a list whose text begins with the given one."""
         self._usable(window)
         def find(s):
             for w in s["windows"]:
@@ -113,7 +117,7 @@ class Screen:
             return None
         item = self.wait("row %s of %s" % (text, list_name), find)
         x, y, w, h = item["rect"]
-        self.click_at(x + min(w // 2, 20), y + h // 2, repeat=2)
+        self.click_at(x + min(w // 2, 20), y + h // 2, repeat=repeat)
 
     def type(self, text):
         self.xdotool("type", "--delay", "40", text)

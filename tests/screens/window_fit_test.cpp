@@ -16,6 +16,7 @@
 #include "federation/download_import.h"
 #include "federation/info_form_ctt.h"
 #include "federation/update_tables.h"
+#include "followup/erg_uebern.h"
 #include "game_table_fixture.h"
 #include "groups/group_overview_window.h"
 #include "groups/round_order_dialog.h"
@@ -104,6 +105,16 @@ class Windows : public ::testing::Test {
 
     participants::ParticipantView view() { return {session, {}, {}, -1}; }
 
+    // The group J15 in the group list, as its build registers it.
+    void listGroupJ15() {
+        store::Table t = tournament.load(QStringLiteral("tt_ausw.dbf"));
+        const int r = t.appendBlank();
+        t.setText(r, "gruppe", QStringLiteral("J15"));
+        t.setInteger(r, "t2_5satz", 3);
+        t.setInteger(r, "gr_sys", 6);
+        t.save();
+    }
+
     platform::ScopedMessages messages;
     TournamentFolder tournament;
     store::Session session;
@@ -145,14 +156,7 @@ TEST_F(Windows, GroupFormationWindowsFit) {
 
 TEST_F(Windows, GroupStageWindowsFit) {
     session.closeAll();
-    {
-        store::Table t = tournament.load(QStringLiteral("tt_ausw.dbf"));
-        const int r = t.appendBlank();
-        t.setText(r, "gruppe", QStringLiteral("J15"));
-        t.setInteger(r, "t2_5satz", 3);
-        t.setInteger(r, "gr_sys", 6);
-        t.save();
-    }
+    listGroupJ15();
     check(new groupstage::ruv_hpt(session, QStringLiteral("BAR-CODE")), "group-stage screen");
     store::Table games = tournament.load(QStringLiteral("J15.dbf"));
     check(new groupstage::SaetzeInp10er(games, 0, 5, false), "exact game-score entry");
@@ -230,4 +234,17 @@ TEST_F(Windows, KnockOutDialogsFit) {
     r.left = 1200;
     check(new knockout::Top48_10er_inp(r), "knock-out change of winner");
     check(new knockout::ErgebnisDialog(QStringLiteral("8,-7,9,5"), 3), "result correction");
+}
+
+TEST_F(Windows, FollowUpWindowFits) {
+    session.closeAll();
+    listGroupJ15();
+    const QString display = tournament.tmp.file(QStringLiteral("anzeige"));
+    for (const QString& mode : {QString(), QStringLiteral("Spezial")}) {
+        auto* window = new followup::erg_uebern(tournament.folder(), mode, nullptr, display);
+        // The game-list panel and the help panel open over the page.
+        window->findChild<QWidget*>(QStringLiteral("Container2"))->show();
+        window->findChild<QWidget*>(QStringLiteral("Container_Info2"))->show();
+        check(window, mode.isEmpty() ? "follow-up window" : "follow-up window, special systems");
+    }
 }
