@@ -1,5 +1,7 @@
 #include "groups/group_registration.h"
 
+#include <optional>
+
 #include "platform/outcome.h"
 #include "shell/display_feed.h"
 #include "shell/table_defs.h"
@@ -8,9 +10,11 @@
 #include "store/store_error.h"
 
 namespace groups {
+namespace {
 
-platform::Outcome registerBuiltGroup(const store::WorkFolder& work, const QString& groupCode,
-                                     int seats, int winningGames, bool rallyTo15Confirmed) {
+// rallyTo15: the flag to write, or nothing to keep the row's own.
+platform::Outcome registerGroup(const store::WorkFolder& work, const QString& groupCode, int seats,
+                                int winningGames, std::optional<bool> rallyTo15) {
     if (winningGames < 2 || winningGames > 5) {
         return platform::refused(
             platform::toTell(QStringLiteral("Gewinnsätze: nur 2 bis 5 möglich !"),
@@ -30,17 +34,32 @@ platform::Outcome registerBuiltGroup(const store::WorkFolder& work, const QStrin
             row = ausw.appendBlank();
             ausw.setLogical(row, "gr_sp", false);
             ausw.setLogical(row, "add", false);
+            ausw.setLogical(row, "click_ball", false);
         }
         ausw.setText(row, "gruppe", groupCode);
         ausw.setInteger(row, "gr_sys", seats);
         ausw.setInteger(row, "t2_5satz", winningGames);
-        ausw.setLogical(row, "click_ball", winningGames == 2 && rallyTo15Confirmed);
+        if (rallyTo15) ausw.setLogical(row, "click_ball", *rallyTo15);
         ausw.save();
         return {};
     } catch (const store::StoreError& e) {
         return platform::refused(
             platform::toTell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop));
     }
+}
+
+}  // namespace
+
+platform::Outcome registerBuiltGroup(const store::WorkFolder& work, const QString& groupCode,
+                                     int seats, int winningGames, bool rallyTo15Confirmed) {
+    return registerGroup(work, groupCode, seats, winningGames,
+                         winningGames == 2 && rallyTo15Confirmed);
+}
+
+platform::Outcome registerBuiltGroupKeepingRally(const store::WorkFolder& work,
+                                                 const QString& groupCode, int seats,
+                                                 int winningGames) {
+    return registerGroup(work, groupCode, seats, winningGames, std::nullopt);
 }
 
 bool copyGroupListToDisplay(const store::WorkFolder& work, const QString& displayDir) {

@@ -18,6 +18,12 @@ namespace groups {
 platform::Outcome registerBuiltGroup(const store::WorkFolder& work, const QString& groupCode,
                                      int seats, int winningGames, bool rallyTo15Confirmed);
 
+// The same for a group that the follow-up and TOP builders make: only the code, the seat count
+// and the winning games are written; the rally-to-15 flag keeps its value like the other fields.
+platform::Outcome registerBuiltGroupKeepingRally(const store::WorkFolder& work,
+                                                 const QString& groupCode, int seats,
+                                                 int winningGames);
+
 // Copies the group list to the display folder, after the last group of a building run.
 bool copyGroupListToDisplay(const store::WorkFolder& work,
                             const QString& displayDir = platform::displayFolder());
