@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "followup/top/group_build.h"
 #include "prelim_fixture.h"
 
@@ -239,4 +241,23 @@ TEST(GroupBuild, ScheduleWithoutTheSizeKeepsTheOldTable) {
         EXPECT_FALSE(t.contains(QStringLiteral("erstellt.")));
     EXPECT_TRUE(f.messages.last().text.startsWith(
         QStringLiteral("Spielfolge für Gruppe: 'J15E'  nicht erstellt !")));
+}
+
+// A group list that cannot be written: the new game table is taken back, the old one stays.
+TEST(GroupBuild, GroupListThatCannotBeWrittenKeepsTheOldTable) {
+    TopFolder f;
+    seat(f.work(), QStringLiteral("J15E"), {QStringLiteral("01"), QStringLiteral("02")});
+    store::Table old(f.work().tablePath(QStringLiteral("J15E")), tables::gameTable());
+    old.appendBlank();
+    old.save();
+    const QByteArray before = bytesOf(f.work().tablePath(QStringLiteral("J15E")));
+    ASSERT_TRUE(f.work().remove(QStringLiteral("tt_ausw.dbf")));
+    ASSERT_TRUE(QDir(f.work().dir()).mkdir(QStringLiteral("tt_ausw.dbf")));
+    const followup::TargetBuild b = t24_spiele_erstellen(
+        f.work(), QStringLiteral("J15E"), 3, Schedule::Normal, f.messages, f.display.path());
+    EXPECT_EQ(b.result, TargetResult::Failed);
+    EXPECT_EQ(bytesOf(f.work().tablePath(QStringLiteral("J15E"))), before);
+    for (const QString& t : f.messages.texts())
+        EXPECT_FALSE(t.contains(QStringLiteral("erstellt.")));
+    EXPECT_EQ(f.messages.last().icon, platform::Icon::Stop);
 }

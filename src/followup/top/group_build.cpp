@@ -109,42 +109,61 @@ std::optional<platform::Message> overwriteQuestion(const store::WorkFolder& work
     return m;
 }
 
-TargetBuild buildAndRegister(const store::WorkFolder& work, const QString& code, int winningGames,
-                             const QString& scheduleFile, const QString& displayDir) {
+TargetBuild buildGameTable(const store::WorkFolder& work, const QString& code,
+                           const QString& scheduleFile, const QString& displayDir) {
     TargetBuild done;
     done.code = code;
-    const QString c = code.trimmed();
-    const std::optional<QByteArray> old = fileBytes(work.find(store::WorkFolder::tableFileName(c)));
+    done.oldTable = fileBytes(work.find(store::WorkFolder::tableFileName(code.trimmed())));
     const groups::GameTableBuild build =
         groups::spiele_liste1(work, code, scheduleFile, false, displayDir);
     switch (build.outcome) {
-        case groups::BuildOutcome::TooFew: {
+        case groups::BuildOutcome::TooFew:
             done.result = TargetResult::TooFew;
             done.messages.push_back(failureMessage(code, removeStaleGroup(work, code)));
-            return done;
-        }
+            break;
         case groups::BuildOutcome::Refused:
             done.result = TargetResult::Failed;
             if (build.refusal) done.messages.push_back(*build.refusal);
-            return done;
+            break;
         case groups::BuildOutcome::Built:
+            done.result = TargetResult::Built;
+            done.seats = build.seats;
+            done.games = build.games;
             break;
     }
-    const platform::Outcome registered =
-        groups::registerBuiltGroupKeepingRally(work, code, build.seats, winningGames);
-    if (!registered) {
-        restoreTable(work, code, old);
-        done.result = TargetResult::Failed;
-        done.messages = registered.messages;
-        return done;
-    }
-    done.result = TargetResult::Built;
-    done.seats = build.seats;
-    done.games = build.games;
-    done.messages.push_back(
-        platform::toTell(QStringLiteral("Spielfolgeablauf Gruppe: '%1'   erstellt.").arg(c),
-                         QStringLiteral("ERLEDIGT !"), platform::Icon::Exclamation));
     return done;
+}
+
+void registerBuilt(const store::WorkFolder& work, std::vector<TargetBuild>& builds,
+                   int winningGames) {
+    std::vector<groups::BuiltGroup> list;
+    for (const TargetBuild& b : builds) {
+        if (b.result == TargetResult::Built) list.push_back({b.code, b.seats});
+    }
+    if (list.empty()) return;
+    const platform::Outcome registered =
+        groups::registerBuiltGroupsKeepingRally(work, list, winningGames);
+    bool told = false;
+    for (TargetBuild& b : builds) {
+        if (b.result != TargetResult::Built) continue;
+        if (registered) {
+            b.messages.push_back(platform::toTell(
+                QStringLiteral("Spielfolgeablauf Gruppe: '%1'   erstellt.").arg(b.code.trimmed()),
+                QStringLiteral("ERLEDIGT !"), platform::Icon::Exclamation));
+            continue;
+        }
+        restoreTable(work, b.code, b.oldTable);
+        b.result = TargetResult::Failed;
+        if (!told) b.messages = registered.messages;
+        told = true;
+    }
+}
+
+TargetBuild buildAndRegister(const store::WorkFolder& work, const QString& code, int winningGames,
+                             const QString& scheduleFile, const QString& displayDir) {
+    std::vector<TargetBuild> one{buildGameTable(work, code, scheduleFile, displayDir)};
+    registerBuilt(work, one, winningGames);
+    return one.front();
 }
 
 TargetBuild t24_spiele_erstellen(const store::WorkFolder& work, const QString& code,

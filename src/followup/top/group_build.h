@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -40,13 +41,24 @@ struct TargetBuild {
     int seats = 0;
     int games = 0;
     std::vector<platform::Message> messages;
+    std::optional<QByteArray> oldTable;  // the game table before this build, to put back
 };
 
-// Writes the game table of the group from its tt_alle rows and registers it with the seat count
-// and the winning games ("ERLEDIGT !"). A group of fewer than two players gets the "FEHLER:"
-// message; what an earlier build left of it (game table, standings, group-list row) is deleted,
-// so that nothing reads the old members' data as this group's. A table that cannot be written, or
-// a group list that cannot, leaves the group as it was and says why.
+// Writes the game table of the group from its tt_alle rows; Built here means written, not yet
+// registered. A group of fewer than two players gets the "FEHLER:" message; what an earlier
+// build left of it (game table, standings, group-list row) is deleted, so that nothing reads the
+// old members' data as this group's. A table that cannot be written stays as it was.
+TargetBuild buildGameTable(const store::WorkFolder& work, const QString& code,
+                           const QString& scheduleFile,
+                           const QString& displayDir = platform::displayFolder());
+
+// Registers every written group in one write of the group list, with its seat count and the
+// winning games, and confirms each ("ERLEDIGT !"). When the group list cannot be written, each
+// of their game tables is put back as it was and they count as failed.
+void registerBuilt(const store::WorkFolder& work, std::vector<TargetBuild>& builds,
+                   int winningGames);
+
+// Both for one group.
 TargetBuild buildAndRegister(const store::WorkFolder& work, const QString& code, int winningGames,
                              const QString& scheduleFile,
                              const QString& displayDir = platform::displayFolder());

@@ -300,29 +300,36 @@ StageOutcome applyStage(const SystemDef& system, int stageIndex, StagePlan& plan
     done.run = true;
 
     const int winningGames = stage.winningGames ? stage.winningGames : page.winningGames();
-    bool anyFailed = false;
+    std::vector<TargetBuild>& builds = done.targets;
     for (std::size_t t = 0; t < plan.targets.size(); ++t) {
         if (kept(t)) {
             TargetBuild k;
             k.code = plan.targets[t];
             k.result = TargetResult::Kept;
-            done.targets.push_back(std::move(k));
+            builds.push_back(std::move(k));
             continue;
         }
-        TargetBuild built = buildAndRegister(ctx.work, plan.targets[t], winningGames,
-                                             plan.schedule.file, ctx.displayDir);
-        if (built.result == TargetResult::Failed) {
-            revertTarget(ttAlle, before, plan.targets[t]);
-            try {
-                ttAlle.save();
-            } catch (const store::StoreError& e) {
-                built.messages.push_back(stop(e.message()));
-            }
+        builds.push_back(
+            buildGameTable(ctx.work, plan.targets[t], plan.schedule.file, ctx.displayDir));
+    }
+    // One write of the group list for the whole stage.
+    registerBuilt(ctx.work, builds, winningGames);
+    bool anyFailed = false, reverted = false;
+    for (const TargetBuild& b : builds) {
+        if (b.result == TargetResult::Failed) {
+            revertTarget(ttAlle, before, b.code);
+            reverted = true;
         }
-        anyFailed = anyFailed || built.result == TargetResult::Failed ||
-                    built.result == TargetResult::TooFew;
-        for (const platform::Message& m : built.messages) done.messages.push_back(m);
-        done.targets.push_back(std::move(built));
+        anyFailed =
+            anyFailed || b.result == TargetResult::Failed || b.result == TargetResult::TooFew;
+        for (const platform::Message& m : b.messages) done.messages.push_back(m);
+    }
+    if (reverted) {
+        try {
+            ttAlle.save();
+        } catch (const store::StoreError& e) {
+            done.messages.push_back(stop(e.message()));
+        }
     }
 
     groups::copyGroupListToDisplay(ctx.work, ctx.displayDir);
