@@ -2,9 +2,9 @@
 // that build leaves behind.
 //
 // engine = both stages from four evaluated preliminary groups of six (as the page has evaluated
-//          them when they were chosen): the intermediate groups evaluated, tt_alle, six intermediate and twelve placement groups with their display
-//          copies, the group list and the place offsets; playing the intermediate groups
-//          between the stages is not timed
+//          them when they were chosen): the intermediate groups evaluated, tt_alle, six
+//          intermediate and twelve placement groups with their display copies, the group list and
+//          the place offsets; playing the intermediate groups between the stages is not timed
 // plain  = every file the engine run wrote, written once in its final form (the tables flushed
 //          to the disk as the store writes them, the display copies as the display feed does)
 
@@ -145,31 +145,37 @@ const Written& written() {
     return w;
 }
 
-void BM_EngineTop24Gesamt(benchmark::State& state) {
-    std::optional<QTemporaryDir> dir, display;  // removed while the timer stands
-    for (auto _ : state) {
+// A fresh copy of the prepared folder and an empty display folder for each iteration, made and
+// the old ones removed while the timer stands.
+struct Folders {
+    std::optional<QTemporaryDir> dir, display;
+    void fresh(benchmark::State& state) {
         state.PauseTiming();
         dir.emplace();
         display.emplace();
         copyFiles(prepared(), dir->path());
         state.ResumeTiming();
-        buildTop24Gesamt(dir->path(), display->path(), &state);
+    }
+};
+
+void BM_EngineTop24Gesamt(benchmark::State& state) {
+    Folders f;
+    for (auto _ : state) {
+        f.fresh(state);
+        buildTop24Gesamt(f.dir->path(), f.display->path(), &state);
     }
     state.counters["files"] = static_cast<double>(written().work.size() + written().display.size());
 }
 
 void BM_PlainWrites(benchmark::State& state) {
     const Written& w = written();
-    std::optional<QTemporaryDir> dir, display;
+    Folders f;
     for (auto _ : state) {
-        state.PauseTiming();
-        dir.emplace();
-        display.emplace();
-        copyFiles(prepared(), dir->path());
-        state.ResumeTiming();
-        for (const auto& [name, bytes] : w.work) store::saveFile(dir->path() + u'/' + name, bytes);
+        f.fresh(state);
+        for (const auto& [name, bytes] : w.work)
+            store::saveFile(f.dir->path() + u'/' + name, bytes);
         for (const auto& [name, bytes] : w.display)
-            shell::writeDisplayFile(display->path() + u'/' + name, bytes);
+            shell::writeDisplayFile(f.display->path() + u'/' + name, bytes);
     }
     state.counters["files"] = static_cast<double>(w.work.size() + w.display.size());
 }

@@ -12,20 +12,8 @@ using followup::TopSystem;
 
 namespace {
 
-const QStringList kPrelims = {"J15A", "J15B", "J15C", "J15D"};
-const QStringList kEtoH = {"J15E", "J15F", "J15G", "J15H"};
-const QStringList kItoP = {"J15I", "J15J", "J15K", "J15L", "J15M", "J15N", "J15O", "J15P"};
-const QStringList kPlaces = {"5J01", "5J03", "5J05", "5J07", "5J09", "5J11", "5J13", "5J15"};
-
-void prelims(TopFolder& f, const std::vector<int>& sizes) {
-    const QStringList letters = {"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i) {
-        if (sizes[i] > 0) makePrelim(f.work(), f.display.path(), kPrelims[i], sizes[i], letters[i]);
-    }
-}
-
 followup::PageState top24Page(const QStringList& targets = kEtoH) {
-    return pageWith(TopSystem::Top24, kPrelims + targets + kPlaces);
+    return pageWith(TopSystem::Top24, kPrelims + targets + kPlaces16);
 }
 
 // Every file of the working folder with its bytes.
@@ -49,13 +37,7 @@ TEST(StageFaults, DeclinedTargetStaysAsItWas) {
     const QStringList eMembers = members(f.ttAlle(), QStringLiteral("J15E"));
     const QByteArray eTable = bytesOf(f.work().tablePath(QStringLiteral("J15E")));
     const QByteArray eStandings = bytesOf(f.work().tablePath(QStringLiteral("ENDE_J15E")));
-    const store::Table ausw = f.table(QStringLiteral("tt_ausw"));
-    QByteArray eRow;
-    for (int r = 0; r < ausw.recordCount(); ++r) {
-        if (ausw.text(r, "gruppe") == QStringLiteral("J15E")) {
-            for (int c = 0; c < ausw.fieldCount(); ++c) eRow += ausw.raw(r, c);
-        }
-    }
+    const QByteArray eRow = listRow(f, QStringLiteral("J15E"));
 
     // A2 now wins group A, so a rebuild would change E.
     turnGame(f.work(), QStringLiteral("J15A"), 1, 2);
@@ -69,14 +51,8 @@ TEST(StageFaults, DeclinedTargetStaysAsItWas) {
     EXPECT_EQ(members(f.ttAlle(), QStringLiteral("J15E")), eMembers);
     EXPECT_EQ(bytesOf(f.work().tablePath(QStringLiteral("J15E"))), eTable);
     EXPECT_EQ(bytesOf(f.work().tablePath(QStringLiteral("ENDE_J15E"))), eStandings);
-    const store::Table after = f.table(QStringLiteral("tt_ausw"));
-    QByteArray row;
-    for (int r = 0; r < after.recordCount(); ++r) {
-        if (after.text(r, "gruppe") == QStringLiteral("J15E")) {
-            for (int c = 0; c < after.fieldCount(); ++c) row += after.raw(r, c);
-        }
-    }
-    EXPECT_EQ(row, eRow);
+    EXPECT_FALSE(eRow.isEmpty());
+    EXPECT_EQ(listRow(f, QStringLiteral("J15E")), eRow);
     expectGroups(f, {{"J15F", {"A1@01", "B1@02", "C1@03", "D2@04"}, 6}});
     // Every question came before the first group was built.
     const QStringList t = f.messages.texts();
@@ -135,7 +111,7 @@ TEST(StageFaults, StaleStandingsAreEvaluatedAgain) {
 TEST(StageFaults, SinglePlayerRuleOnlyForOnePlayer) {
     TopFolder f;
     prelims(f, {4, 4, 4, 4});
-    const QStringList codes = kPrelims + kEtoH + kItoP + kPlaces;
+    const QStringList codes = kPrelims + kEtoH + kItoP + kPlaces16;
     const followup::PageState page = pageWith(TopSystem::Top16Spezial, codes);
     followup::t16z_erstellen(page, f.ctx);
     for (const QString& c : kEtoH) playGroup(f.work(), c);

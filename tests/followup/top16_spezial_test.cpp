@@ -7,31 +7,14 @@ using followup::TopSystem;
 
 namespace {
 
-const QStringList kPrelims = {"J15A", "J15B", "J15C", "J15D"};
-const QStringList kEtoH = {"J15E", "J15F", "J15G", "J15H"};
-const QStringList kItoP = {"J15I", "J15J", "J15K", "J15L", "J15M", "J15N", "J15O", "J15P"};
-const QStringList kFinals = {"5J01", "5J03", "5J05", "5J07", "5J09", "5J11", "5J13", "5J15"};
-
-void prelims(TopFolder& f, const std::vector<int>& sizes) {
-    const QStringList letters = {"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i)
-        makePrelim(f.work(), f.display.path(), kPrelims[i], sizes[i], letters[i]);
-}
-
 followup::PageState page() {
-    return pageWith(TopSystem::Top16Spezial, kPrelims + kEtoH + kItoP + kFinals);
+    return pageWith(TopSystem::Top16Spezial, kPrelims + kEtoH + kItoP + kPlaces16);
 }
 
 void playAll(const TopFolder& f, const QStringList& codes) {
     for (const QString& c : codes) {
         if (f.exists(c)) playGroup(f.work(), c);
     }
-}
-
-QStringList builtAll(const QStringList& codes) {
-    QStringList out;
-    for (const QString& c : codes) out << built(c);
-    return out;
 }
 
 }  // namespace
@@ -72,7 +55,7 @@ TEST(Top16Spezial, ThreeStagesFromFullGroups) {
                      {"5J11", {"B4@01", "A4@02"}, 1},
                      {"5J13", {"C3@01", "D3@02"}, 1},
                      {"5J15", {"D4@01", "C4@02"}, 1}});
-    EXPECT_EQ(f.messages.texts(), builtAll(kFinals));
+    EXPECT_EQ(f.messages.texts(), builtAll(kPlaces16));
     EXPECT_EQ(offsetRows(f), (QStringList{"5J03=2", "5J05=4", "5J07=6", "5J09=8", "5J11=10",
                                           "5J13=12", "5J15=14"}));
     // Each stage took free rows before copies: one row per player and group.
@@ -110,7 +93,7 @@ TEST(Top16Spezial, ShortGroupsAndSinglePlayers) {
                      {"5J11", {"D4@01", "C4@02"}, 1},
                      {"5J13", {"C3@01", "D3@02"}, 1},
                      {"5J15", {}, -1}});
-    EXPECT_EQ(f.messages.texts(), builtAll(kFinals.mid(0, 7)) << failed("5J15"));
+    EXPECT_EQ(f.messages.texts(), builtAll(kPlaces16.mid(0, 7)) << failed("5J15"));
     // The single players keep their semifinal rows; they were copied, not moved.
     EXPECT_EQ(members(f.ttAlle(), QStringLiteral("J15O")), QStringList{"C3@01"});
     EXPECT_EQ(members(f.ttAlle(), QStringLiteral("J15P")), QStringList{"D3@01"});

@@ -7,30 +7,11 @@ using followup::TopSystem;
 
 namespace {
 
-const QStringList kPrelims = {"J15A", "J15B", "J15C", "J15D"};
-const QStringList kEtoH = {"J15E", "J15F", "J15G", "J15H"};
-const QStringList kKL = {"J15K", "J15L"};
-const QStringList kPlaces16 = {"5J01", "5J03", "5J05", "5J07", "5J09", "5J11", "5J13", "5J15"};
-const QStringList kPlaces24 = {"5J17", "5J19", "5J21", "5J23"};
-
-// Preliminary groups A-D of the given sizes, made, played and evaluated.
-void prelims(TopFolder& f, const std::vector<int>& sizes) {
-    const QStringList letters = {"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i)
-        makePrelim(f.work(), f.display.path(), kPrelims[i], sizes[i], letters[i]);
-}
-
 followup::PageState top24Page() {
     return pageWith(TopSystem::Top24, kPrelims + kEtoH + kPlaces16);
 }
 followup::PageState gesamtPage() {
     return pageWith(TopSystem::Top24Gesamt, kPrelims + kEtoH + kKL + kPlaces16 + kPlaces24);
-}
-
-QStringList builtAll(const QStringList& codes) {
-    QStringList out;
-    for (const QString& c : codes) out << built(c);
-    return out;
 }
 
 }  // namespace

@@ -66,3 +66,37 @@ inline QString failed(const QString& code) {
 }
 inline const QString kPrintSheets =
     QStringLiteral("Schiri-Zettel und Spiele-Liste können jetzt normal ausgedruckt werden !");
+
+// The codes the tests give the groups of a four-group system.
+inline const QStringList kPrelims = {"J15A", "J15B", "J15C", "J15D"};
+inline const QStringList kEtoH = {"J15E", "J15F", "J15G", "J15H"};
+inline const QStringList kKL = {"J15K", "J15L"};
+inline const QStringList kItoP = {"J15I", "J15J", "J15K", "J15L", "J15M", "J15N", "J15O", "J15P"};
+inline const QStringList kPlaces16 = {"5J01", "5J03", "5J05", "5J07",
+                                      "5J09", "5J11", "5J13", "5J15"};
+inline const QStringList kPlaces24 = {"5J17", "5J19", "5J21", "5J23"};
+
+// Preliminary groups A-D of the given sizes (0: none), made, played and evaluated.
+inline void prelims(TopFolder& f, const std::vector<int>& sizes) {
+    const QStringList letters = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i) {
+        if (sizes[i] > 0) makePrelim(f.work(), f.display.path(), kPrelims[i], sizes[i], letters[i]);
+    }
+}
+
+inline QStringList builtAll(const QStringList& codes) {
+    QStringList out;
+    for (const QString& c : codes) out << built(c);
+    return out;
+}
+
+// The fields of the group's row of tt_ausw, as stored.
+inline QByteArray listRow(const TopFolder& f, const QString& code) {
+    const store::Table ausw = f.table(QStringLiteral("tt_ausw"));
+    QByteArray row;
+    for (int r = 0; r < ausw.recordCount(); ++r) {
+        if (ausw.text(r, "gruppe") != padded(code)) continue;
+        for (int c = 0; c < ausw.fieldCount(); ++c) row += ausw.raw(r, c);
+    }
+    return row;
+}

@@ -109,13 +109,17 @@ std::optional<platform::Message> overwriteQuestion(const store::WorkFolder& work
     return m;
 }
 
+groups::GameTableBuild t24_spiele_liste(const store::WorkFolder& work, const QString& code,
+                                        const QString& scheduleFile, const QString& displayDir) {
+    return groups::spiele_liste1(work, code, scheduleFile, false, displayDir);
+}
+
 TargetBuild buildGameTable(const store::WorkFolder& work, const QString& code,
                            const QString& scheduleFile, const QString& displayDir) {
     TargetBuild done;
     done.code = code;
     done.oldTable = fileBytes(work.find(store::WorkFolder::tableFileName(code.trimmed())));
-    const groups::GameTableBuild build =
-        groups::spiele_liste1(work, code, scheduleFile, false, displayDir);
+    const groups::GameTableBuild build = t24_spiele_liste(work, code, scheduleFile, displayDir);
     switch (build.outcome) {
         case groups::BuildOutcome::TooFew:
             done.result = TargetResult::TooFew;

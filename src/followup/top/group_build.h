@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "groups/game_table_builder.h"
 #include "platform/messages.h"
 #include "platform/path_map.h"
 #include "store/work_folder.h"
@@ -44,7 +45,13 @@ struct TargetBuild {
     std::optional<QByteArray> oldTable;  // the game table before this build, to put back
 };
 
-// Writes the game table of the group from its tt_alle rows; Built here means written, not yet
+// The group's game table from its tt_alle rows in position order and the schedule file, by the
+// program's game-table builder.
+groups::GameTableBuild t24_spiele_liste(const store::WorkFolder& work, const QString& code,
+                                        const QString& scheduleFile,
+                                        const QString& displayDir = platform::displayFolder());
+
+// Writes the game table of the group with t24_spiele_liste; Built here means written, not yet
 // registered. A group of fewer than two players gets the "FEHLER:" message; what an earlier
 // build left of it (game table, standings, group-list row) is deleted, so that nothing reads the
 // old members' data as this group's. A table that cannot be written stays as it was.

@@ -283,6 +283,13 @@ StageOutcome applyStage(const SystemDef& system, int stageIndex, StagePlan& plan
     if (plan.refused || !plan.ttAlle) return done;
     const auto kept = [&](std::size_t t) { return t < keep.size() && keep[t]; };
 
+    // Read again: another screen may have changed the participants while the questions were open.
+    try {
+        plan.ttAlle = store::Table::load(ctx.work.tablePath(QLatin1String("tt_alle")));
+    } catch (const store::StoreError& e) {
+        done.messages.push_back(stop(e.message()));
+        return done;
+    }
     store::Table& ttAlle = *plan.ttAlle;
     const Snapshot before = snapshot(ttAlle);
     for (std::size_t t = 0; t < plan.targets.size(); ++t) {
