@@ -70,13 +70,13 @@ std::optional<QByteArray> fileBytes(const QString& path) {
     return f.readAll();
 }
 
-// Puts the game table back as it was before this build.
-void restoreTable(const store::WorkFolder& work, const QString& code,
-                  const std::optional<QByteArray>& old) {
-    const QString path = work.tablePath(code.trimmed());
-    if (old) {
-        store::saveFile(path, *old);
-    } else {
+// Puts the game table back as it was before this build: the old bytes, or no table. An old
+// table that could not be read beforehand is not deleted.
+void restoreTable(const store::WorkFolder& work, const TargetBuild& b) {
+    const QString path = work.tablePath(b.code.trimmed());
+    if (b.oldTable) {
+        store::saveFile(path, *b.oldTable);
+    } else if (!b.hadTable) {
         QFile::remove(path);
     }
 }
@@ -115,10 +115,13 @@ groups::GameTableBuild t24_spiele_liste(const store::WorkFolder& work, const QSt
 }
 
 TargetBuild buildGameTable(const store::WorkFolder& work, const QString& code,
-                           const QString& scheduleFile, const QString& displayDir) {
+                           const QString& scheduleFile, const QString& displayDir, bool hadTable) {
     TargetBuild done;
     done.code = code;
-    done.oldTable = fileBytes(work.find(store::WorkFolder::tableFileName(code.trimmed())));
+    const QString old =
+        hadTable ? work.find(store::WorkFolder::tableFileName(code.trimmed())) : QString();
+    done.hadTable = !old.isEmpty();
+    done.oldTable = fileBytes(old);
     const groups::GameTableBuild build = t24_spiele_liste(work, code, scheduleFile, displayDir);
     switch (build.outcome) {
         case groups::BuildOutcome::TooFew:
@@ -156,7 +159,7 @@ void registerBuilt(const store::WorkFolder& work, std::vector<TargetBuild>& buil
                 QStringLiteral("ERLEDIGT !"), platform::Icon::Exclamation));
             continue;
         }
-        restoreTable(work, b.code, b.oldTable);
+        restoreTable(work, b);
         b.result = TargetResult::Failed;
         if (!told) b.messages = registered.messages;
         told = true;

@@ -42,7 +42,8 @@ struct TargetBuild {
     int seats = 0;
     int games = 0;
     std::vector<platform::Message> messages;
-    std::optional<QByteArray> oldTable;  // the game table before this build, to put back
+    bool hadTable = false;               // the group had a game table before this build
+    std::optional<QByteArray> oldTable;  // that table, to put back
 };
 
 // The group's game table from its tt_alle rows in position order and the schedule file, by the
@@ -55,9 +56,12 @@ groups::GameTableBuild t24_spiele_liste(const store::WorkFolder& work, const QSt
 // registered. A group of fewer than two players gets the "FEHLER:" message; what an earlier
 // build left of it (game table, standings, group-list row) is deleted, so that nothing reads the
 // old members' data as this group's. A table that cannot be written stays as it was.
+// hadTable: whether the group had a game table when the stage was planned (only then is
+// there an old one to keep for putting back).
 TargetBuild buildGameTable(const store::WorkFolder& work, const QString& code,
                            const QString& scheduleFile,
-                           const QString& displayDir = platform::displayFolder());
+                           const QString& displayDir = platform::displayFolder(),
+                           bool hadTable = true);
 
 // Registers every written group in one write of the group list, with its seat count and the
 // winning games, and confirms each ("ERLEDIGT !"). When the group list cannot be written, each

@@ -270,9 +270,11 @@ StagePlan planStage(const SystemDef& system, int stageIndex, const PageState& pa
         return refuse(std::move(plan), stop(e.message()));
     }
     if (!planSources(stage, plan, ctx)) return plan;
-    plan.schedule = chooseSchedule(ctx.work, stage.schedule);
+    // One listing of the folder answers every question of the stage.
+    const store::WorkFolder listed = ctx.work.listed();
+    plan.schedule = chooseSchedule(listed, stage.schedule);
     for (const QString& target : plan.targets)
-        plan.questions.push_back(overwriteQuestion(ctx.work, target));
+        plan.questions.push_back(overwriteQuestion(listed, target));
     return plan;
 }
 
@@ -316,8 +318,8 @@ StageOutcome applyStage(const SystemDef& system, int stageIndex, StagePlan& plan
             builds.push_back(std::move(k));
             continue;
         }
-        builds.push_back(
-            buildGameTable(ctx.work, plan.targets[t], plan.schedule.file, ctx.displayDir));
+        builds.push_back(buildGameTable(ctx.work, plan.targets[t], plan.schedule.file,
+                                        ctx.displayDir, plan.questions[t].has_value()));
     }
     // One write of the group list for the whole stage.
     registerBuilt(ctx.work, builds, winningGames);
