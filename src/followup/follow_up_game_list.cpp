@@ -20,8 +20,8 @@ platform::Outcome failed() {
 
 }  // namespace
 
-std::optional<platform::Message> overwriteQuestion(const store::WorkFolder& work,
-                                                   const QString& name) {
+std::optional<platform::Message> followUpOverwriteQuestion(const store::WorkFolder& work,
+                                                           const QString& name) {
     const QString file = shell::fileSafeGroup(name);
     if (file.isEmpty() || !work.tableExists(file)) return std::nullopt;
     return platform::Message{

@@ -23,8 +23,8 @@ struct GameListRequest {
 };
 
 // The question before a game table of that name is replaced; nothing when there is none.
-std::optional<platform::Message> overwriteQuestion(const store::WorkFolder& work,
-                                                   const QString& name);
+std::optional<platform::Message> followUpOverwriteQuestion(const store::WorkFolder& work,
+                                                           const QString& name);
 
 // Builds the game table, registers the group (its rally-to-15 mode kept) and copies the group list
 // to the display folder. Messages: the builder's refusal or the failure, or the success message.

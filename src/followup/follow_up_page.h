@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "followup/evaluation_marks.h"
 #include "followup/game_list_panel.h"
 #include "followup/nomination.h"
 #include "followup/prelim_groups.h"
+#include "followup/top/evaluation_marks.h"
 #include "store/work_folder.h"
 
 class QFrame;

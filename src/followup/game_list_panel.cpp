@@ -142,7 +142,7 @@ void GameListPanel::colourSchedule() {
 
 void GameListPanel::build() {
     const GameListRequest r = request();
-    if (const auto question = overwriteQuestion(work_, r.name)) {
+    if (const auto question = followUpOverwriteQuestion(work_, r.name)) {
         if (platform::messages().present(*question) != platform::Answer::Yes) return;
     }
     if (platform::show(buildFollowUpGameList(work_, r, displayDir_))) hide();

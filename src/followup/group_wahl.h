@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "followup/top/source_choice.h"
 #include "store/work_folder.h"
 
 // The program-wide group list aWahl from which the special-system pages and the knock-out
@@ -10,14 +11,8 @@
 // builds it when it opens; it outlives the window.
 namespace followup {
 
-struct WahlRow {
-    QString code;   // four characters, as listed in tt_ausw
-    QString grSys;  // the seat count as two characters
-    QString erl = QStringLiteral(" ");
-};
-
-// One row per record of tt_ausw in record order (deleted records left out). Empty when the
-// group list has no records: the one element "false" the combos show as ".F.".
+// The rows of the group list's file in the working folder (see buildAWahl of a table); empty
+// without the file: the one element "false" the combos show as ".F.".
 std::vector<WahlRow> buildAWahl(const store::WorkFolder& work);
 
 // The program's one list; empty until a follow-up window opened.

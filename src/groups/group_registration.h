@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "platform/outcome.h"
 #include "platform/path_map.h"
@@ -23,6 +24,17 @@ platform::Outcome registerBuiltGroup(const store::WorkFolder& work, const QStrin
 platform::Outcome registerGroupKeepingRallyMode(const store::WorkFolder& work,
                                                 const QString& groupCode, int seats,
                                                 int winningGames);
+
+// Groups that the follow-up and TOP builders made, registered in one write of the group list:
+// only the code, the seat count and the winning games are written; the rally-to-15 flag keeps its
+// value like the other fields. Nothing is written when one of them is refused.
+struct BuiltGroup {
+    QString code;  // as listed, four characters
+    int seats = 0;
+};
+platform::Outcome registerBuiltGroupsKeepingRally(const store::WorkFolder& work,
+                                                  const std::vector<BuiltGroup>& groups,
+                                                  int winningGames);
 
 // Copies the group list to the display folder, after the last group of a building run.
 bool copyGroupListToDisplay(const store::WorkFolder& work,

@@ -119,7 +119,7 @@ TEST_F(Window, PlainModeShowsTheFollowUpPageAndBuildsTheGroupList) {
     ASSERT_EQ(followup::aWahl().size(), 2u);
     EXPECT_EQ(followup::aWahl()[0].code, QStringLiteral("HB  "));
     EXPECT_EQ(followup::aWahl()[0].grSys, QStringLiteral(" 4"));
-    EXPECT_EQ(followup::aWahl()[1].erl, QStringLiteral(" "));
+    EXPECT_EQ(followup::aWahl()[1].mark, QStringLiteral(" "));
     EXPECT_EQ(column(list("List1"), 0),
               (QStringList{QStringLiteral("HA  "), QStringLiteral("HB  ")}));
     EXPECT_EQ(column(list("List1"), 2), (QStringList{QStringLiteral(" 4"), QStringLiteral(" 3")}));
@@ -187,7 +187,7 @@ TEST_F(Window, SpecialModeShowsTheFrameOfTheSpecialSystems) {
 }
 
 TEST_F(Window, NoGroupsGiveANoticeThatAClickHides) {
-    followup::aWahl() = {{QStringLiteral("OLD "), QStringLiteral(" 4")}};
+    followup::aWahl() = {{QStringLiteral("OLD "), QStringLiteral(" 4"), QStringLiteral(" ")}};
     open();
     EXPECT_TRUE(followup::aWahl().empty()) << "the one element false";
     QWidget* notice = child<QWidget>("Container_Info1");

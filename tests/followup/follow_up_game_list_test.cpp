@@ -206,9 +206,9 @@ TEST(FollowUpGameList, FewerThanTwoMembersBuildNothing) {
 TEST(FollowUpGameList, AnExistingTableIsAskedAboutFirst) {
     FollowUpFolder f;
     members(f, 3);
-    EXPECT_FALSE(followup::overwriteQuestion(f.folder(), QStringLiteral("HA")));
+    EXPECT_FALSE(followup::followUpOverwriteQuestion(f.folder(), QStringLiteral("HA")));
     ASSERT_TRUE(followup::buildFollowUpGameList(f.folder(), request(), f.display()));
-    const auto q = followup::overwriteQuestion(f.folder(), QStringLiteral(" HA"));
+    const auto q = followup::followUpOverwriteQuestion(f.folder(), QStringLiteral(" HA"));
     ASSERT_TRUE(q);
     EXPECT_EQ(q->text, QStringLiteral("\"HA  \"   schon vorhanden. Überschreiben ?"));
     EXPECT_EQ(q->title, QStringLiteral("ACHTUNG"));

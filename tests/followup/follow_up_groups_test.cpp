@@ -4,11 +4,11 @@
 
 #include <QFile>
 
-#include "followup/evaluation_marks.h"
 #include "followup/follow_up_name.h"
 #include "followup/nomination.h"
 #include "followup/nominee_save.h"
 #include "followup/prelim_groups.h"
+#include "followup/top/evaluation_marks.h"
 #include "followup_fixture.h"
 #include "groupstage/start_auswertung.h"
 #include "support/full_medium.h"

@@ -1,0 +1,114 @@
+#include "followup/top/evaluation_marks.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include "groupstage/score_entry.h"
+#include "groupstage/standings.h"
+#include "groupstage/start_auswertung.h"
+#include "platform/outcome.h"
+#include "shell/table_defs.h"
+#include "store/dbf_table.h"
+#include "store/store_error.h"
+
+namespace followup {
+namespace {
+
+// Size and content of the game table as it is on disk; empty when it cannot be read.
+QByteArray fingerprint(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    return QByteArray::number(bytes.size()) + ':' +
+           QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+struct ListedGroup {
+    int seats = 0;
+    int winningGames = 0;
+};
+
+std::optional<ListedGroup> listedGroup(const store::WorkFolder& work, const QString& code) {
+    const QString path = work.find(QLatin1String(tables::kTtAusw));
+    if (path.isEmpty()) return std::nullopt;
+    const store::Table ausw = store::Table::load(path);
+    for (int r = 0; r < ausw.recordCount(); ++r) {
+        if (ausw.isDeleted(r) || ausw.text(r, "gruppe").trimmed() != code) continue;
+        return ListedGroup{static_cast<int>(ausw.intOr0(r, "gr_sys")),
+                           static_cast<int>(ausw.intOr0(r, "t2_5satz"))};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+namespace {
+
+// The fingerprint of the group's game table now; empty when it is missing or unreadable.
+QByteArray fingerprintOf(const store::WorkFolder& work, const QString& code) {
+    const QString table = work.find(store::WorkFolder::tableFileName(code.trimmed()));
+    return table.isEmpty() ? QByteArray() : fingerprint(table);
+}
+
+}  // namespace
+
+bool EvaluationMarks::isCurrent(const store::WorkFolder& work, const QString& code) const {
+    const QString key = code.trimmed();
+    const auto it = marks_.constFind(key);
+    if (it == marks_.constEnd() || it->isEmpty()) return false;
+    if (!work.tableExists(groupstage::standingsTableName(key))) return false;
+    return *it == fingerprintOf(work, key);
+}
+
+void EvaluationMarks::mark(const store::WorkFolder& work, const QString& code) {
+    marks_.insert(code.trimmed(), fingerprintOf(work, code));
+}
+
+Evaluation EvaluationMarks::evaluate(const store::WorkFolder& work, const QString& code) {
+    Evaluation done;
+    const QString c = code.trimmed();
+    if (c.isEmpty()) return done;
+    try {
+        const std::optional<ListedGroup> listed = listedGroup(work, c);
+        if (!listed) return done;
+        const QString table = work.find(store::WorkFolder::tableFileName(c));
+        if (table.isEmpty()) return done;
+        const QByteArray print = fingerprint(table);
+        const auto mark = marks_.constFind(c);
+        if (mark != marks_.cend() && *mark == print &&
+            work.tableExists(groupstage::standingsTableName(c))) {
+            return done;
+        }
+        groupstage::GroupEvaluation ran =
+            groupstage::start_auswertung(work, c, listed->seats, listed->winningGames);
+        done.messages = std::move(ran.messages);
+        if (!ran.written) {
+            done.failed = true;
+            marks_.remove(c);
+            return done;
+        }
+        marks_.insert(c, print);
+    } catch (const store::StoreError& e) {
+        done.failed = true;
+        done.messages.push_back(
+            platform::toTell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop));
+    }
+    return done;
+}
+
+Evaluation spez_auswertung(EvaluationMarks& marks, const store::WorkFolder& work,
+                           const QString& code) {
+    return marks.evaluate(work, code);
+}
+
+std::optional<bool> groupComplete(const store::WorkFolder& work, const QString& code) {
+    const QString path = work.find(store::WorkFolder::tableFileName(code.trimmed()));
+    if (path.isEmpty()) return std::nullopt;
+    try {
+        return groupstage::allResultsIn(store::Table::load(path));
+    } catch (const store::StoreError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace followup

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "followup/top/placement.h"
+#include "prelim_fixture.h"
+
+using followup::Qualifier;
+
+namespace {
+
+struct Row {
+    const char* gruppe;
+    const char* lfdnr;
+    const char* name;
+    const char* verein;
+    const char* bezirk;
+    const char* internalnr;
+    const char* ageGroup;
+};
+
+store::Table participants(std::initializer_list<Row> rows) {
+    store::Table t(QStringLiteral("/nonexistent/tt_alle.dbf"), tables::ttAlle());
+    for (const Row& r : rows) {
+        const int i = t.appendBlank();
+        t.setText(i, "gruppe", QString::fromUtf8(r.gruppe));
+        t.setText(i, "lfdnr", QString::fromUtf8(r.lfdnr));
+        t.setText(i, "name", QString::fromUtf8(r.name));
+        t.setText(i, "verein", QString::fromUtf8(r.verein));
+        t.setText(i, "bezirk", QString::fromUtf8(r.bezirk));
+        t.setText(i, "internalnr", QString::fromUtf8(r.internalnr));
+        t.setText(i, "age_group", QString::fromUtf8(r.ageGroup));
+        t.setText(i, "player", QStringLiteral("P%1").arg(i));
+    }
+    return t;
+}
+
+Qualifier qualifier(const char* name, const char* verein, const char* bezirk, const char* internr) {
+    return {1,
+            QString::fromUtf8(name),
+            QString::fromUtf8(verein),
+            QString::fromUtf8(bezirk),
+            QString::fromUtf8(internr),
+            QStringLiteral("Jungen 15")};
+}
+
+}  // namespace
+
+TEST(Placement, HasIdentity) {
+    EXPECT_TRUE(followup::hasIdentity(u"NU123"));
+    EXPECT_FALSE(followup::hasIdentity(u""));
+    EXPECT_FALSE(followup::hasIdentity(u"    "));
+    EXPECT_FALSE(followup::hasIdentity(u"-"));
+    EXPECT_FALSE(followup::hasIdentity(u"  -   "));
+}
+
+// Which row takes the qualifier, and what the table holds afterwards.
+TEST(Placement, QualifierFindsHisRow) {
+    const char* J = "Jungen 15";
+    const struct {
+        const char* what;
+        std::initializer_list<Row> rows;
+        Qualifier q;
+        int placedRow;  // the row that holds him afterwards
+        int rowsAfter;
+        bool bare;  // the placed row is a new row with only the six fields
+    } cases[] = {
+        {"free row of the same identity and age group is reused",
+         {{"J15A", "01", "Max", "TTC", "B1", "NU1", J}, {"", "", "Max", "TTC", "B1", "NU1", J}},
+         qualifier("Max", "TTC", "B1", "NU1"),
+         1,
+         2,
+         false},
+        {"only the preliminary row: a copy is appended",
+         {{"J15A", "01", "Max", "TTC", "B1", "NU1", J}},
+         qualifier("Max", "TTC", "B1", "NU1"),
+         1,
+         2,
+         false},
+        {"same identity of another age group does not count",
+         {{"", "", "Max", "TTC", "B1", "NU1", "Jungen 13"}},
+         qualifier("Max", "TTC", "B1", "NU1"),
+         1,
+         2,
+         true},
+        {"no identity: free namesake of the same club and district",
+         {{"J15A", "01", "Max", "TTC", "B1", "", J}, {"", "", "Max", "TTC", "B1", "", J}},
+         qualifier("Max", "TTC", "B1", ""),
+         1,
+         2,
+         false},
+        {"first free namesake of another club, the second matches",
+         {{"", "", "Max", "SV", "B1", "", J}, {"", "", "Max", "TTC", "B1", "", J}},
+         qualifier("Max", "TTC", "B1", ""),
+         1,
+         2,
+         false},
+        {"two free namesakes of other clubs: a third is never tried",
+         {{"", "", "Max", "SV", "B1", "", J},
+          {"", "", "Max", "TV", "B1", "", J},
+          {"", "", "Max", "TTC", "B1", "", J}},
+         qualifier("Max", "TTC", "B1", ""),
+         3,
+         4,
+         true},
+        {"free namesake of the same club in another district: no second try",
+         {{"", "", "Max", "TTC", "B2", "", J}, {"", "", "Max", "TTC", "B1", "", J}},
+         qualifier("Max", "TTC", "B1", ""),
+         2,
+         3,
+         true},
+        {"namesake only in a group: his row is copied",
+         {{"J15A", "03", "Max", "TTC", "B1", "", J}},
+         qualifier("Max", "TTC", "B1", ""),
+         1,
+         2,
+         false},
+        {"namesakes in groups, the second of his club",
+         {{"J15A", "03", "Max", "SV", "B1", "", J}, {"J15B", "02", "Max", "TTC", "B1", "", J}},
+         qualifier("Max", "TTC", "B1", ""),
+         2,
+         3,
+         false},
+        {"\"-\" is no identity: the other \"-\" player is not taken",
+         {{"", "", "Moritz", "SV", "B1", "-", J}, {"", "", "Max", "TTC", "B1", "-", J}},
+         qualifier("Max", "TTC", "B1", "-"),
+         1,
+         2,
+         false},
+        {"\"-\" and nobody of the name: a bare row",
+         {{"", "", "Moritz", "SV", "B1", "-", J}},
+         qualifier("Max", "TTC", "B1", "-"),
+         1,
+         2,
+         true},
+    };
+    for (const auto& c : cases) {
+        store::Table t = participants(c.rows);
+        std::vector<QByteArray> before;
+        for (int r = 0; r < t.recordCount(); ++r) before.push_back(t.raw(r, "gruppe"));
+        const int placed =
+            followup::t24e_1erzeugen(t, c.q, QStringLiteral("J15E"), QStringLiteral("02"));
+        EXPECT_EQ(placed, c.placedRow) << c.what;
+        EXPECT_EQ(t.recordCount(), c.rowsAfter) << c.what;
+        EXPECT_EQ(t.text(placed, "gruppe"), QStringLiteral("J15E")) << c.what;
+        EXPECT_EQ(t.text(placed, "lfdnr"), QStringLiteral("02")) << c.what;
+        EXPECT_EQ(t.trimmed(placed, "name"), c.q.name) << c.what;
+        EXPECT_EQ(t.trimmed(placed, "verein"), c.q.club) << c.what;
+        EXPECT_EQ(t.trimmed(placed, "bezirk"), c.q.district) << c.what;
+        EXPECT_EQ(t.trimmed(placed, "age_group"), c.q.akGroup.trimmed()) << c.what;
+        // A bare row carries no identity; a reused or copied row keeps every field of his.
+        EXPECT_EQ(t.trimmed(placed, "player").isEmpty(), c.bare) << c.what;
+        if (c.bare) {
+            EXPECT_TRUE(t.trimmed(placed, "internalnr").isEmpty()) << c.what;
+        }
+        // Every other row keeps its group.
+        for (int r = 0; r < static_cast<int>(before.size()); ++r) {
+            if (r != placed) {
+                EXPECT_EQ(t.raw(r, "gruppe"), before[r]) << c.what << " row " << r;
+            }
+        }
+    }
+}
+
+TEST(Placement, ReleaseFreesOnlyTheExactCode) {
+    store::Table t = participants({{"J15E", "01", "A", "", "", "", ""},
+                                   {"J15", "02", "B", "", "", "", ""},
+                                   {"J15E", "02", "C", "", "", "", ""}});
+    t.setDeleted(2, true);
+    EXPECT_EQ(followup::releaseGroup(t, QStringLiteral("J15E")), 1);
+    EXPECT_EQ(t.trimmed(0, "gruppe"), QString());
+    EXPECT_EQ(t.trimmed(0, "lfdnr"), QString());
+    EXPECT_EQ(t.trimmed(1, "gruppe"), QStringLiteral("J15"));
+    EXPECT_EQ(t.trimmed(2, "gruppe"), QStringLiteral("J15E"));
+}
