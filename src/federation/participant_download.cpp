@@ -121,8 +121,10 @@ class Reader {
     Reader(const QByteArray& file, DownloadReading& out) : file_(file), out_(out) {}
 
     void run() {
+        // Every byte-order mark in front goes: the XML reader skips a leading one of the
+        // decoded text without counting it, which would shift every position after it.
         qsizetype base = 0;
-        if (file_.startsWith("\xEF\xBB\xBF")) base = 3;
+        while (QByteArrayView(file_).sliced(base).startsWith("\xEF\xBB\xBF")) base += 3;
         if (file_.startsWith("\xFF\xFE") || file_.startsWith("\xFE\xFF")) {
             out_.problem = DownloadProblem::Encoding;
             out_.encoding = QStringLiteral("UTF-16");

@@ -170,3 +170,15 @@ TEST(ParticipantDownload, ByteOrderMarkAndWideLettersKeepTheByteRanges) {
     EXPECT_TRUE(r.download.fileKopf.startsWith("\xEF\xBB\xBF<?xml"));
     EXPECT_EQ(r.download.competitions[1].startTag, nthTag(file, "<competition ", 1));
 }
+
+// A file that carries the byte-order mark twice keeps its byte ranges as well (found by the
+// fuzzer: the second mark shifted every tag by one character).
+TEST(ParticipantDownload, ADoubledByteOrderMarkKeepsTheByteRanges) {
+    const QByteArray file = "\xEF\xBB\xBF\xEF\xBB\xBF" + fixture("download_basic.xml");
+    const auto r = readParticipantDownload(file);
+    ASSERT_EQ(r.problem, DownloadProblem::None);
+    ASSERT_FALSE(r.download.competitions.empty());
+    EXPECT_TRUE(file.startsWith(r.download.fileKopf));
+    for (std::size_t i = 0; i < r.download.competitions.size(); ++i)
+        EXPECT_EQ(r.download.competitions[i].startTag, nthTag(file, "<competition ", int(i)));
+}
