@@ -20,7 +20,6 @@
 #include "platform/drop_list.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
-#include "platform/not_available.h"
 #include "platform/outcome.h"
 #include "platform/text_rows.h"
 #include "store/store_error.h"
@@ -278,10 +277,7 @@ QFrame* FollowUpPage::buildNominees() {
         step("3.", "Cmd_uebern", QStringLiteral("Übernahme der Vorrunden-Ergebnisse"), {});
     connect(save, &QPushButton::clicked, this, &FollowUpPage::saveNominees);
     connect(games, &QPushButton::clicked, this, &FollowUpPage::openGameList);
-    // The carry-over page comes with the carry-over itself.
-    connect(carry, &QPushButton::clicked, this, [] {
-        platform::tellNotAvailable(QStringLiteral("Übernahme der Vorrunden-Ergebnisse"));
-    });
+    connect(carry, &QPushButton::clicked, this, &FollowUpPage::carryRequested);
     auto* info = platform::namedButton(box, "Cmd_Info2", QStringLiteral("Info"), {},
                                        platform::AutoDefault::Off);
     connect(info, &QPushButton::clicked, this, [this] {
@@ -501,6 +497,10 @@ void FollowUpPage::showInfoAusw() {
                        "Spalte 3:   Anzahl Spieler in dieser Gruppe\n\n"
                        "(immer die Gruppe zuerst wählen, die mehr Teiln. hat,\n"
                        "sonst sind die Spiele der Endrunde nicht am Stück.)"));
+}
+
+QString FollowUpPage::newGroupName() const {
+    return grNeu_->text();
 }
 
 void FollowUpPage::centre(QWidget* panel) {
