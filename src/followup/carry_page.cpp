@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "followup/info_panel.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
 #include "platform/outcome.h"
@@ -128,14 +129,8 @@ CarryPage::CarryPage(const store::WorkFolder& work, QString displayDir, QWidget*
 }
 
 QFrame* CarryPage::buildHelp() {
-    auto* f = new QFrame(this);
-    f->setObjectName(QStringLiteral("Container_info"));
-    f->setFrameShape(QFrame::Box);
-    f->setLineWidth(2);
-    f->setAutoFillBackground(true);
-    f->hide();
-    auto* col = new QVBoxLayout(f);
-    auto* text = new QLabel(
+    return infoPanel(
+        this, "Container_info",
         QStringLiteral(
             "Beispiel: zwei Vorrunden-Gruppen 'HA1' und 'HA2' mit je 12 Spielern, aus jeder "
             "Gruppe kommen 6 Spieler weiter.\n\n"
@@ -143,20 +138,12 @@ QFrame* CarryPage::buildHelp() {
             "die aus 'HA2'.\n\n"
             "Der Spielfolge-Ablauf wird mit dem System-File für zwei Vorrunden-Gruppen erstellt, "
             "nicht mit dem normalen (System versucht so wenig neue Runden wie möglich zu "
-            "erstellen.).\n\n"
+            "erstellen.)\n\n"
             "Auf dieser Seite links die neue Gruppe 'HA' wählen (DblClick), rechts nacheinander "
             "die Vorrunden-Gruppen 'HA1' und 'HA2' (DblClick), dann 'Speichern'.\n\n"
             "Zum Schluss die Schiri-Zettel im Startprogramm unter dem Button 'Spieler den "
             "Gruppen zuordnen' und dort 'Ausdruck der Gruppen' drucken."),
-        f);
-    text->setWordWrap(true);
-    text->setMinimumWidth(520);
-    col->addWidget(text);
-    auto* close = platform::namedButton(f, "Cmd_Info_Schliessen", QStringLiteral("Info Schließen"),
-                                        {}, platform::AutoDefault::Off);
-    connect(close, &QPushButton::clicked, f, &QWidget::hide);
-    col->addWidget(close, 0, Qt::AlignRight);
-    return f;
+        520);
 }
 
 void CarryPage::enter(const QString& newGroup) {
