@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "followup/carry_page.h"
 #include "followup/follow_up_page.h"
 #include "followup/group_wahl.h"
 #include "followup/special_page.h"
@@ -47,15 +48,19 @@ erg_uebern::erg_uebern(const store::WorkFolder& work, const QString& argument, Q
     // Page 1 lists the preliminary groups in both modes, so a missing game table is told
     // about at opening also in special mode.
     page1_ = new FollowUpPage(
-        work_, std::move(displayDir),
+        work_, displayDir,
         [this](const PrelimGroup& g) { start_auswertung(g.code, g.seats, g.winningGames); },
         pages_);
     connect(page1_, &FollowUpPage::closeRequested, this, &QWidget::close);
     pages_->addWidget(page1_);
-    // Page 2, the carry-over of preliminary results, comes with the carry-over itself.
-    auto* page2 = new QWidget(pages_);
-    page2->setObjectName(QStringLiteral("Page2"));
-    pages_->addWidget(page2);
+    page2_ = new CarryPage(work_, displayDir, pages_);
+    pages_->addWidget(page2_);
+    connect(page1_, &FollowUpPage::carryRequested, this, [this] {
+        session_.closeAll();
+        page2_->enter(page1_->newGroupName());
+        pages_->setCurrentWidget(page2_);
+    });
+    connect(page2_, &CarryPage::backRequested, this, [this] { pages_->setCurrentWidget(page1_); });
     page3_ = new SpecialPage(pages_);
     connect(page3_, &SpecialPage::closeRequested, this, [this] {
         session_.closeAll();

@@ -12,6 +12,7 @@ class QStackedWidget;
 
 namespace followup {
 
+class CarryPage;
 class FollowUpPage;
 class SpecialPage;
 
@@ -43,6 +44,7 @@ class erg_uebern : public QWidget {
     store::Session& session() { return session_; }
     QStackedWidget* pageFrame() const { return pages_; }
     FollowUpPage* followUpPage() const { return page1_; }
+    CarryPage* carryPage() const { return page2_; }
     SpecialPage* specialPage() const { return page3_; }
 
     // Where "Rundenfolge änderm." opens the round-order dialog.
@@ -57,6 +59,7 @@ class erg_uebern : public QWidget {
     bool special_ = false;
     QStackedWidget* pages_ = nullptr;
     FollowUpPage* page1_ = nullptr;
+    CarryPage* page2_ = nullptr;
     SpecialPage* page3_ = nullptr;
 };
 

@@ -16,11 +16,11 @@
 #include <QVBoxLayout>
 
 #include "followup/follow_up_name.h"
+#include "followup/info_panel.h"
 #include "followup/nominee_save.h"
 #include "platform/drop_list.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
-#include "platform/not_available.h"
 #include "platform/outcome.h"
 #include "platform/text_rows.h"
 #include "store/store_error.h"
@@ -88,16 +88,6 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
     f.setBold(true);
     l->setFont(f);
     return l;
-}
-
-QFrame* overlay(const char* name, QWidget* parent) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setFrameShape(QFrame::Box);
-    f->setLineWidth(2);
-    f->setAutoFillBackground(true);
-    f->hide();
-    return f;
 }
 
 }  // namespace
@@ -278,10 +268,7 @@ QFrame* FollowUpPage::buildNominees() {
         step("3.", "Cmd_uebern", QStringLiteral("Übernahme der Vorrunden-Ergebnisse"), {});
     connect(save, &QPushButton::clicked, this, &FollowUpPage::saveNominees);
     connect(games, &QPushButton::clicked, this, &FollowUpPage::openGameList);
-    // The carry-over page comes with the carry-over itself.
-    connect(carry, &QPushButton::clicked, this, [] {
-        platform::tellNotAvailable(QStringLiteral("Übernahme der Vorrunden-Ergebnisse"));
-    });
+    connect(carry, &QPushButton::clicked, this, &FollowUpPage::carryRequested);
     auto* info = platform::namedButton(box, "Cmd_Info2", QStringLiteral("Info"), {},
                                        platform::AutoDefault::Off);
     connect(info, &QPushButton::clicked, this, [this] {
@@ -294,9 +281,8 @@ QFrame* FollowUpPage::buildNominees() {
 }
 
 QFrame* FollowUpPage::buildHelp() {
-    QFrame* f = overlay("Container_Info2", this);
-    auto* col = new QVBoxLayout(f);
-    auto* text = new QLabel(
+    return infoPanel(
+        this, "Container_Info2",
         QStringLiteral("VORRUNDE:\n"
                        "1.   Markieren der jeweiligen Vorrunden-Gruppe (Click)\n"
                        "2.   Nominieren der Endrunden-Teilnehmer (DblClick)\n\n"
@@ -307,18 +293,11 @@ QFrame* FollowUpPage::buildHelp() {
                        "6.   Übernahme der Ergebnisse aus der Vorrunde   ( 3.)\n"
                        "7.   Schiedsrichter-Zettel ausdrucken.\n\n"
                        "Die Ausdrucke der neuen Gruppe gibt es im Startprogramm unter dem Button\n"
-                       "'Spieler den Gruppen zuordnen'."),
-        f);
-    col->addWidget(text);
-    auto* close = platform::namedButton(f, "Cmd_Info_Schliessen", QStringLiteral("Info Schließen"),
-                                        {}, platform::AutoDefault::Off);
-    connect(close, &QPushButton::clicked, f, &QWidget::hide);
-    col->addWidget(close, 0, Qt::AlignRight);
-    return f;
+                       "'Spieler den Gruppen zuordnen'."));
 }
 
 QFrame* FollowUpPage::buildNoGroupsNotice() {
-    QFrame* f = overlay("Container_Info1", this);
+    QFrame* f = overlayFrame(this, "Container_Info1");
     auto* col = new QVBoxLayout(f);
     auto* text =
         new QLabel(QStringLiteral("Es gibt noch keine  Gruppen  mit Ergebnissen, die für eine neue "
@@ -501,6 +480,10 @@ void FollowUpPage::showInfoAusw() {
                        "Spalte 3:   Anzahl Spieler in dieser Gruppe\n\n"
                        "(immer die Gruppe zuerst wählen, die mehr Teiln. hat,\n"
                        "sonst sind die Spiele der Endrunde nicht am Stück.)"));
+}
+
+QString FollowUpPage::newGroupName() const {
+    return grNeu_->text();
 }
 
 void FollowUpPage::centre(QWidget* panel) {

@@ -45,6 +45,8 @@ class FollowUpPage : public QWidget {
     const EvaluationMarks& marks() const { return marks_; }
     bool gruStored() const { return gruStored_; }
     GameListPanel* gameListPanel() const { return panel_; }
+    // What the name box holds: the new group the carry-over page highlights.
+    QString newGroupName() const;
 
     // A click on a group in List1.
     void chooseGroup(int row);
@@ -63,6 +65,8 @@ class FollowUpPage : public QWidget {
 
   signals:
     void closeRequested();
+    // "Übernahme der Vorrunden-Ergebnisse": on to the carry-over page.
+    void carryRequested();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "followup/carry_page.h"
 #include "followup/erg_uebern.h"
 #include "followup/follow_up_page.h"
 #include "followup/group_wahl.h"
@@ -35,9 +36,11 @@ class Window : public ::testing::Test {
         QApplication::processEvents();
     }
 
+    // A control of the page in front, else of the window: pages 1 and 2 both have a Cmd_Abbr.
     template <class T>
     T* child(const char* name) {
-        T* w = window->findChild<T*>(QLatin1String(name));
+        T* w = window->pageFrame()->currentWidget()->findChild<T*>(QLatin1String(name));
+        if (w == nullptr) w = window->findChild<T*>(QLatin1String(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
@@ -143,11 +146,11 @@ TEST_F(Window, PlainModeShowsTheFollowUpPageAndBuildsTheGroupList) {
                           "sonst sind die Spiele der Endrunde nicht am Stück.)"});
     EXPECT_TRUE(messages->last().title.isEmpty());
     messages->clear();
-    // The carry-over page is not built yet: the step says so.
+    // Step 3 goes to the carry-over page, whose "Beenden und Zurück" comes back.
     click(button("Cmd_uebern"));
-    EXPECT_EQ(messages->texts(),
-              QStringList{"„Übernahme der Vorrunden-Ergebnisse“ ist in dieser Version noch nicht "
-                          "verfügbar."});
+    EXPECT_EQ(messages->count(), 0);
+    EXPECT_EQ(window->pageFrame()->currentWidget()->objectName(), QStringLiteral("Page2"));
+    click(window->carryPage()->findChild<QPushButton*>(QStringLiteral("Cmd_Abbr")));
     EXPECT_EQ(window->pageFrame()->currentIndex(), 0);
     QWidget* help = child<QWidget>("Container_Info2");
     click(button("Cmd_Info2"));
@@ -510,6 +513,55 @@ TEST_F(Window, FromPlayedPreliminaryGroupsToTheFollowUpGroupAndItsGameList) {
     const store::WorkFolder display(f.display());
     EXPECT_TRUE(display.exists(QStringLiteral("Ext_HA.dbf")));
     EXPECT_TRUE(display.exists(QStringLiteral("Ext_tt_Ausw.dbf")));
+
+    // Step 3: the games the qualifiers played among themselves come over from both groups.
+    click(button("Cmd_uebern"));
+    QWidget* page2 = window->carryPage();
+    ASSERT_EQ(window->pageFrame()->currentWidget(), page2);
+    auto* w1 = page2->findChild<QTreeWidget*>(QStringLiteral("List_w1"));
+    auto* w2 = page2->findChild<QTreeWidget*>(QStringLiteral("List_w2"));
+    ASSERT_NE(w1->currentItem(), nullptr);
+    EXPECT_EQ(w1->currentItem()->text(0), QStringLiteral("HA  ")) << "the name box's group";
+    const QByteArray unsaved = readFile(f.file(QStringLiteral("HA.dbf")));
+    doubleClick(w1, rowOf(w1, QStringLiteral("HA")));
+    messages->clear();
+    doubleClick(w2, rowOf(w2, QStringLiteral("HA1")));
+    doubleClick(w2, rowOf(w2, QStringLiteral("HA2")));
+    EXPECT_EQ(messages->texts(),
+              (QStringList{"  3   Ergebnisse übernommen !", "  3   Ergebnisse übernommen !"}));
+    EXPECT_EQ(readFile(f.file(QStringLiteral("HA.dbf"))), unsaved) << "not before Speichern";
+    messages->clear();
+    click(page2->findChild<QPushButton*>(QStringLiteral("Cmd_Ok")));
+    EXPECT_EQ(messages->texts(), QStringList{"HA.DBF    gespeichert !"});
+    const store::Table carried = f.load(QStringLiteral("HA.dbf"));
+    ASSERT_EQ(carried.recordCount(), 15);
+    int count = 0;
+    for (int r = 0; r < carried.recordCount(); ++r) {
+        const QString a = carried.trimmed(r, "name_a");
+        const QString b = carried.trimmed(r, "name_b");
+        EXPECT_EQ(carried.intOr0(r, "spiel"), games.intOr0(r, "spiel")) << "record numbers stay";
+        if (a.left(3) != b.left(3)) {
+            EXPECT_EQ(carried.intOr0(r, u"SÄTZE"), 0)
+                << a.toStdString() << " - " << b.toStdString();
+            EXPECT_FALSE(carried.isTrue(r, "vorrunde"));
+            continue;
+        }
+        ++count;
+        const store::Table source = f.load(a.left(3) + QStringLiteral(".dbf"));
+        for (int s = 0; s < source.recordCount(); ++s) {
+            const long long saetze = source.intOr0(s, u"SÄTZE");
+            if (source.trimmed(s, "name_a") == a && source.trimmed(s, "name_b") == b) {
+                EXPECT_EQ(carried.intOr0(r, u"SÄTZE"), saetze);
+            }
+            if (source.trimmed(s, "name_a") == b && source.trimmed(s, "name_b") == a) {
+                EXPECT_EQ(carried.intOr0(r, u"SÄTZE"), (saetze % 10) * 10 + saetze / 10);
+            }
+        }
+        EXPECT_TRUE(carried.isTrue(r, "vorrunde"));
+    }
+    EXPECT_EQ(count, 6);
+    click(page2->findChild<QPushButton*>(QStringLiteral("Cmd_Abbr")));
+    EXPECT_EQ(window->pageFrame()->currentWidget(), window->followUpPage());
 }
 
 TEST_F(Window, AGameTableOrStandingsTableThatCannotBeReadIsNamedAndNothingIsWritten) {

@@ -291,6 +291,16 @@ def tour_every_screen(s):
         s.control("erg_uebern", "Container_Info2")
         s.shot("erg_uebern_info")
         s.click("erg_uebern", "Cmd_Info_Schliessen")
+        # Step 3 goes to the carry-over page; a double click there shows the group's games.
+        s.click("erg_uebern", "Cmd_uebern")
+        s.control("erg_uebern", "List_w1")
+        s.double_click_item("erg_uebern", "List_w1", GROUP)
+        answer_all_messages(s)
+        s.wait("the games of the group",
+               lambda st: len(grid_rows(s, "erg_uebern", "Grid1")[0]) > 0)
+        s.shot("erg_uebern_page2")
+        s.click("erg_uebern", "Cmd_Abbr")
+        s.control("erg_uebern", "Cmd_uebern")
         s.click("erg_uebern", "Cmd_Abbr")
     visit(s, "Form_Start", "Command6", "erg_uebern", follow_up_window)
     visit(s, "Form_Start", "Cmd_Spezial", "erg_uebern", "Cmd_Beenden", "erg_uebern_spezial")

@@ -16,6 +16,7 @@
 #include "federation/download_import.h"
 #include "federation/info_form_ctt.h"
 #include "federation/update_tables.h"
+#include "followup/carry_page.h"
 #include "followup/erg_uebern.h"
 #include "game_table_fixture.h"
 #include "groups/group_overview_window.h"
@@ -245,6 +246,10 @@ TEST_F(Windows, FollowUpWindowFits) {
         // The game-list panel and the help panel open over the page.
         window->findChild<QWidget*>(QStringLiteral("Container2"))->show();
         window->findChild<QWidget*>(QStringLiteral("Container_Info2"))->show();
+        // The carry-over page with the games of a chosen group and its help open.
+        window->carryPage()->enter(QStringLiteral("J15"));
+        window->carryPage()->chooseNewGroup(0);
+        window->carryPage()->findChild<QWidget*>(QStringLiteral("Container_info"))->show();
         check(window, mode.isEmpty() ? "follow-up window" : "follow-up window, special systems");
     }
 }

@@ -91,14 +91,6 @@ QString tablePath(const store::WorkFolder& work, const QString& code) {
     return work.find(store::WorkFolder::tableFileName(safe));
 }
 
-QString ownResultsLine(const CarryCount& count) {
-    if (count.ownResults.isEmpty()) return {};
-    QStringList games;
-    for (const int spiel : count.ownResults) games << QString::number(spiel);
-    return QStringLiteral("Nicht überschrieben (Ergebnis schon eingegeben):  Spiel ") +
-           games.join(QStringLiteral(", "));
-}
-
 QString withOwnResults(QString text, const CarryCount& count) {
     const QString line = ownResultsLine(count);
     if (!line.isEmpty()) text += QStringLiteral("\n\n") + line;
@@ -106,6 +98,14 @@ QString withOwnResults(QString text, const CarryCount& count) {
 }
 
 }  // namespace
+
+QString ownResultsLine(const CarryCount& count) {
+    if (count.ownResults.isEmpty()) return {};
+    QStringList games;
+    for (const int spiel : count.ownResults) games << QString::number(spiel);
+    return QStringLiteral("Nicht überschrieben (Ergebnis schon eingegeben):  Spiel ") +
+           games.join(QStringLiteral(", "));
+}
 
 QString wandle(QStringView gameScore) {
     const QString score = gameScore.toString().leftJustified(4, u' ', true);

@@ -59,6 +59,9 @@ platform::Outcome carryIntoGroup(const store::WorkFolder& work, const QString& n
                                  const QString& displayDir = platform::displayFolder(),
                                  const shell::DisplayIo& io = {});
 
+// The line that names the target games which kept their own result; empty when there are none.
+QString ownResultsLine(const CarryCount& count);
+
 // The report after the carry into a named new group: no pair found, or how many results came
 // over; games that kept their own result are named on a line of their own.
 platform::Message carryOverMessage(const QString& name, const CarryCount& count);
