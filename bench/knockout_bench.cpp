@@ -78,7 +78,7 @@ Run playOneSex(const QString& dir, bool save) {
     };
     for (const char* key : {"H/ob", "H/un"}) {
         const PartitionRef p = *engine.partition(key).ref;
-        for (const StartSpec& s : top48System().starts) {
+        for (const StartDef& s : top48System().starts) {
             PlayerData d;
             d.name =
                 QStringLiteral("Spieler %1").arg(p.number(top48System().locate(s.slot)->row()));

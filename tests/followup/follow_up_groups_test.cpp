@@ -330,7 +330,7 @@ TEST(SaveNominees, AskBeforeTheMembersOfAnotherGroupAreReleased) {
               QStringLiteral("Gruppe: 'HA1'  ist die Vorrunden-Gruppe nominierter Spieler !!\n\n"
                              "Beim Speichern verlören ihre Teilnehmer die Gruppe.\n"
                              "(Einen anderen Namen für die Endrunde eingeben.)"));
-    // A free name, and the two refusals of the Part.
+    // A free name, and the two refusals that need no other group: no nominees, no name.
     EXPECT_FALSE(followup::checkSave(f.folder(), QStringLiteral("HA"), nominees, {}).question);
     c = followup::checkSave(f.folder(), QStringLiteral("HA"), {}, {});
     ASSERT_TRUE(c.refusal);

@@ -69,7 +69,7 @@ inline void expectBuiltRow(const store::Table& t, int row, const Row& g) {
 // on their partition rows and the placement draws' names do not collide.
 inline void expectDrawsTileThePartition(const knockout::engine::SystemLayout& L) {
     int next = 1;
-    for (const knockout::engine::DrawSpec& d : L.draws) {
+    for (const knockout::engine::DrawDef& d : L.draws) {
         EXPECT_EQ(d.firstRow, next) << "D_3 " << d.d3;
         EXPECT_EQ(d.slotBase % 2, 0) << "D_3 " << d.d3;
         next += d.size;

@@ -16,7 +16,7 @@ struct Top24B : Top48Bench {
     Top24B() : Top48Bench(top24bSystem(), buildTop24bTable(QStringLiteral("Top24_KO.dbf"))) {}
     // Every start slot but the given ones, then the automatic first-round byes.
     void seedAllBut(std::initializer_list<const char*> empty) {
-        for (const StartSpec& st : layout.starts) {
+        for (const StartDef& st : layout.starts) {
             bool skip = false;
             for (const char* e : empty) skip |= st.slot == slot(e);
             if (!skip) seed(st.slot, "H");
@@ -115,7 +115,7 @@ TEST(EngineVoidSharedLayouts, AFirstRoundChangeCancelsTheSecondRoundAndTheCalled
         Top48Bench b(c.layout, c.build(), main ? 1 : 0, main ? &tables::hptTroTisch() : nullptr,
                      main ? QStringLiteral("16er") : QString());
         b.engine->setWinningGames(3);
-        for (const StartSpec& st : c.layout.starts) b.seed(st.slot, "H");
+        for (const StartDef& st : c.layout.starts) b.seed(st.slot, "H");
         for (const char* m : {"R1", "R5", "R9", "R13"}) b.play(m, 1, Winner::A, "H");
         b.play("R2", 2, Winner::A, "H");
         b.play("R10", 3, Winner::A, "H");

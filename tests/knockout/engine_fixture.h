@@ -115,7 +115,7 @@ struct Top48Bench {
     }
     // Seeds every start slot of the partition with a player named after his number.
     void seedAll(std::string_view key = "H/ob") {
-        for (const StartSpec& st : layout.starts) seed(st.slot, key);
+        for (const StartDef& st : layout.starts) seed(st.slot, key);
     }
     void seed(SlotName s, std::string_view key = "H/ob") {
         const PartitionRef p = part(key);

@@ -195,7 +195,7 @@ TEST(EngineMainConsolationBuild, HalvesOfTheLayouts) {
         EXPECT_EQ(L.partitions[1].d1, 'D');
         EXPECT_EQ(L.partitions[1].first, c.consolationFirst);
         EXPECT_EQ(L.partitions[1].numberBase, c.consolationBase);
-        for (const PartitionSpec& p : L.partitions) {
+        for (const PartitionDef& p : L.partitions) {
             EXPECT_TRUE(p.d2.empty());
             EXPECT_EQ(p.placeOffset, 0);
         }

@@ -239,20 +239,21 @@ TEST(MainConsolationPlayers, MissingPlayerTablesAreCreated) {
     }
     const QByteArray trostBefore = readFile(tmp.file(QStringLiteral("tln_trost.dbf")));
     knockout::createMissingPlayerTables(session,
-                                        knockout::callerSpec(knockout::PickerCaller::Ko16));
+                                        knockout::callerTraits(knockout::PickerCaller::Ko16));
     const store::Table haupt = store::Table::load(tmp.file(QStringLiteral("TLN_Haupt.dbf")));
     EXPECT_EQ(haupt.headerSize(), 296 + 32 * 41);
     EXPECT_EQ(haupt.recordCount(), 0);
     EXPECT_EQ(readFile(tmp.file(QStringLiteral("tln_trost.dbf"))), trostBefore);
     EXPECT_FALSE(tmp.folder().tableExists(QStringLiteral("Tln_Hpt8_Tro8")));
 
-    knockout::createMissingPlayerTables(session, knockout::callerSpec(knockout::PickerCaller::Ko8));
+    knockout::createMissingPlayerTables(session,
+                                        knockout::callerTraits(knockout::PickerCaller::Ko8));
     const store::Table eight = store::Table::load(tmp.file(QStringLiteral("Tln_Hpt8_Tro8.dbf")));
     EXPECT_EQ(eight.headerSize(), 296 + 32 * 42);
     EXPECT_EQ(eight.layout()[39].name, QStringLiteral("HPT_TRO"));
 
     knockout::createMissingPlayerTables(session,
-                                        knockout::callerSpec(knockout::PickerCaller::Top24A));
+                                        knockout::callerTraits(knockout::PickerCaller::Top24A));
     EXPECT_EQ(store::Table::load(tmp.file(QStringLiteral("Top24aSpieler.dbf"))).headerSize(), 712);
     EXPECT_FALSE(tmp.folder().tableExists(QStringLiteral("Top24Spieler")));
 }

@@ -34,7 +34,7 @@ TEST(EngineMainConsolationRoutes, RoutesAreTheTranscribedOnes) {
         SCOPED_TRACE(sys.name);
         const SystemLayout& L = sys.layout();
         std::set<std::pair<std::string, std::string>> ours, theirs;
-        for (const RouteSpec& r : L.routes) {
+        for (const RouteDef& r : L.routes) {
             ours.insert({r.from.padded(), r.to.padded()});
             EXPECT_EQ(r.verl, 0);
         }
@@ -49,7 +49,7 @@ TEST(EngineMainConsolationRoutes, RoutesAreTheTranscribedOnes) {
 // the winner slots whose own match cannot exist (a participant slot blocked).
 std::set<std::string> entrySlots(const SystemLayout& L) {
     std::set<std::string> out;
-    for (const DrawSpec& d : L.draws)
+    for (const DrawDef& d : L.draws)
         for (int s = 1; s <= d.size; ++s) {
             if (!L.isBlocked({&d, s, Side::Player}) &&
                 L.rules.startLetters.find(d.letter) == std::string::npos)
@@ -70,7 +70,7 @@ TEST(EngineMainConsolationRoutes, EveryEntrySlotTakesOneLoserOfAnEarlierDraw) {
         SCOPED_TRACE(sys.name);
         const SystemLayout& L = sys.layout();
         std::map<std::string, int> targets;
-        for (const RouteSpec& r : L.routes) {
+        for (const RouteDef& r : L.routes) {
             SCOPED_TRACE(r.from.padded() + " > " + r.to.padded());
             ++targets[r.to.padded()];
             const auto src = L.locate(r.from), dst = L.locate(r.to);
@@ -89,7 +89,7 @@ TEST(EngineMainConsolationRoutes, EveryEntrySlotTakesOneLoserOfAnEarlierDraw) {
         EXPECT_EQ(targeted, entrySlots(L));
 
         int matches = 0;
-        for (const DrawSpec& d : L.draws)
+        for (const DrawDef& d : L.draws)
             for (int s = 1; s < d.size; ++s) {
                 const SlotName w = L.slotOf(d, s, Side::Winner);
                 const auto [a, b] = participantsOfMatchRow(s, mal(s));
@@ -113,7 +113,7 @@ TEST(EngineMainConsolationRoutes, RoutesAndWinnersFormNoCycle) {
         const SystemLayout& L = sys.layout();
         std::map<std::string, std::set<std::string>> next;
         std::map<std::string, int> incoming;
-        for (const DrawSpec& d : L.draws)
+        for (const DrawDef& d : L.draws)
             for (int s = 1; s <= d.size; ++s)
                 for (Side side : {Side::Player, Side::Winner}) {
                     if (side == Side::Winner && s == d.size) continue;
@@ -150,8 +150,8 @@ TEST(EngineMainConsolationRoutes, RoutesStayInTheirHalfAndMeetOpenSlots) {
         const SystemLayout& L = sys.layout();
         const TempFolder tmp;
         const store::Table t = built(tmp, L);
-        for (const PartitionSpec& half : L.partitions)
-            for (const RouteSpec& r : L.routes) {
+        for (const PartitionDef& half : L.partitions)
+            for (const RouteDef& r : L.routes) {
                 SCOPED_TRACE(testing::Message()
                              << half.d1 << " " << r.from.padded() << " > " << r.to.padded());
                 const auto src = L.locate(r.from), dst = L.locate(r.to);
@@ -227,7 +227,7 @@ TEST(EngineMainConsolationRoutes, StartSlotsAreTheSeedPositions) {
         const TempFolder tmp;
         const store::Table t = built(tmp, L);
         for (int k = 1; k <= c.seeds; ++k) {
-            const StartSpec& s = L.starts[k - 1];
+            const StartDef& s = L.starts[k - 1];
             EXPECT_EQ(s.slot, (SlotName{'R', 2 * k - 1}));
             EXPECT_EQ(s.group, 0);
             const auto ref = L.locate(s.slot);
@@ -238,7 +238,7 @@ TEST(EngineMainConsolationRoutes, StartSlotsAreTheSeedPositions) {
             EXPECT_FALSE(L.isBlocked(*ref));
             EXPECT_EQ(L.partitions[0].numberBase + ref->row(), k);
             EXPECT_EQ(L.partitions[1].numberBase + ref->row(), c.consolationNumberOfSeed1 + k - 1);
-            for (const PartitionSpec& half : L.partitions) {
+            for (const PartitionDef& half : L.partitions) {
                 EXPECT_EQ(t.text(half.first + k - 2, "FD1"),
                           QString::fromStdString(s.slot.padded()));
                 EXPECT_EQ(t.intOr0(half.first + k - 2, "Setz_Nr"), k);

@@ -16,7 +16,7 @@ struct Case {
     const char* loserTo;  // "" for a final
 };
 
-// Part rows of a Top48 part, from the slot and match tables of the layout.
+// Rows counted within a Top48 part, from the slot and match tables of the layout.
 constexpr Case kCases[] = {
     {"S13", "S13", "S15", 15, 16, 15, "S14", "F58"},
     {"S15", "S13", "S15", 15, 16, 15, "S14", "F58"},

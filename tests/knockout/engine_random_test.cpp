@@ -72,7 +72,7 @@ class RandomDraw {
 
     void seed(Top48Bench& b) {
         std::vector<SlotName> starts;
-        for (const StartSpec& s : layout_.starts) starts.push_back(s.slot);
+        for (const StartDef& s : layout_.starts) starts.push_back(s.slot);
         std::mt19937 pick(static_cast<unsigned>(empties_ * 7919 + starts.size()));
         std::shuffle(starts.begin(), starts.end(), pick);
         for (size_t i = empties_; i < starts.size(); ++i) b.seed(starts[i], key_);
@@ -248,7 +248,7 @@ class RandomDraw {
 void playMany(const SystemLayout& layout, store::Table (*build)(const QString&), unsigned runs,
               int withByesEvery, Discipline disc = {}) {
     std::vector<std::string_view> keys;
-    for (const PartitionSpec& p : layout.partitions) keys.push_back(p.key);
+    for (const PartitionDef& p : layout.partitions) keys.push_back(p.key);
     for (unsigned seed = 1; seed <= runs; ++seed) {
         SCOPED_TRACE(seed);
         const int empties = withByesEvery && seed % withByesEvery == 0 ? int(seed % 3) + 1 : 0;

@@ -39,7 +39,7 @@ const System kSystems[] = {
 
 TEST(EngineRoutesDriven, EveryLoserRouteLandsInItsTargetAndNowhereElse) {
     for (const System& sys : kSystems) {
-        for (const PartitionSpec& ps : sys.layout.partitions) {
+        for (const PartitionDef& ps : sys.layout.partitions) {
             SCOPED_TRACE(std::string(sys.name) + " " + std::string(ps.key));
             const bool main = sys.d0 > 0;
             Top48Bench b(sys.layout, sys.build(), sys.d0, main ? &tables::hptTroTisch() : nullptr,

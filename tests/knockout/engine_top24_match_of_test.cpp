@@ -38,7 +38,7 @@ TEST(EngineTop24MatchOf, EveryMatchAsTranscribed) {
             if (*g.loserTo) routed.insert(slot(g.winner).padded());
         }
         EXPECT_EQ(L.routes.size(), routed.size()) << s.name;
-        for (const RouteSpec& r : L.routes)
+        for (const RouteDef& r : L.routes)
             EXPECT_TRUE(routed.count(r.from.padded())) << s.name << " " << r.from.padded();
     }
 }

@@ -32,7 +32,7 @@ const Built kBuilt[] = {
 
 // A match is recorded in the row of its winner slot; it exists when neither that slot nor one
 // of its two participants is blocked.
-bool matchExists(const SystemLayout& L, const DrawSpec& d, int setz) {
+bool matchExists(const SystemLayout& L, const DrawDef& d, int setz) {
     if (setz >= d.size || L.isBlocked({&d, setz, Side::Winner})) return false;
     const auto [a, b] = participantsOfMatchRow(setz, mal(setz));
     const Side in = mal(setz) == 1 ? Side::Player : Side::Winner;
@@ -48,11 +48,11 @@ bool isEntry(const SystemLayout& L, const SlotRef& ref) {
     return !matchExists(L, *ref.draw, ref.setz);
 }
 
-using MatchKey = std::pair<const DrawSpec*, int>;
+using MatchKey = std::pair<const DrawDef*, int>;
 
 std::vector<MatchKey> existingMatches(const SystemLayout& L) {
     std::vector<MatchKey> out;
-    for (const DrawSpec& d : L.draws)
+    for (const DrawDef& d : L.draws)
         for (int s = 1; s < d.size; ++s)
             if (matchExists(L, d, s)) out.push_back({&d, s});
     return out;
@@ -67,7 +67,7 @@ std::vector<MatchKey> followers(const SystemLayout& L, MatchKey m) {
         const auto next = matchOf(L, winner);
         if (next) out.push_back({next->draw, next->matchSetz});
     }
-    if (const RouteSpec* r = L.routeFrom(winner)) {
+    if (const RouteDef* r = L.routeFrom(winner)) {
         const auto next = matchOf(L, r->to);
         if (next) out.push_back({next->draw, next->matchSetz});
     }
@@ -93,7 +93,7 @@ TEST(EngineTop24Routes, RouteGraphOfEveryLayout) {
         SCOPED_TRACE(s.name);
         const SystemLayout& L = s.layout();
         std::map<std::string, int> targets;
-        for (const RouteSpec& r : L.routes) {
+        for (const RouteDef& r : L.routes) {
             SCOPED_TRACE(r.from.padded() + " > " + r.to.padded());
             const auto src = L.locate(r.from);
             ASSERT_TRUE(src);
@@ -110,7 +110,7 @@ TEST(EngineTop24Routes, RouteGraphOfEveryLayout) {
         }
         for (const auto& [name, count] : targets) EXPECT_EQ(count, 1) << name;
         int entries = 0;
-        for (const DrawSpec& d : L.draws)
+        for (const DrawDef& d : L.draws)
             for (int setz = 1; setz <= d.size; ++setz)
                 for (const Side side : {Side::Player, Side::Winner}) {
                     if (side == Side::Winner && setz == d.size) continue;
@@ -144,13 +144,13 @@ TEST(EngineTop24Routes, RoutesStayInsideTheirPartition) {
         const store::Table t =
             s.build(tmp.file(QString::fromLatin1(s.name) + QStringLiteral(".dbf")));
         ASSERT_EQ(t.recordCount(), L.totalRows());
-        const auto rowNaming = [&](const PartitionSpec& p, const SlotName& n, const char* field) {
+        const auto rowNaming = [&](const PartitionDef& p, const SlotName& n, const char* field) {
             for (int r = p.first - 1; r < p.first - 1 + L.partitionRows; ++r)
                 if (sameSlot(t.text(r, field).toStdString(), n.padded())) return r;
             return -1;
         };
-        for (const PartitionSpec& p : L.partitions) {
-            for (const RouteSpec& r : L.routes) {
+        for (const PartitionDef& p : L.partitions) {
+            for (const RouteDef& r : L.routes) {
                 SCOPED_TRACE(std::string(p.key) + " " + r.from.padded() + " > " + r.to.padded());
                 const auto src = L.locate(r.from);
                 const auto dst = L.locate(r.to);
@@ -184,7 +184,7 @@ TEST(EngineTop24Routes, FinalsDecideThePlacesAsTranscribed) {
             EXPECT_TRUE(L.isFinal(*ref));
             EXPECT_EQ(ref->draw->finalPlace, g.winnerPlace);
             EXPECT_TRUE(places.insert(g.winnerPlace).second);
-            for (const PartitionSpec& p : L.partitions) {
+            for (const PartitionDef& p : L.partitions) {
                 const int row = p.first - 2 + ref->row();
                 EXPECT_EQ(t.text(row, "FD2"), QString::fromStdString(slot(g.finalSlot).padded()));
                 EXPECT_EQ(t.intOr0(row, "P_Nr"), g.winnerPlace);

@@ -13,9 +13,9 @@ using top24_systems::kBoth;
 
 namespace {
 
-const StartSpec* startOf(const SystemLayout& L, char group, int place) {
-    const StartSpec* found = nullptr;
-    for (const StartSpec& s : L.starts)
+const StartDef* startOf(const SystemLayout& L, char group, int place) {
+    const StartDef* found = nullptr;
+    for (const StartDef& s : L.starts)
         if (s.group == group && s.groupPlace == place) {
             EXPECT_FALSE(found) << group << place << " starts twice";
             found = &s;
@@ -33,7 +33,7 @@ TEST(EngineTop24Starts, StartSlotsByGroupPlace) {
         ASSERT_EQ(L.starts.size(), sys.seeds.size()) << sys.name;
         for (const auto& g : sys.seeds) {
             SCOPED_TRACE(testing::Message() << sys.name << " " << g.group << g.place);
-            const StartSpec* s = startOf(L, g.group, g.place);
+            const StartDef* s = startOf(L, g.group, g.place);
             ASSERT_TRUE(s);
             EXPECT_EQ(s->slot, slot(g.slot));
             const auto ref = L.locate(s->slot);
@@ -41,7 +41,7 @@ TEST(EngineTop24Starts, StartSlotsByGroupPlace) {
             EXPECT_EQ(ref->row(), g.row);
             EXPECT_EQ(ref->side, Side::Player);
             EXPECT_FALSE(L.isBlocked(*ref));
-            for (const PartitionSpec& p : L.partitions) {
+            for (const PartitionDef& p : L.partitions) {
                 const int record = p.first + g.row - 1;
                 EXPECT_EQ(p.numberBase + g.row, record);
                 EXPECT_EQ(t.intOr0(record - 1, "RNO"), record);
@@ -57,7 +57,7 @@ TEST(EngineTop24Starts, StartSlotsByGroupPlace) {
     EXPECT_EQ(a.partitions[1].numberBase + a.locate(slot("F19"))->row(), 98);
 }
 
-bool isStartDraw(const SystemLayout& L, const DrawSpec& d) {
+bool isStartDraw(const SystemLayout& L, const DrawDef& d) {
     return L.rules.startLetters.find(d.letter) != std::string_view::npos;
 }
 
@@ -66,9 +66,9 @@ TEST(EngineTop24Starts, EveryOpenSlotOfTheStartDrawsIsAStart) {
     for (const auto& sys : kBoth) {
         const SystemLayout& L = sys.layout();
         std::set<std::string> starts;
-        for (const StartSpec& s : L.starts) starts.insert(s.slot.padded());
+        for (const StartDef& s : L.starts) starts.insert(s.slot.padded());
         std::set<std::string> open;
-        for (const DrawSpec& d : L.draws)
+        for (const DrawDef& d : L.draws)
             for (int setz = 1; setz <= d.size && isStartDraw(L, d); ++setz)
                 if (!L.isBlocked({&d, setz, Side::Player}))
                     open.insert(L.slotOf(d, setz, Side::Player).padded());
@@ -81,14 +81,14 @@ TEST(EngineTop24Starts, EveryOpenSlotOfTheStartDrawsIsAStart) {
 TEST(EngineTop24Starts, FirstRoundsPairTheTranscribedGroupPlaces) {
     for (const auto& sys : kBoth) {
         const SystemLayout& L = sys.layout();
-        const auto label = [&](const DrawSpec& d, int setz) {
-            for (const StartSpec& s : L.starts)
+        const auto label = [&](const DrawDef& d, int setz) {
+            for (const StartDef& s : L.starts)
                 if (s.slot == L.slotOf(d, setz, Side::Player))
                     return std::string{s.group, static_cast<char>('0' + s.groupPlace)};
             return std::string("?");
         };
         std::set<std::string> pairs;
-        for (const DrawSpec& d : L.draws) {
+        for (const DrawDef& d : L.draws) {
             for (int setz = 1; setz < d.size && isStartDraw(L, d); setz += 2) {
                 if (L.isBlocked({&d, setz, Side::Player})) continue;
                 const std::string a = label(d, setz), b = label(d, setz + 1);

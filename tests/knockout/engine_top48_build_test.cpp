@@ -65,7 +65,7 @@ TEST(EngineTop48Build, EveryLoserRouteLeadsToAnOpenEntrySlot) {
     const SystemLayout& L = top48System();
     ASSERT_EQ(L.routes.size(), 36u);
     std::map<std::string, int> targets;
-    for (const RouteSpec& route : L.routes) {
+    for (const RouteDef& route : L.routes) {
         const std::string from = route.from.padded(), to = route.to.padded();
         SCOPED_TRACE(from + " > " + to);
         ++targets[to];
@@ -111,7 +111,7 @@ TEST(EngineTop48Build, EveryLoserRouteLeadsToAnOpenEntrySlot) {
     for (const auto& [slot, count] : targets) EXPECT_EQ(count, 1) << slot;
     // Every match but the twelve finals sends its loser on.
     int matches = 0;
-    for (const DrawSpec& d : L.draws)
+    for (const DrawDef& d : L.draws)
         for (int s = 1; s < d.size; ++s) {
             const SlotRef w{&d, s, Side::Winner};
             if (L.isBlocked(w) || L.isFinal(w)) continue;

@@ -24,8 +24,8 @@ constexpr GroupCase kGroups[] = {
     {'G', {"R13", "S29", "F61"}, {7, 23, 55}}, {'B', {"R15", "S31", "F63"}, {8, 24, 56}},
 };
 
-const StartSpec* startOf(const SystemLayout& L, char group, int place) {
-    for (const StartSpec& s : L.starts)
+const StartDef* startOf(const SystemLayout& L, char group, int place) {
+    for (const StartDef& s : L.starts)
         if (s.group == group && s.groupPlace == place) return &s;
     return nullptr;
 }
@@ -39,7 +39,7 @@ TEST(EngineTop48Starts, StartSlotsByGroupPlace) {
     for (const auto& g : kGroups) {
         for (int place = 1; place <= 3; ++place) {
             SCOPED_TRACE(testing::Message() << g.group << place);
-            const StartSpec* s = startOf(L, g.group, place);
+            const StartDef* s = startOf(L, g.group, place);
             ASSERT_TRUE(s);
             EXPECT_EQ(s->slot, *SlotName::parse(g.slot[place - 1]));
             EXPECT_TRUE(seen.insert(s->slot.padded()).second);
@@ -49,7 +49,7 @@ TEST(EngineTop48Starts, StartSlotsByGroupPlace) {
             EXPECT_EQ(ref->side, Side::Player);
             EXPECT_FALSE(L.isBlocked(*ref));
             EXPECT_NE(L.rules.startLetters.find(s->slot.letter), std::string_view::npos);
-            for (const PartitionSpec& p : L.partitions) {
+            for (const PartitionDef& p : L.partitions) {
                 const int record = p.first + ref->row() - 1;
                 EXPECT_EQ(t.text(record - 1, "FD1"), QString::fromStdString(s->slot.padded()));
                 EXPECT_EQ(t.intOr0(record - 1, "Lfd_nr"), 0);
@@ -64,13 +64,13 @@ TEST(EngineTop48Starts, StartSlotsByGroupPlace) {
 TEST(EngineTop48Starts, FirstRoundsPairTheSameGroups) {
     const SystemLayout& L = top48System();
     const std::set<std::pair<char, char>> pairs{{'A', 'H'}, {'E', 'D'}, {'C', 'F'}, {'G', 'B'}};
-    for (const StartSpec& s : L.starts) {
+    for (const StartDef& s : L.starts) {
         const auto ref = L.locate(s.slot);
         ASSERT_TRUE(ref);
         const int m = matchRowOfPlayerSlot(ref->setz);
         const int other = m == ref->setz ? m + 1 : m;
-        const StartSpec* partner = nullptr;
-        for (const StartSpec& o : L.starts)
+        const StartDef* partner = nullptr;
+        for (const StartDef& o : L.starts)
             if (o.slot == L.slotOf(*ref->draw, other, Side::Player)) partner = &o;
         ASSERT_TRUE(partner) << s.slot.padded();
         EXPECT_EQ(partner->groupPlace, s.groupPlace);

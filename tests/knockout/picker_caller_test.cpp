@@ -75,7 +75,7 @@ TEST(PickerCaller, PlayerNumberPerCaller) {
     };
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto n = slotNumbers(callerSpec(c.caller), c.slot, c.view);
+        const auto n = slotNumbers(callerTraits(c.caller), c.slot, c.view);
         ASSERT_TRUE(n);
         EXPECT_EQ(n->seed, c.seed);
         EXPECT_EQ(n->number, c.number);
@@ -96,7 +96,7 @@ TEST(PickerCaller, SlotsWithoutNumbersGiveNone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slot.name.toStdString() + " " + c.slot.comment.toStdString());
-        EXPECT_FALSE(slotNumbers(callerSpec(c.caller), c.slot, {}));
+        EXPECT_FALSE(slotNumbers(callerTraits(c.caller), c.slot, {}));
     }
 }
 
@@ -136,11 +136,11 @@ TEST(PickerCaller, HeadingsAndReplaceQuestions) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.heading);
-        const CallerSpec& spec = callerSpec(c.caller);
-        const auto n = slotNumbers(spec, c.slot, c.view);
+        const CallerTraits& traits = callerTraits(c.caller);
+        const auto n = slotNumbers(traits, c.slot, c.view);
         ASSERT_TRUE(n);
-        EXPECT_EQ(pickerHeading(spec, c.slot, *n), QString::fromUtf8(c.heading));
-        EXPECT_EQ(replaceQuestion(spec, c.slot, *n, QStringLiteral("Jäger")),
+        EXPECT_EQ(pickerHeading(traits, c.slot, *n), QString::fromUtf8(c.heading));
+        EXPECT_EQ(replaceQuestion(traits, c.slot, *n, QStringLiteral("Jäger")),
                   QString::fromUtf8(c.question));
     }
 }
@@ -159,12 +159,12 @@ TEST(PickerCaller, KindsAndTablesOfTheCallers) {
         {PickerCaller::Top24A, "T24a", "Top24a_KO", "Top24aSpieler"},
     };
     for (const auto& c : cases) {
-        const CallerSpec& spec = callerSpec(c.caller);
-        EXPECT_STREQ(spec.kind, c.kind);
-        EXPECT_STREQ(spec.bracketTable, c.bracket);
-        EXPECT_STREQ(spec.playerTable, c.players);
+        const CallerTraits& traits = callerTraits(c.caller);
+        EXPECT_STREQ(traits.kind, c.kind);
+        EXPECT_STREQ(traits.bracketTable, c.bracket);
+        EXPECT_STREQ(traits.playerTable, c.players);
     }
-    EXPECT_STREQ(callerSpec(PickerCaller::Ko16).secondPlayerTable, "TLN_Trost");
+    EXPECT_STREQ(callerTraits(PickerCaller::Ko16).secondPlayerTable, "TLN_Trost");
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST(PlayerCandidates, PlacedCandidatesPerCaller) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const store::Table b = bracket(c.fields, c.rows);
-        const CandidateList l = buildCandidates(callerSpec(c.caller), {1, 0, 0},
+        const CandidateList l = buildCandidates(callerTraits(c.caller), {1, 0, 0},
                                                 QStringLiteral("Jungen U15"), false, &people, &b);
         EXPECT_EQ(names(l), c.shown);
         EXPECT_TRUE(l.messages.empty());
@@ -126,7 +126,7 @@ TEST(PlayerCandidates, AgeClassFilterAndEmptyLists) {
         {.name = "Weg", .ageGroup = "Jungen U15", .deleted = true},
     });
     const store::Table none = participants({});
-    const CallerSpec& ko16 = callerSpec(PickerCaller::Ko16);
+    const CallerTraits& ko16 = callerTraits(PickerCaller::Ko16);
     const QString neu = QStringLiteral(
         "\r\rNeuaufnahme in: 'Eingabe der Teilnehmer', od. Einlesen einer XML-Datei aus "
         "Click-tt");
@@ -178,7 +178,7 @@ TEST(PlayerCandidates, SortByRatingHighestFirst) {
         {.name = "Fünf", .ttr = "1500"},
     });
     CandidateList l =
-        buildCandidates(callerSpec(PickerCaller::Ko16), {1}, {}, false, &people, nullptr);
+        buildCandidates(callerTraits(PickerCaller::Ko16), {1}, {}, false, &people, nullptr);
     sortCandidates(l, 4);
     EXPECT_EQ(names(l), (QStringList{"Fünf", "Vier", "Drei", "Zwei", "Ohne", "Blank"}));
 }

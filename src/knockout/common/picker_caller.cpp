@@ -8,11 +8,11 @@ namespace knockout {
 
 namespace {
 
-using NumberFrom = CallerSpec::NumberFrom;
-using PartBy = CallerSpec::PartBy;
-using Position = CallerSpec::Position;
+using NumberFrom = CallerTraits::NumberFrom;
+using PartBy = CallerTraits::PartBy;
+using Position = CallerTraits::Position;
 
-constexpr std::array<CallerSpec, 5> kCallers{{
+constexpr std::array<CallerTraits, 5> kCallers{{
     {PickerCaller::Ko16, "16er", true, NumberFrom::Seed, PartBy::Ko48Teil, 48, Position::Seed,
      "KO_Hpt_Tro", "TLN_Haupt", "TLN_Trost", true, 99, true, "KO-HAUPT", "KO_TROST"},
     {PickerCaller::Ko8, "8er", true, NumberFrom::Seed, PartBy::Container, 16, Position::Seed,
@@ -28,8 +28,8 @@ constexpr std::array<CallerSpec, 5> kCallers{{
      "weiblich"},
 }};
 
-int partValue(const CallerSpec& spec, const PickerSlot& slot, const PickerView& view) {
-    switch (spec.partBy) {
+int partValue(const CallerTraits& traits, const PickerSlot& slot, const PickerView& view) {
+    switch (traits.partBy) {
         case PartBy::Ko48Teil:
             return view.ko48Teil;
         case PartBy::Ko80Teil:
@@ -62,8 +62,8 @@ QString twoChars(int n) {
 
 }  // namespace
 
-const CallerSpec& callerSpec(PickerCaller caller) {
-    for (const CallerSpec& s : kCallers)
+const CallerTraits& callerTraits(PickerCaller caller) {
+    for (const CallerTraits& s : kCallers)
         if (s.caller == caller) return s;
     return kCallers.front();
 }
@@ -72,23 +72,23 @@ QString drawOfContainer(const QString& container) {
     return container.trimmed().right(5).toUpper();
 }
 
-std::optional<SlotNumbers> slotNumbers(const CallerSpec& spec, const PickerSlot& slot,
+std::optional<SlotNumbers> slotNumbers(const CallerTraits& traits, const PickerSlot& slot,
                                        const PickerView& view) {
     const auto name = engine::SlotName::parse(slot.name.trimmed().toStdString());
     if (!name || name->number <= 0) return std::nullopt;
     SlotNumbers n;
     n.seed = (name->number + 1) / 2;
-    const int part = partValue(spec, slot, view);
+    const int part = partValue(traits, slot, view);
     n.second = part != 0;
-    const int offset = !n.second ? 0 : spec.offsetOfSecond > 0 ? spec.offsetOfSecond : part;
-    if (spec.numberFrom == NumberFrom::Seed) {
+    const int offset = !n.second ? 0 : traits.offsetOfSecond > 0 ? traits.offsetOfSecond : part;
+    if (traits.numberFrom == NumberFrom::Seed) {
         n.number = n.seed + offset;
     } else {
         const auto lead = commentNumber(slot.comment);
         if (!lead) return std::nullopt;
         n.number = *lead + offset;
     }
-    switch (spec.position) {
+    switch (traits.position) {
         case Position::Seed:
             n.position = twoChars(n.seed);
             break;
@@ -102,18 +102,18 @@ std::optional<SlotNumbers> slotNumbers(const CallerSpec& spec, const PickerSlot&
     return n;
 }
 
-QString pickerHeading(const CallerSpec& spec, const PickerSlot& slot, const SlotNumbers& n) {
-    if (spec.partBy == PartBy::Container)
+QString pickerHeading(const CallerTraits& traits, const PickerSlot& slot, const SlotNumbers& n) {
+    if (traits.partBy == PartBy::Container)
         return QStringLiteral("Spieler für:   ") + drawOfContainer(slot.container) +
                QStringLiteral("RUNDE") + QStringLiteral("   SetzPos.Nr.  ") + twoChars(n.seed);
     return QStringLiteral("Spieler für:    SetzPos.Nr.   ") + n.position;
 }
 
-QString replaceQuestion(const CallerSpec& spec, const PickerSlot& slot, const SlotNumbers& n,
+QString replaceQuestion(const CallerTraits& traits, const PickerSlot& slot, const SlotNumbers& n,
                         const QString& name) {
     const QString rest = QStringLiteral("    belegt mit:   '") + slot.caption +
                          QStringLiteral("'\r\rAustauschen mit:  '") + name + QStringLiteral("'  ?");
-    if (spec.mainConsolation) return QStringLiteral("Setz-Nr: ") + twoChars(n.seed) + rest;
+    if (traits.mainConsolation) return QStringLiteral("Setz-Nr: ") + twoChars(n.seed) + rest;
     return QStringLiteral("SetzPos.-Nr:   '") + n.position + u'\'' + rest;
 }
 

@@ -5,7 +5,7 @@
 
 // What the player picker takes from the window that opens it: the slot that was right-clicked,
 // the part of the draw on show, and the numbers that follow from them. The five knock-out
-// windows differ only in the data of their CallerSpec.
+// windows differ only in the data of their CallerTraits.
 namespace knockout {
 
 // The windows that open the picker, by the kind they pass: "16er", "8er", "T48", "T24" (Top24
@@ -28,7 +28,7 @@ struct PickerView {
     int ko80Teil = 0;  // Top48: 0, 80, 160, 240; Top24 A: 0 men, 64 women
 };
 
-struct CallerSpec {
+struct CallerTraits {
     PickerCaller caller;
     const char* kind;
     // The main/consolation windows: discipline rows, the age-class filter, the seed in the
@@ -57,7 +57,7 @@ struct CallerSpec {
     const char* wordOther;
 };
 
-const CallerSpec& callerSpec(PickerCaller caller);
+const CallerTraits& callerTraits(PickerCaller caller);
 
 // The numbers of the clicked slot.
 struct SlotNumbers {
@@ -68,17 +68,17 @@ struct SlotNumbers {
 };
 
 // Nothing when the label or its comment carries no number.
-std::optional<SlotNumbers> slotNumbers(const CallerSpec& spec, const PickerSlot& slot,
+std::optional<SlotNumbers> slotNumbers(const CallerTraits& traits, const PickerSlot& slot,
                                        const PickerView& view);
 
 // The eight-player draw of a container: "HAUPT" or "TROST" (its last five letters).
 QString drawOfContainer(const QString& container);
 
 // The picker's heading for the slot.
-QString pickerHeading(const CallerSpec& spec, const PickerSlot& slot, const SlotNumbers& n);
+QString pickerHeading(const CallerTraits& traits, const PickerSlot& slot, const SlotNumbers& n);
 
 // The question before a taken slot gets another player.
-QString replaceQuestion(const CallerSpec& spec, const PickerSlot& slot, const SlotNumbers& n,
+QString replaceQuestion(const CallerTraits& traits, const PickerSlot& slot, const SlotNumbers& n,
                         const QString& name);
 
 }  // namespace knockout

@@ -43,13 +43,13 @@ QString nameAndClub(const QString& name, const QString& club) {
     return name.trimmed() + u'\n' + club.trimmed();
 }
 
-Placed placedIn(const CallerSpec& spec, const PickerView& view, const store::Table& bracket) {
+Placed placedIn(const CallerTraits& traits, const PickerView& view, const store::Table& bracket) {
     Placed out;
     for (int r = 0; r < bracket.recordCount(); ++r) {
         if (bracket.isDeleted(r)) continue;
         // The main/consolation systems look at the first draws of the discipline's main and
         // consolation sections; the Top systems at every row of both sexes.
-        if (spec.mainConsolation &&
+        if (traits.mainConsolation &&
             (bracket.intOr0(r, "D_0") != view.aktivD0 || bracket.intOr0(r, "D_3") != 1))
             continue;
         const QString nr = bracket.trimmed(r, "InterneNr").trimmed();
@@ -60,10 +60,10 @@ Placed placedIn(const CallerSpec& spec, const PickerView& view, const store::Tab
     return out;
 }
 
-bool isPlaced(const CallerSpec& spec, const Placed& placed, const store::Table& c, int row) {
+bool isPlaced(const CallerTraits& traits, const Placed& placed, const store::Table& c, int row) {
     const QString nr = c.trimmed(row, "InternalNr").trimmed();
     if (!nr.isEmpty()) return placed.numbers.contains(nr);
-    return spec.placedByNameAndClub &&
+    return traits.placedByNameAndClub &&
            placed.namesAndClubs.contains(nameAndClub(c.text(row, "Name"), c.text(row, "Verein")));
 }
 
@@ -128,11 +128,11 @@ std::optional<int> sortToReapply(const QString& remembered) {
     return n;
 }
 
-CandidateList buildCandidates(const CallerSpec& spec, const PickerView& view,
+CandidateList buildCandidates(const CallerTraits& traits, const PickerView& view,
                               const QString& heading, bool ageFilter, const store::Table* ttAlle,
                               const store::Table* bracket) {
     CandidateList list;
-    const bool filtered = spec.mainConsolation && ageFilter;
+    const bool filtered = traits.mainConsolation && ageFilter;
     list.akSortEnabled = !filtered;
     const QString discipline = heading.trimmed();
     if (ttAlle) {
@@ -156,16 +156,17 @@ CandidateList buildCandidates(const CallerSpec& spec, const PickerView& view,
         return list;
     }
     if (bracket) {
-        const Placed placed = placedIn(spec, view, *bracket);
+        const Placed placed = placedIn(traits, view, *bracket);
         for (int r = 0; r < list.cursor.recordCount(); ++r)
-            if (isPlaced(spec, placed, list.cursor, r)) list.cursor.setLogical(r, "Spi_vorh", true);
+            if (isPlaced(traits, placed, list.cursor, r))
+                list.cursor.setLogical(r, "Spi_vorh", true);
     }
     sortCandidates(list, 5);
     if (!filtered) {
         if (list.shown.empty())
             list.messages.push_back(
                 question(QStringLiteral("Keine Teilnehmer zum Setzen vorhanden !") + kNeuaufnahme));
-        if (!spec.mainConsolation) sortCandidates(list, kSortAk);
+        if (!traits.mainConsolation) sortCandidates(list, kSortAk);
     }
     return list;
 }

@@ -35,7 +35,7 @@ struct CandidateList {
 // table (nullptr: not built yet). The bracket table is only read. With the age-class filter on
 // (main/consolation callers only) the candidates are the participants whose age group is the
 // heading's discipline.
-CandidateList buildCandidates(const CallerSpec& spec, const PickerView& view,
+CandidateList buildCandidates(const CallerTraits& traits, const PickerView& view,
                               const QString& heading, bool ageFilter, const store::Table* ttAlle,
                               const store::Table* bracket);
 

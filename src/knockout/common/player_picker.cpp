@@ -49,18 +49,18 @@ Hpt_Tro_E_setzen::Hpt_Tro_E_setzen(PlayerPickerHost& host)
     : QDialog(host.hostWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                      Qt::WindowCloseButtonHint),
       host_(host),
-      spec_(callerSpec(host.pickerCaller())) {
+      traits_(callerTraits(host.pickerCaller())) {
     setObjectName(QStringLiteral("FORM_SPIELERWAHL"));
     setWindowTitle(QStringLiteral("gemeldete Spieler"));
     setModal(true);
     platform::screens().add(this);
     host_.hideHelpPanels();
     buildControls();
-    if (const auto n = slotNumbers(spec_, host_.clickedSlot(), host_.view()))
-        heading_->setText(pickerHeading(spec_, host_.clickedSlot(), *n));
+    if (const auto n = slotNumbers(traits_, host_.clickedSlot(), host_.view()))
+        heading_->setText(pickerHeading(traits_, host_.clickedSlot(), *n));
     // The Top lists are never filtered by age class.
-    check1_->setChecked(spec_.mainConsolation);
-    check1_->setVisible(spec_.mainConsolation);
+    check1_->setChecked(traits_.mainConsolation);
+    check1_->setVisible(traits_.mainConsolation);
     connect(check1_, &QCheckBox::toggled, this, [this] { buildList(); });
     buildList();
 }
@@ -128,7 +128,7 @@ void Hpt_Tro_E_setzen::buildList() {
     } catch (const store::StoreError& e) {
         tellStoreError(e);
     }
-    list_ = buildCandidates(spec_, host_.view(), host_.ueberschrift(), check1_->isChecked(),
+    list_ = buildCandidates(traits_, host_.view(), host_.ueberschrift(), check1_->isChecked(),
                             ttAlle ? &*ttAlle : nullptr, bracket);
     sorts_->button(kSortAk)->setEnabled(list_.akSortEnabled);
     platform::show(list_.messages);

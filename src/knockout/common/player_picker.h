@@ -31,7 +31,7 @@ class Hpt_Tro_E_setzen : public QDialog {
     void placeCandidate(QTreeWidgetItem* item);
 
     PlayerPickerHost& host_;
-    const CallerSpec& spec_;
+    const CallerTraits& traits_;
     CandidateList list_;
 
     QLabel* heading_ = nullptr;

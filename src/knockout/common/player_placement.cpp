@@ -31,22 +31,22 @@ PlacementPlan refusal(platform::Message m) {
 // The partitions of the discipline (main/consolation) or of the whole Top table; when there
 // are none, why: nothing at all for a discipline the table does not hold, the table's fault
 // otherwise.
-struct Parts {
+struct Partitions {
     std::vector<engine::PartitionRef> refs;
     QString problem;
 };
 
-Parts partsOf(const store::Table& bracket, const engine::SystemLayout& L, const CallerSpec& spec,
-              int d0) {
-    Parts out;
-    for (const engine::PartitionSpec& p : L.partitions) {
+Partitions partitionsOf(const store::Table& bracket, const engine::SystemLayout& L,
+                        const CallerTraits& traits, int d0) {
+    Partitions out;
+    for (const engine::PartitionDef& p : L.partitions) {
         const engine::FoundPartition f = engine::findPartition(bracket, L, p.key, d0);
         if (f.ref)
             out.refs.push_back(*f.ref);
         else if (out.problem.isEmpty())
             out.problem = f.problem;
     }
-    if (!out.refs.empty() || !spec.mainConsolation) return out;
+    if (!out.refs.empty() || !traits.mainConsolation) return out;
     bool hasDiscipline = false;
     for (int r = 0; r < bracket.recordCount() && !hasDiscipline; ++r)
         hasDiscipline = bracket.intOr0(r, "D_0") == d0;
@@ -67,7 +67,7 @@ int rowWithName(const store::Table& bracket, const engine::SystemLayout& L,
     return -1;
 }
 
-engine::PlayerData playerData(const store::WorkFolder& folder, const CallerSpec& spec,
+engine::PlayerData playerData(const store::WorkFolder& folder, const CallerTraits& traits,
                               const Candidate& c) {
     engine::PlayerData d;
     d.name = c.name;
@@ -77,7 +77,7 @@ engine::PlayerData playerData(const store::WorkFolder& folder, const CallerSpec&
     d.gebJahr = c.gebJahr;
     d.akGroup = c.ageGroup;
     d.player = c.player;
-    if (spec.mainConsolation || c.internalNr.isEmpty()) return d;
+    if (traits.mainConsolation || c.internalNr.isEmpty()) return d;
     // The long names for the certificates; without the person table they stay empty.
     const QString path = folder.find(QStringLiteral("Spieler_ttr.dbf"));
     if (path.isEmpty()) return d;
@@ -103,10 +103,10 @@ struct PlayerTable {
     bool openedHere = false;
 };
 
-PlayerTable openPlayerTable(store::Session& tables, const CallerSpec& spec, bool second) {
-    createMissingPlayerTables(tables, spec);
+PlayerTable openPlayerTable(store::Session& tables, const CallerTraits& traits, bool second) {
+    createMissingPlayerTables(tables, traits);
     const QString table =
-        text(second && spec.secondPlayerTable ? spec.secondPlayerTable : spec.playerTable);
+        text(second && traits.secondPlayerTable ? traits.secondPlayerTable : traits.playerTable);
     const QString alias = store::Session::aliasOf(table);
     if (store::Table* open = tables.find(alias)) return {open, alias, false};
     return {&tables.open(table), alias, true};
@@ -121,7 +121,7 @@ Candidate candidateAt(const store::Table& cursor, int row) {
 }
 
 store::Table* openBracket(PlayerPickerHost& host) {
-    const QString name = text(callerSpec(host.pickerCaller()).bracketTable);
+    const QString name = text(callerTraits(host.pickerCaller()).bracketTable);
     store::Session& tables = host.tables();
     if (store::Table* open = tables.find(store::Session::aliasOf(name))) return open;
     if (!tables.folder().tableExists(name)) return nullptr;
@@ -129,7 +129,7 @@ store::Table* openBracket(PlayerPickerHost& host) {
 }
 
 PlacementPlan planPlacement(PlayerPickerHost& host, const Candidate& c) {
-    const CallerSpec& spec = callerSpec(host.pickerCaller());
+    const CallerTraits& traits = callerTraits(host.pickerCaller());
     const PickerView view = host.view();
     const PickerSlot slot = host.clickedSlot();
     const store::Table* bracket = openBracket(host);
@@ -137,14 +137,15 @@ PlacementPlan planPlacement(PlayerPickerHost& host, const Candidate& c) {
     const std::unique_ptr<engine::Engine> eng = host.engine(nullptr, nullptr);
     if (!eng) return nothingToDo();
     const engine::SystemLayout& L = eng->layout();
-    const Parts parts = partsOf(*bracket, L, spec, spec.mainConsolation ? view.aktivD0 : 0);
+    const Partitions parts =
+        partitionsOf(*bracket, L, traits, traits.mainConsolation ? view.aktivD0 : 0);
     if (parts.refs.empty()) {
         if (parts.problem.isEmpty()) return nothingToDo();
         return refusal(platform::toTell(parts.problem, {}, platform::Icon::Stop));
     }
 
     // The slot by its numbers: the partition in which the slot's row has that player number.
-    const auto numbers = slotNumbers(spec, slot, view);
+    const auto numbers = slotNumbers(traits, slot, view);
     const auto name = engine::SlotName::parse(slot.name.trimmed().toStdString());
     const auto ref = name ? L.locate(*name) : std::nullopt;
     if (!numbers || !ref) return nothingToDo();
@@ -154,12 +155,12 @@ PlacementPlan planPlacement(PlayerPickerHost& host, const Candidate& c) {
     if (!part) return nothingToDo();
 
     const std::vector<engine::PartitionRef> searched =
-        spec.ownRowsAllDraws ? parts.refs : std::vector<engine::PartitionRef>{*part};
-    if (const int row = rowWithName(*bracket, L, searched, spec.ownRowsMaxD3, c.name); row >= 0) {
+        traits.ownRowsAllDraws ? parts.refs : std::vector<engine::PartitionRef>{*part};
+    if (const int row = rowWithName(*bracket, L, searched, traits.ownRowsMaxD3, c.name); row >= 0) {
         const bool h = bracket->trimmed(row, "D_1").trimmed() == u"H";
         return refusal({platform::Message::Kind::Timed,
                         u'\'' + c.name + QStringLiteral("  schon vorhanden !    (") +
-                            text(h ? spec.wordForH : spec.wordOther) + u')',
+                            text(h ? traits.wordForH : traits.wordOther) + u')',
                         {},
                         platform::Icon::None,
                         platform::Buttons::Ok,
@@ -176,12 +177,12 @@ PlacementPlan planPlacement(PlayerPickerHost& host, const Candidate& c) {
     plan.slot = *name;
     plan.numbers = *numbers;
     const int row = part->tableRow(ref->row());
-    if (spec.mainConsolation) plan.discipline = bracket->trimmed(row, "Bemerkung").trimmed();
+    if (traits.mainConsolation) plan.discipline = bracket->trimmed(row, "Bemerkung").trimmed();
     if (bracket->intOr0(row, "Lfd_nr") > 0) {
         plan.step = Step::Ask;
-        plan.message = {platform::Message::Kind::Box, replaceQuestion(spec, slot, *numbers, c.name),
-                        QStringLiteral("Feld Belegt !"), platform::Icon::Question,
-                        platform::Buttons::YesNo};
+        plan.message = {
+            platform::Message::Kind::Box, replaceQuestion(traits, slot, *numbers, c.name),
+            QStringLiteral("Feld Belegt !"), platform::Icon::Question, platform::Buttons::YesNo};
     } else {
         plan.step = Step::Place;
     }
@@ -189,7 +190,7 @@ PlacementPlan planPlacement(PlayerPickerHost& host, const Candidate& c) {
 }
 
 platform::Outcome place(PlayerPickerHost& host, const PlacementPlan& plan, const Candidate& c) {
-    const CallerSpec& spec = callerSpec(host.pickerCaller());
+    const CallerTraits& traits = callerTraits(host.pickerCaller());
     store::Session& tables = host.tables();
     auto stop = [](const QString& text) {
         return platform::refused(platform::toTell(text, {}, platform::Icon::Stop));
@@ -199,7 +200,7 @@ platform::Outcome place(PlayerPickerHost& host, const PlacementPlan& plan, const
     try {
         bracket = openBracket(host);
         if (!bracket) return {false, {}};
-        players = openPlayerTable(tables, spec, plan.numbers.second);
+        players = openPlayerTable(tables, traits, plan.numbers.second);
     } catch (const store::StoreError& e) {
         return stop(e.message());
     }
@@ -214,9 +215,9 @@ platform::Outcome place(PlayerPickerHost& host, const PlacementPlan& plan, const
     std::optional<engine::TopPlayerList> top;
     std::optional<engine::MainConsolationPlayers> mainCons;
     const engine::PlayerRegistry* registry = nullptr;
-    if (spec.caller == PickerCaller::Ko16 || spec.caller == PickerCaller::Ko8) {
-        mainCons.emplace(spec.caller == PickerCaller::Ko16 ? engine::kSixteenPlayerDraws
-                                                           : engine::kEightPlayerDraws,
+    if (traits.caller == PickerCaller::Ko16 || traits.caller == PickerCaller::Ko8) {
+        mainCons.emplace(traits.caller == PickerCaller::Ko16 ? engine::kSixteenPlayerDraws
+                                                             : engine::kEightPlayerDraws,
                          host.view().aktivD0, plan.discipline);
         registry = &*mainCons;
     } else {
@@ -230,7 +231,7 @@ platform::Outcome place(PlayerPickerHost& host, const PlacementPlan& plan, const
         return {false, {}};
     }
     const engine::OpResult r =
-        eng->placeStart(plan.part, plan.slot, playerData(tables.folder(), spec, c));
+        eng->placeStart(plan.part, plan.slot, playerData(tables.folder(), traits, c));
     if (!r.refusal.isEmpty()) {
         closeOpened();
         return stop(r.refusal);

@@ -46,13 +46,13 @@ const store::Layout& playerTableLayout(PickerCaller caller) {
     return engine::playerListRecord();
 }
 
-void createMissingPlayerTables(store::Session& tables, const CallerSpec& spec) {
-    for (const char* name : {spec.playerTable, spec.secondPlayerTable}) {
+void createMissingPlayerTables(store::Session& tables, const CallerTraits& traits) {
+    for (const char* name : {traits.playerTable, traits.secondPlayerTable}) {
         if (!name) continue;
         const QString table = QString::fromLatin1(name);
         if (tables.isOpen(store::Session::aliasOf(table)) || tables.folder().tableExists(table))
             continue;
-        store::Table::create(tables.folder().tablePath(table), playerTableLayout(spec.caller));
+        store::Table::create(tables.folder().tablePath(table), playerTableLayout(traits.caller));
     }
 }
 

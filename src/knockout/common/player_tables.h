@@ -21,6 +21,6 @@ const store::Layout& playerTableLayout(PickerCaller caller);
 // Creates the caller's player tables whose files are missing (the sixteen-player system both of
 // its tables together), each written whole before it counts. A table the window has open, or
 // whose file exists, stays as it is. Throws store::StoreError when a file cannot be written.
-void createMissingPlayerTables(store::Session& tables, const CallerSpec& spec);
+void createMissingPlayerTables(store::Session& tables, const CallerTraits& traits);
 
 }  // namespace knockout

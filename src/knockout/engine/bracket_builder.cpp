@@ -15,7 +15,7 @@ QString name(SlotName s) {
 
 // `Verl` holds the route's number where the system keeps its routes there, otherwise the
 // layout's construction mark for the row (0 where it has none).
-int verlOf(const SystemLayout& L, const DrawSpec& d, int setz, const RouteSpec* route) {
+int verlOf(const SystemLayout& L, const DrawDef& d, int setz, const RouteDef* route) {
     if (L.rules.verlHoldsRoutes) return route ? route->verl : 0;
     for (const VerlMark& m : L.verlMarks)
         if (m.d3 == d.d3 && m.setz == setz) return m.verl;
@@ -23,8 +23,8 @@ int verlOf(const SystemLayout& L, const DrawSpec& d, int setz, const RouteSpec* 
 }
 
 // `RNO` counts from the block's first row: the record number where the table is one block.
-void writeDrawRow(store::Table& t, const SystemLayout& L, const PartitionSpec& part,
-                  const DrawSpec& d, int setz, int blockStart) {
+void writeDrawRow(store::Table& t, const SystemLayout& L, const PartitionDef& part,
+                  const DrawDef& d, int setz, int blockStart) {
     const int row = t.appendBlank();
     t.setInteger(row, "RNO", row - blockStart + 1);
     t.setText(row, "D_1", QString(QChar::fromLatin1(part.d1)));
@@ -44,7 +44,7 @@ void writeDrawRow(store::Table& t, const SystemLayout& L, const PartitionSpec& p
 
     const bool hasWinnerSlot = setz < d.size;
     const SlotRef winner{&d, setz, Side::Winner};
-    const RouteSpec* route = hasWinnerSlot ? L.routeFrom(L.slotOf(d, setz, Side::Winner)) : nullptr;
+    const RouteDef* route = hasWinnerSlot ? L.routeFrom(L.slotOf(d, setz, Side::Winner)) : nullptr;
     if (hasWinnerSlot) t.setText(row, "FD2", name(L.slotOf(d, setz, Side::Winner)));
     t.setInteger(row, "Verl", verlOf(L, d, setz, route));
     t.setInteger(row, "G_Nr1", hasWinnerSlot && L.isBlocked(winner) ? -99 : 0);
@@ -56,8 +56,8 @@ void writeDrawRow(store::Table& t, const SystemLayout& L, const PartitionSpec& p
 // Appends every partition of the layout with all its draws; returns the first new row.
 int appendBlock(store::Table& t, const SystemLayout& L) {
     const int start = t.recordCount();
-    for (const PartitionSpec& part : L.partitions)
-        for (const DrawSpec& d : L.draws)
+    for (const PartitionDef& part : L.partitions)
+        for (const DrawDef& d : L.draws)
             for (int setz = 1; setz <= d.size; ++setz) writeDrawRow(t, L, part, d, setz, start);
     return start;
 }

@@ -114,7 +114,7 @@ std::optional<MatchRef> BracketState::matchFrom(const PartitionRef& p, SlotName 
 
 std::vector<MatchRef> BracketState::matches(const PartitionRef& p) const {
     std::vector<MatchRef> out;
-    for (const DrawSpec& d : L_.draws) {
+    for (const DrawDef& d : L_.draws) {
         for (int setz = 1; setz < d.size; ++setz) {
             const auto [u, l] = participantsOfMatchRow(setz, mal(setz));
             if (u < 1 || l > d.size) continue;
@@ -129,7 +129,7 @@ std::vector<MatchRef> BracketState::matches(const PartitionRef& p) const {
 void BracketState::releaseTable(const MatchRef& m) {
     const int mr = matchRow(m);
     const int table = bracket.trimmed(mr, "T_1").trimmed().toInt();
-    const QString d1(QChar::fromLatin1(m.part.spec->d1));
+    const QString d1(QChar::fromLatin1(m.part.def->d1));
     if (occupancy.release(table, bracket.dateTime(mr, "Aufruf_am"), number(m.part, m.match.upper),
                           number(m.part, m.match.lower), d1))
         occupancyChanged = true;

@@ -61,9 +61,9 @@ OpResult Engine::commit(Work& w, OpResult r) {
 std::vector<PlaceEntry> Engine::places(const PartitionRef& p) const {
     const Work w(L_, t_, Work::Read);
     std::vector<PlaceEntry> out;
-    for (const DrawSpec& d : L_.draws) {
+    for (const DrawDef& d : L_.draws) {
         const SlotName fin = L_.slotOf(d, d.finalSetz(), Side::Winner);
-        const int place = d.finalPlace + p.spec->placeOffset;
+        const int place = d.finalPlace + p.def->placeOffset;
         PlaceEntry first{place, 0, {}}, second{place + 1, 0, {}};
         if (w.holdsPlayer(p, fin)) {
             first.number = w.number(p, fin);
@@ -96,7 +96,7 @@ OpResult Engine::clearPartition(const PartitionRef& p) {
     // Then the rows as freshly built, with their -99 marks, final places and "ge".
     store::Table fresh(w.bracket.path(), w.bracket.layout());
     writeBracketRows(fresh, L_);
-    const int freshFirst = p.spec->first - 1;
+    const int freshFirst = p.def->first - 1;
     for (int r = 1; r <= L_.partitionRows; ++r) {
         const int row = p.tableRow(r);
         for (int f = 0; f < fresh.fieldCount(); ++f) {
@@ -119,7 +119,7 @@ OpResult Engine::clearPartition(const PartitionRef& p) {
 namespace {
 
 QString keyText(const PartitionRef& p) {
-    QString k = QString::fromLatin1(p.spec->key.data(), qsizetype(p.spec->key.size()));
+    QString k = QString::fromLatin1(p.def->key.data(), qsizetype(p.def->key.size()));
     return p.d0 > 0 ? QStringLiteral("%1 %2").arg(p.d0).arg(k) : k;
 }
 

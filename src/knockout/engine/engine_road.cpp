@@ -63,8 +63,8 @@ OpResult Engine::call(const MatchRef& m, CallMode mode, PopupPlace place) {
     e.player2 = w.name(p, m.match.lower);
     e.number2 = w.number(p, m.match.lower);
     e.feldname = QString::fromStdString(m.clicked.padded()).trimmed();
-    e.d1 = QString(QChar::fromLatin1(p.spec->d1));
-    e.d2 = QString::fromLatin1(p.spec->d2.data(), qsizetype(p.spec->d2.size()));
+    e.d1 = QString(QChar::fromLatin1(p.def->d1));
+    e.d2 = QString::fromLatin1(p.def->d2.data(), qsizetype(p.def->d2.size()));
     e.calledAt = now;
     if (!t_.feld816.isEmpty()) {
         e.d0 = p.d0;

@@ -37,7 +37,7 @@ bool reachable(const detail::BracketState& w, const SystemLayout& L, const Parti
         }
     }
     // An entry slot: the loser of the match whose route ends here.
-    for (const RouteSpec& r : L.routes) {
+    for (const RouteDef& r : L.routes) {
         if (r.to != s) continue;
         const auto ws = L.locate(r.from);
         if (!ws) return false;

@@ -8,13 +8,13 @@ namespace {
 
 // Each half numbers its players from its own base (1-8 and 17-24 within the discipline). The
 // consolation half plays places 1-8 too; only its certificates count them on as 9-16.
-constexpr std::array<PartitionSpec, 2> kHalves{{
+constexpr std::array<PartitionDef, 2> kHalves{{
     {"H", 'H', "", 1, 0, 0, 0},
     {"D", 'D', "", 17, 16, 0, 0},
 }};
 
 // No slot is blocked.
-constexpr std::array<DrawSpec, 4> kDraws{{
+constexpr std::array<DrawDef, 4> kDraws{{
     {1, 'R', 8, 1, 0, 1, {}, {}},
     {4, 'P', 4, 9, 8, 5, {}, {}},
     {7, 'P', 2, 13, 0, 3, {}, {}},
@@ -22,7 +22,7 @@ constexpr std::array<DrawSpec, 4> kDraws{{
 }};
 
 // `Verl` stays 0 in this table: the routes live in the layout only.
-constexpr std::array<RouteSpec, 8> kRoutes{{
+constexpr std::array<RouteDef, 8> kRoutes{{
     {{'R', 2}, {'P', 9}, 0},
     {{'R', 6}, {'P', 11}, 0},
     {{'R', 10}, {'P', 13}, 0},

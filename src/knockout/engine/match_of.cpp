@@ -5,7 +5,7 @@ namespace knockout::engine {
 std::optional<MatchSlots> matchOf(const SystemLayout& L, SlotName slot) {
     const auto ref = L.locate(slot);
     if (!ref || L.isBlocked(*ref) || L.isFinal(*ref)) return std::nullopt;
-    const DrawSpec& d = *ref->draw;
+    const DrawDef& d = *ref->draw;
     MatchSlots m{&d, 0, 0, 0, ref->side, {}, {}, {}, nullptr};
     if (ref->side == Side::Player) {
         m.upperSetz = matchRowOfPlayerSlot(ref->setz);

@@ -9,12 +9,12 @@ namespace knockout::engine {
 // The match a slot plays in: its two participant slots (the upper one is player A), the match
 // row that records it and the winner slot with its loser route.
 struct MatchSlots {
-    const DrawSpec* draw;
+    const DrawDef* draw;
     int matchSetz;
     int upperSetz, lowerSetz;
     Side side;  // where the participants sit in their rows
     SlotName upper, lower, winner;
-    const RouteSpec* route;  // none for a final
+    const RouteDef* route;  // none for a final
 
     int matchRow() const { return draw->rowOf(matchSetz); }
     int upperRow() const { return draw->rowOf(upperSetz); }

@@ -19,10 +19,10 @@ int blockStart(const store::Table& t, int d0) {
 
 FoundPartition findPartition(const store::Table& t, const SystemLayout& L, std::string_view key,
                              int d0) {
-    const PartitionSpec* spec = nullptr;
-    for (const PartitionSpec& p : L.partitions)
-        if (p.key == key) spec = &p;
-    if (!spec) return {std::nullopt, QStringLiteral("Unbekannter Teil des KO-Feldes.")};
+    const PartitionDef* def = nullptr;
+    for (const PartitionDef& p : L.partitions)
+        if (p.key == key) def = &p;
+    if (!def) return {std::nullopt, QStringLiteral("Unbekannter Teil des KO-Feldes.")};
 
     const int blockRows = L.totalRows();
     int base = 0;  // 0-based row of the block
@@ -45,13 +45,13 @@ FoundPartition findPartition(const store::Table& t, const SystemLayout& L, std::
                                   .arg(t.recordCount())
                                   .arg(blockRows)};
     }
-    PartitionRef ref{&L, spec, base + spec->first, d0};
-    const QString d1(QChar::fromLatin1(spec->d1));
+    PartitionRef ref{&L, def, base + def->first, d0};
+    const QString d1(QChar::fromLatin1(def->d1));
     for (int r : {1, L.partitionRows}) {
         const int row = ref.tableRow(r);
         const bool d2ok =
-            spec->d2.empty() || !t.hasField("D_2") ||
-            t.trimmed(row, "D_2") == QLatin1String(spec->d2.data(), qsizetype(spec->d2.size()));
+            def->d2.empty() || !t.hasField("D_2") ||
+            t.trimmed(row, "D_2") == QLatin1String(def->d2.data(), qsizetype(def->d2.size()));
         if (t.trimmed(row, "D_1") != d1 || !d2ok)
             return {std::nullopt, QStringLiteral("Die Tabelle %1 ist beschädigt (Satz %2).")
                                       .arg(tableName(L))
@@ -62,7 +62,7 @@ FoundPartition findPartition(const store::Table& t, const SystemLayout& L, std::
 
 std::vector<PartitionRef> allPartitions(const store::Table& t, const SystemLayout& L, int d0) {
     std::vector<PartitionRef> out;
-    for (const PartitionSpec& p : L.partitions)
+    for (const PartitionDef& p : L.partitions)
         if (auto f = findPartition(t, L, p.key, d0); f.ref) out.push_back(*f.ref);
     return out;
 }

@@ -12,15 +12,15 @@ namespace knockout::engine {
 // One partition of a bracket table as it lies on disk: row r of it is record first + r - 1.
 struct PartitionRef {
     const SystemLayout* layout = nullptr;
-    const PartitionSpec* spec = nullptr;
+    const PartitionDef* def = nullptr;
     int first = 1;  // first record
     int d0 = 0;     // the discipline of a main/consolation table
 
     int tableRow(int r) const { return first + r - 2; }  // 0-based row of the store
     int record(int r) const { return first + r - 1; }
-    int number(int r) const { return spec->numberBase + r; }  // player number seeded at row r
+    int number(int r) const { return def->numberBase + r; }  // player number seeded at row r
     bool operator==(const PartitionRef& o) const {
-        return spec == o.spec && first == o.first && d0 == o.d0;
+        return def == o.def && first == o.first && d0 == o.d0;
     }
 };
 

@@ -9,7 +9,7 @@
 // placement draws. The byes of later rounds are written for exactly these slots.
 namespace knockout::engine::sixteen {
 
-inline constexpr std::array<PartitionSpec, 2> kHalves{{
+inline constexpr std::array<PartitionDef, 2> kHalves{{
     {"H", 'H', "", 1, 0, 0, 0},
     {"D", 'D', "", 49, 48, 0, 0},
 }};
@@ -19,7 +19,7 @@ inline constexpr std::array<PartitionSpec, 2> kHalves{{
 inline constexpr std::array kSBlockedPlayers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
 // `D_3` 3 and 6 are not used; 7-10 decide places 3/4, 11/12, 7/8 and 15/16.
-inline constexpr std::array<DrawSpec, 8> kDraws{{
+inline constexpr std::array<DrawDef, 8> kDraws{{
     {1, 'R', 16, 1, 0, 1, {}, {}},
     {2, 'S', 16, 17, 0, 9, kSBlockedPlayers, {}},
     {4, 'P', 4, 33, 24, 5, {}, {}},
@@ -31,7 +31,7 @@ inline constexpr std::array<DrawSpec, 8> kDraws{{
 }};
 
 // The first-round losers enter the consolation at the same height (R2 to S2 ... R30 to S30).
-inline constexpr std::array<RouteSpec, 24> kRoutes{{
+inline constexpr std::array<RouteDef, 24> kRoutes{{
     {{'R', 2}, {'S', 2}, 0},   {{'R', 6}, {'S', 6}, 0},   {{'R', 10}, {'S', 10}, 0},
     {{'R', 14}, {'S', 14}, 0}, {{'R', 18}, {'S', 18}, 0}, {{'R', 22}, {'S', 22}, 0},
     {{'R', 26}, {'S', 26}, 0}, {{'R', 30}, {'S', 30}, 0}, {{'R', 4}, {'P', 25}, 0},

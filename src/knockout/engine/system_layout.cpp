@@ -5,7 +5,7 @@
 namespace knockout::engine {
 
 std::optional<SlotRef> SystemLayout::locate(SlotName slot) const {
-    for (const DrawSpec& d : draws) {
+    for (const DrawDef& d : draws) {
         if (d.letter != slot.letter) continue;
         const int local = slot.number - d.slotBase;
         if (local < 1 || local > 2 * d.size - 1) continue;
@@ -25,13 +25,13 @@ bool SystemLayout::isFinal(const SlotRef& ref) const {
     return ref.side == Side::Winner && ref.setz == ref.draw->finalSetz();
 }
 
-SlotName SystemLayout::slotOf(const DrawSpec& draw, int setz, Side side) const {
+SlotName SystemLayout::slotOf(const DrawDef& draw, int setz, Side side) const {
     const int local = side == Side::Player ? 2 * setz - 1 : 2 * setz;
     return SlotName{draw.letter, draw.slotBase + local};
 }
 
-const RouteSpec* SystemLayout::routeFrom(SlotName winnerSlot) const {
-    for (const RouteSpec& r : routes)
+const RouteDef* SystemLayout::routeFrom(SlotName winnerSlot) const {
+    for (const RouteDef& r : routes)
         if (r.from == winnerSlot) return &r;
     return nullptr;
 }

@@ -18,7 +18,7 @@ enum class System { Top48, Top24A, Top24B, Ko16, Ko8 };
 enum class FieldSet { Top48, Top24, MainConsolation };
 
 // One independent set of draws in the table; row r of it is record first + r - 1.
-struct PartitionSpec {
+struct PartitionDef {
     std::string_view key;
     char d1;               // `D_1`
     std::string_view d2;   // `D_2`, empty where the table has none
@@ -29,7 +29,7 @@ struct PartitionSpec {
 };
 
 // One draw of a partition, a tree of `size` rows.
-struct DrawSpec {
+struct DrawDef {
     int d3;          // `D_3`
     char letter;     // R, S, F or P
     int size;        // rows; a power of two
@@ -47,7 +47,7 @@ struct DrawSpec {
 
 // The loser of the match decided into `from` goes to `to`; `verl` is the number the table
 // keeps for it.
-struct RouteSpec {
+struct RouteDef {
     SlotName from;
     SlotName to;
     int verl;
@@ -63,7 +63,7 @@ struct VerlMark {
 
 // A start slot and the group place seeded into it.
 // Group 0: a seed position, filled by the seeding table from the number of groups.
-struct StartSpec {
+struct StartDef {
     SlotName slot;
     char group;
     int groupPlace;
@@ -71,8 +71,8 @@ struct StartSpec {
 
 // Seed positions 1..N of a draw R: R1, R3, ..., R(2N-1).
 template <std::size_t N>
-constexpr std::array<StartSpec, N> seedPositions() {
-    std::array<StartSpec, N> out{};
+constexpr std::array<StartDef, N> seedPositions() {
+    std::array<StartDef, N> out{};
     for (std::size_t k = 0; k < N; ++k) out[k] = {{'R', static_cast<int>(2 * k + 1)}, 0, 0};
     return out;
 }
@@ -96,7 +96,7 @@ struct Rules {
 
 // Where a slot name lives in a partition.
 struct SlotRef {
-    const DrawSpec* draw;
+    const DrawDef* draw;
     int setz;
     Side side;
     int row() const { return draw->rowOf(setz); }
@@ -107,10 +107,10 @@ struct SystemLayout {
     std::string_view table;
     FieldSet fields;
     int partitionRows;
-    std::span<const PartitionSpec> partitions;
-    std::span<const DrawSpec> draws;
-    std::span<const RouteSpec> routes;
-    std::span<const StartSpec> starts;
+    std::span<const PartitionDef> partitions;
+    std::span<const DrawDef> draws;
+    std::span<const RouteDef> routes;
+    std::span<const StartDef> starts;
     Rules rules;
     std::span<const VerlMark> verlMarks{};  // where `Verl` does not hold the routes
     // One block of the partitions per discipline (`D_0`): `first` and `RNO` count within the
@@ -123,8 +123,8 @@ struct SystemLayout {
     bool isBlocked(const SlotRef& ref) const;
     bool isFinal(const SlotRef& ref) const;
     // The slot a row's `FD1` (player side) or `FD2` (winner side) names.
-    SlotName slotOf(const DrawSpec& draw, int setz, Side side) const;
-    const RouteSpec* routeFrom(SlotName winnerSlot) const;
+    SlotName slotOf(const DrawDef& draw, int setz, Side side) const;
+    const RouteDef* routeFrom(SlotName winnerSlot) const;
     int totalRows() const { return partitionRows * static_cast<int>(partitions.size()); }
 };
 

@@ -6,7 +6,7 @@ namespace knockout::engine {
 
 namespace {
 
-constexpr std::array<PartitionSpec, 2> kParts{{
+constexpr std::array<PartitionDef, 2> kParts{{
     {"H", 'H', "", 1, 0, 0, 0},
     {"D", 'D', "", 65, 64, 0, 0},
 }};
@@ -16,7 +16,7 @@ constexpr std::array<PartitionSpec, 2> kParts{{
 constexpr std::array kSFBlockedPlayers{3, 4, 5, 6, 11, 12, 13, 14};
 
 // The two-player draws of `D_3` 9 and 10 decide places 15/16 and 11/12, in that order.
-constexpr std::array<DrawSpec, 12> kDraws{{
+constexpr std::array<DrawDef, 12> kDraws{{
     {1, 'R', 8, 1, 0, 1, {}, {}},
     {2, 'S', 16, 9, 0, 5, kSFBlockedPlayers, {}},
     {3, 'F', 16, 25, 0, 13, kSFBlockedPlayers, {}},
@@ -32,7 +32,7 @@ constexpr std::array<DrawSpec, 12> kDraws{{
 }};
 
 // `Verl` keeps none of these: the table carries its own construction marks.
-constexpr std::array<RouteSpec, 32> kRoutes{{
+constexpr std::array<RouteDef, 32> kRoutes{{
     {{'R', 2}, {'S', 22}, 0},  {{'R', 6}, {'S', 6}, 0},   {{'R', 10}, {'S', 10}, 0},
     {{'R', 14}, {'S', 26}, 0}, {{'R', 4}, {'P', 1}, 0},   {{'R', 12}, {'P', 3}, 0},
     {{'S', 2}, {'F', 26}, 0},  {{'S', 14}, {'F', 22}, 0}, {{'S', 18}, {'F', 10}, 0},
@@ -57,7 +57,7 @@ constexpr std::array<VerlMark, 29> kVerlMarks{{
 
 // Places 1-2 of groups A-D start in R, 3-4 in S, 5-6 in F; no first round joins two players of
 // one group.
-constexpr std::array<StartSpec, 24> kStarts{{
+constexpr std::array<StartDef, 24> kStarts{{
     {{'R', 1}, 'A', 1},  {{'R', 3}, 'D', 2},  {{'R', 5}, 'B', 2},  {{'R', 7}, 'C', 1},
     {{'R', 9}, 'D', 1},  {{'R', 11}, 'C', 2}, {{'R', 13}, 'A', 2}, {{'R', 15}, 'B', 1},
     {{'S', 1}, 'A', 3},  {{'S', 3}, 'B', 4},  {{'S', 13}, 'D', 4}, {{'S', 15}, 'B', 3},

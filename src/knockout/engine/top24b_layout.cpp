@@ -13,7 +13,7 @@ using sixteen::kRoutes;
 constexpr const auto& kParts = sixteen::kHalves;
 
 // Places 1-4 of groups A-D, one group winner per quarter; A1 and B1 meet only in the final.
-constexpr std::array<StartSpec, 16> kStarts{{
+constexpr std::array<StartDef, 16> kStarts{{
     {{'R', 1}, 'A', 1},
     {{'R', 3}, 'B', 4},
     {{'R', 5}, 'C', 2},

@@ -6,7 +6,7 @@ namespace knockout::engine {
 
 namespace {
 
-constexpr std::array<PartitionSpec, 4> kParts{{
+constexpr std::array<PartitionDef, 4> kParts{{
     {"H/ob", 'H', "ob", 1, 0, 0, 0},
     {"H/un", 'H', "un", 81, 80, 24, 3},
     {"D/ob", 'D', "ob", 161, 160, 0, 0},
@@ -20,7 +20,7 @@ constexpr std::array kFBlockedPlayers{3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13
                                       19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 constexpr std::array kFBlockedWinners{5, 7, 9, 11, 21, 23, 25, 27};
 
-constexpr std::array<DrawSpec, 12> kDraws{{
+constexpr std::array<DrawDef, 12> kDraws{{
     {1, 'R', 8, 1, 0, 1, {}, {}},
     {2, 'S', 16, 9, 0, 5, kSBlockedPlayers, {}},
     {3, 'F', 32, 25, 0, 9, kFBlockedPlayers, kFBlockedWinners},
@@ -37,7 +37,7 @@ constexpr std::array<DrawSpec, 12> kDraws{{
 
 // `Verl`: the target's position in the next larger draw (S or F, winner side) or, from 57 on,
 // the target's row in the part (P, player side).
-constexpr std::array<RouteSpec, 36> kRoutes{{
+constexpr std::array<RouteDef, 36> kRoutes{{
     {{'R', 2}, {'S', 22}, 11},  {{'R', 6}, {'S', 26}, 13},  {{'R', 10}, {'S', 6}, 3},
     {{'R', 14}, {'S', 10}, 5},  {{'R', 4}, {'P', 1}, 69},   {{'R', 12}, {'P', 3}, 70},
     {{'S', 2}, {'F', 38}, 19},  {{'S', 14}, {'F', 58}, 29}, {{'S', 18}, {'F', 6}, 3},
@@ -54,7 +54,7 @@ constexpr std::array<RouteSpec, 36> kRoutes{{
 
 // Group places 1, 2 and 3 (lower half 4, 5, 6) start in the R, S and F draws; the first rounds
 // pair A-H, E-D, C-F and G-B.
-constexpr std::array<StartSpec, 24> kStarts{{
+constexpr std::array<StartDef, 24> kStarts{{
     {{'R', 1}, 'A', 1},  {{'R', 3}, 'H', 1},  {{'R', 5}, 'E', 1},  {{'R', 7}, 'D', 1},
     {{'R', 9}, 'C', 1},  {{'R', 11}, 'F', 1}, {{'R', 13}, 'G', 1}, {{'R', 15}, 'B', 1},
     {{'S', 1}, 'A', 2},  {{'S', 3}, 'H', 2},  {{'S', 13}, 'E', 2}, {{'S', 15}, 'D', 2},
