@@ -44,7 +44,6 @@ class BracketState {
 
     // Rows of a partition, counted from 1.
     int row(const PartitionRef& p, SlotName slot) const;  // table row, -1 for none
-    int rowOf(const PartitionRef& p, int partRow) const { return p.tableRow(partRow); }
 
     // A slot's state and occupant: `Farb1`, `Spi`, `Lfd_nr` on the player side, `Farb2`,
     // `Gew`, `G_Nr1` on the winner side.

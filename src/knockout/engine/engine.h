@@ -40,7 +40,8 @@ struct OpResult {
     bool playersChanged = false;
     bool occupancyChanged = false;
     std::vector<VoidEntry> voided;
-    // A refusal the window shows (already told through the prompts); empty otherwise.
+    // Why the step was refused, for the window to show; empty otherwise. The engine tells
+    // the operator none of these itself.
     QString refusal;
     bool changed() const { return bracketChanged || playersChanged || occupancyChanged; }
 };

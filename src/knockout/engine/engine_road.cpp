@@ -203,7 +203,6 @@ OpResult Engine::correctResult(const PartitionRef& p, int matchRow) {
     if (w.bracket.intOr0(mr, "G_Nr1") <= 0 || gew.isEmpty() || gew.startsWith(kCallMarker)) {
         OpResult r;
         r.refusal = QStringLiteral("Dieses Spiel hat noch keinen Gewinner !");
-        prompts_.notify({r.refusal, {}, 1000});
         return r;
     }
     const auto text = prompts_.askCorrection(w.bracket.trimmed(mr, "Ergebnis"), winningGames());
