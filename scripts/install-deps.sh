@@ -8,7 +8,7 @@ PACKAGES=(
   libxlsxwriter-dev libzint-dev libzbar-dev zbar-tools
   libgtest-dev libgmock-dev libbenchmark-dev libshp-dev
   clang libclang-rt-14-dev
-  python3-dbfread python3-openpyxl
+  python3-dbfread python3-openpyxl poppler-utils
   python3-dbf
   fonts-liberation2
   chromium
