@@ -87,8 +87,8 @@ void GroupPanel::setGroups(const std::vector<followup::WahlRow>& rows) {
                               new QStandardItem(), new QStandardItem()});
         }
         for (const followup::WahlRow& r : rows)
-            model->appendRow(
-                {new QStandardItem(r.code), new QStandardItem(r.grSys), new QStandardItem(r.mark)});
+            model->appendRow({new QStandardItem(r.code.trimmed()), new QStandardItem(r.grSys),
+                              new QStandardItem(r.mark)});
         combo->setModel(model);
         combo->setModelColumn(0);
         combo->setCurrentIndex(-1);
