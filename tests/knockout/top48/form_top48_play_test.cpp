@@ -85,8 +85,9 @@ class Top48Play : public Top48WindowTest {
             EXPECT_EQ(places.intOr0(r, "Platz"), r + 1);
             const QString name = places.trimmed(r, "Name_a");
             out << (name.isEmpty() ? QStringLiteral("-") : name);
-            if (!name.isEmpty())
+            if (!name.isEmpty()) {
                 EXPECT_EQ(places.trimmed(r, "Verein_a"), u'V' + name.left(1)) << r + 1;
+            }
         }
         return out;
     }
