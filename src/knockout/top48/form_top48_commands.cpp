@@ -193,7 +193,6 @@ void Form_Top48::clearBoth() {
         }
         refreshTableWindow();
     }
-    openPlayerList();
     barCode48Aktiv_ = false;
     commands_->button("Cmd_BarCode")->setText(QString());
     barcode_aktivieren();
