@@ -161,3 +161,23 @@ TEST_F(Top48Commands, ChangedTablesReachTheDisplayFolderOnceItsCopyWindowIsThere
 }
 
 }  // namespace
+
+namespace {
+
+// The info panel comes with "Info" and goes with its own button or with any command but
+// "BEENDEN", "Info" and the scanner switch.
+TEST_F(Top48Commands, TheInfoPanelGoesWithTheNextCommand) {
+    open();
+    auto* info = namedChild<QWidget>(w.get(), "Cont_Info1");
+    EXPECT_FALSE(info->isVisible());
+    for (const char* hides : {"Cmd_Info_Aus", "Cmd_Gruppen", "Cmd_Plaetze", "Cmd_Clear"}) {
+        clickCommand("Cmd_Info");
+        EXPECT_TRUE(info->isVisible());
+        clickCommand("Cmd_BarCode");
+        EXPECT_TRUE(info->isVisible()) << hides;
+        clickCommand(hides);
+        EXPECT_FALSE(info->isVisible()) << hides;
+    }
+}
+
+}  // namespace
