@@ -85,6 +85,11 @@ class Form_Top48 : public QWidget, public KnockoutWindow, public PlayerPickerHos
 
     // A read of the scanner box: the decoder's entry.
     void scanned(const QString& code);
+    // `Bar_Code`: "Code_24" while a call started by the scanner runs; its table popup then opens
+    // at a fixed place of the window. The call display names the pair meanwhile.
+    void setBar_Code(const QString& value) { barCode_ = value; }
+    void showCallDisplay(const QString& playerA, const QString& playerB);
+    void hideCallDisplay();
 
     // PlayerPickerHost.
     QWidget* hostWindow() override { return this; }
@@ -180,6 +185,7 @@ class Form_Top48 : public QWidget, public KnockoutWindow, public PlayerPickerHos
     bool barCode48Aktiv_ = false;
     bool barCode8Pause_ = false;
     QString barCodeValue_;
+    QString barCode_;
     std::array<OverrideAnswer, 8> overrides_;
     QString sortTeilnSetzen_;
     QString pickerSlot_;  // the slot the player picker fills

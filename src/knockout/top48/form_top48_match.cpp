@@ -83,7 +83,9 @@ void Form_Top48::rc_spielaufruf(CallMode mode, const QString& slot) {
         feld_anzeigen();
         return;
     }
-    apply(e->call(*m, mode));
+    engine::PopupPlace place;
+    if (barCode48Aktiv_ && !barCode_.isEmpty()) place = {true, 6, 118};
+    apply(e->call(*m, mode, place));
 }
 
 void Form_Top48::rc_spielzurueck(const QString& slot) {

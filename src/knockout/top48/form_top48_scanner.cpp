@@ -102,6 +102,16 @@ void Form_Top48::scanned(const QString& code) {
     armTimer(150);
 }
 
+void Form_Top48::showCallDisplay(const QString& playerA, const QString& playerB) {
+    callDisplay_->findChild<QLabel*>(QStringLiteral("Label1"))->setText(playerA);
+    callDisplay_->findChild<QLabel*>(QStringLiteral("Label2"))->setText(playerB);
+    callDisplay_->show();
+}
+
+void Form_Top48::hideCallDisplay() {
+    callDisplay_->hide();
+}
+
 void Form_Top48::barcode_aktivieren() {
     for (QWidget* w : {static_cast<QWidget*>(barCodeLabel_), static_cast<QWidget*>(barCodeShape_),
                        static_cast<QWidget*>(barCodeBox_)})
