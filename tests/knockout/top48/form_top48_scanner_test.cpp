@@ -78,7 +78,9 @@ TEST_F(Top48Scanner, ATickTakesTheFocusOnlyWhileNothingElseNeedsIt) {
         tick();
         EXPECT_EQ(box()->hasFocus(), c.focus);
         EXPECT_EQ(timer()->isActive(), c.rearm > 0);
-        if (c.rearm > 0) EXPECT_EQ(timer()->interval(), c.rearm);
+        if (c.rearm > 0) {
+            EXPECT_EQ(timer()->interval(), c.rearm);
+        }
         EXPECT_EQ(platform::flags().Ergebnis_Eingabe_aktiv, c.entryAfter);
         timer()->stop();
     }
@@ -103,7 +105,9 @@ TEST_F(Top48Scanner, AReadIsTakenWhenTheBoxLosesTheFocus) {
         box()->setFocus();
         namedChild<QWidget>(w.get(), "Dummy")->setFocus();
         EXPECT_EQ(timer()->isActive(), owner);
-        if (owner) EXPECT_EQ(timer()->interval(), 200);
+        if (owner) {
+            EXPECT_EQ(timer()->interval(), 200);
+        }
     }
 }
 
