@@ -57,8 +57,8 @@ void colourFrame(QFrame* f, const QColor& c) {
 }  // namespace
 
 Form_Top48::Form_Top48(const store::WorkFolder& work, engine::Prompts* prompts,
-                       const QString& displayDir)
-    : QWidget(nullptr, Qt::Window),
+                       const QString& displayDir, QWidget* parent)
+    : QWidget(parent, Qt::Window),
       work_(work),
       displayDir_(displayDir),
       session_(work),
@@ -83,11 +83,19 @@ Form_Top48::~Form_Top48() {
 }
 
 Form_Top48* Form_Top48::open(const store::WorkFolder& work) {
-    auto* w = new Form_Top48(work);
+    QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
+    auto* w = new Form_Top48(work, nullptr, platform::displayFolder(), menu);
     w->setAttribute(Qt::WA_DeleteOnClose);
     platform::fitOnScreen(w, kWindowSize);
     w->show();
-    if (platform::flags().Tisch_Show) Tisch48_Belegung::open(work, QStringLiteral("Top48"));
+    if (platform::flags().Tisch_Show) {
+        Tisch48_Belegung* tables = Tisch48_Belegung::open(work, QStringLiteral("Top48"));
+        // The table window outlives this window; beside the modal menu it must belong to it.
+        if (tables && menu && !tables->parentWidget()) {
+            tables->setParent(menu, tables->windowFlags());
+            tables->show();
+        }
+    }
     w->activateWindow();
     w->dummy_->setFocus();
     return w;

@@ -40,10 +40,12 @@ class Form_Top48 : public QWidget, public KnockoutWindow, public PlayerPickerHos
     // prompts: how the engine's questions are answered; the window's dialogs when none is given.
     // displayDir: the folder of the display copies.
     explicit Form_Top48(const store::WorkFolder& work, engine::Prompts* prompts = nullptr,
-                        const QString& displayDir = platform::displayFolder());
+                        const QString& displayDir = platform::displayFolder(),
+                        QWidget* parent = nullptr);
     ~Form_Top48() override;
 
-    // Opens the window as the selector does, the table window beside it, and returns it.
+    // Opens the window as the selector does, the table window beside it, and returns it. Both
+    // belong to the main menu while it is open, so that its modality leaves them usable.
     static Form_Top48* open(const store::WorkFolder& work);
 
     // The part on show.
