@@ -48,6 +48,24 @@ QString alias(const char* table) {
     return store::Session::aliasOf(QLatin1String(table));
 }
 
+// An option group of two buttons "Option1" and "Option2", the first one chosen.
+QFrame* optionGroup(QWidget* parent, const char* name, const QString& first, const QString& second,
+                    QRadioButton*& one, QRadioButton*& two) {
+    auto* group = new QFrame(parent);
+    group->setObjectName(QLatin1String(name));
+    group->setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(4, 2, 4, 2);
+    one = new QRadioButton(first, group);
+    one->setObjectName(QStringLiteral("Option1"));
+    two = new QRadioButton(second, group);
+    two->setObjectName(QStringLiteral("Option2"));
+    row->addWidget(one);
+    row->addWidget(two);
+    one->setChecked(true);
+    return group;
+}
+
 void colourFrame(QFrame* f, const QColor& c) {
     QPalette p = f->palette();
     p.setColor(QPalette::Window, c);
@@ -229,15 +247,7 @@ QWidget* Form_Top48::buildTopBar() {
     heading_->setFont(f);
     row->addWidget(heading_);
 
-    sexOptions_ = new QFrame(bar);
-    sexOptions_->setObjectName(QStringLiteral("Option_M_W"));
-    sexOptions_->setAutoFillBackground(true);
-    auto* sexRow = new QHBoxLayout(sexOptions_);
-    sexRow->setContentsMargins(4, 2, 4, 2);
-    men_ = new QRadioButton(sexOptions_);
-    men_->setObjectName(QStringLiteral("Option1"));
-    women_ = new QRadioButton(sexOptions_);
-    women_->setObjectName(QStringLiteral("Option2"));
+    sexOptions_ = optionGroup(bar, "Option_M_W", {}, {}, men_, women_);
     auto* man = new ClickArea(QStringLiteral("Shape_man"), QStringLiteral("♂"), sexOptions_);
     auto* fem = new ClickArea(QStringLiteral("Shape_fem"), QStringLiteral("♀"), sexOptions_);
     for (ClickArea* c : {man, fem}) {
@@ -245,29 +255,17 @@ QWidget* Form_Top48::buildTopBar() {
         big.setPointSize(16);
         c->setFont(big);
     }
-    sexRow->addWidget(men_);
-    sexRow->addWidget(man);
-    sexRow->addWidget(women_);
+    auto* sexRow = static_cast<QHBoxLayout*>(sexOptions_->layout());
+    sexRow->insertWidget(1, man);
     sexRow->addWidget(fem);
-    men_->setChecked(true);
     connect(men_, &QRadioButton::clicked, this, [this] { chooseSex(Sex::Men); });
     connect(women_, &QRadioButton::clicked, this, [this] { chooseSex(Sex::Women); });
     connect(man, &ClickArea::clicked, this, [this] { chooseSex(Sex::Men); });
     connect(fem, &ClickArea::clicked, this, [this] { chooseSex(Sex::Women); });
     row->addWidget(sexOptions_);
 
-    halfOptions_ = new QFrame(bar);
-    halfOptions_->setObjectName(QStringLiteral("Option_ob_un"));
-    halfOptions_->setAutoFillBackground(true);
-    auto* halfRow = new QHBoxLayout(halfOptions_);
-    halfRow->setContentsMargins(4, 2, 4, 2);
-    upper_ = new QRadioButton(QStringLiteral(" 1 -24"), halfOptions_);
-    upper_->setObjectName(QStringLiteral("Option1"));
-    lower_ = new QRadioButton(QStringLiteral("25-48"), halfOptions_);
-    lower_->setObjectName(QStringLiteral("Option2"));
-    halfRow->addWidget(upper_);
-    halfRow->addWidget(lower_);
-    upper_->setChecked(true);
+    halfOptions_ = optionGroup(bar, "Option_ob_un", QStringLiteral(" 1 -24"),
+                               QStringLiteral("25-48"), upper_, lower_);
     connect(upper_, &QRadioButton::clicked, this, [this] { chooseHalf(Half::Upper); });
     connect(lower_, &QRadioButton::clicked, this, [this] { chooseHalf(Half::Lower); });
     row->addWidget(halfOptions_);

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "followup/top/evaluation_marks.h"
@@ -137,6 +138,10 @@ class Form_Top48 : public QWidget, public KnockoutWindow, public PlayerPickerHos
     std::unique_ptr<engine::Engine> engine();
     // The match a slot label of the part on show plays in.
     std::optional<engine::MatchRef> matchAt(engine::Engine& e, const QString& slot);
+    // Runs the operation on that match and applies what it did; repaints only without one.
+    void onMatch(
+        const QString& slot,
+        const std::function<engine::OpResult(engine::Engine&, const engine::MatchRef&)>& op);
     // Saves what the operation changed, tells its refusal, marks the display copies, refreshes
     // the table window and repaints.
     void apply(const engine::OpResult& r);

@@ -30,10 +30,7 @@ class Top48Commands : public Top48WindowTest {
         b.callHand("R3", 7, "D/ob");
         b.callHand("R5", 8, "D/ob");
         b.win("R5", Winner::A, "5,6,7", "D/ob");
-        b.bracket.setPath(t.tmp.file(QStringLiteral("Top48.dbf")));
-        b.bracket.save();
-        b.players.setPath(t.tmp.file(QStringLiteral("Top48Spieler.dbf")));
-        b.players.save();
+        save(b);
     }
 
     void clickCommand(const char* member) {

@@ -27,10 +27,7 @@ class Top48Places : public Top48WindowTest {
         b.players.setText(r, "L_Nachname", QStringLiteral("Erster"));
         b.players.setText(r, "L_Vorname", QStringLiteral("Anton"));
         b.players.setText(r, "L_Verein", QStringLiteral("Tischtennisclub Langname"));
-        b.bracket.setPath(t.tmp.file(QStringLiteral("Top48.dbf")));
-        b.bracket.save();
-        b.players.setPath(t.tmp.file(QStringLiteral("Top48Spieler.dbf")));
-        b.players.save();
+        save(b);
     }
     void list(const QString& choice) {
         MenuPick pick(choice);

@@ -19,10 +19,7 @@ class Top48Slots : public Top48WindowTest {
         Top48Bench b;
         for (const char* key : {"H/ob", "H/un", "D/un"}) b.seedAll(key);
         if (more) more(b);
-        b.bracket.setPath(t.tmp.file(QStringLiteral("Top48.dbf")));
-        b.bracket.save();
-        b.players.setPath(t.tmp.file(QStringLiteral("Top48Spieler.dbf")));
-        b.players.save();
+        save(b);
     }
     void showWomenLower() {
         QTest::mouseClick(

@@ -47,6 +47,14 @@ class Top48WindowTest : public ::testing::Test {
         return store::Table::load(work().tablePath(name));
     }
 
+    // The bench's draw and player list as the window's tables on disk.
+    void save(knockout::engine::testing::Top48Bench& b) {
+        b.bracket.setPath(t.tmp.file(QStringLiteral("Top48.dbf")));
+        b.bracket.save();
+        b.players.setPath(t.tmp.file(QStringLiteral("Top48Spieler.dbf")));
+        b.players.save();
+    }
+
     void open() {
         followup::aWahl() = followup::buildAWahl(work());
         w = std::make_unique<Form_Top48>(work(), &prompts, display.path());
