@@ -7,11 +7,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <memory>
 
 #include "followup/group_wahl.h"
 #include "followup/top/top_page.h"
+#include "support/qt_print.h"
 #include "top_fixture.h"
 
 // A TOP page of its own over a tournament folder, driven through its controls; controls are
@@ -49,7 +51,10 @@ class PageTest : public ::testing::Test {
     void click(const QString& path) {
         QAbstractButton* b = button(path);
         ASSERT_NE(b, nullptr);
-        QTest::mouseClick(b, Qt::LeftButton);
+        // An option takes clicks on its circle and caption only, not on the room beside them.
+        const QPoint on =
+            qobject_cast<QRadioButton*>(b) ? QPoint(8, b->height() / 2) : b->rect().center();
+        QTest::mouseClick(b, Qt::LeftButton, {}, on);
         QApplication::processEvents();
     }
     void chooseSex(bool female) { click(female ? "Option_M_W.Option2" : "Option_M_W.Option1"); }
