@@ -347,3 +347,27 @@ TEST_F(PageTest, ASecondClickDuringTheBuildStartsNothing) {
     EXPECT_EQ(f.messages.texts(), builtAll(kEtoH) << kPrintSheets);
     EXPECT_TRUE(build->isEnabled()) << "ready again once the build is done";
 }
+
+// Leaving a box of the first built stage drops the blanks around its name; the boxes of the
+// later stages keep what was typed.
+TEST_F(PageTest, BlanksAroundANameGoWhenTheFirstStagesBoxIsLeft) {
+    const struct {
+        TopSystem system;
+        const char* box;
+        QString left;
+    } cases[] = {
+        {TopSystem::Top24, "Cont2_m.Text1", "J1"},
+        {TopSystem::Top24Gesamt, "Cont2_m.Text6", "J1"},
+        {TopSystem::Top24, "Cont3_m.Text1", " J1 "},
+        {TopSystem::Top16Spezial, "Cont3_m.Text1", " J1 "},
+        {TopSystem::Top16Spezial, "Cont4_m.Text1", " J1 "},
+    };
+    for (const auto& c : cases) {
+        open(c.system);
+        type(c.box, " j1 ");
+        ASSERT_TRUE(box(c.box)->hasFocus());
+        at("Cmd_Save_T16s")->setFocus();  // the focus leaves the box
+        QApplication::processEvents();
+        EXPECT_EQ(box(c.box)->text(), c.left) << c.box;
+    }
+}
