@@ -508,8 +508,10 @@ void TopPage::comboChanged(int slot) {
             setBox(slot, {});
             emptyMark(s);
         } else {
-            s.mark->setChecked(*complete);
-            s.mark->setEnabled(true);
+            if (s.mark) {
+                s.mark->setChecked(*complete);
+                s.mark->setEnabled(true);
+            }
             evaluate(code.trimmed());
         }
     } else {
