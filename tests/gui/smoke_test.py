@@ -303,7 +303,25 @@ def tour_every_screen(s):
         s.control("erg_uebern", "Cmd_uebern")
         s.click("erg_uebern", "Cmd_Abbr")
     visit(s, "Form_Start", "Command6", "erg_uebern", follow_up_window)
-    visit(s, "Form_Start", "Cmd_Spezial", "erg_uebern", "Cmd_Beenden", "erg_uebern_spezial")
+
+    def special_window():
+        # A button of the selector brings the TOP 24 page to the front; a class chosen there
+        # proposes the names of its groups. Without the selector the page shows its frame only.
+        if any(c["name"] == "Cmd_T24" for c in s.window("erg_uebern")["controls"]):
+            s.click("erg_uebern", "Cmd_T24")
+            s.control("erg_uebern", "Cont_T24")
+            # An option takes clicks on its circle and caption, not on the room beside them.
+            x, y, w, h = s.control("erg_uebern", "Option5")["rect"]
+            s.click_at(x + 8, y + h // 2)
+            answer_all_messages(s, 0.3)
+            s.wait("the proposed names", lambda st: any(
+                c["name"] == "Text1" and c.get("text") == "J15E"
+                for w in st["windows"] if w["name"] == "erg_uebern" for c in w["controls"]))
+            s.shot("erg_uebern_top24")
+        else:
+            print("the selector is not built yet: no TOP page to reach")
+        s.click("erg_uebern", "Cmd_Beenden")
+    visit(s, "Form_Start", "Cmd_Spezial", "erg_uebern", special_window, "erg_uebern_spezial")
 
     # The raw table editor: Ctrl+Alt and a right click on the table picture.
     picture = s.control("Form_Start", "sevi1")

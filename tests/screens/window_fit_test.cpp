@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QWidget>
 #include <functional>
@@ -18,6 +19,8 @@
 #include "federation/update_tables.h"
 #include "followup/carry_page.h"
 #include "followup/erg_uebern.h"
+#include "followup/special_page.h"
+#include "followup/top/top_page.h"
 #include "game_table_fixture.h"
 #include "groups/group_overview_window.h"
 #include "groups/round_order_dialog.h"
@@ -251,6 +254,16 @@ TEST_F(Windows, FollowUpWindowFits) {
         window->carryPage()->enter(QStringLiteral("J15"));
         window->carryPage()->chooseNewGroup(0);
         window->carryPage()->findChild<QWidget*>(QStringLiteral("Container_info"))->show();
+        // The TOP pages with a class chosen: names proposed, qualifier buttons in the labels'
+        // places.
+        for (followup::TopSystem system :
+             {followup::TopSystem::Top24, followup::TopSystem::Top24Gesamt,
+              followup::TopSystem::Top16Spezial}) {
+            window->specialPage()
+                ->page(system)
+                ->findChild<QRadioButton*>(QStringLiteral("Option5"))
+                ->click();
+        }
         check(window, mode.isEmpty() ? "follow-up window" : "follow-up window, special systems");
     }
 }
