@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+#include "knockout/engine/tree.h"
+
+// The rounds of the Top48 schedule: the 48 matches of a part in five blocks of time, each fed
+// only by seeding or by matches of earlier rounds.
+namespace knockout::top48 {
+
+inline constexpr int kRounds = 5;
+inline constexpr int kMostPairs = 12;
+
+enum class Sex { Men, Women };
+enum class Half { Upper, Lower };  // places 1-24, places 25-48
+
+// One of the four parts of the Top48 table.
+struct SchedulePart {
+    Sex sex = Sex::Men;
+    Half half = Half::Upper;
+
+    // Rows of the table before the part: 0, 80, 160, 240.
+    int offset() const;
+    friend bool operator==(const SchedulePart&, const SchedulePart&) = default;
+};
+
+// The four parts in the order of the table.
+std::span<const SchedulePart> allParts();
+
+// The match rows (1-80 within the part) of round 1..5, box pair k at index k - 1.
+std::span<const int> roundRows(int round);
+int pairCount(int round);
+// "Runde 1" ... "Runde 5".
+QString roundCaption(int round);
+// The winner slot of the match recorded in a part row ("R2" for row 1).
+engine::SlotName winnerSlotOfRow(int partRow);
+
+}  // namespace knockout::top48
