@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QWidget>
 #include <functional>
@@ -39,6 +40,8 @@
 #include "knockout/discipline_fixture.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
+#include "knockout/top48/cont_zeitplan.h"
+#include "knockout/top48/cont_zp_autom.h"
 #include "participants/age_class_rename_dialog.h"
 #include "participants/chosen_fields_dialog.h"
 #include "participants/participant_actions.h"
@@ -252,4 +255,19 @@ TEST_F(Windows, FollowUpWindowFits) {
         window->carryPage()->findChild<QWidget*>(QStringLiteral("Container_info"))->show();
         check(window, mode.isEmpty() ? "follow-up window" : "follow-up window, special systems");
     }
+}
+
+TEST_F(Windows, Top48SchedulePanelsFit) {
+    // Over a window of the Top48 window's size: round 1 with its twelve pairs, and the
+    // automatic panel open beside it.
+    session.closeAll();
+    knockout::top48::SessionBracket bracket(
+        session, [](const knockout::engine::Question&) { return false; });
+    auto* window = new QWidget;
+    window->resize(1270, 960);
+    auto* panel = new knockout::top48::Cont_Zeitplan(bracket, window);
+    panel->open();
+    for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
+        panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
+    check(window, "Top48 schedule panels");
 }

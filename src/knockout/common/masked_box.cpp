@@ -1,5 +1,6 @@
 #include "knockout/common/masked_box.h"
 
+#include <QFont>
 #include <QKeyEvent>
 #include <QValidator>
 
@@ -28,6 +29,10 @@ class MaskValidator : public QValidator {
 
 MaskedBox::MaskedBox(const QString& mask, QWidget* parent) : QLineEdit(parent), mask_(mask) {
     setMaxLength(static_cast<int>(mask_.size()));
+    // Every position as wide as the next, so that a blank shows where it stands.
+    QFont fixed(QStringLiteral("Courier New"), font().pointSize());
+    fixed.setStyleHint(QFont::TypeWriter);
+    setFont(fixed);
     setValue({});
     setValidator(new MaskValidator(mask_, this));
 }
@@ -101,13 +106,15 @@ void MaskedBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     deselect();
     setCursorPosition(std::max(nextEditable(0), 0));
+    clickFocused_ = e->reason() == Qt::MouseFocusReason;
 }
 
 void MaskedBox::mousePressEvent(QMouseEvent* e) {
-    const bool had = hasFocus();
     QLineEdit::mousePressEvent(e);
-    // The first click puts the cursor on the first position, as the focus by tab does.
-    if (!had) setCursorPosition(std::max(nextEditable(0), 0));
+    // The click that brings the focus puts the cursor on the first position, as the tab does;
+    // a later click places it where it points.
+    if (clickFocused_) setCursorPosition(std::max(nextEditable(0), 0));
+    clickFocused_ = false;
 }
 
 }  // namespace knockout

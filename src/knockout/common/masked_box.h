@@ -33,6 +33,7 @@ class MaskedBox : public QLineEdit {
     void put(int pos, QChar c, int cursorAfter);
 
     QString mask_;
+    bool clickFocused_ = false;
 };
 
 }  // namespace knockout

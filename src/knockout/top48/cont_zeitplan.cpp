@@ -102,7 +102,7 @@ void Cont_Zeitplan::build() {
             PairWidgets& p = pairs_[r - 1][k - 1];
             p.caption = new QLabel(this);
             p.caption->setObjectName(member('M', r, k));
-            p.caption->setMinimumWidth(300);
+            p.caption->setMinimumWidth(240);
             p.arrow = new QLabel(QStringLiteral("<"), this);
             p.arrow->setObjectName(member('L', r, k));
             p.table = new MaskedBox(QLatin1String(kTableMask), this);
@@ -121,6 +121,10 @@ void Cont_Zeitplan::build() {
             grid->addWidget(p.time, k - 1, 3);
         }
     }
+    // Room for the twelve pairs of the largest round whichever round is shown, so that the
+    // panel keeps its size.
+    const int rowHeight = pairs_[0][0].table->sizeHint().height();
+    for (int k = 0; k < kMostPairs; ++k) grid->setRowMinimumHeight(k, rowHeight);
     grid->setColumnStretch(4, 1);
     outer->addLayout(grid);
     outer->addStretch(1);
