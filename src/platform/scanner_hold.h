@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace platform {
 
 // Holds the scanner for its lifetime: no scanner timer takes the focus while one exists, so
@@ -11,5 +13,8 @@ class ScannerHold {
     ScannerHold(const ScannerHold&) = delete;
     ScannerHold& operator=(const ScannerHold&) = delete;
 };
+
+// Holds the scanner whenever the widget is shown, until it is hidden or destroyed.
+void holdScannerWhileShown(QWidget* widget);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // the automatic plan, and what the panel's state writes into the bracket table.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -306,6 +307,14 @@ TEST(SchedulePlan, TablesOfEachRound) {
     EXPECT_EQ(tablesAt[1140], range({{1, 4}, {13, 16}})) << "round 5";
 }
 
+// A draw held in memory, as the bench of the engine has it.
+struct HeldBracket : ScheduleBracket {
+    store::Table* t;
+    explicit HeldBracket(store::Table* table) : t(table) {}
+    store::Table* open() override { return t; }
+    DrawForPlan ensure() override { return {t, {}}; }
+};
+
 // ---- The panel's state on a real table ----------------------------------------------------
 
 // A working folder with the window's set of open tables; questions answered from a script.
@@ -426,26 +435,55 @@ TEST(ScheduleState, ADamagedDrawIsReplacedOnlyOnYes) {
     }
 }
 
-TEST(ScheduleState, CalledAndDecidedMatchesAreHiddenAndKeepTheirPlan) {
-    Folder f;
-    f.build();
-    f.change([](store::Table& t) {
-        t.setText(3 - 1, "Gew", QStringLiteral("<Tisch:  7"));
-        t.setText(3 - 1, "T_1", QStringLiteral(" 7"));
-        t.setText(5 - 1, "Gew", QStringLiteral("Adler"));
-        t.setText(5 - 1, "Z_1", QStringLiteral("0800"));
-    });
-    f.state.showRound(1);
-    EXPECT_TRUE(f.state.pair(1, 1).visible);
-    EXPECT_FALSE(f.state.pair(1, 2).visible) << "row 3 is called";
-    EXPECT_FALSE(f.state.pair(1, 3).visible) << "row 5 is decided";
-    for (int k = 1; k <= pairCount(1); ++k) f.state.typeTime(1, k, QStringLiteral("11:11"));
-    EXPECT_TRUE(f.state.save().done);
-    const store::Table t = f.load();
-    EXPECT_EQ(t.text(0, "Z_1"), QStringLiteral("1111"));
-    EXPECT_EQ(t.text(3 - 1, "T_1"), QStringLiteral(" 7"));
-    EXPECT_TRUE(t.isBlank(3 - 1, "Z_1"));
-    EXPECT_EQ(t.text(5 - 1, "Z_1"), QStringLiteral("0800"));
+// A called or a decided match keeps its table and time, by hand and in the automatic plan; in
+// the automatic plan its table stays free in that slot.
+TEST(ScheduleState, CalledAndDecidedMatchesKeepTheirPlan) {
+    struct Case {
+        const char* way;
+        std::function<void(Folder&)> write;
+        const char* openTime;  // what the open match of row 1 gets
+    };
+    const Case cases[] = {
+        {"by hand",
+         [](Folder& f) {
+             f.state.showRound(1);
+             EXPECT_TRUE(f.state.pair(1, 1).visible);
+             EXPECT_FALSE(f.state.pair(1, 2).visible) << "row 3 is called";
+             EXPECT_FALSE(f.state.pair(1, 3).visible) << "row 5 is decided";
+             for (int k = 1; k <= pairCount(1); ++k)
+                 f.state.typeTime(1, k, QStringLiteral("11:11"));
+             EXPECT_TRUE(f.state.save().done);
+         },
+         "1111"},
+        {"automatic",
+         [](Folder& f) {
+             EXPECT_TRUE(
+                 f.state
+                     .planAutomatically({QStringLiteral("09:00"), 20, Sex::Men, Sharing::Separate})
+                     .done);
+             EXPECT_EQ(f.bracket.open()->text(7 - 1, "T_1"), QStringLiteral(" 4"))
+                 << "no match moves up";
+         },
+         "0900"},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        f.build();
+        f.change([](store::Table& t) {
+            t.setText(3 - 1, "Gew", QStringLiteral("<Tisch:  7"));
+            t.setText(3 - 1, "T_1", QStringLiteral(" 7"));
+            t.setText(3 - 1, "Z_1", QStringLiteral("0812"));
+            t.setText(5 - 1, "Gew", QStringLiteral("Adler"));
+            t.setText(5 - 1, "Z_1", QStringLiteral("0800"));
+        });
+        c.write(f);
+        const store::Table t = f.load();
+        EXPECT_EQ(t.text(0, "Z_1"), QLatin1String(c.openTime)) << c.way;
+        EXPECT_EQ(t.text(3 - 1, "T_1"), QStringLiteral(" 7")) << c.way;
+        EXPECT_EQ(t.text(3 - 1, "Z_1"), QStringLiteral("0812")) << c.way;
+        EXPECT_TRUE(t.isBlank(5 - 1, "T_1")) << c.way;
+        EXPECT_EQ(t.text(5 - 1, "Z_1"), QStringLiteral("0800")) << c.way;
+    }
 }
 
 // A match called after its round was shown is not written over either.
@@ -598,25 +636,6 @@ TEST(ScheduleAutomatic, WithoutADrawAllMatchesOfTheFourPartsArePlanned) {
     EXPECT_EQ(t.text(0, "T_1"), QStringLiteral(" 1")) << "the hand entry is overwritten";
 }
 
-// A called or decided match keeps its table and time, and its table stays free in that slot.
-TEST(ScheduleAutomatic, CalledAndDecidedMatchesKeepTheirValues) {
-    Folder f;
-    f.build();
-    f.change([](store::Table& t) {
-        t.setText(3 - 1, "Gew", QStringLiteral("<Tisch:  9"));
-        t.setText(3 - 1, "T_1", QStringLiteral(" 9"));
-        t.setText(3 - 1, "Z_1", QStringLiteral("0812"));
-        t.setText(81 - 1, "Gew", QStringLiteral("Adler"));
-    });
-    EXPECT_TRUE(
-        f.state.planAutomatically({QStringLiteral("09:00"), 20, Sex::Men, Sharing::Separate}).done);
-    const store::Table t = f.load();
-    EXPECT_EQ(t.text(3 - 1, "T_1"), QStringLiteral(" 9"));
-    EXPECT_EQ(t.text(3 - 1, "Z_1"), QStringLiteral("0812"));
-    EXPECT_TRUE(t.isBlank(81 - 1, "T_1"));
-    EXPECT_EQ(t.text(5 - 1, "T_1"), QStringLiteral(" 3")) << "no match moves up";
-}
-
 TEST(ScheduleAutomatic, AnImpossibleStartIsRefusedBeforeAnythingChanges) {
     Folder f;
     f.state.showRound(1);
@@ -640,12 +659,7 @@ TEST(ScheduleAutomatic, AFinishedTournamentGetsNoPlan) {
         bench.seedAll(key);
         bench.playAll(knockout::engine::Winner::A, key);
     }
-    struct Held : ScheduleBracket {
-        store::Table* t;
-        explicit Held(store::Table* table) : t(table) {}
-        store::Table* open() override { return t; }
-        DrawForPlan ensure() override { return {t, {}}; }
-    } held(&bench.bracket);
+    HeldBracket held(&bench.bracket);
     ScheduleState state(held);
     const platform::Outcome o =
         state.planAutomatically({QStringLiteral("09:00"), 20, Sex::Men, Sharing::Separate});
@@ -662,12 +676,7 @@ TEST(ScheduleAutomatic, ACallBySchedulePlaysAtThePlannedTable) {
     Top48Bench bench;
     bench.bracket.setPath(tmp.folder().tablePath(QStringLiteral("Top48")));
     bench.seedAll("D/un");
-    struct Held : ScheduleBracket {
-        store::Table* t;
-        explicit Held(store::Table* table) : t(table) {}
-        store::Table* open() override { return t; }
-        DrawForPlan ensure() override { return {t, {}}; }
-    } held(&bench.bracket);
+    HeldBracket held(&bench.bracket);
     ScheduleState state(held);
     ASSERT_TRUE(
         state.planAutomatically({QStringLiteral("09:00"), 20, Sex::Men, Sharing::Simultaneous})

@@ -11,6 +11,7 @@
 #include "knockout/top48/cont_zp_autom.h"
 #include "knockout/top48/schedule_text.h"
 #include "platform/named_button.h"
+#include "platform/scanner_hold.h"
 
 namespace knockout::top48 {
 namespace {
@@ -42,6 +43,7 @@ Cont_Zeitplan::Cont_Zeitplan(ScheduleBracket& bracket, QWidget* window)
     connect(automatic_, &Cont_ZpAutom::stateChanged, this, &Cont_Zeitplan::refresh);
     refresh();
     hide();
+    platform::holdScannerWhileShown(this);
 }
 
 QWidget* Cont_Zeitplan::buildButtons() {
@@ -207,16 +209,6 @@ void Cont_Zeitplan::contextMenuEvent(QContextMenuEvent* e) {
     platform::messages().timed(QStringLiteral("Zeitplan Menü aktiv !\n\nRechts-Click erst wieder "
                                               "aktiv wenn Zeitplan geschlossen !"),
                                1800);
-}
-
-void Cont_Zeitplan::showEvent(QShowEvent* e) {
-    QFrame::showEvent(e);
-    if (!hold_) hold_.emplace();
-}
-
-void Cont_Zeitplan::hideEvent(QHideEvent* e) {
-    QFrame::hideEvent(e);
-    hold_.reset();
 }
 
 }  // namespace knockout::top48

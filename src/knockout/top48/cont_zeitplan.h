@@ -2,10 +2,8 @@
 
 #include <QFrame>
 #include <array>
-#include <optional>
 
 #include "knockout/top48/schedule_state.h"
-#include "platform/scanner_hold.h"
 
 class QLabel;
 class QPushButton;
@@ -47,8 +45,6 @@ class Cont_Zeitplan : public QFrame {
 
   protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
 
   private:
     struct PairWidgets {
@@ -70,7 +66,6 @@ class Cont_Zeitplan : public QFrame {
 
     ScheduleState state_;
     bool open_ = false;
-    std::optional<platform::ScannerHold> hold_;
     std::array<QPushButton*, kRounds> roundButtons_{};
     std::array<std::array<PairWidgets, kMostPairs>, kRounds> pairs_{};
     Cont_ZpAutom* automatic_ = nullptr;

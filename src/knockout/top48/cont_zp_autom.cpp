@@ -11,6 +11,7 @@
 #include "knockout/common/masked_box.h"
 #include "knockout/top48/schedule_text.h"
 #include "platform/named_button.h"
+#include "platform/scanner_hold.h"
 
 namespace knockout::top48 {
 namespace {
@@ -97,6 +98,7 @@ Cont_ZpAutom::Cont_ZpAutom(ScheduleState& state, QWidget* window) : QFrame(windo
     connect(enter, &QPushButton::clicked, this, &Cont_ZpAutom::enter);
     connect(leave, &QPushButton::clicked, this, &Cont_ZpAutom::leave);
     hide();
+    platform::holdScannerWhileShown(this);
 }
 
 AutoRequest Cont_ZpAutom::request() const {
@@ -122,16 +124,6 @@ void Cont_ZpAutom::enter() {
     const platform::Outcome o = state_.planAutomatically(request());
     emit stateChanged();
     if (platform::show(o)) leave();
-}
-
-void Cont_ZpAutom::showEvent(QShowEvent* e) {
-    QFrame::showEvent(e);
-    if (!hold_) hold_.emplace();
-}
-
-void Cont_ZpAutom::hideEvent(QHideEvent* e) {
-    QFrame::hideEvent(e);
-    hold_.reset();
 }
 
 }  // namespace knockout::top48

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QFrame>
-#include <optional>
 
 #include "knockout/top48/schedule_state.h"
-#include "platform/scanner_hold.h"
 
 class QRadioButton;
 
@@ -30,15 +28,10 @@ class Cont_ZpAutom : public QFrame {
     // The schedule panel's state was reset by a plan.
     void stateChanged();
 
-  protected:
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
-
   private:
     void enter();
 
     ScheduleState& state_;
-    std::optional<platform::ScannerHold> hold_;
     MaskedBox* start_ = nullptr;
     MaskedBox* minutes_ = nullptr;
     QRadioButton* women_ = nullptr;
