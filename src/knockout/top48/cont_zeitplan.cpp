@@ -78,11 +78,11 @@ QWidget* Cont_Zeitplan::buildButtons() {
     connect(back, &QPushButton::clicked, this, &Cont_Zeitplan::back);
     connect(save, &QPushButton::clicked, this, &Cont_Zeitplan::save);
     connect(automatic, &QPushButton::clicked, this, [this] {
-        // Beside the panel where the window has room, else at its right edge.
+        // Below the panel where the window has room, else at its bottom edge.
         QWidget* window = parentWidget();
         automatic_->adjustSize();
-        const int right = window->width() - automatic_->width() - 8;
-        automatic_->move(std::max(0, std::min(geometry().right() + 8, right)), y());
+        const int bottom = window->height() - automatic_->height() - 8;
+        automatic_->move(x(), std::max(0, std::min(geometry().bottom() + 8, bottom)));
         automatic_->open();
     });
     auto* shapeLayout = new QVBoxLayout(shape);
@@ -197,7 +197,7 @@ bool Cont_Zeitplan::leavePart() {
     return done;
 }
 
-void Cont_Zeitplan::enterPart(SchedulePart part) {
+void Cont_Zeitplan::enterPart(Part part) {
     state_.reset();
     state_.setPart(part);
     refresh();

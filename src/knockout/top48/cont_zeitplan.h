@@ -37,7 +37,7 @@ class Cont_Zeitplan : public QFrame {
     bool leavePart();
     // The window shows another part now: the panel is reset and, when open with a round shown,
     // shows that round again for the part.
-    void enterPart(SchedulePart part);
+    void enterPart(Part part);
 
   signals:
     // "Zurück zum Hauptmenü": the window shows its command bar again.

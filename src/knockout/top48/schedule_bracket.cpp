@@ -50,9 +50,13 @@ QString slotText(engine::SlotName s) {
 SessionBracket::SessionBracket(store::Session& session, Confirm confirm, Built built)
     : session_(session), confirm_(std::move(confirm)), built_(std::move(built)) {}
 
-store::Table* SessionBracket::open() {
-    store::Table* t = session_.find(alias());
+store::Table* openDraw(store::Session& session) {
+    store::Table* t = session.find(alias());
     return t && wholeDraw(*t) ? t : nullptr;
+}
+
+store::Table* SessionBracket::open() {
+    return openDraw(session_);
 }
 
 DrawForPlan SessionBracket::ensure() {
@@ -67,6 +71,20 @@ DrawForPlan SessionBracket::ensure() {
         return {nullptr, e.message()};
     }
     return {open(), {}};
+}
+
+WindowBracket::WindowBracket(store::Session& session, std::function<bool()> ensure)
+    : session_(session), ensure_(std::move(ensure)) {}
+
+store::Table* WindowBracket::open() {
+    return openDraw(session_);
+}
+
+DrawForPlan WindowBracket::ensure() {
+    if (!ensure_()) return {};
+    if (store::Table* t = open()) return {t, {}};
+    return {nullptr, QStringLiteral("Die Tabelle „%1“ hält kein vollständiges TOP48 KO-Feld.")
+                         .arg(QLatin1String(engine::kTop48))};
 }
 
 bool matchOpen(const store::Table& bracket, int row) {
@@ -96,7 +114,7 @@ int applyPlan(store::Table& bracket, const std::vector<PlannedMatch>& plan) {
     return written;
 }
 
-QString matchCaption(const store::Table* bracket, SchedulePart part, int partRow) {
+QString matchCaption(const store::Table* bracket, Part part, int partRow) {
     const auto m = matchOfRow(partRow);
     if (!m) return {};
     auto side = [&](engine::SlotName slot, int row) {

@@ -48,6 +48,22 @@ class SessionBracket : public ScheduleBracket {
     Built built_;
 };
 
+// Over a window that makes a missing draw itself (with its question and what follows a new
+// draw); `ensure` is true when a draw is open afterwards.
+class WindowBracket : public ScheduleBracket {
+  public:
+    WindowBracket(store::Session& session, std::function<bool()> ensure);
+    store::Table* open() override;
+    DrawForPlan ensure() override;
+
+  private:
+    store::Session& session_;
+    std::function<bool()> ensure_;
+};
+
+// The open Top48 of the session when it holds a whole draw.
+store::Table* openDraw(store::Session& session);
+
 // Whether the match recorded in the row is neither called nor decided (`Gew` empty); rows are
 // of the whole table, from 1.
 bool matchOpen(const store::Table& bracket, int row);
@@ -60,6 +76,6 @@ int applyPlan(store::Table& bracket, const std::vector<PlannedMatch>& plan);
 
 // The match of a part row as the panel names it: its two players where the draw holds them,
 // else its two slots, and the places a final decides ("R4 – R12  (Platz 1/2)").
-QString matchCaption(const store::Table* bracket, SchedulePart part, int partRow);
+QString matchCaption(const store::Table* bracket, Part part, int partRow);
 
 }  // namespace knockout::top48

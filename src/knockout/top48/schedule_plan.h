@@ -31,7 +31,7 @@ QString slotTime(const QString& startBox, int minutesPerMatch, int slot);
 // The two parts that play side by side in a slot: group A on tables from 1, group B on tables
 // from 13.
 struct SlotParts {
-    SchedulePart groupA, groupB;
+    Part groupA, groupB;
 };
 SlotParts partsOfSlot(Sex first, Sharing sharing, bool secondSlotOfRound);
 

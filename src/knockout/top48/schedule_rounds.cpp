@@ -14,7 +14,7 @@ constexpr std::array kRound3{4, 69, 12, 20, 28, 36, 44, 52, 61, 63, 66, 79};
 constexpr std::array kRound4{16, 71, 32, 48, 57, 59, 62, 77};
 constexpr std::array kRound5{40, 73, 58, 75};
 
-constexpr std::array<SchedulePart, 4> kParts{{
+constexpr std::array<Part, 4> kParts{{
     {Sex::Men, Half::Upper},
     {Sex::Men, Half::Lower},
     {Sex::Women, Half::Upper},
@@ -23,11 +23,7 @@ constexpr std::array<SchedulePart, 4> kParts{{
 
 }  // namespace
 
-int SchedulePart::offset() const {
-    return (sex == Sex::Women ? 160 : 0) + (half == Half::Lower ? 80 : 0);
-}
-
-std::span<const SchedulePart> allParts() {
+std::span<const Part> allParts() {
     return kParts;
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "knockout/engine/tree.h"
+#include "knockout/top48/part_captions.h"
 
 // The rounds of the Top48 schedule: the 48 matches of a part in five blocks of time, each fed
 // only by seeding or by matches of earlier rounds.
@@ -12,21 +13,8 @@ namespace knockout::top48 {
 inline constexpr int kRounds = 5;
 inline constexpr int kMostPairs = 12;
 
-enum class Sex { Men, Women };
-enum class Half { Upper, Lower };  // places 1-24, places 25-48
-
-// One of the four parts of the Top48 table.
-struct SchedulePart {
-    Sex sex = Sex::Men;
-    Half half = Half::Upper;
-
-    // Rows of the table before the part: 0, 80, 160, 240.
-    int offset() const;
-    friend bool operator==(const SchedulePart&, const SchedulePart&) = default;
-};
-
 // The four parts in the order of the table.
-std::span<const SchedulePart> allParts();
+std::span<const Part> allParts();
 
 // The match rows (1-80 within the part) of round 1..5, box pair k at index k - 1.
 std::span<const int> roundRows(int round);

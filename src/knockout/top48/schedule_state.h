@@ -28,8 +28,8 @@ class ScheduleState {
   public:
     explicit ScheduleState(ScheduleBracket& bracket);
 
-    SchedulePart part() const { return part_; }
-    void setPart(SchedulePart part) { part_ = part; }
+    Part part() const { return part_; }
+    void setPart(Part part) { part_ = part; }
 
     // The caption of the round button pressed last, as a number (0 before the first press);
     // it outlives resets.
@@ -64,7 +64,7 @@ class ScheduleState {
     QString firstProblem(const store::Table& bracket) const;
 
     ScheduleBracket& bracket_;
-    SchedulePart part_;
+    Part part_;
     int shownRound_ = 0;
     int highlighted_ = 0;
     std::array<bool, kRounds> marks_{};

@@ -94,7 +94,7 @@ TEST(ScheduleRounds, PartOffsets) {
                                                        {{Sex::Women, Half::Upper}, 160},
                                                        {{Sex::Women, Half::Lower}, 240}};
     int i = 0;
-    for (const SchedulePart& p : allParts()) {
+    for (const Part& p : allParts()) {
         EXPECT_EQ(p.offset(), expected.at({p.sex, p.half}));
         EXPECT_EQ(p.offset(), 80 * i++) << "the parts in the order of the table";
     }
@@ -204,7 +204,7 @@ TEST(SchedulePlan, SlotTimes) {
 }
 
 TEST(SchedulePlan, WhichPartsPlaySideBySide) {
-    using P = SchedulePart;
+    using P = Part;
     const P mo{Sex::Men, Half::Upper}, mu{Sex::Men, Half::Lower}, wo{Sex::Women, Half::Upper},
         wu{Sex::Women, Half::Lower};
     struct Case {
@@ -239,7 +239,7 @@ TEST(SchedulePlan, EveryMatchOfTheFourPartsGetsItsTableAndSlot) {
             std::set<int> rows;
             for (const PlannedMatch& m : plan) EXPECT_TRUE(rows.insert(m.row).second) << m.row;
             std::set<int> expected;
-            for (const SchedulePart& p : allParts())
+            for (const Part& p : allParts())
                 for (int r = 1; r <= kRounds; ++r)
                     for (int row : roundRows(r)) expected.insert(p.offset() + row);
             EXPECT_EQ(rows, expected);
