@@ -41,7 +41,6 @@
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
 #include "knockout/top48/cont_zeitplan.h"
-#include "knockout/top48/cont_zp_autom.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/age_class_rename_dialog.h"
 #include "participants/chosen_fields_dialog.h"
@@ -275,16 +274,15 @@ TEST_F(Windows, Top48WindowFits) {
 }
 
 TEST_F(Windows, Top48SchedulePanelsFit) {
-    // Over a window of the Top48 window's size: round 1 with its twelve pairs, and the
-    // automatic panel open beside it.
+    // Over the draw of the Top48 window: round 1 with its twelve pairs, and the automatic panel
+    // open below it.
     session.closeAll();
-    knockout::top48::SessionBracket bracket(
-        session, [](const knockout::engine::Question&) { return false; });
-    auto* window = new QWidget;
-    window->resize(1270, 960);
-    auto* panel = new knockout::top48::Cont_Zeitplan(bracket, window);
-    panel->open();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    auto* window = new knockout::top48::Form_Top48(tournament.folder(), &prompts,
+                                                   tournament.tmp.file(QStringLiteral("anzeige")));
+    window->findChild<QPushButton*>(QStringLiteral("Cmd_Zeitplan"))->click();
+    auto* panel = window->findChild<knockout::top48::Cont_Zeitplan*>();
     for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
         panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
-    check(window, "Top48 schedule panels");
+    check(window, "Top48 window with its schedule panels");
 }
