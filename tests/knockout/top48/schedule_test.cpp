@@ -650,19 +650,24 @@ TEST(ScheduleAutomatic, AnImpossibleStartIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(f.state.pair(1, 1).table, QStringLiteral("T  9"));
 }
 
-// Every match of the four parts decided: nothing to write, and the message says so.
-TEST(ScheduleAutomatic, AFinishedTournamentGetsNoPlan) {
+// The engine's bench with the panel's state over its draw, written into a folder of its own.
+struct PlayedDraw {
     TempFolder tmp;
     Top48Bench bench;
-    bench.bracket.setPath(tmp.folder().tablePath(QStringLiteral("Top48")));
+    HeldBracket held{&bench.bracket};
+    ScheduleState state{held};
+    PlayedDraw() { bench.bracket.setPath(tmp.folder().tablePath(QStringLiteral("Top48"))); }
+};
+
+// Every match of the four parts decided: nothing to write, and the message says so.
+TEST(ScheduleAutomatic, AFinishedTournamentGetsNoPlan) {
+    PlayedDraw d;
     for (const char* key : {"H/ob", "H/un", "D/ob", "D/un"}) {
-        bench.seedAll(key);
-        bench.playAll(knockout::engine::Winner::A, key);
+        d.bench.seedAll(key);
+        d.bench.playAll(knockout::engine::Winner::A, key);
     }
-    HeldBracket held(&bench.bracket);
-    ScheduleState state(held);
     const platform::Outcome o =
-        state.planAutomatically({QStringLiteral("09:00"), 20, Sex::Men, Sharing::Separate});
+        d.state.planAutomatically({QStringLiteral("09:00"), 20, Sex::Men, Sharing::Separate});
     EXPECT_TRUE(o.done);
     ASSERT_EQ(o.messages.size(), 1u);
     EXPECT_EQ(o.messages[0].text,
@@ -672,12 +677,10 @@ TEST(ScheduleAutomatic, AFinishedTournamentGetsNoPlan) {
 // The plan is what a call by schedule reads: the planned table is taken without a popup, and a
 // table typed as 05 is table 5.
 TEST(ScheduleAutomatic, ACallBySchedulePlaysAtThePlannedTable) {
-    TempFolder tmp;
-    Top48Bench bench;
-    bench.bracket.setPath(tmp.folder().tablePath(QStringLiteral("Top48")));
+    PlayedDraw d;
+    Top48Bench& bench = d.bench;
+    ScheduleState& state = d.state;
     bench.seedAll("D/un");
-    HeldBracket held(&bench.bracket);
-    ScheduleState state(held);
     ASSERT_TRUE(
         state.planAutomatically({QStringLiteral("09:00"), 20, Sex::Men, Sharing::Simultaneous})
             .done);
