@@ -65,10 +65,11 @@ void MaskedBox::setValue(const QString& text) {
 
 void MaskedBox::put(int pos, QChar c, int cursorAfter) {
     QString t = text();
+    const bool changed = t[pos] != c;
     t[pos] = c;
     setText(t);
     setCursorPosition(cursorAfter);
-    emit edited(t);
+    if (changed) emit edited(t);
 }
 
 void MaskedBox::keyPressEvent(QKeyEvent* e) {

@@ -166,6 +166,11 @@ TEST_F(SchedulePanels, AnImpossibleTimeIsRefusedAndNotStored) {
 TEST_F(SchedulePanels, TheBoxesTakeOnlyWhatTheirMasksAllow) {
     panel->open();
     button("Cmd_Runde1")->click();
+    // Keys that change nothing leave the round unmarked.
+    type(box('Z', 1, 5), "x");
+    QTest::keyClick(box('Z', 1, 5), Qt::Key_Delete);
+    QTest::keyClick(box('Z', 1, 5), Qt::Key_Backspace);
+    EXPECT_FALSE(panel->state().marked(1));
     MaskedBox* t = box('T', 1, 1);
     type(t, "a5x");
     EXPECT_EQ(t->text(), QStringLiteral("T 5 "));
