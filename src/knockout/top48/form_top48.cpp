@@ -22,8 +22,10 @@
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/top48/click_area.h"
 #include "knockout/top48/command_bar.h"
+#include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/group_panel.h"
+#include "knockout/top48/schedule_bracket.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_fit.h"
@@ -212,6 +214,9 @@ void Form_Top48::buildControls() {
     };
     commands_ = new CommandBar(actions, this);
     column->addWidget(commands_);
+    scheduleBracket_ = std::make_unique<WindowBracket>(session_, [this] { return ensureDraw(); });
+    schedule_ = new Cont_Zeitplan(*scheduleBracket_, this);
+    connect(schedule_, &Cont_Zeitplan::closed, commands_, &QWidget::show);
 
     groups_ = new GroupPanel(this);
     groups_->setGroups(followup::aWahl().empty() ? followup::buildAWahl(work_) : followup::aWahl());
@@ -321,11 +326,21 @@ void Form_Top48::chooseSex(Sex sex) {
 }
 
 void Form_Top48::chooseHalf(Half half) {
+    // Unsaved typing of the schedule panel is saved into the part it was typed for, or dropped;
+    // a save that was refused keeps that part on show.
+    if (!schedule_->leavePart()) {
+        part_ = schedule_->state().part();
+        showPartOptions();
+        colourForSex();
+        groups_->reset(part_.sex == Sex::Women);
+        return;
+    }
     wechsel_1_48(part_.sex, half);
     part_.half = half;
     showPartOptions();
     feld_anzeigen();
-    endPause();
+    schedule_->enterPart(part_);
+    if (!schedule_->isOpen()) endPause();
 }
 
 void Form_Top48::showPartOptions() {

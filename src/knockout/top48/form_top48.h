@@ -27,8 +27,10 @@ namespace knockout::top48 {
 
 class ClickArea;
 class CommandBar;
+class Cont_Zeitplan;
 class DrawArea;
 class GroupPanel;
+class WindowBracket;
 
 // The Top48 knock-out window "Spezielles TOP 48  KO-System" (form name FORM_TOP48): one part of
 // the bracket table on show (men or women, places 1-24 or 25-48), the group panel that seeds it,
@@ -201,6 +203,8 @@ class Form_Top48 : public QWidget, public KnockoutWindow, public PlayerPickerHos
     QScrollArea* scroll_ = nullptr;
     GroupPanel* groups_ = nullptr;
     CommandBar* commands_ = nullptr;
+    std::unique_ptr<WindowBracket> scheduleBracket_;
+    Cont_Zeitplan* schedule_ = nullptr;  // over the draw in place of the command bar
     QFrame* info_ = nullptr;
     QFrame* sexOptions_ = nullptr;
     QFrame* halfOptions_ = nullptr;

@@ -3,12 +3,14 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/top48/command_bar.h"
+#include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/form_top48.h"
 #include "knockout/top48/group_panel.h"
@@ -82,7 +84,9 @@ void Form_Top48::cmdExcel() {
 
 void Form_Top48::cmdZeitplan() {
     info_->hide();
-    platform::tellNotAvailable(captionOf("Cmd_Zeitplan"));
+    commands_->hide();
+    schedule_->move(scroll_->geometry().topLeft());
+    schedule_->open();
 }
 
 void Form_Top48::schiriEinzel(const QString&) {

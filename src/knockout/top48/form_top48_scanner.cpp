@@ -131,7 +131,7 @@ void Form_Top48::timerTick() {
     timer_->stop();
     platform::ProgramFlags& f = platform::flags();
     if (barCode48Aktiv_ && !f.Ergebnis_Eingabe_aktiv && !barCode8Pause_ && f.BCode_T48() &&
-        !f.BCode_Pause) {
+        !f.BCode_Pause && !f.scannerHeld()) {
         barCodeBox_->setFocus();
     } else if (f.Ergebnis_Eingabe_aktiv) {
         // A flag left over from a closed dialog is cleared.
@@ -139,7 +139,8 @@ void Form_Top48::timerTick() {
             f.Ergebnis_Eingabe_aktiv = false;
             if (barCode48Aktiv_) timer_->start(150);
         }
-    } else if (f.BCode_Pause) {
+    } else if (f.BCode_Pause || f.scannerHeld()) {
+        // A schedule panel holds the scanner while it is open: wait until it closes.
         timer_->start(300);
     }
 }
