@@ -1,17 +1,17 @@
 #include "knockout/output/html_file.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace knockout::output {
 
 QString cleanHtmlSavePath(const QString& chosenPath) {
-    const QFileInfo info(chosenPath);
-    QString name = info.fileName().toLower();
+    // The folder stays exactly as chosen, separators and case included.
+    const qsizetype cut = qMax(chosenPath.lastIndexOf(u'/'), chosenPath.lastIndexOf(u'\\')) + 1;
+    QString name = chosenPath.mid(cut).toLower();
     for (QChar& c : name)
         if (c == u' ' || c == u'/' || c == u':') c = u'_';
-    return QDir(info.path()).filePath(name);
+    return chosenPath.left(cut) + name;
 }
 
 QString htmlDoneText(const QString& title, const QString& path) {
