@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine_fixture.h"
 #include "knockout/output/layouts/draw_layouts.h"
 #include "knockout/top48/top48_print.h"
+#include "ko_output_fixture.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;
@@ -10,24 +10,6 @@ using knockout::engine::Winner;
 using knockout::top48::PrintPicture;
 
 namespace {
-
-// Women, places 25-48, every match played with the upper player winning; two players whose
-// club or district is blank.
-struct PlayedWomenLowerHalf : Top48Bench {
-    PlayedWomenLowerHalf() {
-        seedAll("D/un");
-        engine::PlayerData noClub;
-        noClub.name = QStringLiteral("Ohne Verein");
-        noClub.bezirk = QStringLiteral("BZ3");
-        engine->placeStart(part("D/un"), slot("R13"), noClub);
-        engine::PlayerData bare;
-        bare.name = QStringLiteral("Nur Name");
-        engine->placeStart(part("D/un"), slot("R15"), bare);
-        playAll(Winner::A, "D/un");
-        // The men's upper half holds players too, which must not show.
-        seedAll("H/ob");
-    }
-};
 
 const output::PrintArray& arrayOf(const PrintPicture& p, const char* name) {
     const QString n = QString::fromLatin1(name);
