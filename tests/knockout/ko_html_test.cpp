@@ -14,6 +14,7 @@
 #include "knockout/output/html_file.h"
 #include "knockout/output/ko_html.h"
 #include "knockout/top48/top48_html.h"
+#include "support/browser_dom.h"
 #include "support/temp_folder.h"
 
 using namespace knockout;
@@ -198,26 +199,15 @@ TEST(KoHtmlPage, ChosenFileName) {
 // The page in a real browser: the umlauts read by the declared character set, the markup-like
 // name and the call marker shown as text.
 TEST(KoHtmlPage, BrowserShowsTheNamesAsText) {
-    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-    if (chromium.isEmpty()) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
+    if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty())
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
     MenWithMarkupNames b;
     TempFolder tmp;
     const QString path = tmp.file(QStringLiteral("top48.html"));
     ASSERT_TRUE(top48::top48_html(path, b.bracket, &b.players, "männlich", "H").done);
-    QTemporaryDir profile;
-    QStringList args = {QStringLiteral("--headless"),
-                        QStringLiteral("--disable-gpu"),
-                        QStringLiteral("--no-first-run"),
-                        QStringLiteral("--disable-background-networking"),
-                        QStringLiteral("--disable-component-update"),
-                        QStringLiteral("--disable-sync"),
-                        QStringLiteral("--user-data-dir=") + profile.path()};
-    if (geteuid() == 0) args << QStringLiteral("--no-sandbox");
-    args << QStringLiteral("--dump-dom") << QUrl::fromLocalFile(path).toString();
-    QProcess browser;
-    browser.start(chromium, args);
-    ASSERT_TRUE(browser.waitForFinished(45000)) << "chromium did not finish";
-    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+    const BrowserDom browser = dumpDom(path);
+    ASSERT_TRUE(browser.finished) << "chromium did not finish";
+    const QString& dom = browser.dom;
     EXPECT_TRUE(dom.contains(QStringLiteral("Müller &lt;b&gt;&amp;\"Co\",TTC &lt;i&gt;'X' (Süd)")));
     EXPECT_TRUE(dom.contains(QStringLiteral("&lt;Tisch:  5")));
     EXPECT_TRUE(dom.contains(QStringLiteral("männlich")));

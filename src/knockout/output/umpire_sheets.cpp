@@ -1,6 +1,6 @@
 #include "knockout/output/umpire_sheets.h"
 
-#include "knockout/output/player_text.h"
+#include "knockout/engine/player_list.h"
 
 namespace knockout::output {
 
@@ -50,11 +50,8 @@ std::optional<SheetPair> pairOf(const engine::PartitionRef& part, SlotName slot)
 }
 
 QString clubOf(const store::Table* players, int number) {
-    if (!players || number < 1) return {};
-    for (int row = 0; row < players->recordCount(); ++row)
-        if (!players->isDeleted(row) && players->intOr0(row, "LfdNr") == number)
-            return players->text(row, "Verein_a").trimmed();
-    return {};
+    const int row = players ? engine::TopPlayerList::rowOf(*players, number) : -1;
+    return row < 0 ? QString() : players->text(row, "Verein_a").trimmed();
 }
 
 UmpireSheet sheetOf(const store::Table& t, const SheetPair& p, const store::Table* players,

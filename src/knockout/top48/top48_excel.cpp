@@ -4,6 +4,7 @@
 
 #include "knockout/engine/partition.h"
 #include "knockout/engine/top48_layout.h"
+#include "knockout/output/draw_rows.h"
 #include "knockout/output/ko_xlsx.h"
 #include "knockout/output/place_caption.h"
 #include "platform/spreadsheet_export.h"
@@ -46,9 +47,7 @@ constexpr std::array<Placement, 12> kPlaces{{
 }};
 
 const engine::DrawDef& drawOf(int d3) {
-    for (const engine::DrawDef& d : engine::top48System().draws)
-        if (d.d3 == d3) return d;
-    return engine::top48System().draws.front();
+    return output::drawOf(engine::top48System(), d3);
 }
 
 std::vector<XlsxRecord> records(const store::Table& t, const engine::PartitionRef& part, int d3,

@@ -2,6 +2,7 @@
 
 #include "knockout/engine/partition.h"
 #include "knockout/engine/top48_layout.h"
+#include "knockout/output/draw_rows.h"
 #include "knockout/output/html_file.h"
 #include "knockout/output/ko_html.h"
 #include "knockout/output/place_caption.h"
@@ -16,8 +17,8 @@ using output::HtmlRecord;
 std::vector<HtmlRecord> records(const store::Table& t, const engine::PartitionRef& part,
                                 const engine::DrawDef& d, const store::Table* players) {
     std::vector<HtmlRecord> out;
-    for (int setz = 1; setz <= d.size; ++setz)
-        out.push_back(output::htmlRecord(t, part.tableRow(d.rowOf(setz)), players));
+    for (int row : output::drawTableRows(part, d))
+        out.push_back(output::htmlRecord(t, row, players));
     return out;
 }
 
@@ -35,9 +36,7 @@ QStringList roundNames(int size) {
 }
 
 const engine::DrawDef& drawOf(int d3) {
-    for (const engine::DrawDef& d : engine::top48System().draws)
-        if (d.d3 == d3) return d;
-    return engine::top48System().draws.front();
+    return output::drawOf(engine::top48System(), d3);
 }
 
 void half(HtmlItems& out, const store::Table& t, const engine::PartitionRef& part,

@@ -81,23 +81,6 @@ class Top48Outputs : public Top48WindowTest {
         }
         return out;
     }
-    // Calls and decides every ready match of the part on show from the slot menu.
-    void playReady() {
-        for (bool again = true; again;) {
-            again = false;
-            for (const auto& s : knockout::top48::top48Board().slotDefs) {
-                const QByteArray name = s.name.toLatin1();
-                SlotLabel* l = label(name.constData());
-                if (l->isFinal() || l->text().trimmed().isEmpty() ||
-                    l->color() != knockout::top48::kReady)
-                    continue;
-                menu(name.constData(), QStringLiteral("Spiel Aufruf Hand !"));
-                if (l->color() != knockout::top48::kCalled) continue;
-                menu(name.constData(), QStringLiteral("Gewinner eintragen"));
-                again = true;
-            }
-        }
-    }
 
     ScriptThenPlay play;
     platform::ScopedReportOutput output;
