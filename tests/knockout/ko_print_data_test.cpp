@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "knockout/engine/player_list_record.h"
 #include "knockout/output/layouts/draw_layouts.h"
+#include "knockout/output/player_text.h"
 #include "knockout/top48/top48_print.h"
 #include "ko_output_fixture.h"
 
@@ -161,6 +163,51 @@ TEST(KoPrintData, CaptionsFollowTheDecidingRow) {
     // Another place in the final's row, another caption.
     b.bracket.setInteger(b.row("R2", "H/un") + 3, "P_Nr", 3);
     EXPECT_EQ(values("un").value(output::layouts::drawCaptionName(1)), "Platz 27+28");
+}
+
+// The player texts of the outputs: the list's row by number in either form, else the bracket
+// row's own text as stored. A row freed by a removal (number 0) names nobody, so that the call
+// marker of a match, whose winner number is 0, still shows.
+TEST(KoPlayerText, SuchEinzForms) {
+    store::Table list(QStringLiteral("Top48Spieler.dbf"), engine::playerListRecord());
+    const struct {
+        int number;
+        const char *name, *club, *district;
+    } rows[] = {
+        {0, "", "", ""},  // freed
+        {7, "Weiß, Käthe", "TTC Süd", "OBB"},
+        {8, "Ohne Verein", "", "BZ3"},
+        {9, "Nur Name", "", ""},
+        {10, "Ohne Bezirk", "SV Nord", ""},
+        {7, "Doppelt", "X", "Y"},  // a second row of a number: the first counts
+    };
+    for (const auto& r : rows) {
+        const int row = list.appendBlank();
+        list.setInteger(row, "LfdNr", r.number);
+        list.setText(row, "Name_a", QString::fromUtf8(r.name));
+        list.setText(row, "Verein_a", QString::fromUtf8(r.club));
+        list.setText(row, "Bezirk_a", QString::fromUtf8(r.district));
+    }
+    const QString stored = QStringLiteral("<Tisch:  5            ");
+    const struct {
+        int number;
+        output::PlayerForm form;
+        const char* text;
+    } cases[] = {
+        {7, output::PlayerForm::Club, "Weiß, Käthe,TTC Süd (OBB)"},
+        {7, output::PlayerForm::Plain, "Weiß, Käthe"},
+        {8, output::PlayerForm::Club, "Ohne Verein (BZ3)"},
+        {9, output::PlayerForm::Club, "Nur Name"},
+        {10, output::PlayerForm::Club, "Ohne Bezirk,SV Nord"},
+        {11, output::PlayerForm::Club, "<Tisch:  5            "},
+        {0, output::PlayerForm::Plain, "<Tisch:  5            "},
+        {-99, output::PlayerForm::Club, "<Tisch:  5            "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(output::suchEinz(&list, c.number, c.form, stored), QString::fromUtf8(c.text))
+            << c.number;
+    }
+    EXPECT_EQ(output::suchEinz(nullptr, 7, output::PlayerForm::Club, stored), stored);
 }
 
 }  // namespace
