@@ -12,6 +12,7 @@
 #include "knockout/engine/engine.h"
 #include "knockout/top48/group_seeding.h"
 #include "knockout/top48/part_captions.h"
+#include "knockout/top48/top48_output.h"
 #include "platform/path_map.h"
 #include "store/session.h"
 
@@ -95,6 +96,8 @@ class Form_Top48 : public QWidget, public KnockoutWindow, public PlayerPickerHos
     void setBar_Code(const QString& value) { barCode_ = value; }
     void showCallDisplay(const QString& playerA, const QString& playerB);
     void hideCallDisplay();
+    // Tests answer the HTML button's save dialog themselves.
+    void setHtmlChooser(HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
 
     // PlayerPickerHost.
     QWidget* hostWindow() override { return this; }
@@ -171,6 +174,7 @@ class Form_Top48 : public QWidget, public KnockoutWindow, public PlayerPickerHos
     void cmdZeitplan();
     void schiriEinzel(const QString& slot);
     void markierungEntfernen(const QString& slot);
+    Top48Tables outputTables();
 
     // The scanner.
     void barcode_aktivieren();
@@ -198,6 +202,7 @@ class Form_Top48 : public QWidget, public KnockoutWindow, public PlayerPickerHos
     std::array<OverrideAnswer, 8> overrides_;
     QString sortTeilnSetzen_;
     QString pickerSlot_;  // the slot the player picker fills
+    HtmlSaveChooser htmlChooser_;
 
     DrawArea* area_ = nullptr;
     QScrollArea* scroll_ = nullptr;

@@ -96,7 +96,8 @@ TEST_F(Top48Scanner, AReadIsTakenWhenTheBoxLosesTheFocus) {
     QApplication::processEvents();
     EXPECT_TRUE(box()->text().isEmpty());
     EXPECT_FALSE(box()->hasFocus());
-    EXPECT_EQ(timer()->interval(), 150);
+    // A Top48 code whose pair is at no table, not ready and not decided: the decoder waits 200 ms.
+    EXPECT_EQ(timer()->interval(), 200);
     // An empty box restarts the polling only while the window owns the scanner.
     for (const bool owner : {true, false}) {
         timer()->stop();

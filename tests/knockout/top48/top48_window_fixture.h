@@ -19,7 +19,9 @@
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/top48/draw_area.h"
+#include "knockout/top48/draw_board.h"
 #include "knockout/top48/form_top48.h"
+#include "knockout/top48/part_paint.h"
 #include "knockout/top48/slot_label.h"
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
@@ -120,6 +122,28 @@ class Top48WindowTest : public ::testing::Test {
         c->setCurrentIndex(i);
         emit c->activated(i);
         QApplication::processEvents();
+    }
+
+    // Calls and decides every match of the part on show that is ready, until none is left,
+    // from the slot menu.
+    int playReady() {
+        int played = 0;
+        for (bool again = true; again;) {
+            again = false;
+            for (const auto& s : knockout::top48::top48Board().slotDefs) {
+                const QByteArray name = s.name.toLatin1();
+                SlotLabel* l = label(name.constData());
+                if (l->isFinal() || l->text().trimmed().isEmpty() ||
+                    l->color() != knockout::top48::kReady)
+                    continue;
+                menu(name.constData(), QStringLiteral("Spiel Aufruf Hand !"));
+                if (l->color() != knockout::top48::kCalled) continue;
+                menu(name.constData(), QStringLiteral("Gewinner eintragen"));
+                ++played;
+                again = true;
+            }
+        }
+        return played;
     }
 
     QString caption(const char* name) const {
