@@ -212,6 +212,36 @@ def back_to_further_page(s):
     raise DriveError("the page has no way back")
 
 
+KNOCKOUT_BUTTONS = ("Cmd_Top24_a_KO", "Cmd_Hpt8_Tro8", "Cmd_Haupt_Trost", "Cmd_Top24_b_KO",
+                    "Cmd_Top48")
+
+
+def ctrl_alt_right_click(s, window, name):
+    c = s.control(window, name, enabled=False)
+    x, y, w, h = c["rect"]
+    s.xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2))
+    s.xdotool("keydown", "ctrl", "keydown", "alt")
+    s.xdotool("click", "3")
+    s.xdotool("keyup", "alt", "keyup", "ctrl")
+
+
+def special_systems(s):
+    """The selector: its hidden picture, and each knock-out button, whose window this version
+    has not got yet, says so."""
+    s.control("erg_uebern", "Cmd_Top48")
+    ctrl_alt_right_click(s, "erg_uebern", "Label1")
+    s.control("erg_uebern", "Image1", enabled=False)
+    s.shot("erg_uebern_auswahl")
+    for button in KNOCKOUT_BUTTONS:
+        s.click("erg_uebern", button)
+        box = s.window("Meldung")
+        if "noch nicht verfügbar" not in box["text"]:
+            raise AssertionError("%s says: %r" % (button, box["text"]))
+        s.click("Meldung", "OK")
+        s.gone("Meldung")
+    s.click("erg_uebern", "Cmd_Beenden")
+
+
 def tour_every_screen(s):
     """Every screen and dialog the menu reaches, opened and left with real input events."""
     visit(s, "Form_Start", "Backup", "backup_ruv", "Cmd_Beenden")
@@ -303,7 +333,8 @@ def tour_every_screen(s):
         s.control("erg_uebern", "Cmd_uebern")
         s.click("erg_uebern", "Cmd_Abbr")
     visit(s, "Form_Start", "Command6", "erg_uebern", follow_up_window)
-    visit(s, "Form_Start", "Cmd_Spezial", "erg_uebern", "Cmd_Beenden", "erg_uebern_spezial")
+    visit(s, "Form_Start", "Cmd_Spezial", "erg_uebern", lambda: special_systems(s),
+          "erg_uebern_spezial")
 
     # The raw table editor: Ctrl+Alt and a right click on the table picture.
     picture = s.control("Form_Start", "sevi1")
