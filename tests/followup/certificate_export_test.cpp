@@ -197,24 +197,39 @@ TEST(AllPlayersCsv, BytesOfTheSinglesPlayersBySexAndSurname) {
                 "nach '__Urkunden_Daten_alle_Spieler.csv' übertragen ?"));
 }
 
+// A file that a mail merge holds open cannot be replaced: a failed rename tells it where open
+// files cannot be replaced, the office program's lock file beside it where they can.
 TEST(AllPlayersCsv, AFileHeldOpenIsReportedAndKept) {
-    TempFolder tmp;
-    const QString display = tmp.file(QStringLiteral("anzeige"));
-    ASSERT_TRUE(QDir().mkpath(display));
-    participants(tmp, {{"Weiß", "Anna", "TTC", "NU1", "w", "Einzel"}});
-    const QString file = display + QStringLiteral("/__Urkunden_Daten_alle_Spieler.csv");
-    writeFile(file, "old");
-    shell::DisplayIo io;
-    io.write = [](const QString&, const QByteArray&) { return shell::WriteOutcome::AccessDenied; };
-    const followup::AllPlayersCsv csv = followup::writeAllPlayersCsv(tmp.folder(), display, io);
-    EXPECT_FALSE(csv.outcome.done);
-    ASSERT_EQ(csv.outcome.messages.size(), 1u);
-    EXPECT_EQ(csv.outcome.messages[0].text,
-              file + s("\nist schon geöffnet !!  Kann somit nicht überschrieben werden.\n\n"
-                       "Vermutlich durch Serienbrief von WORD. Bitte dort Datei schließen u. "
-                       "Vorgang wiederhohlen."));
-    EXPECT_EQ(csv.outcome.messages[0].icon, platform::Icon::Stop);
-    EXPECT_EQ(readFile(file), QByteArray("old"));
+    const struct {
+        const char* lockFile;  // nullptr: the write itself is refused
+    } cases[] = {{nullptr},
+                 {".~lock.__Urkunden_Daten_alle_Spieler.csv#"},
+                 {"~$Urkunden_Daten_alle_Spieler.csv"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lockFile ? c.lockFile : "refused write");
+        TempFolder tmp;
+        const QString display = tmp.file(QStringLiteral("anzeige"));
+        ASSERT_TRUE(QDir().mkpath(display));
+        participants(tmp, {{"Weiß", "Anna", "TTC", "NU1", "w", "Einzel"}});
+        const QString file = display + QStringLiteral("/__Urkunden_Daten_alle_Spieler.csv");
+        writeFile(file, "old");
+        shell::DisplayIo io;
+        if (c.lockFile)
+            writeFile(display + u'/' + QString::fromUtf8(c.lockFile), "");
+        else
+            io.write = [](const QString&, const QByteArray&) {
+                return shell::WriteOutcome::AccessDenied;
+            };
+        const followup::AllPlayersCsv csv = followup::writeAllPlayersCsv(tmp.folder(), display, io);
+        EXPECT_FALSE(csv.outcome.done);
+        ASSERT_EQ(csv.outcome.messages.size(), 1u);
+        EXPECT_EQ(csv.outcome.messages[0].text,
+                  file + s("\nist schon geöffnet !!  Kann somit nicht überschrieben werden.\n\n"
+                           "Vermutlich durch Serienbrief von WORD. Bitte dort Datei schließen u. "
+                           "Vorgang wiederhohlen."));
+        EXPECT_EQ(csv.outcome.messages[0].icon, platform::Icon::Stop);
+        EXPECT_EQ(readFile(file), QByteArray("old"));
+    }
 }
 
 }  // namespace
