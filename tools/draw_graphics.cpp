@@ -357,6 +357,25 @@ QImage underConstruction() {
     return img;
 }
 
+// The sex choice of the TOP pages: the male sign beside the first option, the female sign
+// beside the second.
+QImage duoPicture() {
+    QImage img = canvas(28, 48);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(30, 70, 200), 2.5));
+    p.drawEllipse(QPointF(11, 15), 6, 6);
+    p.drawLine(QPointF(15.5, 10.5), QPointF(22, 4));
+    p.drawLine(QPointF(22, 4), QPointF(16, 4));
+    p.drawLine(QPointF(22, 4), QPointF(22, 10));
+    p.setPen(QPen(QColor(210, 40, 60), 2.5));
+    p.drawEllipse(QPointF(14, 31), 6, 6);
+    p.drawLine(QPointF(14, 37), QPointF(14, 46));
+    p.drawLine(QPointF(10, 42), QPointF(18, 42));
+    return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -378,5 +397,6 @@ int main(int argc, char** argv) {
     ok = saveGif(scoreDialogTop(), out + QStringLiteral("/eergebn_oben.gif")) && ok;
     ok = saveGif(scoreDialogBottom(), out + QStringLiteral("/eergebn_unten.gif")) && ok;
     ok = saveGif(underConstruction(), out + QStringLiteral("/underconstruction00002.gif")) && ok;
+    ok = saveGif(duoPicture(), out + QStringLiteral("/duo.gif")) && ok;
     return ok ? 0 : 1;
 }

@@ -7,9 +7,11 @@
 #include "federation/new_tournament_import.h"
 #include "federation/participant_update.h"
 #include "federation/rating_list.h"
+#include "followup/knockout_openers.h"
 #include "groupstage/info_form.h"
 #include "knockout/common/score_help.h"
 #include "knockout/engine/table_occupancy.h"
+#include "knockout/top48/form_top48.h"
 #include "participants/print_dialog_excel.h"
 #include "participants/print_dialog_sheet.h"
 #include "platform/outcome.h"
@@ -57,6 +59,14 @@ void wireProgramActions() {
     knockout::setScoreHelp([](QWidget* dialog) {
         groupstage::InfoForm help(dialog);
         help.exec();
+    });
+}
+
+void wireProgramActions(const store::WorkFolder& work) {
+    wireProgramActions();
+    // The special-systems selector opens the knock-out windows by their window names.
+    followup::setKnockoutOpener(QLatin1String(followup::kWindowTop48), [work]() -> QWidget* {
+        return knockout::top48::Form_Top48::open(work);
     });
 }
 

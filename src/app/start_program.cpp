@@ -62,8 +62,8 @@ void startUp(const StartEnvironment& env) {
     platform::flags() = platform::ProgramFlags{};
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     platform::installFonts();
-    wireProgramActions();
     const store::WorkFolder work(env.workDir);
+    wireProgramActions(work);
     createStartTables(work);
     structurPruef(work, QStringLiteral("START"));
     refreshDisplayFolder(work,

@@ -23,6 +23,19 @@ namespace {
 
 constexpr QSize kPreferredSize(1180, 860);
 
+// The message service in place at each message, not the one at the window's opening.
+class CurrentMessages : public platform::Messages {
+  public:
+    platform::Answer present(const platform::Message& message) override {
+        return platform::messages().present(message);
+    }
+};
+
+platform::Messages& currentMessages() {
+    static CurrentMessages service;
+    return service;
+}
+
 }  // namespace
 
 erg_uebern::erg_uebern(const store::WorkFolder& work, const QString& argument, QWidget* parent,
@@ -30,6 +43,7 @@ erg_uebern::erg_uebern(const store::WorkFolder& work, const QString& argument, Q
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       work_(work),
       session_(work),
+      topContext_{work, topMarks_, currentMessages(), QDate::currentDate(), displayDir},
       special_(argument.startsWith(QLatin1String("Spezial"))) {
     setObjectName(QLatin1String(kFormName));
     setWindowTitle(QStringLiteral("Ergebnissübernahme aus Vorrunde."));
@@ -62,7 +76,7 @@ erg_uebern::erg_uebern(const store::WorkFolder& work, const QString& argument, Q
         pages_->setCurrentWidget(page2_);
     });
     connect(page2_, &CarryPage::backRequested, this, [this] { pages_->setCurrentWidget(page1_); });
-    page3_ = new SpecialPage(pages_);
+    page3_ = new SpecialPage(topContext_, pages_);
     connect(page3_, &SpecialPage::closeRequested, this, [this] {
         session_.closeAll();
         close();

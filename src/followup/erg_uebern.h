@@ -4,6 +4,8 @@
 #include <QWidget>
 
 #include "followup/game_list_panel.h"
+#include "followup/top/evaluation_marks.h"
+#include "followup/top/top_context.h"
 #include "platform/path_map.h"
 #include "store/session.h"
 #include "store/work_folder.h"
@@ -48,6 +50,8 @@ class erg_uebern : public QWidget {
     CarryPage* carryPage() const { return page2_; }
     SpecialPage* specialPage() const { return page3_; }
     SpecialSelector* selector() const { return selector_; }
+    // What the TOP pages work with; its evaluation marks are the window's tt_Array.
+    TopContext& topContext() { return topContext_; }
 
     // Where "Rundenfolge änderm." opens the round-order dialog.
     void setRoundOrderDialog(GameListPanel::RoundOrderDialog dialog);
@@ -58,6 +62,8 @@ class erg_uebern : public QWidget {
   private:
     store::WorkFolder work_;
     store::Session session_;
+    EvaluationMarks topMarks_;
+    TopContext topContext_;
     bool special_ = false;
     QStackedWidget* pages_ = nullptr;
     FollowUpPage* page1_ = nullptr;

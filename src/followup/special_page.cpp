@@ -1,30 +1,61 @@
 #include "followup/special_page.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "followup/top/top_page.h"
+#include "followup/top/top_page_def.h"
 #include "platform/named_button.h"
 
 namespace followup {
 
-SpecialPage::SpecialPage(QWidget* parent) : QWidget(parent) {
+int innerPageOf(TopSystem system) {
+    switch (system) {
+        case TopSystem::Top16_8_8:
+            return 1;
+        case TopSystem::Top16Spezial:
+            return 2;
+        case TopSystem::Top24:
+            return 3;
+        case TopSystem::Top24Gesamt:
+            return 4;
+        case TopSystem::Top16_4_8_4:
+            return 5;
+        case TopSystem::Top12_6_6:
+            return 6;
+        case TopSystem::Top24B_17_24:
+            break;
+    }
+    return -1;
+}
+
+SpecialPage::SpecialPage(TopContext& ctx, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Page3"));
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    heading_ = new QLabel(this);
-    heading_->setObjectName(QStringLiteral("Lbl_TOP_System"));
+    indicator_ = new QFrame(this);
+    indicator_->setObjectName(QStringLiteral("Shape_Top_xy"));
+    indicator_->setFrameShape(QFrame::Box);
+    indicator_->setLineWidth(3);
+    auto* framed = new QHBoxLayout(indicator_);
+    framed->setContentsMargins(8, 2, 8, 2);
+    heading_ = new QLabel(QStringLiteral("TOP 24 System"), indicator_);
+    heading_->setObjectName(QStringLiteral("Lbl_Top_xy"));
     QFont big = heading_->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     heading_->setFont(big);
     heading_->hide();
+    framed->addWidget(heading_);
+    indicator_->hide();
     auto* end = platform::namedButton(this, "Cmd_Beenden", QStringLiteral("BEENDEN"), {},
                                       platform::AutoDefault::Off);
     connect(end, &QPushButton::clicked, this, &SpecialPage::closeRequested);
-    top->addWidget(heading_);
+    top->addWidget(indicator_);
     top->addStretch();
     top->addWidget(end);
     root->addLayout(top);
@@ -41,8 +72,33 @@ SpecialPage::SpecialPage(QWidget* parent) : QWidget(parent) {
         page->setWindowTitle(QString::fromUtf8(caption));
         inner_->addWidget(page);
     }
+    for (TopSystem system : {TopSystem::Top16Spezial, TopSystem::Top24, TopSystem::Top24Gesamt}) {
+        QWidget* holder = inner_->widget(innerPageOf(system));
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new TopPage(systemDef(system), ctx, holder));
+    }
     inner_->setCurrentIndex(0);
     root->addWidget(inner_, 1);
+}
+
+TopPage* SpecialPage::page(TopSystem system) const {
+    const int index = innerPageOf(system);
+    if (index < 0) return nullptr;
+    for (TopPage* p : inner_->widget(index)->findChildren<TopPage*>()) {
+        if (p->system().id == system) return p;
+    }
+    return nullptr;
+}
+
+void SpecialPage::showSystem(TopSystem system, const QString& indicatorCaption) {
+    TopPage* target = page(system);
+    if (!target) return;
+    heading_->setText(indicatorCaption);
+    heading_->show();
+    indicator_->show();
+    inner_->setCurrentIndex(innerPageOf(system));
+    target->selectorOpened();
 }
 
 }  // namespace followup

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -19,6 +20,7 @@
 #include "followup/follow_up_page.h"
 #include "followup/group_wahl.h"
 #include "followup/special_page.h"
+#include "followup/top/top_page.h"
 #include "followup_fixture.h"
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
@@ -187,6 +189,48 @@ TEST_F(Window, SpecialModeShowsTheFrameOfTheSpecialSystems) {
     click(end);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->session().isOpen(QStringLiteral("tt_alle")));
+}
+
+TEST_F(Window, TheSelectorBringsATopPageToTheFront) {
+    f.prelim(QStringLiteral("HA"), 4, 100);
+    const struct {
+        followup::TopSystem system;
+        const char* caption;
+        int innerPage;
+        const char* container;
+    } systems[] = {
+        {followup::TopSystem::Top16Spezial, "TOP 16  Spezial", 2, "Cont_T16s"},
+        {followup::TopSystem::Top24, "TOP 24", 3, "Cont_T24"},
+        {followup::TopSystem::Top24Gesamt, "TOP 24 alle", 4, "Cont_T24"},
+    };
+    for (const auto& s : systems) {
+        open(QStringLiteral("Spezial"));
+        followup::SpecialPage* special = window->specialPage();
+        followup::TopPage* page = special->page(s.system);
+        ASSERT_NE(page, nullptr) << s.caption;
+        EXPECT_EQ(page->parentWidget(), special->innerFrame()->widget(s.innerPage)) << s.caption;
+        ASSERT_NE(page->findChild<QWidget*>(QLatin1String(s.container)), nullptr) << s.caption;
+        // A class was chosen before: the selector's click of the male option empties it.
+        page->findChild<QWidget*>(QStringLiteral("Option_AK"))
+            ->findChild<QRadioButton*>(QStringLiteral("Option5"))
+            ->click();
+        ASSERT_EQ(page->findChild<QLineEdit*>(QStringLiteral("Txt_Disziplin"))->text(),
+                  QStringLiteral("Jungen U15"));
+        special->showSystem(s.system, QString::fromUtf8(s.caption));
+        QApplication::processEvents();
+        EXPECT_EQ(special->innerFrame()->currentIndex(), s.innerPage) << s.caption;
+        EXPECT_TRUE(special->heading()->isVisible()) << s.caption;
+        EXPECT_EQ(special->heading()->objectName(), QStringLiteral("Lbl_Top_xy"));
+        EXPECT_EQ(special->heading()->text(), QString::fromUtf8(s.caption));
+        EXPECT_TRUE(special->findChild<QWidget*>(QStringLiteral("Shape_Top_xy"))->isVisible());
+        EXPECT_EQ(page->findChild<QLineEdit*>(QStringLiteral("Txt_Disziplin"))->text(), QString());
+        EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("Option_AK"))
+                      ->findChild<QRadioButton*>(QStringLiteral("Option7"))
+                      ->text(),
+                  QStringLiteral("Herren"));
+        EXPECT_EQ(page->state().boxes[4], QString()) << "the proposed names are gone";
+        window.reset();
+    }
 }
 
 TEST_F(Window, NoGroupsGiveANoticeThatAClickHides) {

@@ -39,6 +39,7 @@
 #include "knockout/discipline_fixture.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
+#include "knockout/top48/form_top48.h"
 #include "participants/age_class_rename_dialog.h"
 #include "participants/chosen_fields_dialog.h"
 #include "participants/participant_actions.h"
@@ -251,5 +252,21 @@ TEST_F(Windows, FollowUpWindowFits) {
         window->carryPage()->chooseNewGroup(0);
         window->carryPage()->findChild<QWidget*>(QStringLiteral("Container_info"))->show();
         check(window, mode.isEmpty() ? "follow-up window" : "follow-up window, special systems");
+    }
+}
+
+TEST_F(Windows, Top48WindowFits) {
+    session.closeAll();
+    listGroupJ15();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    for (const bool panels : {false, true}) {
+        auto* window = new knockout::top48::Form_Top48(
+            tournament.folder(), &prompts, tournament.tmp.file(QStringLiteral("anzeige")));
+        // The group panel and the info panel open over the draw.
+        if (panels) {
+            window->findChild<QWidget*>(QStringLiteral("Cont1_m"))->show();
+            window->findChild<QWidget*>(QStringLiteral("Cont_Info1"))->show();
+        }
+        check(window, panels ? "Top48 window with its panels" : "Top48 window");
     }
 }

@@ -1,0 +1,487 @@
+#include "knockout/top48/form_top48.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "followup/group_wahl.h"
+#include "knockout/common/tisch48_belegung.h"
+#include "knockout/common/window_prompts.h"
+#include "knockout/engine/player_list_record.h"
+#include "knockout/engine/table_occupancy.h"
+#include "knockout/engine/top48_layout.h"
+#include "knockout/engine/top48_new_draw.h"
+#include "knockout/engine/top48_work_tables.h"
+#include "knockout/top48/click_area.h"
+#include "knockout/top48/command_bar.h"
+#include "knockout/top48/draw_area.h"
+#include "knockout/top48/group_panel.h"
+#include "platform/messages.h"
+#include "platform/program_flags.h"
+#include "platform/screen_fit.h"
+#include "platform/screen_registry.h"
+#include "shell/display_feed.h"
+#include "store/store_error.h"
+
+namespace knockout::top48 {
+
+using engine::kTop48;
+using engine::kTop48Spieler;
+using engine::kTop48Tisch;
+using engine::kTop48Zettel;
+
+namespace {
+
+constexpr QSize kWindowSize(1000, 852);
+const QColor kMenOptions(255, 255, 0);
+const QColor kWomenOptions(255, 128, 64);
+
+QString alias(const char* table) {
+    return store::Session::aliasOf(QLatin1String(table));
+}
+
+void colourFrame(QFrame* f, const QColor& c) {
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, c);
+    f->setPalette(p);
+}
+
+}  // namespace
+
+Form_Top48::Form_Top48(const store::WorkFolder& work, engine::Prompts* prompts,
+                       const QString& displayDir)
+    : QWidget(nullptr, Qt::Window),
+      work_(work),
+      displayDir_(displayDir),
+      session_(work),
+      ownPrompts_(prompts ? nullptr : std::make_unique<WindowPrompts>(this)),
+      prompts_(prompts ? prompts : ownPrompts_.get()) {
+    setObjectName(QStringLiteral("Form_Top48"));
+    setWindowTitle(QStringLiteral("Spezielles TOP 48  KO-System"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setMaximumSize(1000, 860);
+    platform::screens().add(this);
+    load();
+    buildControls();
+    // Init: the window's size, the men's places 1-24 on show, the result labels guarded while no
+    // draw exists.
+    resize(kWindowSize);
+    chooseHalf(Half::Upper);
+    area_->setResultsReachable(top48Exists());
+}
+
+Form_Top48::~Form_Top48() {
+    session_.closeAll();
+}
+
+Form_Top48* Form_Top48::open(const store::WorkFolder& work) {
+    auto* w = new Form_Top48(work);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    platform::fitOnScreen(w, kWindowSize);
+    w->show();
+    if (platform::flags().Tisch_Show) Tisch48_Belegung::open(work, QStringLiteral("Top48"));
+    w->activateWindow();
+    w->dummy_->setFocus();
+    return w;
+}
+
+// Load.
+
+void Form_Top48::load() {
+    session_.closeAll();
+    const auto path = [this](const char* name) { return work_.tablePath(QLatin1String(name)); };
+    engine::blankTop48Tisch(path(kTop48Tisch)).save();
+    store::Table(path(kTop48Zettel), engine::top48ZettelRecord()).save();
+    openPlayerList();
+    if (work_.tableExists(QLatin1String(kTop48))) {
+        engine::NewDraw d = engine::ko_feld_neu(session_);
+        if (d.outcome == engine::NewDraw::Outcome::Refused && prompts_->confirm(d.question))
+            d = engine::ko_feld_neu(session_, engine::Rebuild::OperatorSaidYes);
+        if (d.outcome == engine::NewDraw::Outcome::Built) {
+            top48Changed_ = spiChanged_ = true;
+            openPlayerList();
+        }
+    }
+    rebuildOccupancy();
+}
+
+void Form_Top48::openPlayerList() {
+    const QString name = QLatin1String(kTop48Spieler);
+    if (session_.isOpen(alias(kTop48Spieler))) return;
+    if (!work_.tableExists(name)) {
+        session_.create(name, engine::playerListRecord());
+        return;
+    }
+    QString problem;
+    try {
+        const store::Table t = store::Table::load(work_.tablePath(name));
+        if (t.headerSize() < store::Table::headerSize(engine::playerListRecord().size()))
+            problem = QStringLiteral("Die Tabelle „%1“ hat einen älteren Aufbau.").arg(name);
+    } catch (const store::StoreError& e) {
+        problem = QStringLiteral("Die Tabelle „%1“ kann nicht gelesen werden:\n%2")
+                      .arg(name, e.message());
+    }
+    if (problem.isEmpty()) {
+        session_.open(name);
+        return;
+    }
+    // The old rows' numbers would no longer match the draw; they go only on the operator's yes.
+    const engine::Question q{problem + QStringLiteral("\n\nSpielerliste neu anlegen ?\n(Die "
+                                                      "bisherigen Einträge gehen verloren.)"),
+                             QStringLiteral("ACHTUNG:"), true};
+    if (prompts_->confirm(q)) {
+        session_.create(name, engine::playerListRecord());
+        spiChanged_ = true;
+    }
+}
+
+void Form_Top48::rebuildOccupancy() {
+    try {
+        session_.open(QLatin1String(kTop48Tisch));
+        engine::clearOccupancy(session_.get(alias(kTop48Tisch)));
+        if (session_.isOpen(alias(kTop48))) engine::tischbelTop48Neu(session_);
+        session_.get(alias(kTop48Tisch)).save();
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+}
+
+// The controls.
+
+void Form_Top48::buildControls() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(4);
+    column->addWidget(buildTopBar());
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("Zeichnung"));
+    area_ = new DrawArea;
+    scroll_->setWidget(area_);
+    scroll_->setMinimumSize(300, 200);
+    column->addWidget(scroll_, 1);
+    connect(area_, &DrawArea::slotRightClicked, this, &Form_Top48::menu_rc);
+    connect(area_, &DrawArea::slotDropped, this, &Form_Top48::drag_label_label);
+    connect(area_, &DrawArea::resultDoubleClicked, this, &Form_Top48::t48_ergebn_korr);
+
+    const CommandBar::Actions actions{
+        {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
+        {QStringLiteral("Cmd_Plaetze"), [this] { cmdPlaetze(); }},
+        {QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); }},
+        {QStringLiteral("Cmd_Htlm"), [this] { cmdHtml(); }},
+        {QStringLiteral("Cmd_Excel"), [this] { cmdExcel(); }},
+        {QStringLiteral("Cmd_Beenden"), [this] { cmdBeenden(); }},
+        {QStringLiteral("Cmd_Clear"), [this] { cmdClear(); }},
+        {QStringLiteral("Cmd_Gruppen"), [this] { cmdGruppen(); }},
+        {QStringLiteral("Cmd_Zeitplan"), [this] { cmdZeitplan(); }},
+        {QStringLiteral("Cmd_Info"), [this] { cmdInfo(); }},
+        {QStringLiteral("Cmd_BarCode"), [this] { cmdBarCode(); }},
+    };
+    commands_ = new CommandBar(actions, this);
+    column->addWidget(commands_);
+
+    groups_ = new GroupPanel(this);
+    groups_->setGroups(followup::aWahl().empty() ? followup::buildAWahl(work_) : followup::aWahl());
+    groups_->move(12, 70);
+    groups_->adjustSize();
+    groups_->hide();
+    connect(groups_, &GroupPanel::chosen, this, &Form_Top48::chooseGroup);
+    connect(groups_, &GroupPanel::placesRequested, this, &Form_Top48::showGroupPlaces);
+    buildInfoPanel();
+
+    // Takes the focus where no visible control should get keystrokes.
+    dummy_ = new QPushButton(QStringLiteral("Dummy"), this);
+    dummy_->setObjectName(QStringLiteral("Dummy"));
+    dummy_->setFixedSize(0, 0);
+    dummy_->setAutoDefault(false);
+    dummy_->move(0, 0);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer_BarCode"));
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &Form_Top48::timerTick);
+}
+
+QWidget* Form_Top48::buildTopBar() {
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    heading_ = new QLabel(QStringLiteral(" TOP 48   "), bar);
+    heading_->setObjectName(QStringLiteral("Ueberschrift"));
+    QFont f = heading_->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    heading_->setFont(f);
+    row->addWidget(heading_);
+
+    sexOptions_ = new QFrame(bar);
+    sexOptions_->setObjectName(QStringLiteral("Option_M_W"));
+    sexOptions_->setAutoFillBackground(true);
+    auto* sexRow = new QHBoxLayout(sexOptions_);
+    sexRow->setContentsMargins(4, 2, 4, 2);
+    men_ = new QRadioButton(sexOptions_);
+    men_->setObjectName(QStringLiteral("Option1"));
+    women_ = new QRadioButton(sexOptions_);
+    women_->setObjectName(QStringLiteral("Option2"));
+    auto* man = new ClickArea(QStringLiteral("Shape_man"), QStringLiteral("♂"), sexOptions_);
+    auto* fem = new ClickArea(QStringLiteral("Shape_fem"), QStringLiteral("♀"), sexOptions_);
+    for (ClickArea* c : {man, fem}) {
+        QFont big = c->font();
+        big.setPointSize(16);
+        c->setFont(big);
+    }
+    sexRow->addWidget(men_);
+    sexRow->addWidget(man);
+    sexRow->addWidget(women_);
+    sexRow->addWidget(fem);
+    men_->setChecked(true);
+    connect(men_, &QRadioButton::clicked, this, [this] { chooseSex(Sex::Men); });
+    connect(women_, &QRadioButton::clicked, this, [this] { chooseSex(Sex::Women); });
+    connect(man, &ClickArea::clicked, this, [this] { chooseSex(Sex::Men); });
+    connect(fem, &ClickArea::clicked, this, [this] { chooseSex(Sex::Women); });
+    row->addWidget(sexOptions_);
+
+    halfOptions_ = new QFrame(bar);
+    halfOptions_->setObjectName(QStringLiteral("Option_ob_un"));
+    halfOptions_->setAutoFillBackground(true);
+    auto* halfRow = new QHBoxLayout(halfOptions_);
+    halfRow->setContentsMargins(4, 2, 4, 2);
+    upper_ = new QRadioButton(QStringLiteral(" 1 -24"), halfOptions_);
+    upper_->setObjectName(QStringLiteral("Option1"));
+    lower_ = new QRadioButton(QStringLiteral("25-48"), halfOptions_);
+    lower_->setObjectName(QStringLiteral("Option2"));
+    halfRow->addWidget(upper_);
+    halfRow->addWidget(lower_);
+    upper_->setChecked(true);
+    connect(upper_, &QRadioButton::clicked, this, [this] { chooseHalf(Half::Upper); });
+    connect(lower_, &QRadioButton::clicked, this, [this] { chooseHalf(Half::Lower); });
+    row->addWidget(halfOptions_);
+    colourForSex();
+
+    buildScannerBox(bar);
+    row->addStretch(1);
+    return bar;
+}
+
+void Form_Top48::buildInfoPanel() {
+    info_ = new QFrame(this);
+    info_->setObjectName(QStringLiteral("Cont_Info1"));
+    info_->setFrameShape(QFrame::Box);
+    info_->setAutoFillBackground(true);
+    auto* col = new QVBoxLayout(info_);
+    auto* menuBox = new QFrame(info_);
+    menuBox->setFrameShape(QFrame::Box);
+    auto* menuCol = new QVBoxLayout(menuBox);
+    menuCol->addWidget(new QLabel(QStringLiteral("Menü aufrufen:"), menuBox));
+    menuCol->addWidget(
+        new QLabel(QStringLiteral("Mit Click der rechten Maustaste auf den Namen."), menuBox));
+    col->addWidget(menuBox);
+    col->addWidget(
+        new QLabel(QStringLiteral("Teilnehmer verschieben (1.Runde) per Drag/Drop"), info_));
+    col->addWidget(new QLabel(QStringLiteral("          Click-TT Upload-Datei erstellen -->        "
+                                             "         im  \"KO <-> RUV Zwischenprogramm\"  -->  "
+                                             "ganz unten !"),
+                              info_));
+    auto* off = new QPushButton(QStringLiteral("Info ausblenden."), info_);
+    off->setObjectName(QStringLiteral("Cmd_Info_Aus"));
+    col->addWidget(off);
+    connect(off, &QPushButton::clicked, info_, &QWidget::hide);
+    info_->move(40, 90);
+    info_->adjustSize();
+    info_->hide();
+}
+
+void Form_Top48::colourForSex() {
+    const QColor c = part_.sex == Sex::Men ? kMenOptions : kWomenOptions;
+    colourFrame(sexOptions_, c);
+    colourFrame(halfOptions_, c);
+}
+
+// The part on show.
+
+void Form_Top48::chooseSex(Sex sex) {
+    part_.sex = sex;
+    showPartOptions();
+    colourForSex();
+    groups_->reset(sex == Sex::Women);
+    chooseHalf(part_.half);
+}
+
+void Form_Top48::chooseHalf(Half half) {
+    wechsel_1_48(part_.sex, half);
+    part_.half = half;
+    showPartOptions();
+    feld_anzeigen();
+    endPause();
+}
+
+void Form_Top48::showPartOptions() {
+    (part_.sex == Sex::Men ? men_ : women_)->setChecked(true);
+    (part_.half == Half::Upper ? upper_ : lower_)->setChecked(true);
+}
+
+void Form_Top48::wechsel_1_48(Sex sex, Half half) {
+    area_->setCaptions(partCaptions(half));
+    filter_ = Part{sex, half}.filter();
+}
+
+void Form_Top48::selectPartition(const TablePartition& p) {
+    part_.sex = p.mainDraw() ? Sex::Men : Sex::Women;
+    showPartOptions();
+    colourForSex();
+    groups_->reset(part_.sex == Sex::Women);
+    chooseHalf(p.halfOption() == 1 ? Half::Upper : Half::Lower);
+}
+
+// The repaint.
+
+void Form_Top48::feld_anzeigen() {
+    area_->resetLinesAndResults();
+    const auto p = shownPartition();
+    if (p) area_->paint(paintPart(*bracket(), *p));
+    copyToDisplay();
+}
+
+void Form_Top48::copyToDisplay() {
+    auto* ext =
+        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
+    if (!ext) return;  // the flags stay set until the display copy is there
+    const auto copy = [ext](bool& flag, const char* table) {
+        if (!flag) return;
+        ext->dx_Gruppe = QLatin1String(table);
+        try {
+            ext->Gruppe_Speichern();
+        } catch (const store::StoreError&) {
+            // The display copy is a convenience for the hall; the draw goes on without it.
+        }
+        flag = false;
+    };
+    copy(top48Changed_, kTop48);
+    copy(spiChanged_, kTop48Spieler);
+}
+
+// The tables and the engine.
+
+store::Table* Form_Top48::bracket() {
+    return session_.find(alias(kTop48));
+}
+
+store::Table* Form_Top48::occupancy() {
+    if (!session_.isOpen(alias(kTop48Tisch))) {
+        try {
+            if (!work_.tableExists(QLatin1String(kTop48Tisch)))
+                engine::blankTop48Tisch(work_.tablePath(QLatin1String(kTop48Tisch))).save();
+            session_.open(QLatin1String(kTop48Tisch));
+        } catch (const store::StoreError& e) {
+            platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
+                                      platform::Icon::Stop);
+            return nullptr;
+        }
+    }
+    return session_.find(alias(kTop48Tisch));
+}
+
+store::Table* Form_Top48::players() {
+    return session_.find(alias(kTop48Spieler));
+}
+
+bool Form_Top48::top48Exists() const {
+    return work_.tableExists(QLatin1String(kTop48));
+}
+
+std::optional<engine::PartitionRef> Form_Top48::shownPartition() {
+    store::Table* t = bracket();
+    if (!t) return std::nullopt;
+    const engine::FoundPartition f = engine::findPartition(*t, engine::top48System(), part_.key());
+    return f.ref;
+}
+
+std::unique_ptr<engine::Engine> Form_Top48::engine() {
+    return engine(players(), &registry_);
+}
+
+std::unique_ptr<engine::Engine> Form_Top48::engine(store::Table* playerTable,
+                                                   const engine::PlayerRegistry* registry) {
+    store::Table* b = bracket();
+    store::Table* o = occupancy();
+    if (!b || !o) return nullptr;
+    return std::make_unique<engine::Engine>(
+        engine::top48System(), engine::EngineTables{b, o, playerTable, engine::kTop48Tables, {}},
+        registry, *prompts_, [] { return QDateTime::currentDateTime(); });
+}
+
+void Form_Top48::apply(const engine::OpResult& r) {
+    try {
+        if (r.bracketChanged && bracket()) bracket()->save();
+        if (r.playersChanged && players()) players()->save();
+        if (r.occupancyChanged && occupancy()) occupancy()->save();
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+    top48Changed_ |= r.bracketChanged;
+    spiChanged_ |= r.playersChanged;
+    if (r.occupancyChanged) refreshTableWindow();
+    if (!r.refusal.isEmpty()) platform::messages().tell(r.refusal, QString(), platform::Icon::Stop);
+    feld_anzeigen();
+}
+
+void Form_Top48::refreshTableWindow() {
+    if (Tisch48_Belegung* w = Tisch48_Belegung::instance()) w->refresh();
+    if (dummy_) dummy_->setFocus();
+}
+
+bool Form_Top48::ensureDraw() {
+    if (top48Exists() && bracket()) return true;
+    engine::NewDraw d = engine::ko_feld_neu(session_);
+    if (d.outcome == engine::NewDraw::Outcome::Refused && prompts_->confirm(d.question))
+        d = engine::ko_feld_neu(session_, engine::Rebuild::OperatorSaidYes);
+    if (d.outcome == engine::NewDraw::Outcome::Refused) return false;
+    top48Changed_ |= d.top48Changed;
+    spiChanged_ |= d.top48SpielerChanged;
+    // The draw closed the window's tables to build; the player list and occupancy come back.
+    openPlayerList();
+    occupancy();
+    if (d.outcome == engine::NewDraw::Outcome::Built) {
+        area_->setResultsReachable(true);
+        refreshTableWindow();
+    }
+    return bracket() != nullptr;
+}
+
+// Events.
+
+bool Form_Top48::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        platform::flags().claimScanner(platform::ScannerOwner::Top48);
+        platform::flags().BCode_Pause = false;
+        if (barCode48Aktiv_ && !barCode8Pause_ && barCodeValue_.isEmpty()) armTimer(150);
+    }
+    return QWidget::event(e);
+}
+
+void Form_Top48::mousePressEvent(QMouseEvent* e) {
+    platform::flags().BCode_Pause = false;
+    QWidget::mousePressEvent(e);
+}
+
+void Form_Top48::closeEvent(QCloseEvent* e) {
+    timer_->stop();
+    session_.closeAll();
+    platform::flags().releaseScanner(platform::ScannerOwner::Top48);
+    QWidget::closeEvent(e);
+}
+
+void Form_Top48::cmdBeenden() {
+    session_.closeAll();
+    platform::screens().release(QLatin1String(kTischanzeige48Spezial));
+    close();
+}
+
+}  // namespace knockout::top48

@@ -1,0 +1,238 @@
+// The command bar of the Top48 window.
+#include <QCursor>
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+
+#include "knockout/common/tisch48_belegung.h"
+#include "knockout/engine/table_occupancy.h"
+#include "knockout/engine/top48_layout.h"
+#include "knockout/engine/top48_work_tables.h"
+#include "knockout/top48/command_bar.h"
+#include "knockout/top48/draw_area.h"
+#include "knockout/top48/form_top48.h"
+#include "knockout/top48/group_panel.h"
+#include "knockout/top48/layouts/top48_plaetze.h"
+#include "knockout/top48/places_list.h"
+#include "knockout/top48/slot_label.h"
+#include "platform/messages.h"
+#include "platform/not_available.h"
+#include "platform/report_engine.h"
+#include "platform/report_output.h"
+#include "platform/report_table_rows.h"
+#include "platform/spreadsheet_export.h"
+#include "shell/display_feed.h"
+#include "store/store_error.h"
+
+namespace knockout::top48 {
+
+using engine::kTop48;
+using engine::kTop48Spieler;
+using engine::kTop48Tisch;
+
+namespace {
+
+QString captionOf(const char* member) {
+    for (const CommandDef& d : commandDefs())
+        if (QLatin1String(d.member) == QLatin1String(member)) return QString::fromUtf8(d.caption);
+    return QString::fromLatin1(member);
+}
+
+// A popup at the mouse; the text of the entry chosen, empty when it closed without a choice.
+QString popupChoice(QWidget* owner, const QStringList& entries) {
+    QMenu menu(owner);
+    menu.setObjectName(QStringLiteral("Menu_Auswahl"));
+    for (const QString& e : entries) {
+        if (e.isEmpty())
+            menu.addSeparator();
+        else
+            menu.addAction(e);
+    }
+    const QAction* picked = menu.exec(QCursor::pos());
+    return picked ? picked->text() : QString();
+}
+
+}  // namespace
+
+// The outputs and the schedule come with their own programs; until one is wired here its
+// button says that it is not there yet.
+
+void Form_Top48::cmdSchiriZettel() {
+    info_->hide();
+    platform::tellNotAvailable(captionOf("Cmd_Schiri_Zettel"));
+}
+
+void Form_Top48::cmdDrucken() {
+    info_->hide();
+    if (!bracket()) return;
+    platform::tellNotAvailable(captionOf("Cmd_Drucken"));
+}
+
+void Form_Top48::cmdHtml() {
+    info_->hide();
+    if (!bracket()) return;
+    platform::tellNotAvailable(captionOf("Cmd_Htlm"));
+}
+
+void Form_Top48::cmdExcel() {
+    info_->hide();
+    if (!bracket()) return;
+    platform::tellNotAvailable(captionOf("Cmd_Excel"));
+}
+
+void Form_Top48::cmdZeitplan() {
+    info_->hide();
+    platform::tellNotAvailable(captionOf("Cmd_Zeitplan"));
+}
+
+void Form_Top48::schiriEinzel(const QString&) {
+    platform::tellNotAvailable(QStringLiteral("Direkt drucken"));
+}
+
+void Form_Top48::markierungEntfernen(const QString&) {
+    platform::tellNotAvailable(QStringLiteral("Markierung entfernen"));
+}
+
+// The window's own commands.
+
+void Form_Top48::cmdGruppen() {
+    info_->hide();
+    groups_->show();
+    groups_->raise();
+}
+
+void Form_Top48::cmdInfo() {
+    info_->show();
+    info_->raise();
+}
+
+void Form_Top48::cmdPlaetze() {
+    info_->hide();
+    store::Table* b = bracket();
+    if (!b) return;
+    const auto e = engine();
+    if (!e) return;
+    const Sex sex = part_.sex;
+    barCode8Pause_ = true;
+    try {
+        const QString path = work_.tablePath(QLatin1String(engine::kTop48Plaetze));
+        blankPlacesList(path, sex).save();
+        const QString print = QStringLiteral("Ausdruck auf Drucker");
+        const QString excel = QStringLiteral("Export nach Excel");
+        const QString choice = popupChoice(this, {print, QString(), excel});
+        if (choice.isEmpty()) {
+            barCode8Pause_ = false;
+            return;
+        }
+        store::Table places = placesList(path, *e, *b, players(), sex);
+        places.save();
+        if (choice == print) {
+            const platform::report::TableRows rows(places);
+            platform::reportOutput().preview(
+                platform::report::render(layouts::top48Plaetze(), rows));
+        } else {
+            platform::Workbook book = placesWorkbook(places, sex);
+            platform::saveAndOpen(
+                book,
+                platform::freshExportPath(work_.dir(), QStringLiteral("Top48_Platzierungen.xlsx")));
+        }
+    } catch (const store::StoreError& err) {
+        platform::messages().tell(err.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+    endPause();
+}
+
+void Form_Top48::cmdClear() {
+    info_->hide();
+    barCode8Pause_ = true;
+    if (top48Exists()) {
+        const QString both = QStringLiteral("KO-Felder männl. + weibl. löschen");
+        const QString men = QStringLiteral("nur KO-Feld männlich löschen");
+        const QString women = QStringLiteral("nur KO-Feld weiblich löschen");
+        const QString choice =
+            popupChoice(this, {both, QString(), men, women, QString(), QStringLiteral("ABBRUCH")});
+        if (choice != both && choice != men && choice != women) {
+            barCode8Pause_ = false;
+            return;
+        }
+        const QString text =
+            choice == both  ? QStringLiteral("Top48 KO-Felder m/w löschen und neu erstellen ?")
+            : choice == men ? QStringLiteral("Top48 KO-Feld männl. löschen und neu erstellen ?")
+                            : QStringLiteral("Top48 KO-Feld weibl. löschen und neu erstellen ?");
+        const platform::Answer a = platform::messages().ask(
+            text, QStringLiteral("ACHTUNG:  TOP48 KO-Daten werden gelöscht !"),
+            platform::Icon::Stop, platform::Buttons::YesNo, platform::Answer::Yes);
+        if (a == platform::Answer::Yes) {
+            groups_->emptyLists();
+            if (choice == both)
+                clearBoth();
+            else
+                clearSex(choice == men ? Sex::Men : Sex::Women);
+            if (!top48Exists()) area_->setResultsReachable(false);
+            platform::messages().timed(QStringLiteral("ERLEDIGT !"), 1000);
+        }
+    }
+    endPause();
+}
+
+void Form_Top48::clearBoth() {
+    session_.closeAll();
+    for (const char* t : {kTop48, kTop48Spieler}) work_.removeTable(QLatin1String(t));
+    const store::WorkFolder display(displayDir_);
+    for (const char* t : {kTop48, kTop48Spieler})
+        display.remove(shell::displayName(QLatin1String(t)));
+    top48Changed_ = spiChanged_ = false;
+    // No match is called any more: every table is free.
+    if (store::Table* o = occupancy()) {
+        engine::clearOccupancy(*o);
+        try {
+            o->save();
+        } catch (const store::StoreError& e) {
+            platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
+                                      platform::Icon::Stop);
+        }
+        refreshTableWindow();
+    }
+    barCode48Aktiv_ = false;
+    commands_->button("Cmd_BarCode")->setText(QString());
+    barcode_aktivieren();
+    for (const SlotLabelDef& s : top48Board().slotDefs)
+        if (SlotLabel* l = area_->slotLabel(s.name)) l->paint({}, kReady);
+    feld_anzeigen();
+}
+
+void Form_Top48::clearSex(Sex sex) {
+    const auto e = engine();
+    store::Table* b = bracket();
+    if (!e || !b) return;
+    engine::OpResult all;
+    for (const Half half : {Half::Upper, Half::Lower}) {
+        const auto p = engine::findPartition(*b, engine::top48System(), Part{sex, half}.key()).ref;
+        if (!p) continue;
+        const engine::OpResult r = e->clearPartition(*p);
+        all.bracketChanged |= r.bracketChanged;
+        all.playersChanged |= r.playersChanged;
+        all.occupancyChanged |= r.occupancyChanged;
+    }
+    part_.half = Half::Upper;
+    const bool women = part_.sex == Sex::Women;
+    apply(all);
+    groups_->reset(women);
+    chooseHalf(Half::Upper);
+}
+
+void Form_Top48::cmdBarCode() {
+    QPushButton* b = commands_->button("Cmd_BarCode");
+    if (top48Exists()) {
+        barCode48Aktiv_ = !barCode48Aktiv_;
+        b->setText(barCode48Aktiv_ ? QStringLiteral("Ein") : QString());
+        barcode_aktivieren();
+        return;
+    }
+    barCode48Aktiv_ = false;
+    b->setText(QString());
+    barcode_aktivieren();
+    platform::messages().timed(QStringLiteral("noch keine Top48  Datei vorhanden !"), 2500);
+}
+
+}  // namespace knockout::top48

@@ -1,0 +1,211 @@
+// The slot menu of the Top48 window and the operations on the road of a match.
+#include <QMenu>
+
+#include "knockout/common/player_picker.h"
+#include "knockout/top48/draw_area.h"
+#include "knockout/top48/form_top48.h"
+#include "knockout/top48/group_panel.h"
+#include "knockout/top48/slot_label.h"
+
+namespace knockout::top48 {
+
+using engine::CallMode;
+using engine::Readiness;
+using engine::SlotName;
+
+namespace {
+
+std::optional<SlotName> parsed(const QString& slot) {
+    return SlotName::parse(slot.trimmed().toStdString());
+}
+
+// An odd slot of the R, S or F draw: a first-round slot, where players are placed by hand.
+bool isFirstRound(const QString& slot) {
+    const auto s = parsed(slot);
+    return s && s->letter != 'P' && s->number % 2 == 1;
+}
+
+}  // namespace
+
+std::optional<engine::MatchRef> Form_Top48::matchAt(engine::Engine& e, const QString& slot) {
+    const auto s = parsed(slot);
+    const auto p = shownPartition();
+    if (!s || !p) return std::nullopt;
+    return e.resolve(*p, *s);
+}
+
+void Form_Top48::menu_rc(const QString& slot, const QPoint& globalPos) {
+    groups_->hide();
+    const SlotLabel* label = area_->slotLabel(slot);
+    if (!label || label->isFinal()) return;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("Menu_Feld"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [menu](const QString& text, auto run) {
+        QObject::connect(menu->addAction(text), &QAction::triggered, menu, run);
+    };
+    add(QStringLiteral("Spiel Aufruf &Zeitplan!"),
+        [this, slot] { rc_spielaufruf(CallMode::Schedule, slot); });
+    add(QStringLiteral("Spiel &Aufruf Hand !"),
+        [this, slot] { rc_spielaufruf(CallMode::Hand, slot); });
+    menu->addSeparator();
+    add(QStringLiteral("&Gewinner eintragen"), [this, slot] { rc_gewinner(slot); });
+    menu->addSeparator();
+    add(QStringLiteral("Spiel geht &zurück"), [this, slot] { rc_spielzurueck(slot); });
+    add(QStringLiteral("&Korrektur Gewinner"), [this, slot] { rc_gew_wechsel(slot); });
+    menu->addSeparator();
+    add(QStringLiteral("&Freilos"), [this, slot] { rc_freilos(slot); });
+    menu->addSeparator();
+    const bool ready = label->color() == kReady;
+    const bool setOffered = isFirstRound(slot) && ready;
+    const bool removeOffered = setOffered && !label->text().trimmed().isEmpty();
+    if (setOffered)
+        add(QStringLiteral("Teilnehmer &setzen"), [this, slot] { teilnehmerSetzen(slot); });
+    if (removeOffered)
+        add(QStringLiteral("Teilnehmer &entfernen"), [this, slot] { rc_teiln_entfernen(slot); });
+    if (setOffered || removeOffered) menu->addSeparator();
+    QMenu* sheets = menu->addMenu(setOffered && !removeOffered ? QStringLiteral("Schieri-&Zettel")
+                                                               : QStringLiteral("&Schieri-Zettel"));
+    sheets->setObjectName(QStringLiteral("Menu_Schiri"));
+    connect(sheets->addAction(QStringLiteral("Direkt drucken")), &QAction::triggered, this,
+            [this, slot] { schiriEinzel(slot); });
+    sheets->addSeparator();
+    connect(sheets->addAction(QStringLiteral("Markierung entfernen")), &QAction::triggered, this,
+            [this, slot] { markierungEntfernen(slot); });
+    menu->popup(globalPos);
+}
+
+void Form_Top48::rc_spielaufruf(CallMode mode, const QString& slot) {
+    const auto e = engine();
+    if (!e) return;
+    const auto m = matchAt(*e, slot);
+    if (!m) {
+        feld_anzeigen();
+        return;
+    }
+    apply(e->call(*m, mode));
+}
+
+void Form_Top48::rc_spielzurueck(const QString& slot) {
+    const auto e = engine();
+    if (!e) return;
+    const auto m = matchAt(*e, slot);
+    if (!m) {
+        feld_anzeigen();
+        return;
+    }
+    apply(e->takeBack(*m));
+}
+
+void Form_Top48::rc_gewinner(const QString& slot) {
+    const auto e = engine();
+    if (!e) return;
+    const auto m = matchAt(*e, slot);
+    // A decided match is changed only by "Korrektur Gewinner".
+    if (!m || e->readiness(*m) == Readiness::Decided) {
+        feld_anzeigen();
+        return;
+    }
+    apply(e->enterResult(*m));
+}
+
+void Form_Top48::rc_gew_wechsel(const QString& slot) {
+    const auto e = engine();
+    if (!e) return;
+    const auto m = matchAt(*e, slot);
+    if (!m) {
+        feld_anzeigen();
+        return;
+    }
+    apply(e->changeWinner(*m));
+}
+
+void Form_Top48::rc_freilos(const QString& slot) {
+    const auto e = engine();
+    if (!e) return;
+    const auto m = matchAt(*e, slot);
+    if (!m) {
+        feld_anzeigen();
+        return;
+    }
+    apply(e->bye(*m));
+}
+
+void Form_Top48::teilnehmerSetzen(const QString& slot) {
+    if (!ensureDraw()) return;
+    barCode8Pause_ = true;
+    pickerSlot_ = slot;
+    openPlayerPicker(*this);
+    pickerSlot_.clear();
+    endPause();
+}
+
+void Form_Top48::rc_teiln_entfernen(const QString& slot) {
+    const auto e = engine();
+    const auto s = parsed(slot);
+    const auto p = shownPartition();
+    if (!e || !s || !p) return;
+    apply(e->removeStart(*p, *s));
+}
+
+void Form_Top48::drag_label_label(const QString& source, const QString& target) {
+    const SlotLabel* from = area_->slotLabel(source);
+    const SlotLabel* to = area_->slotLabel(target);
+    if (!from || !to || source == target || from->text().trimmed().isEmpty()) return;
+    const auto e = engine();
+    const auto s = parsed(source), t = parsed(target);
+    const auto p = shownPartition();
+    if (!e || !s || !t || !p) return;
+    const bool startFrom = from->def().kind == SlotKind::Start;
+    const bool startTo = to->def().kind == SlotKind::Start;
+    if (s->side() == engine::Side::Player && t->side() == engine::Side::Player) {
+        // Players move only between first-round slots; a placement slot takes no drop.
+        if (!startFrom || !startTo) return;
+        engine::OpResult r = e->moveOrSwap(*p, *s, *p, *t);
+        r.bracketChanged = true;  // after a No as well, the part is repainted and copied
+        apply(r);
+        return;
+    }
+    // A winner slot dropped on one of the two slots it came from takes its bye back.
+    apply(e->undoBye(*p, *s, *t));
+}
+
+void Form_Top48::t48_ergebn_korr(const QString& winnerSlot) {
+    const auto e = engine();
+    const auto s = parsed(winnerSlot);
+    const auto p = shownPartition();
+    if (!e || !s || !p) return;
+    const MatchDef* m = top48Board().match(*s);
+    if (!m) return;
+    apply(e->correctResult(*p, m->tag));
+}
+
+// The player picker's view of the window.
+
+PickerSlot Form_Top48::clickedSlot() const {
+    const SlotLabel* l = area_->slotLabel(pickerSlot_);
+    if (!l) return {};
+    return {l->def().name, l->text(), l->comment(), {}};
+}
+
+PickerView Form_Top48::view() const {
+    PickerView v;
+    v.ko80Teil = part_.offset();
+    return v;
+}
+
+QString Form_Top48::ueberschrift() const {
+    return QStringLiteral(" TOP 48   ");
+}
+
+void Form_Top48::hideHelpPanels() {
+    info_->hide();
+    groups_->hide();
+}
+
+void Form_Top48::markChanged(bool bracketTable, bool playerList) {
+    top48Changed_ |= bracketTable;
+    spiChanged_ |= playerList;
+}
+
+}  // namespace knockout::top48

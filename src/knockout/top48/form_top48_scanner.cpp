@@ -1,0 +1,142 @@
+// The scanner box of the Top48 window and the timer that keeps the focus in it.
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "knockout/top48/click_area.h"
+#include "knockout/top48/form_top48.h"
+#include "platform/program_flags.h"
+
+namespace knockout::top48 {
+namespace {
+
+// A result-entry dialog or its help is open: the scanner must not take the focus from it.
+bool entryDialogOpen() {
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (w->objectName() == QLatin1String("Form_Ergebniseingabe") ||
+            w->objectName() == QLatin1String("FORM_INFO_ERG_EINGABE"))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Form_Top48::buildScannerBox(QWidget* bar) {
+    auto* box = new QWidget(bar);
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    barCodeLabel_ = new QLabel(QStringLiteral("Bar-Code Eingabe"), box);
+    barCodeLabel_->setObjectName(QStringLiteral("Lbl_BarCode"));
+    barCodeLabel_->setToolTip(QStringLiteral("Bitte keine Handeingaben machen !!"));
+    barCodeShape_ = new ClickArea(QStringLiteral("Shape_BarCode"), QString(), box);
+    barCodeShape_->setToolTip(QStringLiteral(
+        "Wenn Bar-Code Laser angeschlossen, hier autom. Eingabe des gelesenen Bar-Code vom "
+        "Schiri-Zettel ! (Scanner-Einstellung: German, Code 39 Full Ascii Enable"));
+    auto* frame = new QHBoxLayout(barCodeShape_);
+    frame->setContentsMargins(3, 3, 3, 3);
+    barCodeBox_ = new QLineEdit(barCodeShape_);
+    barCodeBox_->setObjectName(QStringLiteral("Txt_BarCode"));
+    barCodeBox_->setFocusPolicy(Qt::ClickFocus);  // outside the tab order
+    barCodeBox_->setFixedWidth(120);
+    barCodeBox_->installEventFilter(this);
+    frame->addWidget(barCodeBox_);
+    col->addWidget(barCodeLabel_);
+    col->addWidget(barCodeShape_);
+    for (QWidget* w : {static_cast<QWidget*>(barCodeLabel_), static_cast<QWidget*>(barCodeShape_),
+                       static_cast<QWidget*>(barCodeBox_)})
+        w->hide();
+    connect(barCodeShape_, &ClickArea::clicked, this, [this] {
+        barCodeBox_->clear();
+        barCodeBox_->setFocus();
+    });
+    // The scanner ends every read with Enter, which takes the focus out of the box.
+    connect(barCodeBox_, &QLineEdit::returnPressed, this, [this] { dummy_->setFocus(); });
+    bar->layout()->addWidget(box);
+
+    callDisplay_ = new QFrame(bar);
+    callDisplay_->setObjectName(QStringLiteral("Cont_BC_Aufruf_anz"));
+    callDisplay_->setFrameShape(QFrame::Box);
+    auto* names = new QVBoxLayout(callDisplay_);
+    names->setContentsMargins(4, 2, 4, 2);
+    for (const char* n : {"Label1", "Label2"}) {
+        auto* l = new QLabel(callDisplay_);
+        l->setObjectName(QLatin1String(n));
+        names->addWidget(l);
+    }
+    callDisplay_->hide();
+    bar->layout()->addWidget(callDisplay_);
+}
+
+bool Form_Top48::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == barCodeBox_) {
+        if (e->type() == QEvent::FocusIn) timer_->stop();
+        if (e->type() == QEvent::FocusOut) scannerBoxLeft();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void Form_Top48::scannerBoxLeft() {
+    const QString read = barCodeBox_->text().trimmed();
+    if (read.isEmpty()) {
+        if (platform::flags().BCode_T48()) armTimer(200);
+        return;
+    }
+    barCodeValue_ = read;
+    barCodeBox_->clear();
+    scanned(read);
+}
+
+void Form_Top48::scanned(const QString& code) {
+    // The decoder of the umpire sheets' codes takes the read from here.
+    Q_UNUSED(code);
+    barCodeValue_.clear();
+    armTimer(150);
+}
+
+void Form_Top48::barcode_aktivieren() {
+    for (QWidget* w : {static_cast<QWidget*>(barCodeLabel_), static_cast<QWidget*>(barCodeShape_),
+                       static_cast<QWidget*>(barCodeBox_)})
+        w->setVisible(barCode48Aktiv_);
+    if (barCode48Aktiv_)
+        barCodeBox_->setFocus();
+    else
+        dummy_->setFocus();
+}
+
+void Form_Top48::armTimer(int ms) {
+    if (barCode8Pause_ && ms > 0) return;
+    timer_->start(ms);
+}
+
+void Form_Top48::timerTick() {
+    timer_->stop();
+    platform::ProgramFlags& f = platform::flags();
+    if (barCode48Aktiv_ && !f.Ergebnis_Eingabe_aktiv && !barCode8Pause_ && f.BCode_T48() &&
+        !f.BCode_Pause) {
+        barCodeBox_->setFocus();
+    } else if (f.Ergebnis_Eingabe_aktiv) {
+        // A flag left over from a closed dialog is cleared.
+        if (!entryDialogOpen()) {
+            f.Ergebnis_Eingabe_aktiv = false;
+            if (barCode48Aktiv_) timer_->start(150);
+        }
+    } else if (f.BCode_Pause) {
+        timer_->start(300);
+    }
+}
+
+void Form_Top48::endPause() {
+    barCode8Pause_ = false;
+    if (barCode48Aktiv_) armTimer(150);
+}
+
+}  // namespace knockout::top48

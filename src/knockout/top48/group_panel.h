@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFrame>
+#include <vector>
+
+#include "followup/top/source_choice.h"
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+namespace knockout::top48 {
+
+// The group panel `Cont1_m`: per letter A-H a list of the built groups, a mark that the chosen
+// group has all its results, and a button that lists its places. It only shows and reports the
+// operator's choices; the window seeds.
+class GroupPanel : public QFrame {
+    Q_OBJECT
+  public:
+    explicit GroupPanel(QWidget* parent = nullptr);
+
+    // The rows every list offers (aWahl); none: the one entry ".F.".
+    void setGroups(const std::vector<followup::WahlRow>& rows);
+    // The list of letter k (1 = A .. 8 = H).
+    QComboBox* list(int k) const { return combos_[k - 1]; }
+    QString value(int k) const;
+    void setValue(int k, const QString& code);
+    void setComplete(int k, bool complete);
+    void showPlacesButton(int k, bool shown);
+    // The sex change: lists emptied, marks unticked, place buttons hidden, lists coloured.
+    void reset(bool women);
+    // The clear of the draws: lists emptied only.
+    void emptyLists();
+
+  signals:
+    void chosen(int k);
+    void placesRequested(int k);
+
+  private:
+    std::vector<QComboBox*> combos_;
+    std::vector<QCheckBox*> checks_;
+    std::vector<QPushButton*> buttons_;
+};
+
+}  // namespace knockout::top48

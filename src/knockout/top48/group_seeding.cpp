@@ -1,0 +1,100 @@
+#include "knockout/top48/group_seeding.h"
+
+#include <algorithm>
+
+#include "knockout/engine/top48_layout.h"
+#include "participants/long_names.h"
+#include "store/store_error.h"
+
+namespace knockout::top48 {
+
+using engine::SlotName;
+
+QChar letterOf(int k) {
+    return QChar(u'A' + (k - 1));
+}
+
+std::array<SlotName, 3> seedSlots(int k) {
+    std::array<SlotName, 3> out{};
+    const char letter = static_cast<char>('A' + (k - 1));
+    for (const engine::StartDef& s : engine::top48System().starts)
+        if (s.group == letter && s.groupPlace >= 1 && s.groupPlace <= 3)
+            out[s.groupPlace - 1] = s.slot;
+    return out;
+}
+
+engine::PlayerData standingsPlayer(const store::Table& t, int row, const QString& group,
+                                   const store::WorkFolder& folder) {
+    engine::PlayerData d;
+    d.name = t.trimmed(row, "Name_a");
+    d.verein = t.trimmed(row, "Verein_a");
+    d.bezirk = t.trimmed(row, "Bezirk_a");
+    d.interneNr = t.trimmed(row, "InterNr_a");
+    d.akGroup = t.hasField("Ak_Group_a") ? t.trimmed(row, "Ak_Group_a") : QString();
+    d.player = t.hasField("Player_a") ? t.trimmed(row, "Player_a") : QString();
+    d.gebJahr = t.hasField("Geb_Jahr_a") ? t.trimmed(row, "Geb_Jahr_a") : QString();
+    d.gruppe = group;
+    if (d.interneNr.isEmpty()) return d;
+    const QString path = folder.find(QString::fromLatin1(participants::kPersonTable));
+    if (path.isEmpty()) return d;
+    try {
+        // The internal number compared over all its 13 characters.
+        const auto found = participants::lookUpLongNames({{d.name, t.text(row, "InterNr_a")}},
+                                                         store::Table::load(path));
+        if (!found.empty()) {
+            d.longSurname = found.front().nachname.trimmed();
+            d.longFirstName = found.front().vorname.trimmed();
+            d.longClub = found.front().verein.trimmed();
+        }
+    } catch (const store::StoreError&) {
+        // An unreadable person table gives no long names, as a missing one does.
+    }
+    return d;
+}
+
+QString replacementQuestion(QChar letter, const QString& group, bool first) {
+    return QStringLiteral("Gruppe: %1  = \"%2\"   hat sich geändert !\n\n").arg(letter).arg(group) +
+           (first ? QStringLiteral("KO-Felder mit der neuen Platzierung dieser Spielern ersetzen ?")
+                  : QStringLiteral("KO-Felder mit der Platzierung dieser Spielern ersetzen ?"));
+}
+
+SeedOutcome seedGroup(engine::Engine& engine, const store::Table& bracket,
+                      const engine::PartitionRef& part, const store::Table& standings,
+                      const QString& group, int k, Half half, OverrideAnswer& answer,
+                      engine::Prompts& prompts, const store::WorkFolder& folder) {
+    SeedOutcome out;
+    const int firstPlace = static_cast<int>(half);  // standings row of place 1 or 4
+    if (standings.recordCount() < firstPlace + 1) return out;
+    const engine::SystemLayout& L = engine::top48System();
+    const auto starts = seedSlots(k);
+    for (int i = 0; i < 3; ++i) {
+        const int row = firstPlace + i;
+        if (row >= standings.recordCount()) break;
+        const SlotName slot = starts[i];
+        const engine::PlayerData player = standingsPlayer(standings, row, group, folder);
+        const int at = part.tableRow(L.locate(slot)->row());
+        if (!bracket.trimmed(at, "Spi").isEmpty()) {
+            if (bracket.text(at, "Spi").left(20) == standings.text(row, "Name_a").left(20))
+                continue;
+            // Another player is never put on a slot whose match is called or played.
+            const QString refusal = engine.seedRefusal(part, slot);
+            if (!refusal.isEmpty()) {
+                out.inPlay << refusal;
+                continue;
+            }
+            if (answer.value.isEmpty()) {
+                const bool yes = prompts.confirm(
+                    {replacementQuestion(letterOf(k), group, i == 0), QStringLiteral("ACHTUNG:")});
+                answer.value = yes ? QStringLiteral("JA") : QStringLiteral("NEIN");
+            }
+            if (answer.value != u"JA") continue;
+        }
+        const engine::OpResult r = engine.placeStart(part, slot, player);
+        if (!r.refusal.isEmpty()) out.inPlay << r.refusal;
+        out.bracketChanged |= r.bracketChanged;
+        out.playersChanged |= r.playersChanged;
+    }
+    return out;
+}
+
+}  // namespace knockout::top48

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "knockout/engine/engine.h"
+#include "knockout/top48/part_captions.h"
+#include "store/dbf_table.h"
+#include "store/work_folder.h"
+
+// Seeding one preliminary group into the Top48 draw: its places 1-3 into the part of places
+// 1-24 and its places 4-6 into the part of places 25-48 of one sex, each at the start slots of
+// the group's letter in the R, S and F draws.
+namespace knockout::top48 {
+
+// The start slots of the letter of list k (1 = A .. 8 = H), in the order R, S, F draw.
+std::array<engine::SlotName, 3> seedSlots(int k);
+QChar letterOf(int k);
+
+// The operator's answer to the replacement question of one choice: "", "JA" or "NEIN".
+struct OverrideAnswer {
+    QString value;
+};
+
+struct SeedOutcome {
+    bool bracketChanged = false;
+    bool playersChanged = false;
+    // Slots whose match is called or played: another player is never put there. For the
+    // operator, one line each.
+    QStringList inPlay;
+};
+
+// A standings row as a player of the draw; the long names from the person table when it holds
+// the internal number.
+engine::PlayerData standingsPlayer(const store::Table& standings, int row, const QString& group,
+                                   const store::WorkFolder& folder);
+
+// cbo_nach_top48: places half+1 .. half+3 of the standings (as far as they reach) into the
+// letter's start slots of the part. An empty slot takes its player; the same player (the first
+// 20 characters of the name) stays; another player is replaced after the operator's yes, asked
+// once per choice and remembered in the answer.
+SeedOutcome seedGroup(engine::Engine& engine, const store::Table& bracket,
+                      const engine::PartitionRef& part, const store::Table& standings,
+                      const QString& group, int k, Half half, OverrideAnswer& answer,
+                      engine::Prompts& prompts, const store::WorkFolder& folder);
+
+// The replacement question of a choice; first: the differing slot is that of place 1 or 4.
+QString replacementQuestion(QChar letter, const QString& group, bool first);
+
+}  // namespace knockout::top48

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/report_layout.h"
+
+namespace knockout::top48::layouts {
+
+// The places list "Top48Plaetze": places 1-48 of one sex with name and club; the heading
+// names the sex by the rows' `fem`.
+platform::report::Layout top48Plaetze();
+
+}  // namespace knockout::top48::layouts
