@@ -336,6 +336,27 @@ QImage scoreDialogBottom() {
     return img;
 }
 
+// The selector's hidden picture: a road-works sign.
+QImage underConstruction() {
+    QImage img = canvas(96, 86);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 20, 30), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({{48, 6}, {90, 80}, {6, 80}}));
+    p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(42, 36), 4, 4);
+    p.drawLine(QPointF(42, 43), QPointF(38, 58));
+    p.drawLine(QPointF(38, 58), QPointF(32, 70));
+    p.drawLine(QPointF(38, 58), QPointF(45, 70));
+    p.drawLine(QPointF(41, 47), QPointF(52, 55));
+    p.drawLine(QPointF(52, 55), QPointF(58, 67));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({{56, 71}, {66, 60}, {77, 71}}));
+    return img;
+}
+
 // The sex choice of the TOP pages: the male sign beside the first option, the female sign
 // beside the second.
 QImage duoPicture() {
@@ -375,6 +396,7 @@ int main(int argc, char** argv) {
     ok = saveGif(barcodePicture(), out + QStringLiteral("/barcode1.gif")) && ok;
     ok = saveGif(scoreDialogTop(), out + QStringLiteral("/eergebn_oben.gif")) && ok;
     ok = saveGif(scoreDialogBottom(), out + QStringLiteral("/eergebn_unten.gif")) && ok;
+    ok = saveGif(underConstruction(), out + QStringLiteral("/underconstruction00002.gif")) && ok;
     ok = saveGif(duoPicture(), out + QStringLiteral("/duo.gif")) && ok;
     return ok ? 0 : 1;
 }

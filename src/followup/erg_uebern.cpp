@@ -9,6 +9,7 @@
 #include "followup/follow_up_page.h"
 #include "followup/group_wahl.h"
 #include "followup/special_page.h"
+#include "followup/special_selector.h"
 #include "groupstage/start_auswertung.h"
 #include "platform/outcome.h"
 #include "platform/program_flags.h"
@@ -81,6 +82,9 @@ erg_uebern::erg_uebern(const store::WorkFolder& work, const QString& argument, Q
         close();
     });
     pages_->addWidget(page3_);
+    auto* choice = new QVBoxLayout(page3_->innerFrame()->widget(0));
+    selector_ = new SpecialSelector(work_, programMarks(), page3_->innerFrame()->widget(0));
+    choice->addWidget(selector_);
     root->addWidget(pages_);
     pages_->setCurrentWidget(special_ ? static_cast<QWidget*>(page3_) : page1_);
 }

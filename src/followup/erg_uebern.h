@@ -17,6 +17,7 @@ namespace followup {
 class CarryPage;
 class FollowUpPage;
 class SpecialPage;
+class SpecialSelector;
 
 // The follow-up window: everything after the preliminary round. Opened without an argument it
 // shows page 1, on which follow-up groups are built from standings; opened with "Spezial" it
@@ -48,6 +49,7 @@ class erg_uebern : public QWidget {
     FollowUpPage* followUpPage() const { return page1_; }
     CarryPage* carryPage() const { return page2_; }
     SpecialPage* specialPage() const { return page3_; }
+    SpecialSelector* selector() const { return selector_; }
     // What the TOP pages work with; its evaluation marks are the window's tt_Array.
     TopContext& topContext() { return topContext_; }
 
@@ -67,6 +69,7 @@ class erg_uebern : public QWidget {
     FollowUpPage* page1_ = nullptr;
     CarryPage* page2_ = nullptr;
     SpecialPage* page3_ = nullptr;
+    SpecialSelector* selector_ = nullptr;
 };
 
 }  // namespace followup

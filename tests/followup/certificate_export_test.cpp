@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "federation/download_import.h"
+#include "certificate_fixture.h"
 #include "followup/top/all_players_csv.h"
 #include "store/cp1252.h"
 #include "store/layout_text.h"
@@ -17,46 +17,6 @@ namespace {
 
 using followup::CertificateGroup;
 using followup::LongNameSource;
-
-struct Person {
-    const char* nachname;
-    const char* vorname;
-    const char* verein;
-    const char* internalnr;
-    const char* sex;
-    const char* type0;
-};
-
-// spieler_ttr as the participant download writes it.
-void participants(const TempFolder& tmp, const std::vector<Person>& persons) {
-    store::Table t(tmp.folder().path(QStringLiteral("Spieler_ttr.dbf")),
-                   federation::spielerTtrLayout(4, 5, 15));
-    for (const Person& p : persons) {
-        const int r = t.appendBlank();
-        t.setText(r, "nachname", s(p.nachname));
-        t.setText(r, "vorname", s(p.vorname));
-        t.setText(r, "verein", s(p.verein));
-        t.setText(r, "internalnr", s(p.internalnr));
-        t.setText(r, "sex", s(p.sex));
-        t.setText(r, "type0", s(p.type0));
-        t.setText(r, "bezirk", s("Bezirk Nord"));
-    }
-    t.save();
-}
-
-// ttr_tabelle with the rating list's field widths, a district among them.
-void ratingTable(const TempFolder& tmp) {
-    store::Table t(tmp.folder().path(QStringLiteral("ttr_tabelle.dbf")),
-                   store::parseLayout(QStringLiteral(
-                       "Vorname C 20\nNachname C 30\nVerein C 30\nBezirk C 30\nInternalNr C 13")));
-    const int r = t.appendBlank();
-    t.setText(r, "Vorname", s("Jörg"));
-    t.setText(r, "Nachname", s("Groß"));
-    t.setText(r, "Verein", s("TTV Süd"));
-    t.setText(r, "Bezirk", s("Mitte"));
-    t.setText(r, "InternalNr", s("NU77"));
-    t.save();
-}
 
 const std::vector<CertificateGroup> kFinals = {
     {QStringLiteral("5J01"), 1, 2}, {QStringLiteral("5J03 "), 3, 2}, {QString(), 5, 2}};
@@ -237,24 +197,39 @@ TEST(AllPlayersCsv, BytesOfTheSinglesPlayersBySexAndSurname) {
                 "nach '__Urkunden_Daten_alle_Spieler.csv' übertragen ?"));
 }
 
+// A file that a mail merge holds open cannot be replaced: a failed rename tells it where open
+// files cannot be replaced, the office program's lock file beside it where they can.
 TEST(AllPlayersCsv, AFileHeldOpenIsReportedAndKept) {
-    TempFolder tmp;
-    const QString display = tmp.file(QStringLiteral("anzeige"));
-    ASSERT_TRUE(QDir().mkpath(display));
-    participants(tmp, {{"Weiß", "Anna", "TTC", "NU1", "w", "Einzel"}});
-    const QString file = display + QStringLiteral("/__Urkunden_Daten_alle_Spieler.csv");
-    writeFile(file, "old");
-    shell::DisplayIo io;
-    io.write = [](const QString&, const QByteArray&) { return shell::WriteOutcome::AccessDenied; };
-    const followup::AllPlayersCsv csv = followup::writeAllPlayersCsv(tmp.folder(), display, io);
-    EXPECT_FALSE(csv.outcome.done);
-    ASSERT_EQ(csv.outcome.messages.size(), 1u);
-    EXPECT_EQ(csv.outcome.messages[0].text,
-              file + s("\nist schon geöffnet !!  Kann somit nicht überschrieben werden.\n\n"
-                       "Vermutlich durch Serienbrief von WORD. Bitte dort Datei schließen u. "
-                       "Vorgang wiederhohlen."));
-    EXPECT_EQ(csv.outcome.messages[0].icon, platform::Icon::Stop);
-    EXPECT_EQ(readFile(file), QByteArray("old"));
+    const struct {
+        const char* lockFile;  // nullptr: the write itself is refused
+    } cases[] = {{nullptr},
+                 {".~lock.__Urkunden_Daten_alle_Spieler.csv#"},
+                 {"~$Urkunden_Daten_alle_Spieler.csv"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lockFile ? c.lockFile : "refused write");
+        TempFolder tmp;
+        const QString display = tmp.file(QStringLiteral("anzeige"));
+        ASSERT_TRUE(QDir().mkpath(display));
+        participants(tmp, {{"Weiß", "Anna", "TTC", "NU1", "w", "Einzel"}});
+        const QString file = display + QStringLiteral("/__Urkunden_Daten_alle_Spieler.csv");
+        writeFile(file, "old");
+        shell::DisplayIo io;
+        if (c.lockFile)
+            writeFile(display + u'/' + QString::fromUtf8(c.lockFile), "");
+        else
+            io.write = [](const QString&, const QByteArray&) {
+                return shell::WriteOutcome::AccessDenied;
+            };
+        const followup::AllPlayersCsv csv = followup::writeAllPlayersCsv(tmp.folder(), display, io);
+        EXPECT_FALSE(csv.outcome.done);
+        ASSERT_EQ(csv.outcome.messages.size(), 1u);
+        EXPECT_EQ(csv.outcome.messages[0].text,
+                  file + s("\nist schon geöffnet !!  Kann somit nicht überschrieben werden.\n\n"
+                           "Vermutlich durch Serienbrief von WORD. Bitte dort Datei schließen u. "
+                           "Vorgang wiederhohlen."));
+        EXPECT_EQ(csv.outcome.messages[0].icon, platform::Icon::Stop);
+        EXPECT_EQ(readFile(file), QByteArray("old"));
+    }
 }
 
 }  // namespace

@@ -4,43 +4,14 @@
 #include "top_fixture.h"
 
 // The engine runs the shapes of the two-group systems and of the Top24 B groups for places
-// 17-24 from tables alone; these stand-in tables have the shape their own tables will have.
+// 17-24 from tables alone: the two groups of eight from their own tables, the Top24 B groups
+// from stand-in tables of the shape their own tables will have.
 namespace {
 
 using followup::AssignDef;
 using followup::SlotDef;
 using followup::StageDef;
 using followup::SystemDef;
-
-constexpr SlotDef kTwoGroupSlots[] = {
-    {"A", "Cont1_m.Combo1", "Cont_erl_m1.Check1", "Gruppe A"},
-    {"B", "Cont1_m.Combo2", "Cont_erl_m1.Check2", "Gruppe B"},
-    {"C", "Cont2_m.Text1", nullptr, "Gruppe C"},
-    {"D", "Cont2_m.Text2", nullptr, "Gruppe D"},
-};
-constexpr int kAB[] = {0, 1};
-constexpr int kCD[] = {2, 3};
-// Two groups of eight: A 1-4 and B 1-4 make C; A 5-8 and B 5-8 make D, the fuller group first.
-constexpr AssignDef kEightEight[] = {
-    {0, 1, 0, "01"},       {0, 2, 0, "02"},       {0, 3, 0, "03"},       {0, 4, 0, "04"},
-    {0, 5, 1, "01", "05"}, {0, 6, 1, "02", "06"}, {0, 7, 1, "03", "07"}, {0, 8, 1, "04", "08"},
-    {1, 1, 0, "05"},       {1, 2, 0, "06"},       {1, 3, 0, "07"},       {1, 4, 0, "08"},
-    {1, 5, 1, "05", "01"}, {1, 6, 1, "06", "02"}, {1, 7, 1, "07", "03"}, {1, 8, 1, "08", "04"},
-};
-constexpr StageDef kEightEightStage[] = {
-    {.builder = "t16_erstellen",
-     .button = "Cmd_Endrunde_m",
-     .readiness = "t16_button",
-     .sources = kAB,
-     .targets = kCD,
-     .map = kEightEight,
-     .places = 8,
-     .rule = followup::SourceRule::TwoGroup,
-     .schedule = followup::Schedule::Ext,
-     .closing = followup::ClosingMessage::Delivery},
-};
-constexpr SystemDef kEightEightSystem = {
-    followup::TopSystem::Top16_8_8, "TOP16", "Cont_T16", 2, kTwoGroupSlots, kEightEightStage};
 
 constexpr SlotDef kTop24BSlots[] = {
     {"A", "a__Gruppe1", nullptr, "Gruppe A"},
@@ -78,6 +49,8 @@ followup::PageState pageOf(const SystemDef& def, const QStringList& codes) {
     page.marks.assign(page.marks.size(), true);
     return page;
 }
+
+const SystemDef& kEightEightSystem = followup::systemDef(followup::TopSystem::Top16_8_8);
 
 const QString kDelivered =
     QStringLiteral("Die Vorrunden-Ergebnisse können jetzt übernommen werden !");

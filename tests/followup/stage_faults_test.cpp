@@ -247,6 +247,15 @@ TEST(StageFaults, ReadinessFollowsThePage) {
          false, true},
         {"mark of P", TopSystem::Top16Spezial, 2, followup::t16_p_button, 15, -1, false, false},
         {"final box 15", TopSystem::Top16Spezial, 2, followup::t16_p_button, -1, 23, false, false},
+        {"all there", TopSystem::Top16_8_8, 0, followup::t16_button, -1, -1, false, true},
+        {"mark of B", TopSystem::Top16_8_8, 0, followup::t16_button, 1, -1, false, false},
+        {"box of D blank", TopSystem::Top16_8_8, 0, followup::t16_button, -1, 3, false, false},
+        {"all there", TopSystem::Top16_4_8_4, 0, followup::t16_484_button, -1, -1, false, true},
+        {"box of E blank", TopSystem::Top16_4_8_4, 0, followup::t16_484_button, -1, 4, false,
+         false},
+        {"mark of A", TopSystem::Top12_6_6, 0, followup::t12_button, 0, -1, false, false},
+        {"box of C blank", TopSystem::Top12_6_6, 0, followup::t12_button, -1, 2, false, false},
+        {"a build runs", TopSystem::Top12_6_6, 0, followup::t12_button, -1, -1, true, false},
     };
     for (const auto& c : cases) {
         const followup::SystemDef& def = followup::systemDef(c.system);

@@ -212,6 +212,40 @@ def back_to_further_page(s):
     raise DriveError("the page has no way back")
 
 
+KNOCKOUT_BUTTONS = ("Cmd_Top24_a_KO", "Cmd_Hpt8_Tro8", "Cmd_Haupt_Trost", "Cmd_Top24_b_KO",
+                    "Cmd_Top48")
+# The knock-out windows this version has, by the selector's button that opens them.
+KNOCKOUT_WINDOWS = {"Cmd_Top48": "Form_Top48"}
+
+
+def ctrl_alt_right_click(s, window, name):
+    c = s.control(window, name, enabled=False)
+    x, y, w, h = c["rect"]
+    s.xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2))
+    s.xdotool("keydown", "ctrl", "keydown", "alt")
+    s.xdotool("click", "3")
+    s.xdotool("keyup", "alt", "keyup", "ctrl")
+
+
+def special_systems(s):
+    """The selector: its hidden picture, and each knock-out button: it opens its window, or says
+    that this version has not got it yet."""
+    s.control("erg_uebern", "Cmd_Top48")
+    ctrl_alt_right_click(s, "erg_uebern", "Label1")
+    s.control("erg_uebern", "Image1", enabled=False)
+    s.shot("erg_uebern_auswahl")
+    for button in KNOCKOUT_BUTTONS:
+        if button in KNOCKOUT_WINDOWS:
+            visit(s, "erg_uebern", button, KNOCKOUT_WINDOWS[button], "Cmd_Beenden")
+            continue
+        s.click("erg_uebern", button)
+        box = s.window("Meldung")
+        if "noch nicht verfügbar" not in box["text"]:
+            raise AssertionError("%s says: %r" % (button, box["text"]))
+        s.click("Meldung", "OK")
+        s.gone("Meldung")
+
+
 def tour_every_screen(s):
     """Every screen and dialog the menu reaches, opened and left with real input events."""
     visit(s, "Form_Start", "Backup", "backup_ruv", "Cmd_Beenden")
@@ -305,21 +339,19 @@ def tour_every_screen(s):
     visit(s, "Form_Start", "Command6", "erg_uebern", follow_up_window)
 
     def special_window():
+        special_systems(s)
         # A button of the selector brings the TOP 24 page to the front; a class chosen there
-        # proposes the names of its groups. Without the selector the page shows its frame only.
-        if any(c["name"] == "Cmd_T24" for c in s.window("erg_uebern")["controls"]):
-            s.click("erg_uebern", "Cmd_T24")
-            s.control("erg_uebern", "Cont_T24")
-            # An option takes clicks on its circle and caption, not on the room beside them.
-            x, y, w, h = s.control("erg_uebern", "Option5")["rect"]
-            s.click_at(x + 8, y + h // 2)
-            answer_all_messages(s, 0.3)
-            s.wait("the proposed names", lambda st: any(
-                c["name"] == "Text1" and c.get("text") == "J15E"
-                for w in st["windows"] if w["name"] == "erg_uebern" for c in w["controls"]))
-            s.shot("erg_uebern_top24")
-        else:
-            print("the selector is not built yet: no TOP page to reach")
+        # proposes the names of its groups.
+        s.click("erg_uebern", "Cmd_T24")
+        s.control("erg_uebern", "Cont_T24")
+        # An option takes clicks on its circle and caption, not on the room beside them.
+        x, y, w, h = s.control("erg_uebern", "Option5")["rect"]
+        s.click_at(x + 8, y + h // 2)
+        answer_all_messages(s, 0.3)
+        s.wait("the proposed names", lambda st: any(
+            c["name"] == "Text1" and c.get("text") == "J15E"
+            for w in st["windows"] if w["name"] == "erg_uebern" for c in w["controls"]))
+        s.shot("erg_uebern_top24")
         s.click("erg_uebern", "Cmd_Beenden")
     visit(s, "Form_Start", "Cmd_Spezial", "erg_uebern", special_window, "erg_uebern_spezial")
 

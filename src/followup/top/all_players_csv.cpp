@@ -1,11 +1,25 @@
 #include "followup/top/all_players_csv.h"
 
+#include <QDir>
+
 #include "followup/top/certificate_export.h"
 #include "groupstage/certificate_data.h"
 #include "store/cp1252.h"
 #include "store/store_error.h"
 
 namespace followup {
+namespace {
+
+// Where open files can be replaced, an office program that holds the file open for a mail merge
+// marks it only by its lock file beside it.
+bool heldByOfficeProgram(const QString& dir, const QString& name) {
+    const QDir folder(dir);
+    return folder.exists(QStringLiteral(".~lock.") + name + u'#') ||
+           folder.exists(QStringLiteral("~$") + name) ||
+           folder.exists(QStringLiteral("~$") + name.mid(2));
+}
+
+}  // namespace
 
 QStringList allPlayersCsvLines(const store::Table& spielerTtr) {
     store::Table persons = spielerTtr;
@@ -60,8 +74,9 @@ AllPlayersCsv writeAllPlayersCsv(const store::WorkFolder& work, const QString& d
         return csv;
     }
     const store::WorkFolder display(displayDir);
-    if (shell::replaceDisplayFile(display, name, allPlayersCsvBytes(csv.lines), io) !=
-        shell::WriteOutcome::Written) {
+    if (heldByOfficeProgram(displayDir, name) ||
+        shell::replaceDisplayFile(display, name, allPlayersCsvBytes(csv.lines), io) !=
+            shell::WriteOutcome::Written) {
         groupstage::CertificateResult held;
         held.status = groupstage::CertificateResult::Status::CannotWrite;
         held.path = display.path(name);

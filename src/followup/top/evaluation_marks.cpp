@@ -111,4 +111,9 @@ std::optional<bool> groupComplete(const store::WorkFolder& work, const QString& 
     }
 }
 
+EvaluationMarks& programMarks() {
+    static EvaluationMarks marks;
+    return marks;
+}
+
 }  // namespace followup

@@ -41,6 +41,10 @@ class EvaluationMarks {
     QHash<QString, QByteArray> marks_;  // trimmed code -> fingerprint of its game table
 };
 
+// The program's one set of marks, shared by the TOP pages and the knock-out windows: every
+// button of the special-systems selector starts it afresh.
+EvaluationMarks& programMarks();
+
 // The page's name for the evaluation of the group in a combo or name box.
 Evaluation spez_auswertung(EvaluationMarks& marks, const store::WorkFolder& work,
                            const QString& code);

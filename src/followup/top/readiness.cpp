@@ -35,5 +35,14 @@ bool t16_e_button(const PageState& page) {
 bool t16_p_button(const PageState& page) {
     return stageReady(systemDef(TopSystem::Top16Spezial), 2, page);
 }
+bool t16_button(const PageState& page) {
+    return stageReady(systemDef(TopSystem::Top16_8_8), 0, page);
+}
+bool t16_484_button(const PageState& page) {
+    return stageReady(systemDef(TopSystem::Top16_4_8_4), 0, page);
+}
+bool t12_button(const PageState& page) {
+    return stageReady(systemDef(TopSystem::Top12_6_6), 0, page);
+}
 
 }  // namespace followup

@@ -19,4 +19,9 @@ bool t16_z_button(const PageState& page);
 bool t16_e_button(const PageState& page);
 bool t16_p_button(const PageState& page);
 
+// The rules of the two-group pages' build buttons.
+bool t16_button(const PageState& page);
+bool t16_484_button(const PageState& page);
+bool t12_button(const PageState& page);
+
 }  // namespace followup

@@ -4,6 +4,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "followup/top/two_group_systems.h"
+
 namespace followup {
 namespace {
 
@@ -235,6 +237,7 @@ const SystemDef* findSystemDef(TopSystem id) {
         case TopSystem::Top16_8_8:
         case TopSystem::Top16_4_8_4:
         case TopSystem::Top12_6_6:
+            return twoGroupSystemDef(id);
         case TopSystem::Top24B_17_24:
             break;
     }
