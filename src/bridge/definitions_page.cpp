@@ -359,13 +359,13 @@ void DefinitionsPage::Cmd_Ko_anzeigen() {
 void DefinitionsPage::Cmd_Uebernehmen() {
     // The draw table is written and closed before its file is copied.
     closeDraw();
-    DrawSave s{window_.work(),
-               window_.disz_gewaehlt,
-               heading(),
-               window_.path_ruv_ko,
-               target(),
-               window_.io().machineName ? window_.io().machineName() : QString(),
-               window_.io().chooseSaveFile};
+    DrawSave s(window_.work());
+    s.code = window_.disz_gewaehlt;
+    s.heading = heading();
+    s.pathRuvKo = window_.path_ruv_ko;
+    s.target = target();
+    s.machineName = window_.io().machineName ? window_.io().machineName() : QString();
+    s.chooseFile = window_.io().chooseSaveFile;
     saveDraw(s, askThroughMessages());
 }
 

@@ -20,6 +20,8 @@ using Ask = std::function<platform::Answer(const platform::Message&)>;
 using SaveChooser = std::function<QString(const QString& title, const QString& proposed)>;
 
 struct DrawSave {
+    explicit DrawSave(store::WorkFolder folder) : work(std::move(folder)) {}
+
     store::WorkFolder work;
     QString code;       // the chosen discipline; empty = none
     QString heading;    // its description as page 4 shows it
