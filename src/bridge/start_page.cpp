@@ -62,6 +62,7 @@ StartPage::StartPage(z_ruv_ko& window) : QWidget(nullptr), window_(window) {
     big.setPointSize(big.pointSize() + 8);
     big.setBold(true);
     heading->setFont(big);
+    heading->setWordWrap(false);
     col->addWidget(heading, 0, Qt::AlignHCenter);
 
     label2_ = label(this, "Label2",
@@ -257,6 +258,9 @@ void StartPage::init() {
         }
     }
     info3_->setVisible(stored.path.isEmpty());
+    // The search help is the way the reminder points to; the path box taking the focus at once
+    // would hide the reminder before it was seen.
+    search_->setFocus();
 }
 
 void StartPage::pfadeingabe_pruefen() {

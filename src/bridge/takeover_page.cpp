@@ -39,7 +39,7 @@ QTreeWidget* list(QWidget* parent, const char* name, const QStringList& headers,
     l->setToolTip(tip);
     l->setAllColumnsShowFocus(true);
     l->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    l->setMinimumWidth(340);
+    l->setMinimumWidth(300);
     return l;
 }
 
@@ -54,7 +54,11 @@ QWidget* note(QWidget* parent, const char* name, const QStringList& lines) {
     f->setObjectName(QLatin1String(name));
     f->setFrameShape(QFrame::Box);
     auto* col = new QVBoxLayout(f);
-    for (const QString& l : lines) col->addWidget(new QLabel(l, f));
+    for (const QString& l : lines) {
+        auto* label = new QLabel(l, f);
+        label->setWordWrap(true);
+        col->addWidget(label);
+    }
     f->hide();
     return f;
 }
@@ -128,6 +132,7 @@ TakeoverPage::TakeoverPage(z_ruv_ko& window) : QWidget(nullptr), window_(window)
         state_->setRuvOrder(RuvOrder::Ak);
         fill(true);
     });
+    for (QPushButton* b : {vereinSort, akSort}) b->setFixedWidth(36);
     tlnSort->addWidget(vereinSort);
     tlnSort->addWidget(akSort);
     ruvCount_ = caption(this, {}, "Label_RUV_Anz");
@@ -161,6 +166,7 @@ TakeoverPage::TakeoverPage(z_ruv_ko& window) : QWidget(nullptr), window_(window)
         state_->setKoOrder(KoOrder::Entries);
         fill(true);
     });
+    for (QPushButton* b : {verSort0, entrySort}) b->setFixedWidth(36);
     koSearch->addWidget(verSort0);
     koSearch->addWidget(entrySort);
     koCol->addLayout(koSearch);

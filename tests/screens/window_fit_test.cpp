@@ -11,6 +11,10 @@
 
 #include "app/main_menu.h"
 #include "app/start_program.h"
+#include "bridge/network_examples.h"
+#include "bridge/start_page.h"
+#include "bridge/takeover_page.h"
+#include "bridge/z_ruv_ko.h"
 #include "federation/austausch_hand_input.h"
 #include "federation/ctt_tln_wahl.h"
 #include "federation/download_import.h"
@@ -252,4 +256,18 @@ TEST_F(Windows, FollowUpWindowFits) {
         window->carryPage()->findChild<QWidget*>(QStringLiteral("Container_info"))->show();
         check(window, mode.isEmpty() ? "follow-up window" : "follow-up window, special systems");
     }
+}
+
+TEST_F(Windows, BridgeWindowsFit) {
+    session.closeAll();
+    auto* window = new bridge::z_ruv_ko(tournament.folder());
+    // The information boxes of page 1 and the notes of page 3 open over their pages.
+    for (QWidget* page : {static_cast<QWidget*>(window->startPage()),
+                          static_cast<QWidget*>(window->takeoverPage())}) {
+        for (const char* box : {"Cont_Info1", "Cont_Info2"}) {
+            page->findChild<QWidget*>(QLatin1String(box))->show();
+        }
+    }
+    check(window, "knock-out program bridge");
+    check(new bridge::Beispiele_Form, "network examples");
 }
