@@ -16,6 +16,7 @@
 #include "bridge/draw_file.h"
 #include "bridge/draw_page.h"
 #include "bridge/groups_page.h"
+#include "bridge/page_parts.h"
 #include "bridge/start_page.h"
 #include "bridge/z_ruv_ko.h"
 #include "platform/messages.h"
@@ -27,22 +28,6 @@
 namespace bridge {
 
 namespace {
-
-Ask askThroughMessages() {
-    return [](const platform::Message& m) { return platform::messages().present(m); };
-}
-
-QTreeWidget* list(QWidget* parent, const char* name, const QStringList& headers,
-                  const QString& tip) {
-    auto* l = new QTreeWidget(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setHeaderLabels(headers);
-    l->setRootIsDecorated(false);
-    l->setToolTip(tip);
-    l->setAllColumnsShowFocus(true);
-    l->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    return l;
-}
 
 QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr) {
     auto* l = new QLabel(text, parent);
@@ -63,9 +48,10 @@ DefinitionsPage::DefinitionsPage(z_ruv_ko& window) : QWidget(nullptr), window_(w
     heads->addStretch();
     heads->addWidget(label(this, QStringLiteral("Gr.Anz"), "Label1"));
     left->addLayout(heads);
-    lstDisz_ = list(this, "Lst_Disz",
-                    {QStringLiteral("Disz."), QStringLiteral("Bezeichnung"), QStringLiteral("Gr.")},
-                    QStringLiteral("Auswahl der KO-Disziplin für die Bearbeitung."));
+    lstDisz_ =
+        pageList(this, "Lst_Disz",
+                 {QStringLiteral("Disz."), QStringLiteral("Bezeichnung"), QStringLiteral("Gr.")},
+                 QStringLiteral("Auswahl der KO-Disziplin für die Bearbeitung."));
     connect(lstDisz_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         chooseDiscipline(lstDisz_->indexOfTopLevelItem(item));
     });
@@ -89,10 +75,10 @@ DefinitionsPage::DefinitionsPage(z_ruv_ko& window) : QWidget(nullptr), window_(w
     big.setBold(true);
     head_->setFont(big);
     middle->addWidget(head_);
-    list1_ = list(this, "List1",
-                  {QStringLiteral("Gruppe"), QStringLiteral("^"), QStringLiteral("Anz."),
-                   QStringLiteral("Quote"), QString()},
-                  QStringLiteral("Liste nur zur Info."));
+    list1_ = pageList(this, "List1",
+                      {QStringLiteral("Gruppe"), QStringLiteral("^"), QStringLiteral("Anz."),
+                       QStringLiteral("Quote"), QString()},
+                      QStringLiteral("Liste nur zur Info."));
     list1_->setSelectionMode(QAbstractItemView::NoSelection);
     middle->addWidget(list1_, 1);
     auto* info = platform::namedButton(this, "Cmd_Info_Ausw", QStringLiteral("Info"), {},

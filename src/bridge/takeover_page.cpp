@@ -14,8 +14,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "bridge/ko_path.h"
+#include "bridge/page_parts.h"
 #include "bridge/path_setting.h"
 #include "bridge/start_page.h"
 #include "bridge/z_ruv_ko.h"
@@ -31,14 +33,8 @@ namespace {
 
 QTreeWidget* list(QWidget* parent, const char* name, const QStringList& headers,
                   const QString& tip) {
-    auto* l = new QTreeWidget(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setHeaderLabels(headers);
-    l->setRootIsDecorated(false);
+    QTreeWidget* l = pageList(parent, name, headers, tip);
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    l->setToolTip(tip);
-    l->setAllColumnsShowFocus(true);
-    l->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     l->setMinimumWidth(300);
     return l;
 }
@@ -61,10 +57,6 @@ QWidget* note(QWidget* parent, const char* name, const QStringList& lines) {
     }
     f->hide();
     return f;
-}
-
-Ask askThroughMessages() {
-    return [](const platform::Message& m) { return platform::messages().present(m); };
 }
 
 }  // namespace
@@ -116,23 +108,23 @@ TakeoverPage::TakeoverPage(z_ruv_ko& window) : QWidget(nullptr), window_(window)
     tlnSearch->addWidget(checkKo_);
     tlnCol->addLayout(tlnSearch);
     auto* tlnSort = new QHBoxLayout;
-    auto* vereinSort =
-        platform::namedButton(this, "Cmd_VereinSort", QStringLiteral("V"),
-                              QStringLiteral("Nach Verein sortieren."), platform::AutoDefault::Off);
-    auto* akSort = platform::namedButton(this, "Cmd_AkSort", QStringLiteral("A"),
-                                         QStringLiteral("Nach Altersklassen sortieren."),
-                                         platform::AutoDefault::Off);
-    connect(vereinSort, &QPushButton::clicked, this, [this] {
-        if (!state_) return;
-        state_->setRuvOrder(RuvOrder::Verein);
-        fill(true);
-    });
-    connect(akSort, &QPushButton::clicked, this, [this] {
-        if (!state_) return;
-        state_->setRuvOrder(RuvOrder::Ak);
-        fill(true);
-    });
-    for (QPushButton* b : {vereinSort, akSort}) b->setFixedWidth(36);
+    // A small button that puts a list into another order, the marked rows kept.
+    const auto sortButton = [this](const char* name, const char* text, const char* tip,
+                                   std::function<void(Takeover&)> order) {
+        auto* b = platform::namedButton(this, name, QString::fromLatin1(text),
+                                        QString::fromUtf8(tip), platform::AutoDefault::Off);
+        b->setFixedWidth(36);
+        connect(b, &QPushButton::clicked, this, [this, order] {
+            if (!state_) return;
+            order(*state_);
+            fill(true);
+        });
+        return b;
+    };
+    auto* vereinSort = sortButton("Cmd_VereinSort", "V", "Nach Verein sortieren.",
+                                  [](Takeover& t) { t.setRuvOrder(RuvOrder::Verein); });
+    auto* akSort = sortButton("Cmd_AkSort", "A", "Nach Altersklassen sortieren.",
+                              [](Takeover& t) { t.setRuvOrder(RuvOrder::Ak); });
     tlnSort->addWidget(vereinSort);
     tlnSort->addWidget(akSort);
     ruvCount_ = caption(this, {}, "Label_RUV_Anz");
@@ -149,24 +141,11 @@ TakeoverPage::TakeoverPage(z_ruv_ko& window) : QWidget(nullptr), window_(window)
     suName0_ = searchField("SuName0", QStringLiteral("F5=Namen suchen"), 16);
     koSearch->addWidget(suNr0_);
     koSearch->addWidget(suName0_);
-    auto* verSort0 =
-        platform::namedButton(this, "Cmd_VerSort0", QStringLiteral("V"),
-                              QStringLiteral("Nach Verein sortieren."), platform::AutoDefault::Off);
-    auto* entrySort = platform::namedButton(
-        this, "Command2", QStringLiteral("5"),
-        QStringLiteral("Nach Spalte 5 (gemeldete Einzel-Disziplin=Altersklasse) sortieren."),
-        platform::AutoDefault::Off);
-    connect(verSort0, &QPushButton::clicked, this, [this] {
-        if (!state_) return;
-        state_->setKoOrder(KoOrder::Verein);
-        fill(true);
-    });
-    connect(entrySort, &QPushButton::clicked, this, [this] {
-        if (!state_) return;
-        state_->setKoOrder(KoOrder::Entries);
-        fill(true);
-    });
-    for (QPushButton* b : {verSort0, entrySort}) b->setFixedWidth(36);
+    auto* verSort0 = sortButton("Cmd_VerSort0", "V", "Nach Verein sortieren.",
+                                [](Takeover& t) { t.setKoOrder(KoOrder::Verein); });
+    auto* entrySort = sortButton(
+        "Command2", "5", "Nach Spalte 5 (gemeldete Einzel-Disziplin=Altersklasse) sortieren.",
+        [](Takeover& t) { t.setKoOrder(KoOrder::Entries); });
     koSearch->addWidget(verSort0);
     koSearch->addWidget(entrySort);
     koCol->addLayout(koSearch);

@@ -26,14 +26,11 @@
 #include "platform/recording_messages.h"
 #include "support/named_child.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 
 using platform::Answer;
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 class BridgeWindow : public ::testing::Test {
   protected:
@@ -365,4 +362,22 @@ TEST_F(BridgeWindow, FromTheGroupsToTheDrawFileAndItsCopy) {
     click("Cmd_Abbr3");
     EXPECT_EQ(page()->objectName(), s("Page1"));
     EXPECT_TRUE(window->session().find(s("ruv_def")) == nullptr) << "page 4 closed its tables";
+}
+
+TEST_F(BridgeWindow, AHeldOrDamagedFileOfTheOtherProgramChangesNothing) {
+    tournamentWithData();
+    bridge::storePath(tournament.folder(), s("D:\\KO\\"));
+    io.heldByOther = [](const QString& path) { return path.endsWith(s("ko_teiln.dbf")); };
+    writeFile(koFolder + s("/ko_disz_ruv.dbf"), "kaputt");
+    const QByteArray participants = readFile(tournament.file(s("tt_alle.dbf")));
+    const QByteArray definitions = readFile(tournament.file(s("ruv_def.dbf")));
+    open();
+    click("Cmd_uebern_Tln");
+    EXPECT_EQ(page()->objectName(), s("Page1"));
+    EXPECT_TRUE(messages->last().text.contains(s("Vermutlich ist das KO-Programm in Betrieb.")));
+    click("Cmd_Gew_KO");
+    EXPECT_EQ(page()->objectName(), s("Page1"));
+    EXPECT_EQ(messages->last().title, s("FEHLER:"));
+    EXPECT_EQ(readFile(tournament.file(s("tt_alle.dbf"))), participants);
+    EXPECT_EQ(readFile(tournament.file(s("ruv_def.dbf"))), definitions);
 }

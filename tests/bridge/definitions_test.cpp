@@ -13,15 +13,12 @@
 #include "shell/table_defs.h"
 #include "store/session.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 
 using bridge::DisciplineEntry;
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 struct Row {
     const char* gruppe;

@@ -11,15 +11,12 @@
 #include "bridge/name_split.h"
 #include "shell/table_defs.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 
 using bridge::Qualifier;
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 Qualifier qualifier(const char* name, int position, const char* internalNr = "") {
     Qualifier q;

@@ -8,6 +8,7 @@
 #include "drives.h"
 #include "platform/path_map.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 
 using bridge::DrawSave;
@@ -15,10 +16,6 @@ using bridge::SaveTarget;
 using platform::Answer;
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 class DrawSaving : public ::testing::Test {
   protected:

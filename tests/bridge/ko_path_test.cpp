@@ -12,17 +12,10 @@
 #include "shell/table_defs.h"
 #include "store/layout_text.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 
 using bridge::PathKind;
-
-namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-}  // namespace
 
 TEST(KoPath, TheSearchHelpTakesTheFourFormsInOrder) {
     struct Case {

@@ -6,16 +6,13 @@
 #include "ko_tables.h"
 #include "shell/table_defs.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 
 using bridge::ListedGroup;
 using bridge::Qualifier;
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 ListedGroup listed(const char* code, int quota, bool complete = true) {
     ListedGroup g;

@@ -9,16 +9,13 @@
 #include "shell/age_classes.h"
 #include "shell/table_defs.h"
 #include "support/qt_print.h"
+#include "support/strings.h"
 #include "support/temp_folder.h"
 
 using bridge::Takeover;
 using platform::Answer;
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 class TakingOver : public ::testing::Test {
   protected:
