@@ -280,7 +280,10 @@ void TakeoverPage::enter() {
     if (!platform::show(opening.outcome)) return;
     state_ = std::move(opening.state);
     fill();
-    koCount_->setText(QString::number(state_->shownKo().size()));
+    koCount_->setText(QString::number(state_->koCount()));
+    // The notes tell what the comparison at the opening found.
+    info2_->setVisible(state_->noKoPlayers());
+    info1_->setVisible(state_->allTaken() && !info2_->isVisible());
     setHotKeys(true);
     window_.showPage(this);
 }
@@ -338,8 +341,6 @@ void TakeoverPage::fill(bool keepSelection) {
     }
     ruvCount_->setText(QString::number(lstTln_->topLevelItemCount()));
     chosenCount_->setText(QString::number(lstNeu_->topLevelItemCount()));
-    info2_->setVisible(state_->noKoPlayers());
-    info1_->setVisible(state_->allTaken() && !info2_->isVisible());
     for (int k = 0; k < 3; ++k) {
         for (int i : marked[k]) selectIndex(all[k], i);
     }
