@@ -212,8 +212,12 @@ def back_to_further_page(s):
     raise DriveError("the page has no way back")
 
 
-KNOCKOUT_BUTTONS = ("Cmd_Top24_a_KO", "Cmd_Hpt8_Tro8", "Cmd_Haupt_Trost", "Cmd_Top24_b_KO",
-                    "Cmd_Top48")
+KNOCKOUT_BUTTONS = (("Cmd_Top24_a_KO", "FORM_TOP24A"), ("Cmd_Hpt8_Tro8", "FORM_8HAUPT_8TROST"),
+                    ("Cmd_Haupt_Trost", "FORM_HAUPT_TROST"), ("Cmd_Top24_b_KO", "FORM_TOP24"),
+                    ("Cmd_Top48", "FORM_TOP48"))
+# The TOP page buttons and whether their page is fed by two preliminary groups.
+TOP_PAGE_BUTTONS = (("Cmd_T16_484", True), ("Cmd_T24", False), ("Cmd_T16s", False),
+                    ("Cmd_T16n", True), ("Cmd_T24_gesamt", False), ("Cmd_T12_66", True))
 
 
 def ctrl_alt_right_click(s, window, name):
@@ -225,20 +229,63 @@ def ctrl_alt_right_click(s, window, name):
     s.xdotool("keyup", "alt", "keyup", "ctrl")
 
 
+def knockout_window_or_notice(s, button, form):
+    """The knock-out window the button opens, left again with its own button; a window this
+    version has not got yet is told instead."""
+    def found(st):
+        for w in st["windows"]:
+            if w["name"].upper() == form or (w["name"] == "Meldung"
+                                             and "noch nicht verfügbar" in w["text"]):
+                return w
+        return None
+    w = s.wait("%s to open its window or say it has none" % button, found)
+    if w["name"] == "Meldung":
+        s.click("Meldung", "OK")
+        s.gone("Meldung")
+        return
+    if w["blocked"]:
+        s.shot("blocked")
+        raise DriveError("%s, opened by %s, is held by a modal window" % (w["name"], button))
+    answer_all_messages(s, 0.3)
+    s.shot(w["name"])
+    s.click(w["name"], "Cmd_Beenden")
+    answer_all_messages(s, 0.3)
+    s.gone(w["name"])
+
+
 def special_systems(s):
-    """The selector: its hidden picture, and each knock-out button, whose window this version
-    has not got yet, says so."""
+    """The selector: its hidden picture, and each knock-out button, which opens its window or
+    says that this version has none."""
     s.control("erg_uebern", "Cmd_Top48")
     ctrl_alt_right_click(s, "erg_uebern", "Label1")
     s.control("erg_uebern", "Image1", enabled=False)
     s.shot("erg_uebern_auswahl")
-    for button in KNOCKOUT_BUTTONS:
+    for button, form in KNOCKOUT_BUTTONS:
         s.click("erg_uebern", button)
-        box = s.window("Meldung")
-        if "noch nicht verfügbar" not in box["text"]:
-            raise AssertionError("%s says: %r" % (button, box["text"]))
-        s.click("Meldung", "OK")
-        s.gone("Meldung")
+        knockout_window_or_notice(s, button, form)
+    s.click("erg_uebern", "Cmd_Beenden")
+
+
+def top_page(s, button, two_groups):
+    """A TOP page brought to the front by its selector button, with men chosen; on the pages
+    fed by two groups the click areas over the picture choose the sex."""
+    s.click("erg_uebern", button)
+    s.control("erg_uebern", "Lbl_Top_xy", enabled=False)
+    s.control("erg_uebern", "Cmd_Save_T16s")
+    if two_groups:
+        s.click("erg_uebern", "Shape_fem")
+        s.wait("the female classes",
+               lambda st: s.control("erg_uebern", "Option5").get("text") == "Mädchen U15")
+        # An option takes clicks on its circle and caption, not on the room beside them.
+        x, y, w, h = s.control("erg_uebern", "Option5")["rect"]
+        s.click_at(x + 8, y + h // 2)
+        s.wait("the chosen class", lambda st: s.control(
+            "erg_uebern", "Txt_Disziplin", enabled=False).get("text") == "Mädchen U15")
+        s.click("erg_uebern", "Shape_man")
+        s.wait("the male classes",
+               lambda st: s.control("erg_uebern", "Option5").get("text") == "Jungen U15")
+    answer_all_messages(s, 0.3)
+    s.shot("erg_uebern_" + button)
     s.click("erg_uebern", "Cmd_Beenden")
 
 
@@ -335,6 +382,10 @@ def tour_every_screen(s):
     visit(s, "Form_Start", "Command6", "erg_uebern", follow_up_window)
     visit(s, "Form_Start", "Cmd_Spezial", "erg_uebern", lambda: special_systems(s),
           "erg_uebern_spezial")
+    # The selector brings one TOP page to the front per opening of the window.
+    for button, two_groups in TOP_PAGE_BUTTONS:
+        visit(s, "Form_Start", "Cmd_Spezial", "erg_uebern",
+              lambda: top_page(s, button, two_groups), "erg_uebern_" + button + "_selector")
 
     # The raw table editor: Ctrl+Alt and a right click on the table picture.
     picture = s.control("Form_Start", "sevi1")

@@ -169,6 +169,15 @@ void TableWindow::showRows() {
 
 bool TableWindow::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) platform::flags().BCode_Pause = true;
+    // A window system that draws its border only once the window is shown pushes the frame's
+    // right edge past the screen's: at its place the window gives up those pixels of its width.
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible() && screen()) {
+        const QRect area = screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        const int over = frame.right() - area.right();
+        if (frame.left() == area.right() + 1 - kFromRightEdge && over > 0 && over < width())
+            resize(width() - over, height());
+    }
     return QWidget::event(e);
 }
 
