@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "followup/bold_label.h"
 #include "followup/follow_up_name.h"
 #include "followup/info_panel.h"
 #include "followup/nominee_save.h"
@@ -80,14 +81,6 @@ void colour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, c);
     w->setPalette(p);
-}
-
-QLabel* boldLabel(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
 }
 
 }  // namespace

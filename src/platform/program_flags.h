@@ -22,6 +22,10 @@ struct ProgramFlags {
     ScannerOwner scannerOwner = ScannerOwner::None;
     bool BarCode8_16aktiv = false;  // scanner input on in the 8- and 16-player windows
     bool BCode_Pause = false;       // a table-occupancy window is active; scanner timers wait
+    // Panels whose boxes take typed digits hold the scanner while they are open (ScannerHold);
+    // a count, so that one panel closing does not end the hold of another still open.
+    int scannerHolds = 0;
+    bool scannerHeld() const { return scannerHolds > 0; }
 
     // Whether the named screen owns the scanner.
     bool BCode_RUV() const { return scannerOwner == ScannerOwner::GroupStage; }

@@ -7,12 +7,17 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/main_menu.h"
 #include "app/program_actions.h"
 #include "app/start_program.h"
+#include "followup/knockout_openers.h"
 #include "groups/tab_erstellen.h"
 #include "knockout/common/score_help.h"
+#include "knockout/common/tisch48_belegung.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_messages.h"
+#include "platform/screen_registry.h"
+#include "platform/window_checks.h"
 #include "shell/click_tt_actions.h"
 #include "shell/new_tournament_screen.h"
 #include "shell/occupancy_rebuild.h"
@@ -142,4 +147,33 @@ TEST(ProgramActions, TheKnockOutScoreHelpIsTheGroupStageHelpWindow) {
     });
     knockout::showScoreHelp(&dialog);
     EXPECT_EQ(seen, QStringLiteral("Form_Info"));
+}
+
+// The start gives the special-systems selector the opener of the Top48 window. Opened while the
+// modal main menu is up, the window and its table window still take input.
+TEST(ProgramActions, TheSelectorOpensTheTop48WindowBesideTheModalMenu) {
+    TempFolder tmp;
+    const QByteArray drivesBefore = qgetenv("RUV_LAUFWERKE");
+    qputenv("RUV_LAUFWERKE", tmp.path().toUtf8());
+    platform::ScopedMessages msgs;
+    const shell::StartEnvironment env = startEnvironment(tmp);
+    shell::startUp(env);
+    const store::WorkFolder work(env.workDir);
+    const followup::KnockoutOpener opener = followup::knockoutOpener(QStringLiteral("FORM_TOP48"));
+    ASSERT_TRUE(opener);
+    auto* menu = new shell::MainMenu(work, tmp.path() + QStringLiteral("/prog/"));
+    menu->setWindowModality(Qt::ApplicationModal);
+    menu->show();
+    QPointer<QWidget> window = opener();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(platform::ScreenRegistry::formName(window), QStringLiteral("FORM_TOP48"));
+    EXPECT_FALSE(platform::blockedByModal(window));
+    QWidget* tables = knockout::Tisch48_Belegung::instance();
+    ASSERT_NE(tables, nullptr);
+    EXPECT_FALSE(platform::blockedByModal(tables));
+    EXPECT_EQ(msgs->count(), 0) << msgs->texts().join(u'|').toStdString();
+    platform::screens().release(QLatin1String(knockout::kTischanzeige48Spezial));
+    delete window.data();
+    delete menu;
+    qputenv("RUV_LAUFWERKE", drivesBefore);
 }

@@ -82,6 +82,20 @@ class PageTest : public ::testing::Test {
         QTest::keyClicks(e, text);
         QApplication::processEvents();
     }
+    // The one message a click on the button shows: an OK box without title or icon.
+    QString infoText(const QString& path) {
+        f.messages.clear();
+        click(path);
+        if (f.messages.count() != 1) {
+            ADD_FAILURE() << path.toStdString() << ": " << f.messages.count() << " messages";
+            return {};
+        }
+        const platform::Message& m = f.messages.last();
+        EXPECT_EQ(m.title, QString()) << path.toStdString();
+        EXPECT_EQ(m.icon, platform::Icon::None) << path.toStdString();
+        EXPECT_EQ(m.buttons, platform::Buttons::Ok) << path.toStdString();
+        return m.text;
+    }
     bool enabled(const QString& path) const {
         QWidget* w = at(path);
         return w && w->isEnabled();

@@ -51,15 +51,7 @@ TEST_F(PageTest, StandingsAndQualifiersOfTop24Gesamt) {
          "5J21   3.Platz K = --- fehlt !\n5J21   3.Platz L = --- fehlt !\n\n"
          "5J23   4.Platz K = --- fehlt !\n5J23   4.Platz L = --- fehlt !"},
     };
-    for (const auto& c : cases) {
-        f.messages.clear();
-        click(QLatin1String(c.button));
-        ASSERT_EQ(f.messages.count(), 1) << c.button;
-        EXPECT_EQ(f.messages.last().text, c.text) << c.button;
-        EXPECT_EQ(f.messages.last().title, QString()) << c.button;
-        EXPECT_EQ(f.messages.last().icon, platform::Icon::None) << c.button;
-        EXPECT_EQ(f.messages.last().buttons, platform::Buttons::Ok) << c.button;
-    }
+    for (const auto& c : cases) EXPECT_EQ(infoText(QLatin1String(c.button)), c.text) << c.button;
 
     // Once E and F are built and played, the pair list names who meets whom.
     click("Cmd_Endrunde_m");
@@ -67,9 +59,7 @@ TEST_F(PageTest, StandingsAndQualifiersOfTop24Gesamt) {
     playGroup(f.work(), QStringLiteral("J15F"));
     chooseSex(false);
     chooseClass(5);
-    f.messages.clear();
-    click("Cont3_m.Cmd_Pl_1_8");
-    EXPECT_EQ(f.messages.last().text,
+    EXPECT_EQ(infoText("Cont3_m.Cmd_Pl_1_8"),
               "Platzierungsspiele:   Platz 1-8\n\n5J01   1.Platz E = " + n("A1") +
                   "\n5J01   1.Platz F = " + n("A2") + "\n\n5J03   2.Platz E = " + n("B2") +
                   "\n5J03   2.Platz F = " + n("B1") + "\n\n5J05   3.Platz E = " + n("C2") +
@@ -78,8 +68,7 @@ TEST_F(PageTest, StandingsAndQualifiersOfTop24Gesamt) {
 
     // A group whose standings went shows so.
     f.work().removeTable(QStringLiteral("ENDE_J15A"));
-    click("Cont1_m.Cmd_A");
-    EXPECT_EQ(f.messages.last().text, "Platzierungen der Gruppe:  'J15A'\n\n" + kFehlt);
+    EXPECT_EQ(infoText("Cont1_m.Cmd_A"), "Platzierungen der Gruppe:  'J15A'\n\n" + kFehlt);
 }
 
 TEST_F(PageTest, QualifiersOfTop16SpezialWithGapsInTheGroups) {
@@ -108,12 +97,7 @@ TEST_F(PageTest, QualifiersOfTop16SpezialWithGapsInTheGroups) {
          "J15K   3.Platz E = --- fehlt !\nJ15K   4.Platz F = --- fehlt !\n\n"
          "J15L   4.Platz E = --- fehlt !\nJ15L   3.Platz F = --- fehlt !"},
     };
-    for (const auto& c : cases) {
-        f.messages.clear();
-        click(QLatin1String(c.button));
-        ASSERT_EQ(f.messages.count(), 1) << c.button;
-        EXPECT_EQ(f.messages.last().text, c.text) << c.button;
-    }
+    for (const auto& c : cases) EXPECT_EQ(infoText(QLatin1String(c.button)), c.text) << c.button;
 }
 
 // O and P of the lower half received one player each: they have no game table and no
@@ -130,11 +114,7 @@ TEST_F(PageTest, PlacesNineToSixteenFindTheSinglePlayers) {
     }
     open(TopSystem::Top16Spezial);
     chooseClass(5);
-    const auto places9to16 = [this] {
-        f.messages.clear();
-        click("Cont4_m.Cmd_Pl_9_16");
-        return f.messages.count() == 1 ? f.messages.last().text : QString();
-    };
+    const auto places9to16 = [this] { return infoText("Cont4_m.Cmd_Pl_9_16"); };
     const auto list = [](const QString& m1, const QString& o1) {
         return "Platzierungsspiele:   Platz 9-16\n\n5J09   1.Platz M = " + m1 +
                "\n5J09   1.Platz N = " + n("B3") + "\n\n5J11   2.Platz M = " + n("D4") +

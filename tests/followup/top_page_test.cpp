@@ -1,5 +1,6 @@
 // The TOP pages driven through their controls.
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <functional>
 
@@ -309,4 +310,64 @@ TEST_F(PageTest, GroupCodeGateIsSilentWhileTypingAndLoudAtTheBuild) {
     EXPECT_EQ(f.messages.last().icon, platform::Icon::Stop);
     EXPECT_FALSE(f.exists(QStringLiteral("J15E"))) << "nothing is built";
     EXPECT_TRUE(enabled("Cmd_Endrunde_m"));
+}
+
+// The operator clicks the build button again while the build still shows its messages: the
+// click finds the button disabled and starts nothing.
+TEST_F(PageTest, ASecondClickDuringTheBuildStartsNothing) {
+    struct ClickingAgain : platform::Messages {
+        QAbstractButton* button = nullptr;
+        platform::RecordingMessages* record = nullptr;
+        int clicksWhileEnabled = 0;
+        platform::Answer present(const platform::Message& m) override {
+            if (button->isEnabled()) ++clicksWhileEnabled;
+            button->click();
+            return record->present(m);
+        }
+    } again;
+    prelims(f, {6, 6, 6, 6});
+    followup::TopContext ctx{f.work(), f.marks, again, f.ctx.today, f.display.path()};
+    followup::aWahl() = followup::buildAWahl(f.work());
+    followup::TopPage top(followup::systemDef(TopSystem::Top24), ctx);
+    top.show();
+    top.selectorOpened();
+    top.findChild<QWidget*>(QStringLiteral("Option_AK"))
+        ->findChild<QRadioButton*>(QStringLiteral("Option5"))
+        ->click();
+    for (int n = 1; n <= 4; ++n) {
+        auto* c = top.findChild<QComboBox*>(QStringLiteral("Combo%1").arg(n));
+        c->setCurrentIndex(c->findData(kPrelims[n - 1]));
+    }
+    auto* build = top.findChild<QPushButton*>(QStringLiteral("Cmd_Endrunde_m"));
+    ASSERT_TRUE(build->isEnabled());
+    again.button = build;
+    again.record = &f.messages;
+    build->click();
+    EXPECT_EQ(again.clicksWhileEnabled, 0);
+    EXPECT_EQ(f.messages.texts(), builtAll(kEtoH) << kPrintSheets);
+    EXPECT_TRUE(build->isEnabled()) << "ready again once the build is done";
+}
+
+// Leaving a box of the first built stage drops the blanks around its name; the boxes of the
+// later stages keep what was typed.
+TEST_F(PageTest, BlanksAroundANameGoWhenTheFirstStagesBoxIsLeft) {
+    const struct {
+        TopSystem system;
+        const char* box;
+        QString left;
+    } cases[] = {
+        {TopSystem::Top24, "Cont2_m.Text1", "J1"},
+        {TopSystem::Top24Gesamt, "Cont2_m.Text6", "J1"},
+        {TopSystem::Top24, "Cont3_m.Text1", " J1 "},
+        {TopSystem::Top16Spezial, "Cont3_m.Text1", " J1 "},
+        {TopSystem::Top16Spezial, "Cont4_m.Text1", " J1 "},
+    };
+    for (const auto& c : cases) {
+        open(c.system);
+        type(c.box, " j1 ");
+        ASSERT_TRUE(box(c.box)->hasFocus());
+        at("Cmd_Save_T16s")->setFocus();  // the focus leaves the box
+        QApplication::processEvents();
+        EXPECT_EQ(box(c.box)->text(), c.left) << c.box;
+    }
 }

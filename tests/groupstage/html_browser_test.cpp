@@ -1,20 +1,17 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QUrl>
 
 #include "group_export_fixture.h"
 #include "groupstage/html_pages.h"
+#include "support/browser_dom.h"
 
 namespace {
 
 // A written page as a real browser reads it: headless Chromium prints the document it built.
 TEST(HtmlBrowser, PageLoadsAndShowsTheTable) {
-    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-    if (chromium.isEmpty()) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
+    if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty())
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
 
     ExportTournament f;
     const QString path = groupstage::htmlSavePath(f.tmp.file(QStringLiteral("Ruv_Tabellen.html")));
@@ -22,23 +19,11 @@ TEST(HtmlBrowser, PageLoadsAndShowsTheTable) {
         path, groupstage::htmlPageBytes(f.tmp.folder(), groupstage::HtmlKind::TabellePlatzierung,
                                         f.groups(), QStringLiteral("Bezirksrangliste Süd"))));
 
-    QTemporaryDir profile;
-    QStringList args = {QStringLiteral("--headless"),
-                        QStringLiteral("--disable-gpu"),
-                        QStringLiteral("--no-first-run"),
-                        QStringLiteral("--disable-background-networking"),
-                        QStringLiteral("--disable-component-update"),
-                        QStringLiteral("--disable-sync"),
-                        QStringLiteral("--user-data-dir=") + profile.path()};
-    if (geteuid() == 0) args << QStringLiteral("--no-sandbox");
-    args << QStringLiteral("--dump-dom") << QUrl::fromLocalFile(path).toString();
-    QProcess browser;
-    browser.start(chromium, args);
-    ASSERT_TRUE(browser.waitForFinished(45000)) << "chromium did not finish";
-    ASSERT_EQ(browser.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(browser.exitCode(), 0) << browser.readAllStandardError().toStdString();
+    const BrowserDom browser = dumpDom(path);
+    ASSERT_TRUE(browser.finished) << "chromium did not finish";
+    EXPECT_EQ(browser.exitCode, 0) << browser.errors.toStdString();
 
-    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+    const QString& dom = browser.dom;
     EXPECT_GE(dom.count(QStringLiteral("<table"), Qt::CaseInsensitive), 8);
     // No character set is declared: the browser's Windows-1252 default reads the umlauts.
     EXPECT_TRUE(dom.contains(QStringLiteral("Weiß, Käthe")));

@@ -215,9 +215,11 @@ def back_to_further_page(s):
 KNOCKOUT_BUTTONS = (("Cmd_Top24_a_KO", "FORM_TOP24A"), ("Cmd_Hpt8_Tro8", "FORM_8HAUPT_8TROST"),
                     ("Cmd_Haupt_Trost", "FORM_HAUPT_TROST"), ("Cmd_Top24_b_KO", "FORM_TOP24"),
                     ("Cmd_Top48", "FORM_TOP48"))
-# The TOP page buttons and whether their page is fed by two preliminary groups.
-TOP_PAGE_BUTTONS = (("Cmd_T16_484", True), ("Cmd_T24", False), ("Cmd_T16s", False),
-                    ("Cmd_T16n", True), ("Cmd_T24_gesamt", False), ("Cmd_T12_66", True))
+# The TOP page buttons, whether their page is fed by two preliminary groups, and the name its
+# first new group gets proposed for "Jungen U15".
+TOP_PAGE_BUTTONS = (("Cmd_T16_484", True, "J15C"), ("Cmd_T24", False, "J15E"),
+                    ("Cmd_T16s", False, "J15E"), ("Cmd_T16n", True, "J15C"),
+                    ("Cmd_T24_gesamt", False, "J15E"), ("Cmd_T12_66", True, "J15C"))
 
 
 def ctrl_alt_right_click(s, window, name):
@@ -254,8 +256,8 @@ def knockout_window_or_notice(s, button, form):
 
 
 def special_systems(s):
-    """The selector: its hidden picture, and each knock-out button, which opens its window or
-    says that this version has none."""
+    """The selector: its hidden picture, and each knock-out button: it opens its window, or says
+    that this version has not got it yet."""
     s.control("erg_uebern", "Cmd_Top48")
     ctrl_alt_right_click(s, "erg_uebern", "Label1")
     s.control("erg_uebern", "Image1", enabled=False)
@@ -266,9 +268,10 @@ def special_systems(s):
     s.click("erg_uebern", "Cmd_Beenden")
 
 
-def top_page(s, button, two_groups):
+def top_page(s, button, two_groups, first_name):
     """A TOP page brought to the front by its selector button, with men chosen; on the pages
-    fed by two groups the click areas over the picture choose the sex."""
+    fed by two groups the click areas over the picture choose the sex. A class chosen there
+    proposes the names of its groups."""
     s.click("erg_uebern", button)
     s.control("erg_uebern", "Lbl_Top_xy", enabled=False)
     s.control("erg_uebern", "Cmd_Save_T16s")
@@ -276,15 +279,16 @@ def top_page(s, button, two_groups):
         s.click("erg_uebern", "Shape_fem")
         s.wait("the female classes",
                lambda st: s.control("erg_uebern", "Option5").get("text") == "Mädchen U15")
-        # An option takes clicks on its circle and caption, not on the room beside them.
-        x, y, w, h = s.control("erg_uebern", "Option5")["rect"]
-        s.click_at(x + 8, y + h // 2)
-        s.wait("the chosen class", lambda st: s.control(
-            "erg_uebern", "Txt_Disziplin", enabled=False).get("text") == "Mädchen U15")
         s.click("erg_uebern", "Shape_man")
         s.wait("the male classes",
                lambda st: s.control("erg_uebern", "Option5").get("text") == "Jungen U15")
+    # An option takes clicks on its circle and caption, not on the room beside them.
+    x, y, w, h = s.control("erg_uebern", "Option5")["rect"]
+    s.click_at(x + 8, y + h // 2)
     answer_all_messages(s, 0.3)
+    s.wait("the proposed names", lambda st: any(
+        c["name"] == "Text1" and c.get("text") == first_name
+        for w in st["windows"] if w["name"] == "erg_uebern" for c in w["controls"]))
     s.shot("erg_uebern_" + button)
     s.click("erg_uebern", "Cmd_Beenden")
 
@@ -383,9 +387,10 @@ def tour_every_screen(s):
     visit(s, "Form_Start", "Cmd_Spezial", "erg_uebern", lambda: special_systems(s),
           "erg_uebern_spezial")
     # The selector brings one TOP page to the front per opening of the window.
-    for button, two_groups in TOP_PAGE_BUTTONS:
+    for button, two_groups, first_name in TOP_PAGE_BUTTONS:
         visit(s, "Form_Start", "Cmd_Spezial", "erg_uebern",
-              lambda: top_page(s, button, two_groups), "erg_uebern_" + button + "_selector")
+              lambda: top_page(s, button, two_groups, first_name),
+              "erg_uebern_" + button + "_selector")
 
     # The raw table editor: Ctrl+Alt and a right click on the table picture.
     picture = s.control("Form_Start", "sevi1")

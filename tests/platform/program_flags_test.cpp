@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/program_flags.h"
+#include "platform/scanner_hold.h"
 
 using platform::ProgramFlags;
 using platform::ScannerOwner;
@@ -28,7 +29,7 @@ TEST(ProgramFlags, StartValues) {
     EXPECT_TRUE(f.Tisch_Show);
     for (bool flag :
          {f.Ergebnis_Eingabe_aktiv, f.BCode_RUV(), f.BCode_8er(), f.BCode_16er(), f.BCode_T24a(),
-          f.BCode_T24b(), f.BCode_T48(), f.BarCode8_16aktiv, f.BCode_Pause}) {
+          f.BCode_T24b(), f.BCode_T48(), f.BarCode8_16aktiv, f.BCode_Pause, f.scannerHeld()}) {
         EXPECT_FALSE(flag);
     }
     EXPECT_EQ(f.scannerOwner, ScannerOwner::None);
@@ -94,6 +95,29 @@ TEST(ProgramFlags, OneSetForTheWholeProgram) {
     EXPECT_TRUE(platform::flags().BCode_T48());
     platform::flags() = ProgramFlags{};
     EXPECT_FALSE(platform::flags().BCode_T48());
+}
+
+// Two panels open at once: the scanner stays held until the last one closes, and a hold that
+// outlives a reset of the flags does not drive the count below nothing.
+TEST(ProgramFlags, HoldsOfTheScannerAddUp) {
+    platform::flags() = ProgramFlags{};
+    EXPECT_FALSE(platform::flags().scannerHeld());
+    {
+        platform::ScannerHold first;
+        {
+            platform::ScannerHold second;
+            EXPECT_TRUE(platform::flags().scannerHeld());
+        }
+        EXPECT_TRUE(platform::flags().scannerHeld()) << "the first panel is still open";
+    }
+    EXPECT_FALSE(platform::flags().scannerHeld());
+    {
+        platform::ScannerHold stale;
+        platform::flags() = ProgramFlags{};
+    }
+    EXPECT_EQ(platform::flags().scannerHolds, 0);
+    platform::ScannerHold fresh;
+    EXPECT_TRUE(platform::flags().scannerHeld());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QWidget>
 #include <functional>
@@ -18,6 +20,8 @@
 #include "federation/update_tables.h"
 #include "followup/carry_page.h"
 #include "followup/erg_uebern.h"
+#include "followup/special_page.h"
+#include "followup/top/top_page.h"
 #include "game_table_fixture.h"
 #include "groups/group_overview_window.h"
 #include "groups/round_order_dialog.h"
@@ -39,6 +43,7 @@
 #include "knockout/discipline_fixture.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
+#include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/age_class_rename_dialog.h"
 #include "participants/chosen_fields_dialog.h"
@@ -251,6 +256,16 @@ TEST_F(Windows, FollowUpWindowFits) {
         window->carryPage()->enter(QStringLiteral("J15"));
         window->carryPage()->chooseNewGroup(0);
         window->carryPage()->findChild<QWidget*>(QStringLiteral("Container_info"))->show();
+        // The TOP pages with a class chosen: names proposed, qualifier buttons in the labels'
+        // places.
+        for (followup::TopSystem system :
+             {followup::TopSystem::Top24, followup::TopSystem::Top24Gesamt,
+              followup::TopSystem::Top16Spezial}) {
+            window->specialPage()
+                ->page(system)
+                ->findChild<QRadioButton*>(QStringLiteral("Option5"))
+                ->click();
+        }
         check(window, mode.isEmpty() ? "follow-up window" : "follow-up window, special systems");
     }
 }
@@ -269,4 +284,18 @@ TEST_F(Windows, Top48WindowFits) {
         }
         check(window, panels ? "Top48 window with its panels" : "Top48 window");
     }
+}
+
+TEST_F(Windows, Top48SchedulePanelsFit) {
+    // Over the draw of the Top48 window: round 1 with its twelve pairs, and the automatic panel
+    // open below it.
+    session.closeAll();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    auto* window = new knockout::top48::Form_Top48(tournament.folder(), &prompts,
+                                                   tournament.tmp.file(QStringLiteral("anzeige")));
+    window->findChild<QPushButton*>(QStringLiteral("Cmd_Zeitplan"))->click();
+    auto* panel = window->findChild<knockout::top48::Cont_Zeitplan*>();
+    for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
+        panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
+    check(window, "Top48 window with its schedule panels");
 }

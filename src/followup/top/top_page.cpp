@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "followup/bold_label.h"
 #include "followup/group_wahl.h"
 #include "followup/top/certificate_actions.h"
 #include "followup/top/collective_group.h"
@@ -63,16 +64,14 @@ QColor boxColour(BoxColour colour, bool female) {
     return female ? QColor(255, 128, 64) : QColor(255, 255, 0);
 }
 
-QLabel* boldLabel(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 QString text(const char* s) {
     return s ? QString::fromUtf8(s) : QString();
+}
+
+// The name of a control from its path in the tables: "Cont2_m.Text1" gives "Text1".
+QString leafName(const char* path) {
+    const QString p = QString::fromLatin1(path);
+    return p.mid(p.lastIndexOf(u'.') + 1);
 }
 
 // The height of one row of boxes, the same in a column's boxes and in its marks beside them.
@@ -262,9 +261,8 @@ QWidget* TopPage::buildColumn(const ColumnDef& column) {
         }
         const SlotDef& slot = system_.groupSlots[r.slot];
         if (marks && slot.mark) {
-            const QString name = QString::fromLatin1(slot.mark);
             s.mark = new QCheckBox(marks->parentWidget());
-            s.mark->setObjectName(name.mid(name.indexOf(u'.') + 1));
+            s.mark->setObjectName(leafName(slot.mark));
             s.mark->setFixedHeight(rowHeight());
             s.mark->setToolTip(r.markTip ? text(r.markTip)
                                          : text(column.markTip).arg(text(slot.letter)));
@@ -309,23 +307,25 @@ QPushButton* TopPage::infoButton(QWidget* parent, const InfoDef& info, const QSt
     return button;
 }
 
-void TopPage::buildComboRow(SlotControls& s, QWidget* box, QGridLayout* grid, int row) {
-    const QString slotBox = QString::fromLatin1(system_.groupSlots[s.row->slot].box);
+// The label of a row and the button that stands over it or in its place once the box is filled.
+void TopPage::buildLabelCell(SlotControls& s, QWidget* box, QGridLayout* grid, int row) {
     s.label = new QLabel(text(s.row->label), box);
     if (s.row->labelName) s.label->setObjectName(QLatin1String(s.row->labelName));
+    s.label->setToolTip(text(s.row->tip));
     grid->addWidget(s.label, row, 0);
-    if (s.row->button) {
-        const InfoDef* info = findInfo(def_, QLatin1String(s.row->button));
-        const QString tip = buttonTip(s);
-        s.button = info ? infoButton(box, *info, text(s.row->label), tip) : nullptr;
-        if (s.button) {
-            s.button->setFixedWidth(s.label->sizeHint().width() + 24);
-            s.button->hide();
-            grid->addWidget(s.button, row, 0);
-        }
-    }
+    const InfoDef* info = s.row->button ? findInfo(def_, QLatin1String(s.row->button)) : nullptr;
+    if (!info) return;
+    const QString tip = buttonTip(s);
+    s.button = infoButton(box, *info, text(s.row->label), tip);
+    s.button->setFixedWidth(s.label->sizeHint().width() + 24);
+    s.button->hide();
+    grid->addWidget(s.button, row, 0);
+}
+
+void TopPage::buildComboRow(SlotControls& s, QWidget* box, QGridLayout* grid, int row) {
+    buildLabelCell(s, box, grid, row);
     s.combo = new QComboBox(box);
-    s.combo->setObjectName(slotBox.mid(slotBox.indexOf(u'.') + 1));
+    s.combo->setObjectName(leafName(system_.groupSlots[s.row->slot].box));
     s.combo->setMaxVisibleItems(15);
     s.combo->setToolTip(text(s.row->tip));
     s.combo->setMinimumWidth(
@@ -356,23 +356,10 @@ void TopPage::buildComboRow(SlotControls& s, QWidget* box, QGridLayout* grid, in
 }
 
 void TopPage::buildNameRow(SlotControls& s, QWidget* box, QGridLayout* grid, int row) {
-    const QString slotBox = QString::fromLatin1(system_.groupSlots[s.row->slot].box);
     const QString tip = text(s.row->tip);
-    s.label = new QLabel(text(s.row->label), box);
-    if (s.row->labelName) s.label->setObjectName(QLatin1String(s.row->labelName));
-    s.label->setToolTip(tip);
-    grid->addWidget(s.label, row, 0);
-    if (s.row->button) {
-        const InfoDef* info = findInfo(def_, QLatin1String(s.row->button));
-        s.button = info ? infoButton(box, *info, text(s.row->label), buttonTip(s)) : nullptr;
-        if (s.button) {
-            s.button->setFixedWidth(s.label->sizeHint().width() + 24);
-            s.button->hide();
-            grid->addWidget(s.button, row, 0);
-        }
-    }
+    buildLabelCell(s, box, grid, row);
     s.edit = new QLineEdit(box);
-    s.edit->setObjectName(slotBox.mid(slotBox.indexOf(u'.') + 1));
+    s.edit->setObjectName(leafName(system_.groupSlots[s.row->slot].box));
     s.edit->setMaxLength(4);
     s.edit->setValidator(new CodeInput(s.edit));
     s.edit->setToolTip(tip);
@@ -535,8 +522,10 @@ void TopPage::comboChanged(int slot) {
             setBox(slot, {});
             emptyMark(s);
         } else {
-            s.mark->setChecked(*complete);
-            s.mark->setEnabled(true);
+            if (s.mark) {
+                s.mark->setChecked(*complete);
+                s.mark->setEnabled(true);
+            }
             evaluate(code.trimmed());
         }
     } else {

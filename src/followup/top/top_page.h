@@ -55,6 +55,7 @@ class TopPage : public QWidget {
 
     QWidget* buildChoice();
     QWidget* buildColumn(const ColumnDef& column);
+    void buildLabelCell(SlotControls& s, QWidget* box, QGridLayout* grid, int row);
     void buildComboRow(SlotControls& s, QWidget* box, QGridLayout* grid, int row);
     void buildNameRow(SlotControls& s, QWidget* box, QGridLayout* grid, int row);
     QWidget* buildButtons();

@@ -41,61 +41,62 @@ constexpr InfoDef kStandings[] = {
     {.button = "Cmd_D", .kind = Kind::Standings, .box = 3},
 };
 
+// A pair list: per block the box's text and two qualifier lines.
+constexpr InfoDef pairList(const char* button, const char* heading, std::span<const Line> lines,
+                           std::span<const int> blocks, const char* caption,
+                           const char* tip = nullptr) {
+    return {.button = button,
+            .kind = Kind::Pairs,
+            .heading = heading,
+            .lines = lines,
+            .blocks = blocks,
+            .caption = caption,
+            .tip = tip};
+}
+
 // ---- TOP 24 and TOP 24 gesamt ----------------------------------------------------------------
 
+// A name box of the first built stage: its qualifier button takes the label's place.
+constexpr RowDef intermediateRow(int slot, const char* label, const char* tip,
+                                 const char* explanation, const char* button, const char* suffix,
+                                 const char* labelName = nullptr,
+                                 const char* explanationName = nullptr) {
+    return {.slot = slot,
+            .label = label,
+            .tip = tip,
+            .explanation = explanation,
+            .button = button,
+            .prefix = Prefix::Intermediate,
+            .suffix = suffix,
+            .labelName = labelName,
+            .explanationName = explanationName};
+}
+
 constexpr RowDef kTop24IntermediateRows[] = {
-    {.slot = 4,
-     .label = "E=",
-     .tip = "1.Platz Gruppe A  +  2.Platz Gruppe B  +  2.Platz Gruppe C  +  1.Platz Gruppe D",
-     .explanation = "( 1. A  + 2. B  + 2. C  + 1. D )",
-     .button = "Cmd_E",
-     .prefix = Prefix::Intermediate,
-     .suffix = "E"},
-    {.slot = 5,
-     .label = "F=",
-     .tip = "2.Platz Gruppe A  +  1.Platz Gruppe B  +  1.Platz Gruppe C  +  2.Platz Gruppe D",
-     .explanation = "( 2. A  + 1. B  + 1. C  + 2. D )",
-     .button = "Cmd_F",
-     .prefix = Prefix::Intermediate,
-     .suffix = "F"},
-    {.slot = 6,
-     .label = "G=",
-     .tip = "3.Platz Gruppe A  +  4.Platz Gruppe B  +  4.Platz Gruppe C  +  3.Platz Gruppe D",
-     .explanation = "( 3. A  + 4. B  + 4. C  + 3. D )",
-     .button = "Cmd_G",
-     .prefix = Prefix::Intermediate,
-     .suffix = "G"},
-    {.slot = 7,
-     .label = "H=",
-     .tip = "4.Platz Gruppe A  +  3.Platz Gruppe B  +  3.Platz Gruppe C  +  4.Platz Gruppe D",
-     .explanation = "( 4. A  + 3. B  + 3. C  + 4. D )",
-     .button = "Cmd_H",
-     .prefix = Prefix::Intermediate,
-     .suffix = "H"},
+    intermediateRow(
+        4, "E=", "1.Platz Gruppe A  +  2.Platz Gruppe B  +  2.Platz Gruppe C  +  1.Platz Gruppe D",
+        "( 1. A  + 2. B  + 2. C  + 1. D )", "Cmd_E", "E"),
+    intermediateRow(
+        5, "F=", "2.Platz Gruppe A  +  1.Platz Gruppe B  +  1.Platz Gruppe C  +  2.Platz Gruppe D",
+        "( 2. A  + 1. B  + 1. C  + 2. D )", "Cmd_F", "F"),
+    intermediateRow(
+        6, "G=", "3.Platz Gruppe A  +  4.Platz Gruppe B  +  4.Platz Gruppe C  +  3.Platz Gruppe D",
+        "( 3. A  + 4. B  + 4. C  + 3. D )", "Cmd_G", "G"),
+    intermediateRow(
+        7, "H=", "4.Platz Gruppe A  +  3.Platz Gruppe B  +  3.Platz Gruppe C  +  4.Platz Gruppe D",
+        "( 4. A  + 3. B  + 3. C  + 4. D )", "Cmd_H", "H"),
 };
 constexpr RowDef kGesamtIntermediateRows[] = {
     kTop24IntermediateRows[0],
     kTop24IntermediateRows[1],
     kTop24IntermediateRows[2],
     kTop24IntermediateRows[3],
-    {.slot = 8,
-     .label = "K=",
-     .tip = "5.Platz Gruppe A  +  6.Platz Gruppe B  +  6.Platz Gruppe C  +  5.Platz Gruppe D",
-     .explanation = "( 5. A  + 6. B  + 6. C  + 5. D )",
-     .button = "Cmd_K",
-     .prefix = Prefix::Intermediate,
-     .suffix = "K",
-     .labelName = "Label12",
-     .explanationName = "Label9"},
-    {.slot = 9,
-     .label = "L=",
-     .tip = "6.Platz Gruppe A  +  5.Platz Gruppe B  +  5.Platz Gruppe C  +  6.Platz Gruppe D",
-     .explanation = "( 6. A  + 5. B  + 5. C  + 6. D )",
-     .button = "Cmd_L",
-     .prefix = Prefix::Intermediate,
-     .suffix = "L",
-     .labelName = "Label13",
-     .explanationName = "Label11"},
+    intermediateRow(
+        8, "K=", "5.Platz Gruppe A  +  6.Platz Gruppe B  +  6.Platz Gruppe C  +  5.Platz Gruppe D",
+        "( 5. A  + 6. B  + 6. C  + 5. D )", "Cmd_K", "K", "Label12", "Label9"),
+    intermediateRow(
+        9, "L=", "6.Platz Gruppe A  +  5.Platz Gruppe B  +  5.Platz Gruppe C  +  6.Platz Gruppe D",
+        "( 6. A  + 5. B  + 5. C  + 6. D )", "Cmd_L", "L", "Label13", "Label11"),
 };
 
 // Placement boxes from the first slot on: 1.-4. of E+F, 1.-4. of G+H (and of K+L).
@@ -214,18 +215,8 @@ constexpr InfoDef kTop24Infos[] = {
     {.button = "Cmd_F", .kind = Kind::Qualifiers, .heading = kGemeldet, .box = 5, .lines = kQualF},
     {.button = "Cmd_G", .kind = Kind::Qualifiers, .heading = kGemeldet, .box = 6, .lines = kQualG},
     {.button = "Cmd_H", .kind = Kind::Qualifiers, .heading = kGemeldet, .box = 7, .lines = kQualH},
-    {.button = "Cmd_Pl_1_8",
-     .kind = Kind::Pairs,
-     .heading = kPlaces1to8,
-     .lines = kPairs4and5,
-     .blocks = kBoxes8to11,
-     .caption = "Pl.     1 bis 8"},
-    {.button = "Cmd_Pl_9_16",
-     .kind = Kind::Pairs,
-     .heading = kPlaces9to16,
-     .lines = kPairs6and7,
-     .blocks = kBoxes12to15,
-     .caption = "Pl.     9 bis 16"},
+    pairList("Cmd_Pl_1_8", kPlaces1to8, kPairs4and5, kBoxes8to11, "Pl.     1 bis 8"),
+    pairList("Cmd_Pl_9_16", kPlaces9to16, kPairs6and7, kBoxes12to15, "Pl.     9 bis 16"),
 };
 constexpr InfoDef kGesamtInfos[] = {
     kStandings[0],
@@ -238,24 +229,10 @@ constexpr InfoDef kGesamtInfos[] = {
     kTop24Infos[7],
     {.button = "Cmd_K", .kind = Kind::Qualifiers, .heading = kGemeldet, .box = 8, .lines = kQualK},
     {.button = "Cmd_L", .kind = Kind::Qualifiers, .heading = kGemeldet, .box = 9, .lines = kQualL},
-    {.button = "Cmd_Pl_1_8",
-     .kind = Kind::Pairs,
-     .heading = kPlaces1to8,
-     .lines = kPairs4and5,
-     .blocks = kBoxes10to13,
-     .caption = "Pl.     1 bis 8"},
-    {.button = "Cmd_Pl_9_16",
-     .kind = Kind::Pairs,
-     .heading = kPlaces9to16,
-     .lines = kPairs6and7,
-     .blocks = kBoxes14to17,
-     .caption = "Pl.     9 bis 16"},
-    {.button = "Cmd_Pl_17_24",
-     .kind = Kind::Pairs,
-     .heading = "Platzierungsspiele:   Platz 17-24",
-     .lines = kPairs8and9,
-     .blocks = kBoxes18to21,
-     .caption = "Pl.    17 bis 24"},
+    pairList("Cmd_Pl_1_8", kPlaces1to8, kPairs4and5, kBoxes10to13, "Pl.     1 bis 8"),
+    pairList("Cmd_Pl_9_16", kPlaces9to16, kPairs6and7, kBoxes14to17, "Pl.     9 bis 16"),
+    pairList("Cmd_Pl_17_24", "Platzierungsspiele:   Platz 17-24", kPairs8and9, kBoxes18to21,
+             "Pl.    17 bis 24"),
 };
 
 constexpr int kTop24PlacementSlots[] = {8, 9, 10, 11, 12, 13, 14, 15};
@@ -279,34 +256,18 @@ constexpr CertificateRowDef kTop24CertificateRows[] = {
 // ---- TOP 16 spezial ----------------------------------------------------------------------------
 
 constexpr RowDef kTop16IntermediateRows[] = {
-    {.slot = 4,
-     .label = "E=",
-     .tip = "1.Platz Gruppe A  +  1.Platz Gruppe B  +  1.Platz Gruppe C  +  1.Platz Gruppe D",
-     .explanation = "( 1.Platz A,B,C,D )",
-     .button = "Cmd_E",
-     .prefix = Prefix::Intermediate,
-     .suffix = "E"},
-    {.slot = 5,
-     .label = "F=",
-     .tip = "2.Platz Gruppe A  +  2.Platz Gruppe B  +  2.Platz Gruppe C  +  2.Platz Gruppe D",
-     .explanation = "( 2.Platz A,B,C,D )",
-     .button = "Cmd_F",
-     .prefix = Prefix::Intermediate,
-     .suffix = "F"},
-    {.slot = 6,
-     .label = "G=",
-     .tip = "3.Platz Gruppe A  +  3.Platz Gruppe B  +  3.Platz Gruppe C  +  3.Platz Gruppe D",
-     .explanation = "( 3.Platz A,B,C,D )",
-     .button = "Cmd_G",
-     .prefix = Prefix::Intermediate,
-     .suffix = "G"},
-    {.slot = 7,
-     .label = "H=",
-     .tip = "4.Platz Gruppe A  +  4.Platz Gruppe B  +  4.Platz Gruppe C  +  4.Platz Gruppe D",
-     .explanation = "( 4.Platz A,B,C,D )",
-     .button = "Cmd_H",
-     .prefix = Prefix::Intermediate,
-     .suffix = "H"},
+    intermediateRow(
+        4, "E=", "1.Platz Gruppe A  +  1.Platz Gruppe B  +  1.Platz Gruppe C  +  1.Platz Gruppe D",
+        "( 1.Platz A,B,C,D )", "Cmd_E", "E"),
+    intermediateRow(
+        5, "F=", "2.Platz Gruppe A  +  2.Platz Gruppe B  +  2.Platz Gruppe C  +  2.Platz Gruppe D",
+        "( 2.Platz A,B,C,D )", "Cmd_F", "F"),
+    intermediateRow(
+        6, "G=", "3.Platz Gruppe A  +  3.Platz Gruppe B  +  3.Platz Gruppe C  +  3.Platz Gruppe D",
+        "( 3.Platz A,B,C,D )", "Cmd_G", "G"),
+    intermediateRow(
+        7, "H=", "4.Platz Gruppe A  +  4.Platz Gruppe B  +  4.Platz Gruppe C  +  4.Platz Gruppe D",
+        "( 4.Platz A,B,C,D )", "Cmd_H", "H"),
 };
 
 constexpr RowDef semifinalRow(int slot, const char* label, const char* tip, const char* suffix) {
@@ -404,36 +365,18 @@ constexpr InfoDef kTop16Infos[] = {
     {.button = "Cmd_F", .kind = Kind::Qualifiers, .heading = kGemeldet, .box = 5, .lines = kPlace2},
     {.button = "Cmd_G", .kind = Kind::Qualifiers, .heading = kGemeldet, .box = 6, .lines = kPlace3},
     {.button = "Cmd_H", .kind = Kind::Qualifiers, .heading = kGemeldet, .box = 7, .lines = kPlace4},
-    {.button = "Cmd_IJKL",
-     .kind = Kind::Pairs,
-     .heading = "Halbfinale Teil 1:   Gruppen  I, J, K, L",
-     .lines = kIJKL,
-     .blocks = kBoxes8to11,
-     .caption = "Gru ppe I  J  K  L",
-     .tip = "Teilnehmer des Halbfinales  der Gruppen\"I\"\"J\"\"K\"\"L\"(Pseudo-Namen)"},
-    {.button = "Cmd_MNOP",
-     .kind = Kind::Pairs,
-     .heading = "Halbfinale Teil 2:   Gruppen  M, N, O, P",
-     .lines = kMNOP,
-     .blocks = kBoxes12to15,
-     .caption = "Gru ppe M  N  O  P",
-     .tip = "Teilnehmer des Halbfinales  der Gruppen\"M\"\"N\"\"O\"\"P\"(Pseudo-Namen)"},
-    {.button = "Cmd_Pl_1_8",
-     .kind = Kind::Pairs,
-     .heading = kPlaces1to8,
-     .lines = kFinals1to8,
-     .blocks = kBoxes16to19,
-     .caption = "Gru ppe 1  3  5  7",
-     .tip = "Final-Teilnehmer der Gruppen 1, 3 , 5  und 7  (Pseudo-Namen)     für die Plätze  1 "
-            "bis 8"},
-    {.button = "Cmd_Pl_9_16",
-     .kind = Kind::Pairs,
-     .heading = kPlaces9to16,
-     .lines = kFinals9to16,
-     .blocks = kBoxes20to23,
-     .caption = "Gru ppe 9  11 13 15",
-     .tip = "Final-Teilnehmer der Gruppen 9, 11, 13 ,und 15    (Pseudo-Namen)   für die  "
-            "Plätze  9 bis 16"},
+    pairList("Cmd_IJKL", "Halbfinale Teil 1:   Gruppen  I, J, K, L", kIJKL, kBoxes8to11,
+             "Gru ppe I  J  K  L",
+             "Teilnehmer des Halbfinales  der Gruppen\"I\"\"J\"\"K\"\"L\"(Pseudo-Namen)"),
+    pairList("Cmd_MNOP", "Halbfinale Teil 2:   Gruppen  M, N, O, P", kMNOP, kBoxes12to15,
+             "Gru ppe M  N  O  P",
+             "Teilnehmer des Halbfinales  der Gruppen\"M\"\"N\"\"O\"\"P\"(Pseudo-Namen)"),
+    pairList("Cmd_Pl_1_8", kPlaces1to8, kFinals1to8, kBoxes16to19, "Gru ppe 1  3  5  7",
+             "Final-Teilnehmer der Gruppen 1, 3 , 5  und 7  (Pseudo-Namen)     für die Plätze  1 "
+             "bis 8"),
+    pairList("Cmd_Pl_9_16", kPlaces9to16, kFinals9to16, kBoxes20to23, "Gru ppe 9  11 13 15",
+             "Final-Teilnehmer der Gruppen 9, 11, 13 ,und 15    (Pseudo-Namen)   für die  "
+             "Plätze  9 bis 16"),
 };
 
 constexpr int kSemifinalSlots[] = {8, 9, 10, 11, 12, 13, 14, 15};

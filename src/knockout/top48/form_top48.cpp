@@ -22,8 +22,10 @@
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/top48/click_area.h"
 #include "knockout/top48/command_bar.h"
+#include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/group_panel.h"
+#include "knockout/top48/schedule_bracket.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_fit.h"
@@ -48,6 +50,24 @@ QString alias(const char* table) {
     return store::Session::aliasOf(QLatin1String(table));
 }
 
+// An option group of two buttons "Option1" and "Option2", the first one chosen.
+QFrame* optionGroup(QWidget* parent, const char* name, const QString& first, const QString& second,
+                    QRadioButton*& one, QRadioButton*& two) {
+    auto* group = new QFrame(parent);
+    group->setObjectName(QLatin1String(name));
+    group->setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(4, 2, 4, 2);
+    one = new QRadioButton(first, group);
+    one->setObjectName(QStringLiteral("Option1"));
+    two = new QRadioButton(second, group);
+    two->setObjectName(QStringLiteral("Option2"));
+    row->addWidget(one);
+    row->addWidget(two);
+    one->setChecked(true);
+    return group;
+}
+
 void colourFrame(QFrame* f, const QColor& c) {
     QPalette p = f->palette();
     p.setColor(QPalette::Window, c);
@@ -57,8 +77,8 @@ void colourFrame(QFrame* f, const QColor& c) {
 }  // namespace
 
 Form_Top48::Form_Top48(const store::WorkFolder& work, engine::Prompts* prompts,
-                       const QString& displayDir)
-    : QWidget(nullptr, Qt::Window),
+                       const QString& displayDir, QWidget* parent)
+    : QWidget(parent, Qt::Window),
       work_(work),
       displayDir_(displayDir),
       session_(work),
@@ -83,11 +103,19 @@ Form_Top48::~Form_Top48() {
 }
 
 Form_Top48* Form_Top48::open(const store::WorkFolder& work) {
-    auto* w = new Form_Top48(work);
+    QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
+    auto* w = new Form_Top48(work, nullptr, platform::displayFolder(), menu);
     w->setAttribute(Qt::WA_DeleteOnClose);
     platform::fitOnScreen(w, kWindowSize);
     w->show();
-    if (platform::flags().Tisch_Show) Tisch48_Belegung::open(work, QStringLiteral("Top48"));
+    if (platform::flags().Tisch_Show) {
+        Tisch48_Belegung* tables = Tisch48_Belegung::open(work, QStringLiteral("Top48"));
+        // The table window outlives this window; beside the modal menu it must belong to it.
+        if (tables && menu && !tables->parentWidget()) {
+            tables->setParent(menu, tables->windowFlags());
+            tables->show();
+        }
+    }
     w->activateWindow();
     w->dummy_->setFocus();
     return w;
@@ -186,6 +214,9 @@ void Form_Top48::buildControls() {
     };
     commands_ = new CommandBar(actions, this);
     column->addWidget(commands_);
+    scheduleBracket_ = std::make_unique<WindowBracket>(session_, [this] { return ensureDraw(); });
+    schedule_ = new Cont_Zeitplan(*scheduleBracket_, this);
+    connect(schedule_, &Cont_Zeitplan::closed, commands_, &QWidget::show);
 
     groups_ = new GroupPanel(this);
     groups_->setGroups(followup::aWahl().empty() ? followup::buildAWahl(work_) : followup::aWahl());
@@ -221,15 +252,7 @@ QWidget* Form_Top48::buildTopBar() {
     heading_->setFont(f);
     row->addWidget(heading_);
 
-    sexOptions_ = new QFrame(bar);
-    sexOptions_->setObjectName(QStringLiteral("Option_M_W"));
-    sexOptions_->setAutoFillBackground(true);
-    auto* sexRow = new QHBoxLayout(sexOptions_);
-    sexRow->setContentsMargins(4, 2, 4, 2);
-    men_ = new QRadioButton(sexOptions_);
-    men_->setObjectName(QStringLiteral("Option1"));
-    women_ = new QRadioButton(sexOptions_);
-    women_->setObjectName(QStringLiteral("Option2"));
+    sexOptions_ = optionGroup(bar, "Option_M_W", {}, {}, men_, women_);
     auto* man = new ClickArea(QStringLiteral("Shape_man"), QStringLiteral("♂"), sexOptions_);
     auto* fem = new ClickArea(QStringLiteral("Shape_fem"), QStringLiteral("♀"), sexOptions_);
     for (ClickArea* c : {man, fem}) {
@@ -237,29 +260,17 @@ QWidget* Form_Top48::buildTopBar() {
         big.setPointSize(16);
         c->setFont(big);
     }
-    sexRow->addWidget(men_);
-    sexRow->addWidget(man);
-    sexRow->addWidget(women_);
+    auto* sexRow = static_cast<QHBoxLayout*>(sexOptions_->layout());
+    sexRow->insertWidget(1, man);
     sexRow->addWidget(fem);
-    men_->setChecked(true);
     connect(men_, &QRadioButton::clicked, this, [this] { chooseSex(Sex::Men); });
     connect(women_, &QRadioButton::clicked, this, [this] { chooseSex(Sex::Women); });
     connect(man, &ClickArea::clicked, this, [this] { chooseSex(Sex::Men); });
     connect(fem, &ClickArea::clicked, this, [this] { chooseSex(Sex::Women); });
     row->addWidget(sexOptions_);
 
-    halfOptions_ = new QFrame(bar);
-    halfOptions_->setObjectName(QStringLiteral("Option_ob_un"));
-    halfOptions_->setAutoFillBackground(true);
-    auto* halfRow = new QHBoxLayout(halfOptions_);
-    halfRow->setContentsMargins(4, 2, 4, 2);
-    upper_ = new QRadioButton(QStringLiteral(" 1 -24"), halfOptions_);
-    upper_->setObjectName(QStringLiteral("Option1"));
-    lower_ = new QRadioButton(QStringLiteral("25-48"), halfOptions_);
-    lower_->setObjectName(QStringLiteral("Option2"));
-    halfRow->addWidget(upper_);
-    halfRow->addWidget(lower_);
-    upper_->setChecked(true);
+    halfOptions_ = optionGroup(bar, "Option_ob_un", QStringLiteral(" 1 -24"),
+                               QStringLiteral("25-48"), upper_, lower_);
     connect(upper_, &QRadioButton::clicked, this, [this] { chooseHalf(Half::Upper); });
     connect(lower_, &QRadioButton::clicked, this, [this] { chooseHalf(Half::Lower); });
     row->addWidget(halfOptions_);
@@ -315,11 +326,21 @@ void Form_Top48::chooseSex(Sex sex) {
 }
 
 void Form_Top48::chooseHalf(Half half) {
+    // Unsaved typing of the schedule panel is saved into the part it was typed for, or dropped;
+    // a save that was refused keeps that part on show.
+    if (!schedule_->leavePart()) {
+        part_ = schedule_->state().part();
+        showPartOptions();
+        colourForSex();
+        groups_->reset(part_.sex == Sex::Women);
+        return;
+    }
     wechsel_1_48(part_.sex, half);
     part_.half = half;
     showPartOptions();
     feld_anzeigen();
-    endPause();
+    schedule_->enterPart(part_);
+    if (!schedule_->isOpen()) endPause();
 }
 
 void Form_Top48::showPartOptions() {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "followup/top/evaluation_marks.h"
@@ -11,6 +12,7 @@
 #include "knockout/engine/engine.h"
 #include "knockout/top48/group_seeding.h"
 #include "knockout/top48/part_captions.h"
+#include "knockout/top48/top48_output.h"
 #include "platform/path_map.h"
 #include "store/session.h"
 
@@ -26,8 +28,10 @@ namespace knockout::top48 {
 
 class ClickArea;
 class CommandBar;
+class Cont_Zeitplan;
 class DrawArea;
 class GroupPanel;
+class WindowBracket;
 
 // The Top48 knock-out window "Spezielles TOP 48  KO-System" (form name FORM_TOP48): one part of
 // the bracket table on show (men or women, places 1-24 or 25-48), the group panel that seeds it,
@@ -40,10 +44,12 @@ class Form_Top48 : public QWidget, public KnockoutWindow, public PlayerPickerHos
     // prompts: how the engine's questions are answered; the window's dialogs when none is given.
     // displayDir: the folder of the display copies.
     explicit Form_Top48(const store::WorkFolder& work, engine::Prompts* prompts = nullptr,
-                        const QString& displayDir = platform::displayFolder());
+                        const QString& displayDir = platform::displayFolder(),
+                        QWidget* parent = nullptr);
     ~Form_Top48() override;
 
-    // Opens the window as the selector does, the table window beside it, and returns it.
+    // Opens the window as the selector does, the table window beside it, and returns it. Both
+    // belong to the main menu while it is open, so that its modality leaves them usable.
     static Form_Top48* open(const store::WorkFolder& work);
 
     // The part on show.
@@ -85,6 +91,13 @@ class Form_Top48 : public QWidget, public KnockoutWindow, public PlayerPickerHos
 
     // A read of the scanner box: the decoder's entry.
     void scanned(const QString& code);
+    // `Bar_Code`: "Code_24" while a call started by the scanner runs; its table popup then opens
+    // at a fixed place of the window. The call display names the pair meanwhile.
+    void setBar_Code(const QString& value) { barCode_ = value; }
+    void showCallDisplay(const QString& playerA, const QString& playerB);
+    void hideCallDisplay();
+    // Tests answer the HTML button's save dialog themselves.
+    void setHtmlChooser(HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
 
     // PlayerPickerHost.
     QWidget* hostWindow() override { return this; }
@@ -130,6 +143,10 @@ class Form_Top48 : public QWidget, public KnockoutWindow, public PlayerPickerHos
     std::unique_ptr<engine::Engine> engine();
     // The match a slot label of the part on show plays in.
     std::optional<engine::MatchRef> matchAt(engine::Engine& e, const QString& slot);
+    // Runs the operation on that match and applies what it did; repaints only without one.
+    void onMatch(
+        const QString& slot,
+        const std::function<engine::OpResult(engine::Engine&, const engine::MatchRef&)>& op);
     // Saves what the operation changed, tells its refusal, marks the display copies, refreshes
     // the table window and repaints.
     void apply(const engine::OpResult& r);
@@ -157,6 +174,7 @@ class Form_Top48 : public QWidget, public KnockoutWindow, public PlayerPickerHos
     void cmdZeitplan();
     void schiriEinzel(const QString& slot);
     void markierungEntfernen(const QString& slot);
+    Top48Tables outputTables();
 
     // The scanner.
     void barcode_aktivieren();
@@ -180,14 +198,18 @@ class Form_Top48 : public QWidget, public KnockoutWindow, public PlayerPickerHos
     bool barCode48Aktiv_ = false;
     bool barCode8Pause_ = false;
     QString barCodeValue_;
+    QString barCode_;
     std::array<OverrideAnswer, 8> overrides_;
     QString sortTeilnSetzen_;
     QString pickerSlot_;  // the slot the player picker fills
+    HtmlSaveChooser htmlChooser_;
 
     DrawArea* area_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     GroupPanel* groups_ = nullptr;
     CommandBar* commands_ = nullptr;
+    std::unique_ptr<WindowBracket> scheduleBracket_;
+    Cont_Zeitplan* schedule_ = nullptr;  // over the draw in place of the command bar
     QFrame* info_ = nullptr;
     QFrame* sexOptions_ = nullptr;
     QFrame* halfOptions_ = nullptr;

@@ -3,18 +3,22 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
 
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/top48/command_bar.h"
+#include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/form_top48.h"
 #include "knockout/top48/group_panel.h"
 #include "knockout/top48/layouts/top48_plaetze.h"
 #include "knockout/top48/places_list.h"
 #include "knockout/top48/slot_label.h"
+#include "knockout/top48/top48_output.h"
 #include "platform/messages.h"
 #include "platform/not_available.h"
 #include "platform/report_engine.h"
@@ -54,43 +58,71 @@ QString popupChoice(QWidget* owner, const QStringList& entries) {
 
 }  // namespace
 
-// The outputs and the schedule come with their own programs; until one is wired here its
-// button says that it is not there yet.
+// The outputs: umpire sheets, printed draws, the HTML page and the spreadsheet. The scanner
+// waits while they preview, ask and write; the marks of printed sheets show on the repaint.
+
+Top48Tables Form_Top48::outputTables() {
+    return {work_, bracket(), players()};
+}
 
 void Form_Top48::cmdSchiriZettel() {
     info_->hide();
-    platform::tellNotAvailable(captionOf("Cmd_Schiri_Zettel"));
+    if (!bracket()) return;
+    barCode8Pause_ = true;
+    schiri_zettel(outputTables(), QString::fromStdString(part_.key()), barCode48Aktiv_);
+    feld_anzeigen();
+    endPause();
 }
 
 void Form_Top48::cmdDrucken() {
     info_->hide();
     if (!bracket()) return;
-    platform::tellNotAvailable(captionOf("Cmd_Drucken"));
+    barCode8Pause_ = true;
+    ko48_drucken(outputTables(), part_.d1(), part_.d2());
+    endPause();
 }
 
 void Form_Top48::cmdHtml() {
     info_->hide();
     if (!bracket()) return;
-    platform::tellNotAvailable(captionOf("Cmd_Htlm"));
+    barCode8Pause_ = true;
+    top48HtmlCommand(outputTables(), part_.offset(), part_.d1(),
+                     htmlChooser_ ? htmlChooser_ : htmlSaveDialog());
+    feld_anzeigen();
+    endPause();
 }
 
 void Form_Top48::cmdExcel() {
     info_->hide();
     if (!bracket()) return;
-    platform::tellNotAvailable(captionOf("Cmd_Excel"));
+    barCode8Pause_ = true;
+    timer_->stop();
+    top48ExcelCommand(outputTables(), part_.d1());
+    feld_anzeigen();
+    endPause();
 }
 
 void Form_Top48::cmdZeitplan() {
     info_->hide();
-    platform::tellNotAvailable(captionOf("Cmd_Zeitplan"));
+    commands_->hide();
+    schedule_->move(scroll_->geometry().topLeft());
+    schedule_->open();
 }
 
-void Form_Top48::schiriEinzel(const QString&) {
-    platform::tellNotAvailable(QStringLiteral("Direkt drucken"));
+void Form_Top48::schiriEinzel(const QString& slot) {
+    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
+    if (!s || !bracket()) return;
+    barCode8Pause_ = true;
+    schiri_z_einzel(outputTables(), QString::fromStdString(part_.key()), *s, barCode48Aktiv_);
+    feld_anzeigen();
+    endPause();
 }
 
-void Form_Top48::markierungEntfernen(const QString&) {
-    platform::tellNotAvailable(QStringLiteral("Markierung entfernen"));
+void Form_Top48::markierungEntfernen(const QString& slot) {
+    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
+    if (!s || !bracket()) return;
+    schi_m_entf_e(outputTables(), QString::fromStdString(part_.key()), *s);
+    feld_anzeigen();
 }
 
 // The window's own commands.

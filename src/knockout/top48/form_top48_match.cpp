@@ -75,7 +75,9 @@ void Form_Top48::menu_rc(const QString& slot, const QPoint& globalPos) {
     menu->popup(globalPos);
 }
 
-void Form_Top48::rc_spielaufruf(CallMode mode, const QString& slot) {
+void Form_Top48::onMatch(
+    const QString& slot,
+    const std::function<engine::OpResult(engine::Engine&, const engine::MatchRef&)>& op) {
     const auto e = engine();
     if (!e) return;
     const auto m = matchAt(*e, slot);
@@ -83,52 +85,35 @@ void Form_Top48::rc_spielaufruf(CallMode mode, const QString& slot) {
         feld_anzeigen();
         return;
     }
-    apply(e->call(*m, mode));
+    apply(op(*e, *m));
+}
+
+void Form_Top48::rc_spielaufruf(CallMode mode, const QString& slot) {
+    engine::PopupPlace place;
+    if (barCode48Aktiv_ && !barCode_.isEmpty()) place = {true, 6, 118};
+    onMatch(slot, [mode, place](engine::Engine& e, const engine::MatchRef& m) {
+        return e.call(m, mode, place);
+    });
 }
 
 void Form_Top48::rc_spielzurueck(const QString& slot) {
-    const auto e = engine();
-    if (!e) return;
-    const auto m = matchAt(*e, slot);
-    if (!m) {
-        feld_anzeigen();
-        return;
-    }
-    apply(e->takeBack(*m));
+    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.takeBack(m); });
 }
 
 void Form_Top48::rc_gewinner(const QString& slot) {
-    const auto e = engine();
-    if (!e) return;
-    const auto m = matchAt(*e, slot);
-    // A decided match is changed only by "Korrektur Gewinner".
-    if (!m || e->readiness(*m) == Readiness::Decided) {
-        feld_anzeigen();
-        return;
-    }
-    apply(e->enterResult(*m));
+    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) {
+        // A decided match is changed only by "Korrektur Gewinner".
+        if (e.readiness(m) == Readiness::Decided) return engine::OpResult{};
+        return e.enterResult(m);
+    });
 }
 
 void Form_Top48::rc_gew_wechsel(const QString& slot) {
-    const auto e = engine();
-    if (!e) return;
-    const auto m = matchAt(*e, slot);
-    if (!m) {
-        feld_anzeigen();
-        return;
-    }
-    apply(e->changeWinner(*m));
+    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.changeWinner(m); });
 }
 
 void Form_Top48::rc_freilos(const QString& slot) {
-    const auto e = engine();
-    if (!e) return;
-    const auto m = matchAt(*e, slot);
-    if (!m) {
-        feld_anzeigen();
-        return;
-    }
-    apply(e->bye(*m));
+    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.bye(m); });
 }
 
 void Form_Top48::teilnehmerSetzen(const QString& slot) {

@@ -11,6 +11,8 @@
 
 #include "knockout/top48/click_area.h"
 #include "knockout/top48/form_top48.h"
+#include "knockout/top48/top48_scan.h"
+#include "platform/messages.h"
 #include "platform/program_flags.h"
 
 namespace knockout::top48 {
@@ -96,10 +98,53 @@ void Form_Top48::scannerBoxLeft() {
 }
 
 void Form_Top48::scanned(const QString& code) {
-    // The decoder of the umpire sheets' codes takes the read from here.
-    Q_UNUSED(code);
+    const Top48Scan s = decideTop48Scan(code, bracket(), occupancy());
     barCodeValue_.clear();
-    armTimer(150);
+    if (s.action == Top48Scan::Action::Refuse)
+        platform::messages().present(output::scanMessage(s.notice));
+    if (s.action == Top48Scan::Action::None || s.action == Top48Scan::Action::Refuse) {
+        armTimer(s.restartMs);
+        return;
+    }
+    // The part of the sheet on show first, as the operator would switch to it.
+    TablePartition target;
+    target.d1 = s.partKey.left(1);
+    target.d2 = s.partKey.mid(2);
+    selectPartition(target);
+    const QString slot = QString::fromStdString(s.slot.padded()).trimmed();
+    switch (s.action) {
+        case Top48Scan::Action::ResultEntry:
+            rc_gewinner(slot);
+            break;
+        case Top48Scan::Action::Call:
+            if (const auto e = engine()) {
+                if (const auto m = matchAt(*e, slot)) {
+                    // The two names stay in view while the table is chosen at the fixed place.
+                    callDisplay_->findChild<QLabel*>(QStringLiteral("Label1"))->setText(s.nameA);
+                    callDisplay_->findChild<QLabel*>(QStringLiteral("Label2"))->setText(s.nameB);
+                    callDisplay_->show();
+                    apply(e->call(*m, engine::CallMode::Hand, engine::PopupPlace{true, 6, 118}));
+                    callDisplay_->hide();
+                }
+            }
+            break;
+        case Top48Scan::Action::ChangeWinner:
+            rc_gew_wechsel(slot);
+            break;
+        default:
+            break;
+    }
+    armTimer(s.restartMs);
+}
+
+void Form_Top48::showCallDisplay(const QString& playerA, const QString& playerB) {
+    callDisplay_->findChild<QLabel*>(QStringLiteral("Label1"))->setText(playerA);
+    callDisplay_->findChild<QLabel*>(QStringLiteral("Label2"))->setText(playerB);
+    callDisplay_->show();
+}
+
+void Form_Top48::hideCallDisplay() {
+    callDisplay_->hide();
 }
 
 void Form_Top48::barcode_aktivieren() {
@@ -121,7 +166,7 @@ void Form_Top48::timerTick() {
     timer_->stop();
     platform::ProgramFlags& f = platform::flags();
     if (barCode48Aktiv_ && !f.Ergebnis_Eingabe_aktiv && !barCode8Pause_ && f.BCode_T48() &&
-        !f.BCode_Pause) {
+        !f.BCode_Pause && !f.scannerHeld()) {
         barCodeBox_->setFocus();
     } else if (f.Ergebnis_Eingabe_aktiv) {
         // A flag left over from a closed dialog is cleared.
@@ -129,7 +174,8 @@ void Form_Top48::timerTick() {
             f.Ergebnis_Eingabe_aktiv = false;
             if (barCode48Aktiv_) timer_->start(150);
         }
-    } else if (f.BCode_Pause) {
+    } else if (f.BCode_Pause || f.scannerHeld()) {
+        // A schedule panel holds the scanner while it is open: wait until it closes.
         timer_->start(300);
     }
 }

@@ -13,9 +13,9 @@ SlotLabel::SlotLabel(const SlotLabelDef& def, QWidget* parent) : QLabel(parent),
     setGeometry(def.rect);
     setAutoFillBackground(false);
     setAcceptDrops(!isFinal());
+    // Small enough for a name of 22 characters; the whole name shows as the tooltip as well.
     QFont f = font();
-    f.setPointSize(8);
-    f.setBold(true);
+    f.setPointSize(7);
     setFont(f);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
@@ -25,6 +25,7 @@ SlotLabel::SlotLabel(const SlotLabelDef& def, QWidget* parent) : QLabel(parent),
 
 void SlotLabel::paint(const QString& caption, const QColor& color) {
     setText(caption);
+    setToolTip(caption);
     QPalette p = palette();
     p.setColor(QPalette::WindowText, color);
     setPalette(p);

@@ -30,10 +30,7 @@ class Top48Commands : public Top48WindowTest {
         b.callHand("R3", 7, "D/ob");
         b.callHand("R5", 8, "D/ob");
         b.win("R5", Winner::A, "5,6,7", "D/ob");
-        b.bracket.setPath(t.tmp.file(QStringLiteral("Top48.dbf")));
-        b.bracket.save();
-        b.players.setPath(t.tmp.file(QStringLiteral("Top48Spieler.dbf")));
-        b.players.save();
+        save(b);
     }
 
     void clickCommand(const char* member) {
@@ -158,6 +155,26 @@ TEST_F(Top48Commands, ChangedTablesReachTheDisplayFolderOnceItsCopyWindowIsThere
     EXPECT_EQ(store::Table::load(display.file(QStringLiteral("Ext_Top48_Spi.dbf"))).recordCount(),
               6);
     platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
+}
+
+}  // namespace
+
+namespace {
+
+// The info panel comes with "Info" and goes with its own button or with any command but
+// "BEENDEN", "Info" and the scanner switch.
+TEST_F(Top48Commands, TheInfoPanelGoesWithTheNextCommand) {
+    open();
+    auto* info = namedChild<QWidget>(w.get(), "Cont_Info1");
+    EXPECT_FALSE(info->isVisible());
+    for (const char* hides : {"Cmd_Info_Aus", "Cmd_Gruppen", "Cmd_Plaetze", "Cmd_Clear"}) {
+        clickCommand("Cmd_Info");
+        EXPECT_TRUE(info->isVisible());
+        clickCommand("Cmd_BarCode");
+        EXPECT_TRUE(info->isVisible()) << hides;
+        clickCommand(hides);
+        EXPECT_FALSE(info->isVisible()) << hides;
+    }
 }
 
 }  // namespace

@@ -52,27 +52,6 @@ class Top48Play : public Top48WindowTest {
         w->show();
     }
 
-    // Calls and decides every match that is ready, until none is left.
-    int playReady() {
-        int played = 0;
-        for (bool again = true; again;) {
-            again = false;
-            for (const auto& s : knockout::top48::top48Board().slotDefs) {
-                const QByteArray name = s.name.toLatin1();
-                SlotLabel* l = label(name.constData());
-                if (l->isFinal() || l->text().trimmed().isEmpty() ||
-                    l->color() != knockout::top48::kReady)
-                    continue;
-                menu(name.constData(), QStringLiteral("Spiel Aufruf Hand !"));
-                if (l->color() != knockout::top48::kCalled) continue;
-                menu(name.constData(), QStringLiteral("Gewinner eintragen"));
-                ++played;
-                again = true;
-            }
-        }
-        return played;
-    }
-
     // The names of places 1-48 as the places list writes them.
     QStringList placesList() {
         platform::ScopedReportOutput output;

@@ -2,6 +2,7 @@
 // question after the standings changed, slots in play, and groups of fewer than six.
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "followup/prelim_fixture.h"
 #include "top48_window_fixture.h"
@@ -138,6 +139,15 @@ TEST_F(Top48Seeding, ThePlaceButtonListsTheGroupsFirstSix) {
     EXPECT_EQ(messages->last().text,
               QStringLiteral("Platzierungen der Gruppe:  'JA'\n\n"
                              " 1 A1, VA\n 2 A2, VA\n 3 A3, VA\n 4 A4, VA\n 5 A5, VA\n 6 A6, VA\n"));
+    // The other sex starts with an empty panel, coloured for it.
+    QTest::mouseClick(
+        namedChild<QRadioButton>(namedChild<QWidget>(w.get(), "Option_M_W"), "Option2"),
+        Qt::LeftButton);
+    auto* combo = namedChild<QComboBox>(w.get(), "Combo1");
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(combo->palette().color(QPalette::Base), QColor(255, 215, 185));
+    EXPECT_FALSE(namedChild<QCheckBox>(w.get(), "Check1")->isChecked());
+    EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cmd_A")->isVisible());
 }
 
 }  // namespace

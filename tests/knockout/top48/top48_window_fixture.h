@@ -19,7 +19,9 @@
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/top48/draw_area.h"
+#include "knockout/top48/draw_board.h"
 #include "knockout/top48/form_top48.h"
+#include "knockout/top48/part_paint.h"
 #include "knockout/top48/slot_label.h"
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
@@ -45,6 +47,14 @@ class Top48WindowTest : public ::testing::Test {
     store::WorkFolder work() const { return t.folder(); }
     store::Table table(const QString& name) const {
         return store::Table::load(work().tablePath(name));
+    }
+
+    // The bench's draw and player list as the window's tables on disk.
+    void save(knockout::engine::testing::Top48Bench& b) {
+        b.bracket.setPath(t.tmp.file(QStringLiteral("Top48.dbf")));
+        b.bracket.save();
+        b.players.setPath(t.tmp.file(QStringLiteral("Top48Spieler.dbf")));
+        b.players.save();
     }
 
     void open() {
@@ -112,6 +122,28 @@ class Top48WindowTest : public ::testing::Test {
         c->setCurrentIndex(i);
         emit c->activated(i);
         QApplication::processEvents();
+    }
+
+    // Calls and decides every match of the part on show that is ready, until none is left,
+    // from the slot menu.
+    int playReady() {
+        int played = 0;
+        for (bool again = true; again;) {
+            again = false;
+            for (const auto& s : knockout::top48::top48Board().slotDefs) {
+                const QByteArray name = s.name.toLatin1();
+                SlotLabel* l = label(name.constData());
+                if (l->isFinal() || l->text().trimmed().isEmpty() ||
+                    l->color() != knockout::top48::kReady)
+                    continue;
+                menu(name.constData(), QStringLiteral("Spiel Aufruf Hand !"));
+                if (l->color() != knockout::top48::kCalled) continue;
+                menu(name.constData(), QStringLiteral("Gewinner eintragen"));
+                ++played;
+                again = true;
+            }
+        }
+        return played;
     }
 
     QString caption(const char* name) const {

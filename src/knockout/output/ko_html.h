@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "store/dbf_table.h"
+
+// The HTML pages of the knock-out draws: the page head and end, the draw tables of the main
+// draws with their connectors drawn by coloured cells, the 4-slot and 2-slot placement draws.
+// Every item is written after a CR LF. The page is Windows-1252, as it says in its head, and
+// every text from the tables is written as text: a name cannot change the page.
+namespace knockout::output {
+
+// "&", "<", ">", '"' and "'" as entities, and any character Windows-1252 cannot hold as a
+// numeric reference.
+QString htmlText(const QString& value);
+
+class HtmlItems {
+  public:
+    void add(const QString& item);
+    const QString& text() const { return text_; }
+    QByteArray bytes() const;  // Windows-1252
+
+  private:
+    QString text_;
+};
+
+// A slot of a draw as the page shows it: blank when the bracket row holds nothing there,
+// otherwise the text the player list gives (which may be empty).
+struct HtmlSlot {
+    bool blank = true;
+    QString text;
+};
+
+struct HtmlRecord {
+    int setz = 0;  // `Setz_Nr`
+    int mal = 0;   // `Mal`
+    HtmlSlot player, winner;
+    QString result;  // `Ergebnis` as stored
+};
+
+// The record of a bracket row: the player with club and district, the winner by name.
+HtmlRecord htmlRecord(const store::Table& bracket, int row, const store::Table* players);
+
+namespace html {
+
+// The cell kinds of the draw tables; texts are written as text.
+QString lightCell(const HtmlSlot& slot);
+QString darkCell(const HtmlSlot& slot);
+QString placeholderCell();
+QString connectorCell(const char* colour, int rows);
+QString resultCell(const QString& result);
+QString emptyCell();
+QString labelCell(const QString& label, bool centred = false);
+
+inline constexpr const char* kTeal = "#00707F";
+inline constexpr const char* kBlack = "#000000";
+
+}  // namespace html
+
+// "<HTML>" up to the opening of the centred main table: the title, the headline in large
+// letters and the title again under it.
+void htmlPageHead(HtmlItems& out, const QString& title, const QString& headline);
+// Closes the main table, the centring, the body and the page.
+void htmlPageEnd(HtmlItems& out);
+// The spacer row of the main table between two halves.
+void htmlSpacerRow(HtmlItems& out);
+
+// A main draw of records.size() slots. roundNames: the captions of the winner columns 1..m as
+// markup (the last, the champion's, usually empty); m is their number.
+void htmlDrawTable(HtmlItems& out, const std::vector<HtmlRecord>& records,
+                   const QStringList& roundNames);
+// The placement draws of four and of two records.
+void htmlFourSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records);
+void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records);
+
+}  // namespace knockout::output

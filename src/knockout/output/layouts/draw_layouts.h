@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "knockout/engine/system_layout.h"
+#include "platform/report_layout.h"
+
+// The printed knock-out draws: a draw is drawn from one print array (see draw_print_data.h)
+// with each slot on a line at the height of its number, the winner of two slots between them
+// one column further right, the result under the winner and the table and time of a match
+// without winner in the winner's place.
+namespace knockout::output::layouts {
+
+using platform::report::Band;
+using platform::report::Layout;
+
+// The value holding the caption of the places a draw's final decides.
+QString drawCaptionName(int d3);
+
+struct BracketPlace {
+    qreal x = 0, y = 0;      // top left corner of the first slot's line space
+    qreal numberWidth = 0;   // the row numbers left of the player slots; 0: none
+    qreal playerWidth = 50;  // the player slots' column
+    qreal roundWidth = 30;   // each winner column
+    qreal unit = 4;          // the height between two neighbouring slot numbers
+    qreal fontSize = 7;
+};
+
+// The draw d from rows firstRow .. firstRow + size - 1 of the array, with the caption of its
+// final beside the final slot. Blocked slots of the draw get no line.
+void drawBracket(Band& band, const QString& array, int firstRow, const engine::DrawDef& d,
+                 const BracketPlace& at);
+// The round names over the columns: the first over the players, then one per winner column.
+void drawHeads(Band& band, const BracketPlace& at, const QStringList& heads, qreal height = 5);
+// The bottom of the draw's last slot.
+qreal bracketBottom(const engine::DrawDef& d, const BracketPlace& at);
+
+// The title line of every draw page: "TOP 48", the sex and the places.
+void drawTitle(Band& band, qreal width);
+
+Layout top48_8_16er();
+Layout top48_32er();
+Layout top48_4_2er();
+// The layout of that name ("Top48_8-16er", "Top48_32er", "Top48_4_2er").
+std::optional<Layout> top48DrawLayout(const QString& name);
+
+}  // namespace knockout::output::layouts

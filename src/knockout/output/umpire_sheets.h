@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "knockout/engine/match_of.h"
+#include "knockout/engine/partition.h"
+#include "store/dbf_table.h"
+
+// Umpire sheets of a knock-out draw: which pairs get one, what each sheet says, the sheet table
+// the label layouts print, and the printed mark `R1` of the match row. The systems differ only
+// in the parameters of SheetSystem.
+namespace knockout::output {
+
+struct UmpireSheet {
+    QString runde;
+    QString zeit;   // "14:30", or empty
+    QString tisch;  // as the match row holds it, or empty
+    QString nameA, nameB;
+    QString vereinA, vereinB;
+    int nrA = 0, nrB = 0;
+    QString gruppe;
+    int sRecno = 0;  // record number of the match row, which takes the printed mark
+    QString barcode;
+    bool operator==(const UmpireSheet&) const = default;
+};
+
+// A pair as the sheet operations see it: its match with the rows of the table.
+struct SheetPair {
+    engine::MatchSlots match;
+    int upperRow, lowerRow, matchRow;  // rows of the table, from 0
+};
+
+struct SheetSystem {
+    const engine::SystemLayout* layout = nullptr;
+    QString gruppe;  // the group text of every sheet of a run
+    std::function<QString(const SheetPair&)> roundText;
+    // The sheet code from the two numbers and the table row whose `D_1`, `D_2`, `D_3` count
+    // (the pair's lower row).
+    std::function<QString(int nrA, int nrB, const store::Table&, int row)> code;
+    int nameWidth = 19;  // names longer than this are cut
+};
+
+// Every pair of the partition that is ready (both slots "g+", named, no call marker) and whose
+// match row carries no printed mark, in print order: the first-round pairs in row order, then the
+// later pairs level by level, each level in row order. players: the player list for the clubs;
+// may be null.
+std::vector<UmpireSheet> batchSheets(const store::Table& bracket, const engine::PartitionRef& part,
+                                     const store::Table* players, const SheetSystem& system);
+
+// The sheet of the pair the slot plays in, ready or called ("g+" or "r+", named, no call marker
+// on a winner slot), printed mark or not; nothing for an incomplete pair or a slot that plays in
+// no match. askToMark: the pair is ready and its match row unmarked, so the operator is asked
+// whether to mark it (a called pair is the reprint of a lost sheet).
+struct SingleSheet {
+    UmpireSheet sheet;
+    bool askToMark = false;
+};
+std::optional<SingleSheet> singleSheet(const store::Table& bracket,
+                                       const engine::PartitionRef& part, engine::SlotName slot,
+                                       const store::Table* players, const SheetSystem& system);
+
+// The sheet table anew with these rows, in order.
+void fillSheetTable(store::Table& sheets, const std::vector<UmpireSheet>& rows);
+
+// "#" into `R1` of each sheet's match row that has a winner slot; true when a row changed.
+bool markPrinted(store::Table& bracket, const std::vector<UmpireSheet>& sheets);
+
+// Blanks `R1` of the match row of the pair the slot plays in; true when a mark was removed.
+bool removeMark(store::Table& bracket, const engine::PartitionRef& part, engine::SlotName slot);
+
+// "14:30" from "1430"; empty from a blank time.
+QString sheetTime(const QString& z1);
+
+}  // namespace knockout::output

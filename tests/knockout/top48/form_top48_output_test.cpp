@@ -1,0 +1,181 @@
+// The outputs of the Top48 window driven through its buttons, its slot menu and its scanner
+// box: umpire sheets printed and marked, their barcodes read from the printed page and fed to
+// the scanner box, which calls the match, opens its result entry and then its change of winner;
+// the played men's half printed, written as an HTML page and as a spreadsheet.
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+
+#include "followup/prelim_fixture.h"
+#include "knockout/top48/part_paint.h"
+#include "platform/recording_document_opener.h"
+#include "platform/recording_report_output.h"
+#include "platform/report_painter.h"
+#include "support/xlsx_read_back.h"
+#include "top48_window_fixture.h"
+
+using namespace top48_window;
+using knockout::engine::ScoreRequest;
+using knockout::engine::ScoreResult;
+using knockout::engine::Winner;
+
+namespace {
+
+// Answers from the script while there is one; afterwards every call takes the first free table
+// and the upper player wins.
+struct ScriptThenPlay : knockout::engine::testing::ScriptedPrompts {
+    std::optional<ScoreResult> askScore(const ScoreRequest& r) override {
+        if (!scores.empty()) return ScriptedPrompts::askScore(r);
+        scoreRequests.push_back(r);
+        return ScoreResult{QStringLiteral("5,6,7"), Winner::A};
+    }
+    std::optional<int> chooseTable(const std::vector<int>& free, std::optional<int> planned,
+                                   knockout::engine::PopupPlace place) override {
+        places.push_back(place);
+        if (!tables.empty()) return ScriptedPrompts::chooseTable(free, planned, place);
+        offeredTables.push_back(free);
+        return free.empty() ? std::nullopt : std::optional<int>(free.front());
+    }
+    std::vector<knockout::engine::PopupPlace> places;
+};
+
+class Top48Outputs : public Top48WindowTest {
+  protected:
+    void openSeeded() {
+        const QString letters = QStringLiteral("ABCDEFGH");
+        for (const QChar l : letters)
+            makePrelim(work(), display.path(), QStringLiteral("J") + l, 6, l);
+        followup::aWahl() = followup::buildAWahl(work());
+        w = std::make_unique<Form_Top48>(work(), &play, display.path());
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QApplication::processEvents();
+        for (int k = 1; k <= 8; ++k) choose(k, QStringLiteral("J") + letters.at(k - 1));
+    }
+    void click(const char* button) {
+        QTest::mouseClick(namedChild<QPushButton>(w.get(), button), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // The scanner types the code into its box and ends the read with Enter.
+    void scan(const QString& code) {
+        auto* box = namedChild<QLineEdit>(w.get(), "Txt_BarCode");
+        box->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(box, code);
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // The codes zbar reads on the pages of the document.
+    QStringList barcodes(const platform::report::Document& doc) {
+        QStringList out;
+        for (int page = 0; page < doc.pageCount(); ++page) {
+            const QString png = t.folder().path(QStringLiteral("page%1.png").arg(page));
+            EXPECT_TRUE(platform::report::renderPage(doc, page, 600).save(png));
+            QProcess zbar;
+            zbar.start(QStringLiteral("zbarimg"),
+                       {QStringLiteral("--quiet"), QStringLiteral("--raw"),
+                        QStringLiteral("--nodbus"), png});
+            EXPECT_TRUE(zbar.waitForFinished(120000));
+            out << QString::fromLatin1(zbar.readAllStandardOutput())
+                       .split(u'\n', Qt::SkipEmptyParts);
+        }
+        return out;
+    }
+
+    ScriptThenPlay play;
+    platform::ScopedReportOutput output;
+};
+
+TEST_F(Top48Outputs, SheetsScannedBackAndThePagesOfThePlayedHalf) {
+    openSeeded();
+    click("Cmd_BarCode");
+    ASSERT_TRUE(w->BarCode48_aktiv());
+
+    // The sheets of the part, marked printed: the pairs' lines turn red.
+    messages->script(platform::Answer::Yes);
+    click("Cmd_Schiri_Zettel");
+    ASSERT_EQ(output->count(), 1);
+    EXPECT_EQ(output->last().document.name, "Top48_schiri3_Code");
+    EXPECT_EQ(w->drawArea()->line(QStringLiteral("RV2"))->borderColor(), QColor(255, 0, 0));
+    EXPECT_EQ(w->drawArea()->line(QStringLiteral("SV2"))->borderColor(), QColor(255, 0, 0));
+    const QStringList codes = barcodes(output->last().document);
+    EXPECT_EQ(codes.size(), 12);
+    const QString r1r3 = QStringLiteral("MAABAACK");
+    ASSERT_TRUE(codes.contains(r1r3));
+
+    // The printed sheet read: the pair is called at the chosen table, its names shown meanwhile;
+    // read again, its result entry opens for the sheet's two players; once more, the change of
+    // winner.
+    play.tables = {7};
+    scan(r1r3);
+    EXPECT_EQ(label("R1")->color(), knockout::top48::kCalled);
+    ASSERT_EQ(play.places.size(), 1u);
+    EXPECT_TRUE(play.places[0].fixed);
+    EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cont_BC_Aufruf_anz")->isVisible());
+    EXPECT_EQ(table(QStringLiteral("Top48Tisch")).trimmed(6, "Spieler1"), "A1");
+    EXPECT_EQ(w->drawArea()->line(QStringLiteral("RV2"))->borderColor(), QColor(255, 255, 255));
+
+    play.scores.push_back(ScoreResult{QStringLiteral("8,9,10"), Winner::A});
+    scan(r1r3);
+    ASSERT_EQ(play.scoreRequests.size(), 1u);
+    EXPECT_EQ(play.scoreRequests[0].nameA, "A1");
+    EXPECT_EQ(play.scoreRequests[0].nameB, "H1");
+    EXPECT_EQ(label("R2")->text(), "A1");
+
+    play.scores.push_back(ScoreResult{QStringLiteral("-8,9,10,4"), Winner::B});
+    scan(r1r3);
+    ASSERT_EQ(play.scoreRequests.size(), 2u);
+    EXPECT_TRUE(play.scoreRequests[1].oldResult.has_value());
+    EXPECT_EQ(label("R2")->text(), "H1");
+
+    // Another system's sheet is refused with its notice.
+    scan(QStringLiteral("KAABAACK"));
+    EXPECT_EQ(messages->last().text, "Falsch:   Top24 Variante-A  Schiri-Zettel !");
+
+    // One pair's sheet from the slot menu, its mark removed again.
+    output->clear();
+    messages->script(platform::Answer::Yes);
+    menu("S3", QStringLiteral("Markierung entfernen"));
+    EXPECT_EQ(w->drawArea()->line(QStringLiteral("SV2"))->borderColor(), QColor(255, 255, 255));
+    menu("S3", QStringLiteral("Direkt drucken"));
+    ASSERT_EQ(output->count(), 1);
+    EXPECT_EQ(barcodes(output->last().document), QStringList{QStringLiteral("MAAJABAL")});
+    EXPECT_EQ(messages->last().text, "Soll die Spiel-Paarung als ausgedruckt markiert werden ?");
+    EXPECT_EQ(w->drawArea()->line(QStringLiteral("SV2"))->borderColor(), QColor(255, 0, 0));
+
+    // The half played through, then printed and exported.
+    playReady();
+    for (const char* bye : {"P45", "P21"}) {
+        menu(bye, QStringLiteral("Freilos"));
+        playReady();
+    }
+    const QString champion = label("R8")->text();
+    ASSERT_FALSE(champion.isEmpty());
+    output->clear();
+    click("Cmd_Drucken");
+    ASSERT_EQ(output->count(), 3);
+    const auto* top = output->outputs()[0].document.pages[0].find(QStringLiteral("at48_4_2"));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->text, champion);
+
+    QString chosen;
+    w->setHtmlChooser([&](const QString& proposed) {
+        chosen = proposed;
+        return t.folder().path(QStringLiteral("Top48 Herren.html"));
+    });
+    click("Cmd_Htlm");
+    EXPECT_EQ(chosen, t.folder().path(QStringLiteral("Top48__männlich")));
+    const QByteArray page = readFile(t.folder().path(QStringLiteral("top48_herren.html")));
+    EXPECT_TRUE(page.contains(">" + champion.toLatin1() + "<"));
+    EXPECT_TRUE(messages->last().text.startsWith(QStringLiteral("E R L E D I G T  !!")));
+
+    platform::ScopedDocumentOpener opener;
+    click("Cmd_Excel");
+    ASSERT_EQ(opener->opened().size(), 1);
+    EXPECT_EQ(readXlsx(opener->opened()[0]).text("E7"), champion);
+
+    for (const QString& text : messages->texts())
+        EXPECT_FALSE(text.contains(QStringLiteral("nicht verfügbar"))) << text.toStdString();
+}
+
+}  // namespace
