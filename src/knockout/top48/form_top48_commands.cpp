@@ -36,12 +36,6 @@ using engine::kTop48Tisch;
 
 namespace {
 
-QString captionOf(const char* member) {
-    for (const CommandDef& d : commandDefs())
-        if (QLatin1String(d.member) == QLatin1String(member)) return QString::fromUtf8(d.caption);
-    return QString::fromLatin1(member);
-}
-
 // A popup at the mouse; the text of the entry chosen, empty when it closed without a choice.
 QString popupChoice(QWidget* owner, const QStringList& entries) {
     QMenu menu(owner);
