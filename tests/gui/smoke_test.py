@@ -218,6 +218,37 @@ KNOCKOUT_BUTTONS = ("Cmd_Top24_a_KO", "Cmd_Hpt8_Tro8", "Cmd_Haupt_Trost", "Cmd_T
 KNOCKOUT_WINDOWS = {"Cmd_Top48": "Form_Top48"}
 
 
+def top48_schedule(s):
+    """The Top48 window's schedule: "Zeitplan" shows its panel in place of the command bar; the
+    automatic panel plans every match (building the draw), then a table and a time typed into
+    round 1 are stored by "Speichern"."""
+    s.click("Form_Top48", "Cmd_Zeitplan")
+    s.control("Form_Top48", "Cont_Zeitplan", enabled=False)
+    s.click("Form_Top48", "Cmd_Automatik")
+    s.click("Form_Top48", "TStart")
+    s.type("0900")
+    s.click("Form_Top48", "Spieldauer")
+    s.type("20")
+    s.shot("Form_Top48_ZpAutom")
+    s.click("Form_Top48", "Cmd_Zeitplan")  # "Zeitplan eintragen": the command bar is hidden
+    answer_all_messages(s)
+    s.click("Form_Top48", "Cmd_Runde1")
+    s.click("Form_Top48", "T1x1")
+    s.type("05")
+    s.click("Form_Top48", "Z1x1")
+    s.type("0930")
+    s.shot("Form_Top48_Zeitplan")
+    s.click("Form_Top48", "Cmd_Save")
+    answer_all_messages(s)
+    s.click("Form_Top48", "Cmd_Beenden")  # "Zurück zum Hauptmenü"
+    s.control("Form_Top48", "Cmd_Hpt_Group", enabled=False)
+    s.click("Form_Top48", "Cmd_Beenden")  # the command bar's "BEENDEN"
+
+
+# What a window's visit does before it is left; by default it is left at once.
+KNOCKOUT_TOURS = {"Form_Top48": top48_schedule}
+
+
 def ctrl_alt_right_click(s, window, name):
     c = s.control(window, name, enabled=False)
     x, y, w, h = c["rect"]
@@ -236,7 +267,10 @@ def special_systems(s):
     s.shot("erg_uebern_auswahl")
     for button in KNOCKOUT_BUTTONS:
         if button in KNOCKOUT_WINDOWS:
-            visit(s, "erg_uebern", button, KNOCKOUT_WINDOWS[button], "Cmd_Beenden")
+            window = KNOCKOUT_WINDOWS[button]
+            visit(s, "erg_uebern", button, window,
+                  (lambda w=window: KNOCKOUT_TOURS[w](s)) if window in KNOCKOUT_TOURS
+                  else "Cmd_Beenden")
             continue
         s.click("erg_uebern", button)
         box = s.window("Meldung")
@@ -397,6 +431,11 @@ def check_tables(work, display_dir):
     if len(standings) != 4 or standings[0]["NAME_A"].strip() != "Abel, Anton":
         raise AssertionError("the standings hold %s" % [r["NAME_A"] for r in standings])
     find_file(display_dir, "Ext_" + GROUP + ".dbf")
+    # Round 1 of the men's places 1-24 as typed, round 2 as the automatic schedule planned it.
+    draw = dbf_rows(find_file(work, "Top48.dbf"))
+    planned = [(r["T_1"], r["Z_1"]) for r in draw[:2]]
+    if planned != [("05", "0930"), (" 1", "0940")]:
+        raise AssertionError("the schedule holds %s" % planned)
     if os.path.exists(os.path.join(work, "RUV_Turnier.lock")):
         raise AssertionError("the program left its folder lock behind")
 
