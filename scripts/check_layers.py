@@ -3,8 +3,8 @@
 
     store <- platform <- shell <- subsystems <- app
 
-The subsystems (participants, groups, groupstage, federation, followup, knockout) may use the
-logic of a subsystem before them in that order, never one after them, and never another
+The subsystems (participants, groups, groupstage, federation, followup, knockout, bridge) may
+use the logic of a subsystem before them in that order, never one after them, and never another
 subsystem's widget (a class derived from a Qt widget): screens of several subsystems meet only
 in app.
 
@@ -29,9 +29,11 @@ LAYERS = {
     "federation": 3,
     "followup": 3,
     "knockout": 3,
+    "bridge": 3,
     "app": 4,
 }
-SUBSYSTEMS = ["participants", "groups", "groupstage", "federation", "followup", "knockout"]
+SUBSYSTEMS = ["participants", "groups", "groupstage", "federation", "followup", "knockout",
+              "bridge"]
 
 # (including file, included header): a subsystem's screen that still uses another subsystem's
 # widget. Nothing may join this list.

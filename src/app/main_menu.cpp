@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "bridge/z_ruv_ko.h"
 #include "federation/ctt_tln_wahl.h"
 #include "federation/info_form_ctt.h"
 #include "federation/participant_update.h"
@@ -24,7 +25,6 @@
 #include "participants/participant_screen.h"
 #include "platform/ctrl_alt_click.h"
 #include "platform/messages.h"
-#include "platform/not_available.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
 #include "platform/vertical_label.h"
@@ -234,10 +234,6 @@ void MainMenu::buildTitleBlock() {
     row->addStretch();
 }
 
-void MainMenu::notAvailable(const QString& caption) {
-    platform::tellNotAvailable(caption);
-}
-
 void MainMenu::openRawEditor(const QString& table) {
     session_.closeAll();
     // On the heap: the registry closes the program's windows with deleteLater.
@@ -289,7 +285,14 @@ void MainMenu::openGroupStage(const QString& mode) {
 }
 
 void MainMenu::onZwischenprogramm() {
-    notAvailable(QStringLiteral("KO <-> RUV Zwischenprogramm"));
+    // One bridge window at a time: a second click brings the open one to the front.
+    if (QWidget* open = platform::screens().findForm(QLatin1String(bridge::z_ruv_ko::kFormName))) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    bridge::z_ruv_ko::open(work_, this);
 }
 
 void MainMenu::onBackup() {

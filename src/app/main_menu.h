@@ -61,7 +61,6 @@ class MainMenu : public QDialog {
   private:
     QPushButton* addButton(const char* member, const QString& caption, const QString& tooltip);
     void buildTitleBlock();
-    void notAvailable(const QString& caption);
     void onTeilnehmer();
     void onGruppenErstellen();
     void onHauptprogramm();

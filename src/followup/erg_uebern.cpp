@@ -43,7 +43,7 @@ erg_uebern::erg_uebern(const store::WorkFolder& work, const QString& argument, Q
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       work_(work),
       session_(work),
-      topContext_{work, topMarks_, currentMessages(), QDate::currentDate(), displayDir},
+      topContext_{work, programMarks(), currentMessages(), QDate::currentDate(), displayDir},
       special_(argument.startsWith(QLatin1String("Spezial"))) {
     setObjectName(QLatin1String(kFormName));
     setWindowTitle(QStringLiteral("Ergebnissübernahme aus Vorrunde."));
@@ -85,6 +85,7 @@ erg_uebern::erg_uebern(const store::WorkFolder& work, const QString& argument, Q
     auto* choice = new QVBoxLayout(page3_->innerFrame()->widget(0));
     selector_ = new SpecialSelector(work_, programMarks(), page3_->innerFrame()->widget(0));
     choice->addWidget(selector_);
+    connect(selector_, &SpecialSelector::topSystemChosen, page3_, &SpecialPage::showSystem);
     root->addWidget(pages_);
     pages_->setCurrentWidget(special_ ? static_cast<QWidget*>(page3_) : page1_);
 }

@@ -62,7 +62,6 @@ class erg_uebern : public QWidget {
   private:
     store::WorkFolder work_;
     store::Session session_;
-    EvaluationMarks topMarks_;
     TopContext topContext_;
     bool special_ = false;
     QStackedWidget* pages_ = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/path_map.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace platform {
@@ -30,6 +31,57 @@ QString localPath(const QString& windowsPath) {
     }
     p.replace(u'\\', u'/');
     return p;
+#endif
+}
+
+QString windowsPath(const QString& local) {
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(local);
+#else
+    const QString root = drivesRoot() + u'/';
+    const QString clean = QDir::cleanPath(local);
+    if (clean.startsWith(root)) {
+        QStringList parts = clean.mid(root.size()).split(u'/', Qt::SkipEmptyParts);
+        if (parts.size() >= 3 && parts.first() == QStringLiteral("UNC")) {
+            parts.removeFirst();
+            return QStringLiteral("\\\\") + parts.join(u'\\');
+        }
+        static const QRegularExpression drive(QStringLiteral("^[A-Za-z]$"));
+        if (!parts.isEmpty() && drive.match(parts.first()).hasMatch()) {
+            const QString letter = parts.takeFirst().toUpper();
+            return letter + QStringLiteral(":\\") + parts.join(u'\\');
+        }
+    }
+    QString p = clean;
+    p.replace(u'/', u'\\');
+    return p;
+#endif
+}
+
+QString existingLocalPath(const QString& windowsPath) {
+    const QString mapped = localPath(windowsPath);
+#ifdef Q_OS_WIN
+    return mapped;
+#else
+    const QString root = drivesRoot();
+    if (!mapped.startsWith(root + u'/') || QFileInfo::exists(mapped)) return mapped;
+    QString found = root;
+    const QStringList parts = mapped.mid(root.size() + 1).split(u'/', Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        QString next = found + u'/' + part;
+        if (!QFileInfo::exists(next)) {
+            const QStringList entries =
+                QDir(found).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            for (const QString& e : entries) {
+                if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                    next = found + u'/' + e;
+                    break;
+                }
+            }
+        }
+        found = next;
+    }
+    return found;
 #endif
 }
 

@@ -14,6 +14,16 @@ QString drivesRoot();
 // becomes <root>/UNC/PC/share/a; any other path only has its backslashes turned.
 QString localPath(const QString& windowsPath);
 
+// The reverse of localPath: a path of this machine in the form the tables store. Elsewhere than
+// on Windows a path under the drives root becomes "X:\a\b" or "\\PC\share\a"; any other path
+// only has its slashes turned, which localPath turns back.
+QString windowsPath(const QString& localPath);
+
+// localPath of a Windows path as it names an existing file or folder: Windows does not tell
+// letter case apart, so below the drives root each part that does not exist as spelt is matched
+// to an existing entry in any case. Parts that match nothing stay as spelt.
+QString existingLocalPath(const QString& windowsPath);
+
 // The external result display's folder.
 inline constexpr const char* kDisplayFolder = "C:\\EXTERNE_v_ERGEBNISANZEIGE";
 QString displayFolder();

@@ -70,16 +70,22 @@ TEST(MainMenu, TheTenButtonsCarryTheirCaptionsAndTooltips) {
     EXPECT_EQ(platform::screens().window(QStringLiteral("Morvane")), &menu);
 }
 
-TEST(MainMenu, AButtonWhoseScreenIsNotThereYetOnlySaysSo) {
+TEST(MainMenu, TheBridgeButtonOpensOneBridgeWindow) {
     TempFolder tmp;
     platform::ScopedMessages msgs;
     shell::MainMenu menu(tmp.folder(), programDir(tmp));
-    menu.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
-    ASSERT_EQ(msgs->count(), 1);
-    EXPECT_EQ(msgs->last().text,
-              QStringLiteral(
-                  "„KO <-> RUV Zwischenprogramm“ ist in dieser Version noch nicht verfügbar."));
+    auto* button = menu.findChild<QPushButton*>(QStringLiteral("Command5"));
+    button->click();
+    QWidget* bridge = platform::screens().findForm(QStringLiteral("z_ruv_ko"));
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_TRUE(bridge->isVisible());
+    EXPECT_EQ(bridge->parentWidget(), &menu) << "a child of the modal menu takes input";
+    // A second click brings the open window to the front instead of a second one.
+    button->click();
+    EXPECT_EQ(platform::screens().findForms(QStringLiteral("z_ruv_ko")).size(), 1);
+    EXPECT_EQ(msgs->count(), 0) << msgs->texts().join(u'|').toStdString();
     EXPECT_EQ(menu.result(), 0) << "the menu stays open";
+    bridge->close();
 }
 
 TEST(MainMenu, BlankInTheProgramFolderGivesOneWarning) {

@@ -4,8 +4,9 @@
 Starts an X server of its own (Xvfb, 1280x1024), starts the program in a fresh working folder
 and walks as an operator would: a second start on the same folder is refused, participants are
 entered, their group gets its game table, the group-stage screen loads the group, a score is
-typed, the group is evaluated, its list previewed, and the program is left. Mouse clicks and
-keys go through the X server (xdotool), so a window held by a modal one, a control beyond the
+typed, the group is evaluated, its list previewed, every screen the menu reaches is visited (the
+bridge to the knock-out program builds a draw file from the group), and the program is left.
+Mouse clicks and keys go through the X server (xdotool), so a window held by a modal one, a control beyond the
 screen edge or a window larger than the screen fails the test where a direct widget call would
 pass. What the program wrote is checked in its tables. Screenshots of a failed run are kept in
 the output folder.
@@ -404,6 +405,80 @@ def tour_every_screen(s):
     s.gone("korr_hand")
 
 
+def knock_out_program_data(display_dir):
+    """The copies the separate knock-out program leaves in the display folder when it starts:
+    its participants and its disciplines, with invented people."""
+    import dbf
+    players = dbf.Table(os.path.join(display_dir, "_ext_ko_teiln.dbf"),
+                        "LFD_NR N(3,0); NAME C(30); VORNAME C(25); VEREIN C(30); VERBAND C(5); "
+                        "TTR C(4); GEB_JAHR C(4); INTERNALNR C(13); PLAYER1 C(10); "
+                        "AGEGROUP1 C(20); E_A C(1); E_B C(1)", dbf_type="vfp", codepage="cp1252")
+    players.open(dbf.READ_WRITE)
+    for number, name, first in ((11, "Ulm", "Uwe"), (12, "Vogt", "Vera")):
+        players.append((number, name, first, "TTC Ost", "BZ3", "1400", "2011", "", "P%d" % number,
+                        "Jungen 15", "J", ""))
+    players.close()
+    disciplines = dbf.Table(os.path.join(display_dir, "_ext_ko_disz.dbf"),
+                            "DISZ C(3); BEMERKUNG C(30); AKT L; FELD N(3,0)", dbf_type="vfp",
+                            codepage="cp1252")
+    disciplines.open(dbf.READ_WRITE)
+    disciplines.append(("E_A", "Jungen U15", True, 16))
+    disciplines.close()
+
+
+def bridge_tour(s, work, display_dir):
+    """The bridge to the knock-out program from the main menu's button: every page reached, the
+    group's qualifiers seeded into a draw file and its copy saved."""
+    knock_out_program_data(display_dir)
+    s.click("Form_Start", "Command5")
+    w = s.window("z_ruv_ko")
+    if w["blocked"]:
+        raise DriveError("the bridge window takes no input")
+    answer_all_messages(s, 0.3)
+    s.shot("z_ruv_ko")
+    visit(s, "z_ruv_ko", "Cmd_Beispiel_Info", "beispiele_form", lambda: s.key("Escape"))
+    s.click("z_ruv_ko", "Cmd_Info1")
+    s.control("z_ruv_ko", "Cont_Info1")
+    s.click("z_ruv_ko", "Cmd_Info_schliessen")
+    # Page 3: the knock-out program's players.
+    s.click("z_ruv_ko", "Cmd_uebern_Tln")
+    answer_all_messages(s, 0.5)
+    s.wait("the knock-out players", lambda st: len(grid_rows(s, "z_ruv_ko", "Lst_ko")[0]) == 2)
+    s.shot("z_ruv_ko_page3")
+    s.click("z_ruv_ko", "Cmd_Abbr3")
+    # Page 4, and page 5 for the discipline's groups: the group and one not built yet.
+    s.click("z_ruv_ko", "Cmd_Gew_KO")
+    answer_all_messages(s, 0.5)
+    s.click_item("z_ruv_ko", "Lst_Disz", "E_A")
+    s.shot("z_ruv_ko_page4")
+    s.click("z_ruv_ko", "Cmd_input_Gruppen")
+    s.control("z_ruv_ko", "Lst_Gruppen", enabled=False)
+    s.double_click_item("z_ruv_ko", "List1", GROUP)
+    s.click("z_ruv_ko", "Inp_gruppe")
+    s.type("x2")
+    s.click("z_ruv_ko", "Command1")
+    s.wait("two groups", lambda st: len(grid_rows(s, "z_ruv_ko", "Lst_Gruppen")[0]) == 2)
+    s.shot("z_ruv_ko_page5")
+    s.click("z_ruv_ko", "Cmd_Speichern")
+    # Step 2 collects and seeds, step 3 shows the draw on page 6, step 4 saves its copy.
+    s.click("z_ruv_ko", "Cmd_einsammeln")
+    answer_all_messages(s, 1.0)
+    s.click("z_ruv_ko", "Cmd_Ko_anzeigen")
+    s.wait("the draw", lambda st: len(grid_rows(s, "z_ruv_ko", "Grid1")[0]) > 0)
+    s.shot("z_ruv_ko_page6")
+    s.click("z_ruv_ko", "Cmd_Abbr")
+    s.click("z_ruv_ko", "Cmd_Uebernehmen")
+    answer_all_messages(s, 0.5)
+    s.click("z_ruv_ko", "Cmd_Abbr3")
+    s.click("z_ruv_ko", "Command1")
+    s.gone("z_ruv_ko")
+    draw = dbf_rows(find_file(work, "KO_E_A.DBF"))
+    if len(draw) != 16 or draw[0]["SPI"].strip() != "Abel, Anton":
+        raise AssertionError("the draw holds %s" % [r["SPI"] for r in draw])
+    find_file(os.path.join(display_dir, "vom__RUV__erzeugte__KO-Endrunden"),
+              "E_A__JUNGEN_U15.DBF")
+
+
 def quit_program(s, program):
     s.click("Form_Start", "Command4")
     s.window("Form_Main")
@@ -477,6 +552,7 @@ def main():
         enter_a_score(s)
         evaluate_and_preview(s)
         tour_every_screen(s)
+        bridge_tour(s, work, display_dir)
         quit_program(s, program)
         check_tables(work, display_dir)
         faults = s.outside_screen()

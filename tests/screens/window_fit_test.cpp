@@ -13,6 +13,10 @@
 
 #include "app/main_menu.h"
 #include "app/start_program.h"
+#include "bridge/network_examples.h"
+#include "bridge/start_page.h"
+#include "bridge/takeover_page.h"
+#include "bridge/z_ruv_ko.h"
 #include "federation/austausch_hand_input.h"
 #include "federation/ctt_tln_wahl.h"
 #include "federation/download_import.h"
@@ -298,4 +302,18 @@ TEST_F(Windows, Top48SchedulePanelsFit) {
     for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
         panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
     check(window, "Top48 window with its schedule panels");
+}
+
+TEST_F(Windows, BridgeWindowsFit) {
+    session.closeAll();
+    auto* window = new bridge::z_ruv_ko(tournament.folder());
+    // The information boxes of page 1 and the notes of page 3 open over their pages.
+    for (QWidget* page : {static_cast<QWidget*>(window->startPage()),
+                          static_cast<QWidget*>(window->takeoverPage())}) {
+        for (const char* box : {"Cont_Info1", "Cont_Info2"}) {
+            page->findChild<QWidget*>(QLatin1String(box))->show();
+        }
+    }
+    check(window, "knock-out program bridge");
+    check(new bridge::Beispiele_Form, "network examples");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "platform/path_map.h"
 
@@ -50,5 +51,38 @@ TEST(PathMap, DrivesRootDefaultsToAFolderInTheHomeFolder) {
     EXPECT_EQ(platform::drivesRoot(), QDir::homePath() + QStringLiteral("/RUV-Laufwerke"));
     qputenv("RUV_LAUFWERKE", "");
     EXPECT_EQ(platform::drivesRoot(), QDir::homePath() + QStringLiteral("/RUV-Laufwerke"));
+}
+TEST(PathMap, PathsOfThisMachineGoBackToTheirWindowsForm) {
+    EnvGuard guard;
+    qputenv("RUV_LAUFWERKE", "/srv/laufwerke");
+    struct Case {
+        const char* local;
+        const char* windows;
+    };
+    const Case cases[] = {
+        {"/srv/laufwerke/C/EXTERNE_v_ERGEBNISANZEIGE/_ext_ko_teiln.dbf",
+         "C:\\EXTERNE_v_ERGEBNISANZEIGE\\_ext_ko_teiln.dbf"},
+        {"/srv/laufwerke/e/stick/x.dbf", "E:\\stick\\x.dbf"},
+        {"/srv/laufwerke/UNC/PC2/share/a.dbf", "\\\\PC2\\share\\a.dbf"},
+        {"/home/ko/daten/a.dbf", "\\home\\ko\\daten\\a.dbf"},
+    };
+    for (const auto& c : cases) {
+        const QString windows = platform::windowsPath(QString::fromLatin1(c.local));
+        EXPECT_EQ(windows, QString::fromLatin1(c.windows)) << c.local;
+        EXPECT_EQ(platform::localPath(windows).toLower(), QString::fromLatin1(c.local).toLower())
+            << c.local;
+    }
+}
+
+TEST(PathMap, ExistingFoldersAreFoundInAnyLetterCase) {
+    EnvGuard guard;
+    QTemporaryDir root;
+    qputenv("RUV_LAUFWERKE", root.path().toLocal8Bit());
+    QDir().mkpath(root.path() + QStringLiteral("/C/EXTERNE_v_ERGEBNISANZEIGE/Sub"));
+    EXPECT_EQ(platform::existingLocalPath(QStringLiteral("C:\\EXTERNE_V_ERGEBNISANZEIGE\\sub\\")),
+              root.path() + QStringLiteral("/C/EXTERNE_v_ERGEBNISANZEIGE/Sub"));
+    // A part that exists in no case stays as spelt.
+    EXPECT_EQ(platform::existingLocalPath(QStringLiteral("C:\\externe_v_ergebnisanzeige\\Neu")),
+              root.path() + QStringLiteral("/C/EXTERNE_v_ERGEBNISANZEIGE/Neu"));
 }
 #endif

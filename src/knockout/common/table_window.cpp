@@ -169,7 +169,18 @@ void TableWindow::showRows() {
 
 bool TableWindow::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) platform::flags().BCode_Pause = true;
-    return QWidget::event(e);
+    const bool done = QWidget::event(e);
+    // A window manager's frame is known only once it has framed the window: the frame, not the
+    // inside, must end at the right edge of the work area.
+    if (e->type() == QEvent::Move || e->type() == QEvent::Show) keepFrameOnScreen();
+    return done;
+}
+
+void TableWindow::keepFrameOnScreen() {
+    const QRect area = screen()->availableGeometry();
+    const int frame = frameGeometry().width() - width();
+    if (frame > 0 && frameGeometry().right() > area.right())
+        resize(std::max(1, area.right() + 1 - frameGeometry().left() - frame), height());
 }
 
 bool TableWindow::eventFilter(QObject* watched, QEvent* e) {

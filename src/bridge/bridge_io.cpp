@@ -1,0 +1,30 @@
+#include "bridge/bridge_io.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QSysInfo>
+
+#include "bridge/ko_data.h"
+#include "platform/command_shell.h"
+
+namespace bridge {
+
+BridgeIo BridgeIo::system() {
+    BridgeIo io;
+    io.chooseOpenFile = [](const QString& title) {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(),
+                                            QStringLiteral("DBF (*.dbf *.DBF)"));
+    };
+    io.chooseSaveFile = [](const QString& title, const QString& proposed) {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, proposed,
+                                            QStringLiteral("dbf (*.dbf *.DBF)"));
+    };
+    // The host name is the machine part of the system's network identification.
+    io.machineName = [] { return QSysInfo::machineHostName(); };
+    io.today = [] { return QDate::currentDate(); };
+    io.heldByOther = fileHeld;
+    io.startCommandShell = [] { return platform::startCommandShell(); };
+    return io;
+}
+
+}  // namespace bridge

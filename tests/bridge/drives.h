@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+
+#include "platform/path_map.h"
+#include "support/temp_folder.h"
+
+// The drives of a test in a folder of its own (RUV_LAUFWERKE), with the display folder made, so
+// that "C:\EXTERNE_v_ERGEBNISANZEIGE" and "\\PC2\share" land in the test's folder.
+class TestDrives {
+  public:
+    TestDrives()
+        : old_(qgetenv("RUV_LAUFWERKE")), had_(qEnvironmentVariableIsSet("RUV_LAUFWERKE")) {
+        qputenv("RUV_LAUFWERKE", root_.path().toLocal8Bit());
+        QDir().mkpath(display());
+    }
+    ~TestDrives() {
+        if (had_) {
+            qputenv("RUV_LAUFWERKE", old_);
+        } else {
+            qunsetenv("RUV_LAUFWERKE");
+        }
+    }
+    TestDrives(const TestDrives&) = delete;
+    TestDrives& operator=(const TestDrives&) = delete;
+
+    QString root() const { return root_.path(); }
+    QString display() const { return platform::displayFolder(); }
+    // The local folder of a Windows folder, made.
+    QString make(const QString& windowsFolder) const {
+        const QString local = platform::localPath(windowsFolder);
+        QDir().mkpath(local);
+        return local;
+    }
+
+  private:
+    TempFolder root_;
+    QByteArray old_;
+    bool had_;
+};
