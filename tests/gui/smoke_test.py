@@ -223,6 +223,37 @@ TOP_PAGE_BUTTONS = (("Cmd_T16_484", True, "J15C"), ("Cmd_T24", False, "J15E"),
                     ("Cmd_T24_gesamt", False, "J15E"), ("Cmd_T12_66", True, "J15C"))
 
 
+def top48_schedule(s):
+    """The Top48 window's schedule: "Zeitplan" shows its panel in place of the command bar; the
+    automatic panel plans every match (building the draw), then a table and a time typed into
+    round 1 are stored by "Speichern"."""
+    s.click("Form_Top48", "Cmd_Zeitplan")
+    s.control("Form_Top48", "Cont_Zeitplan", enabled=False)
+    s.click("Form_Top48", "Cmd_Automatik")
+    s.click("Form_Top48", "TStart")
+    s.type("0900")
+    s.click("Form_Top48", "Spieldauer")
+    s.type("20")
+    s.shot("Form_Top48_ZpAutom")
+    s.click("Form_Top48", "Cmd_Zeitplan")  # "Zeitplan eintragen": the command bar is hidden
+    answer_all_messages(s)
+    s.click("Form_Top48", "Cmd_Runde1")
+    s.click("Form_Top48", "T1x1")
+    s.type("05")
+    s.click("Form_Top48", "Z1x1")
+    s.type("0930")
+    s.shot("Form_Top48_Zeitplan")
+    s.click("Form_Top48", "Cmd_Save")
+    answer_all_messages(s)
+    s.click("Form_Top48", "Cmd_Beenden")  # "Zurück zum Hauptmenü"
+    s.control("Form_Top48", "Cmd_Hpt_Group", enabled=False)
+    s.click("Form_Top48", "Cmd_Beenden")  # the command bar's "BEENDEN"
+
+
+# What a window's visit does before it is left; by default it is left at once.
+KNOCKOUT_TOURS = {"Form_Top48": top48_schedule}
+
+
 def ctrl_alt_right_click(s, window, name):
     c = s.control(window, name, enabled=False)
     x, y, w, h = c["rect"]
@@ -251,7 +282,10 @@ def knockout_window_or_notice(s, button, form):
         raise DriveError("%s, opened by %s, is held by a modal window" % (w["name"], button))
     answer_all_messages(s, 0.3)
     s.shot(w["name"])
-    s.click(w["name"], "Cmd_Beenden")
+    if w["name"] in KNOCKOUT_TOURS:
+        KNOCKOUT_TOURS[w["name"]](s)
+    else:
+        s.click(w["name"], "Cmd_Beenden")
     answer_all_messages(s, 0.3)
     s.gone(w["name"])
 
@@ -509,6 +543,11 @@ def check_tables(work, display_dir):
     if len(standings) != 4 or standings[0]["NAME_A"].strip() != "Abel, Anton":
         raise AssertionError("the standings hold %s" % [r["NAME_A"] for r in standings])
     find_file(display_dir, "Ext_" + GROUP + ".dbf")
+    # Round 1 of the men's places 1-24 as typed, round 2 as the automatic schedule planned it.
+    draw = dbf_rows(find_file(work, "Top48.dbf"))
+    planned = [(r["T_1"], r["Z_1"]) for r in draw[:2]]
+    if planned != [("05", "0930"), (" 1", "0940")]:
+        raise AssertionError("the schedule holds %s" % planned)
     if os.path.exists(os.path.join(work, "RUV_Turnier.lock")):
         raise AssertionError("the program left its folder lock behind")
 

@@ -20,7 +20,6 @@
 #include "knockout/top48/slot_label.h"
 #include "knockout/top48/top48_output.h"
 #include "platform/messages.h"
-#include "platform/not_available.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
 #include "platform/report_table_rows.h"
