@@ -2,10 +2,7 @@
 
 #include <array>
 
-#include "knockout/engine/partition.h"
 #include "knockout/engine/top24a_layout.h"
-#include "knockout/output/pair_search.h"
-#include "knockout/output/sheet_code.h"
 
 namespace knockout::top24a {
 
@@ -27,45 +24,6 @@ const std::array<ForeignSheet, 8> kForeign{{
     {SheetKind::OtherLength, {QStringLiteral("Falscher Code"), 1000}},
 }};
 
-Top24aScan refuse(const QString& text, int ms) {
-    Top24aScan s;
-    s.action = Top24aScan::Action::Refuse;
-    s.notice = {text, ms};
-    return s;
-}
-
-// A variant A code whose numbers and draw letter are sound: the pair at its table, or the pair
-// in the draw.
-Top24aScan actOn(int first, int second, QChar letter, const store::Table* bracket,
-                 const store::Table* occupancy) {
-    Top24aScan s;
-    s.restartMs = 200;
-    if (!bracket) return s;
-    const QChar sex = output::sexOfLetter(letter);
-    s.sexKey = QString(sex);
-    if (occupancy) {
-        if (const auto feld = output::tableOfPair(*occupancy, sex, first, second)) {
-            if (const auto slot = engine::SlotName::parse(feld->toStdString())) {
-                s.action = Top24aScan::Action::ResultEntry;
-                s.slot = *slot;
-            }
-            return s;
-        }
-    }
-    const auto part =
-        engine::findPartition(*bracket, engine::top24aSystem(), s.sexKey.toStdString()).ref;
-    if (!part) return s;
-    const output::FoundPair p =
-        output::findPairByNumbers(*bracket, *part, output::drawOfLetter(letter), first, second);
-    if (p.kind == output::FoundPair::Kind::None) return s;
-    s.action = p.kind == output::FoundPair::Kind::Ready ? Top24aScan::Action::Call
-                                                        : Top24aScan::Action::ChangeWinner;
-    s.slot = p.slot;
-    s.nameA = p.nameA;
-    s.nameB = p.nameB;
-    return s;
-}
-
 }  // namespace
 
 std::span<const ForeignSheet> top24aForeignSheets() {
@@ -74,20 +32,9 @@ std::span<const ForeignSheet> top24aForeignSheets() {
 
 Top24aScan decideTop24aScan(const QString& text, const store::Table* bracket,
                             const store::Table* occupancy) {
-    const QString t = text.trimmed();
-    const SheetKind kind = output::classifySheet(t);
-    if (kind == SheetKind::Empty) return {};
-    if (kind != SheetKind::Top24A) {
-        const output::ScanNotice n = output::foreignNotice(kForeign, kind);
-        return refuse(n.text, n.ms);
-    }
-    const int first = output::lettersNumber(QStringView(t).mid(1, 3));
-    const int second = output::lettersNumber(QStringView(t).mid(4, 3));
-    if (first == 0 || second == 0) return refuse(QStringLiteral("Code Fehler !"), 1500);
-    const QChar letter = t[7];
-    if (output::sexOfLetter(letter).isNull())
-        return refuse(QStringLiteral("Falscher Code !"), 2500);
-    return actOn(first, second, letter, bracket, occupancy);
+    const output::TopScanSystem system{SheetKind::Top24A, kForeign, &engine::top24aSystem(),
+                                       [](QChar, QChar sex) { return QString(sex); }};
+    return output::decideTopScan(text, system, bracket, occupancy);
 }
 
 }  // namespace knockout::top24a

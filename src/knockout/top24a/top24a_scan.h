@@ -3,8 +3,7 @@
 #include <QString>
 #include <span>
 
-#include "knockout/engine/tree.h"
-#include "knockout/output/sheet_kind.h"
+#include "knockout/output/top_scan.h"
 #include "store/dbf_table.h"
 
 // What a text read by the scanner asks of the Top24 variant A window. The window shows the sex
@@ -13,15 +12,7 @@
 // of a decided pair. Other sheets are refused with their notice.
 namespace knockout::top24a {
 
-struct Top24aScan {
-    enum class Action { None, Refuse, ResultEntry, Call, ChangeWinner };
-    Action action = Action::None;
-    output::ScanNotice notice;  // Refuse
-    QString sexKey;             // "H" or "D"
-    engine::SlotName slot;
-    QString nameA, nameB;  // Call
-    int restartMs = 150;   // when the scanner timer runs again
-};
+using Top24aScan = output::TopScan;  // partKey: "H" or "D"
 
 // The variant A window's notices for the sheets of the other systems.
 std::span<const output::ForeignSheet> top24aForeignSheets();

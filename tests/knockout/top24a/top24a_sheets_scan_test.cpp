@@ -126,7 +126,7 @@ TEST(Top24aScan, SheetThroughTheMatch) {
     };
     Top24aScan s = scan("KAABAACK");
     EXPECT_EQ(s.action, Top24aScan::Action::Call);
-    EXPECT_EQ(s.sexKey, QStringLiteral("H"));
+    EXPECT_EQ(s.partKey, QStringLiteral("H"));
     EXPECT_EQ(nameOf(s.slot), "R3");
     EXPECT_EQ(s.nameA, QStringLiteral("Spieler 1"));
     EXPECT_EQ(s.nameB, QStringLiteral("Spieler 2"));
@@ -149,7 +149,7 @@ TEST(Top24aScan, SheetThroughTheMatch) {
 
     s = scan("KAGFAGGO");
     EXPECT_EQ(s.action, Top24aScan::Action::Call);
-    EXPECT_EQ(s.sexKey, QStringLiteral("D"));
+    EXPECT_EQ(s.partKey, QStringLiteral("D"));
 
     // A pair that never meets: nothing happens.
     EXPECT_EQ(scan("KAABAAFK").action, Top24aScan::Action::None);
