@@ -24,7 +24,7 @@ struct MenShown : Top24aBench {
         seedAll("H");
         seedAll("D");
         engine::PlayerData p;
-        p.name = QStringLiteral("Müller <b>&Co");
+        p.name = QStringLiteral("Müller <i>&Co");
         p.verein = QStringLiteral("TTC 'X'");
         p.bezirk = QStringLiteral("Süd");
         engine->placeStart(part("H"), slot("R1"), p);
@@ -73,9 +73,9 @@ TEST(Top24aHtml, ParsedByARealParser) {
     for (const QString& c : cells)
         if (c.startsWith(QStringLiteral("Platz "))) captions << c;
     EXPECT_EQ(captions, kCaptionsInPageOrder);
-    EXPECT_TRUE(cells.contains(QStringLiteral("Müller <b>&Co,TTC 'X' (Süd)"))) << "shown as text";
+    EXPECT_TRUE(cells.contains(QStringLiteral("Müller <i>&Co,TTC 'X' (Süd)"))) << "shown as text";
     EXPECT_TRUE(cells.contains(QStringLiteral("<Tisch:  5")));
-    EXPECT_FALSE(page[u"tags"].toObject().contains(u"b")) << "a name became markup";
+    EXPECT_FALSE(page[u"tags"].toObject().contains(u"i")) << "a name became markup";
     EXPECT_FALSE(cells.contains(QStringLiteral("Spieler 65,TTC 65")))
         << "a woman on the men's page";
 }
@@ -125,9 +125,9 @@ TEST(Top24aExcel, ReadBackCellByCell) {
     };
     for (const Text& t : texts)
         EXPECT_EQ(x.text(QString::fromLatin1(t.cell)), QString::fromUtf8(t.text)) << t.cell;
-    EXPECT_TRUE(x.text("B4").startsWith(QStringLiteral("Müller <b>&Co")))
+    EXPECT_TRUE(x.text("B4").startsWith(QStringLiteral("Müller <i>&Co")))
         << x.text("B4").toStdString();
-    EXPECT_EQ(x.text("C4"), QStringLiteral("Müller <b>&Co"));
+    EXPECT_EQ(x.text("C4"), QStringLiteral("Müller <i>&Co"));
 
     platform::Workbook none;
     store::Table empty(QStringLiteral("Top24a_KO.dbf"), b.bracket.layout());

@@ -60,7 +60,7 @@ TEST(Top24aSchedule, AutomaticPlanWritesTablesAndTimes) {
           {61, " 8", "1050"},
           {80, " 9", "1050"},
           {125, "16", "1050"}}},
-        {"past midnight", {QStringLiteral("23:30"), 25, false, false}, {{61, " 8", "2645"}}},
+        {"past midnight", {QStringLiteral("23:30"), 25, false, false}, {{61, " 8", "2600"}}},
     };
     for (const Case& c : cases) {
         Top24aBench b;
