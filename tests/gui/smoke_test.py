@@ -54,7 +54,14 @@ def start_x(out):
             raise SystemExit("Xvfb did not start (see %s/xvfb.log)" % out)
         number += chunk
     os.close(read_end)
-    return server, ":" + number.decode().strip()
+    display = ":" + number.decode().strip()
+    # A keyboard that has the umlauts on keys of its own: otherwise xdotool maps each of them to a
+    # spare key for the moment of the keystroke, and a busy program reads that key only after the
+    # mapping is gone ("Öztürk" arrives as "Ztürk").
+    if shutil.which("setxkbmap"):
+        subprocess.run(["setxkbmap", "-display", display, "-layout", "de"], stdout=log, stderr=log,
+                       check=False)
+    return server, display
 
 
 def start_program(program, display, work, drives, probe, log_name, out):
