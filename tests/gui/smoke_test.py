@@ -216,7 +216,7 @@ def back_to_further_page(s):
 KNOCKOUT_BUTTONS = ("Cmd_Top24_a_KO", "Cmd_Hpt8_Tro8", "Cmd_Haupt_Trost", "Cmd_Top24_b_KO",
                     "Cmd_Top48")
 # The knock-out windows this version has, by the selector's button that opens them.
-KNOCKOUT_WINDOWS = {"Cmd_Top48": "Form_Top48"}
+KNOCKOUT_WINDOWS = {"Cmd_Top48": "Form_Top48", "Cmd_Top24_a_KO": "Form_Top24a"}
 
 
 def ctrl_alt_right_click(s, window, name):
