@@ -216,7 +216,12 @@ def back_to_further_page(s):
 KNOCKOUT_BUTTONS = ("Cmd_Top24_a_KO", "Cmd_Hpt8_Tro8", "Cmd_Haupt_Trost", "Cmd_Top24_b_KO",
                     "Cmd_Top48")
 # The knock-out windows this version has, by the selector's button that opens them.
-KNOCKOUT_WINDOWS = {"Cmd_Top48": "Form_Top48"}
+KNOCKOUT_WINDOWS = {"Cmd_Top48": "Form_Top48", "Cmd_Haupt_Trost": "Form_Haupt_Trost"}
+# Clicks inside a knock-out window before it is left with "BEENDEN".
+KNOCKOUT_TOURS = {
+    "Form_Haupt_Trost": ("Shape_fem", "Shape_man", "Cmd_Info", "Cmd_Info_Aus", "Cmd_Config",
+                         "Cmd_OK"),
+}
 
 
 def ctrl_alt_right_click(s, window, name):
@@ -237,7 +242,14 @@ def special_systems(s):
     s.shot("erg_uebern_auswahl")
     for button in KNOCKOUT_BUTTONS:
         if button in KNOCKOUT_WINDOWS:
-            visit(s, "erg_uebern", button, KNOCKOUT_WINDOWS[button], "Cmd_Beenden")
+            window = KNOCKOUT_WINDOWS[button]
+
+            def tour(window=window):
+                for control in KNOCKOUT_TOURS.get(window, ()):
+                    s.click(window, control)
+                s.click(window, "Cmd_Beenden")
+
+            visit(s, "erg_uebern", button, window, tour)
             continue
         s.click("erg_uebern", button)
         box = s.window("Meldung")
