@@ -27,8 +27,8 @@ struct Spot {
 };
 
 constexpr Spot kSpots[] = {
-    {1, 40, 34, 100, 12},   {2, 465, 34, 86, 12},   {4, 40, 470, 100, 12}, {5, 350, 470, 100, 12},
-    {7, 660, 470, 100, 12}, {8, 660, 560, 100, 12}, {9, 40, 580, 100, 12}, {10, 350, 580, 100, 12},
+    {1, 40, 24, 90, 10},   {2, 430, 24, 80, 10},  {4, 40, 375, 78, 10},  {5, 290, 375, 78, 10},
+    {7, 540, 375, 78, 10}, {8, 694, 375, 78, 10}, {9, 540, 447, 78, 10}, {10, 694, 447, 78, 10},
 };
 
 const Spot& spotOf(int d3) {
@@ -130,14 +130,14 @@ void addCaptions(DrawBoard& b, const engine::SystemLayout& L) {
         b.captions.push_back(
             {QStringLiteral("Lbl_Kurz%1").arg(d.finalPlace),
              QStringLiteral("%1 -%2").arg(d.finalPlace, 2).arg(d.finalPlace + 1, 2),
-             QRect(fin.right() - 40, fin.y() + 24, 40, 14)});
+             QRect(fin.x() + 20, fin.y() + 30, 40, 14)});
     }
     b.captions.push_back(
-        {QStringLiteral("Lbl_Verlierer1"), QStringLiteral("Verlierer"), QRect(465, 16, 80, 14)});
+        {QStringLiteral("Lbl_Verlierer1"), QStringLiteral("Verlierer"), QRect(510, 6, 70, 14)});
     b.captions.push_back(
-        {QStringLiteral("Lbl_Verlierer2"), QStringLiteral("Verlierer"), QRect(40, 452, 80, 14)});
+        {QStringLiteral("Lbl_Verlierer2"), QStringLiteral("Verlierer"), QRect(140, 357, 70, 14)});
     b.captions.push_back({QStringLiteral("Lbl_Plaetze9_16"), QStringLiteral("Plätze  9 - 16"),
-                          QRect(560, 16, 120, 14)});
+                          QRect(600, 6, 120, 14)});
 }
 
 void addContainers(DrawBoard& b) {
