@@ -258,7 +258,14 @@ def top48_schedule(s):
 
 
 # What a window's visit does before it is left; by default it is left at once.
-KNOCKOUT_TOURS = {"Form_Top48": top48_schedule}
+def haupt_trost_tour(s):
+    """The sixteen-player window: both halves, the info panel and the settings, then BEENDEN."""
+    for control in ("Shape_fem", "Shape_man", "Cmd_Info", "Cmd_Info_Aus", "Cmd_Config", "Cmd_OK"):
+        s.click("Form_Haupt_Trost", control)
+    s.click("Form_Haupt_Trost", "Cmd_Beenden")
+
+
+KNOCKOUT_TOURS = {"Form_Top48": top48_schedule, "Form_Haupt_Trost": haupt_trost_tour}
 
 
 def ctrl_alt_right_click(s, window, name):

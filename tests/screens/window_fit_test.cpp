@@ -48,6 +48,7 @@
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
 #include "knockout/top24a/form_top24a.h"
+#include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/age_class_rename_dialog.h"
@@ -303,6 +304,17 @@ TEST_F(Windows, Top24aWindowFits) {
             window->findChild<QWidget*>(QStringLiteral("Cont_Info1"))->show();
         }
         check(window, panels ? "Top24 A window with its panels" : "Top24 A window");
+    }
+}
+
+TEST_F(Windows, SixteenPlayerWindowFits) {
+    session.closeAll();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    for (const char* panel : {"", "Cont1_m", "Cont_Info1", "Cont_Config"}) {
+        auto* window = new knockout::sixteen::Form_Haupt_Trost(
+            tournament.folder(), &prompts, tournament.tmp.file(QStringLiteral("anzeige")));
+        if (*panel) window->findChild<QWidget*>(QLatin1String(panel))->show();
+        check(window, *panel ? panel : "sixteen-player window");
     }
 }
 

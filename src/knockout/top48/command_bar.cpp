@@ -37,9 +37,12 @@ const std::vector<CommandDef>& commandDefs() {
 }
 
 CommandBar::CommandBar(const Actions& actions, QWidget* parent)
-    : CommandBar(actions, parent, commandDefs()) {}
+    : CommandBar(commandDefs(), actions, parent) {}
 
 CommandBar::CommandBar(const Actions& actions, QWidget* parent, const std::vector<CommandDef>& defs)
+    : CommandBar(defs, actions, parent) {}
+
+CommandBar::CommandBar(const std::vector<CommandDef>& defs, const Actions& actions, QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("Cmd_Hpt_Group"));
     auto* grid = new QGridLayout(this);
