@@ -1,6 +1,7 @@
 // The Top24 variant A window driven through its controls: opening, seeding both sexes from four
 // groups, playing the men's draws to the end, byes, clearing and the places list.
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "knockout/top24a/top24a_tables.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/group_panel.h"
+#include "knockout/top48/slot_label.h"
 #include "top24a_window_fixture.h"
 
 using namespace top24a_window;
@@ -120,7 +122,6 @@ TEST_F(Top24aWindow, AShorterGroupAsksBeforeEveryChangeAndLeavesNoStrayNumber) {
     EXPECT_EQ(text("F19"), QStringLiteral("D6"));
     // The emptied slot's number leaves the player list, so a player moved there later is the
     // only one under it.
-    const store::Table b = table(QStringLiteral("Top24a_KO"));
     const store::Table list = table(QStringLiteral("Top24aSpieler"));
     for (int r = 0; r < list.recordCount(); ++r)
         EXPECT_NE(list.trimmed(r, "Name_a"), QStringLiteral("D5"));
@@ -161,6 +162,48 @@ TEST_F(Top24aWindow, TheMensDrawsPlayedToTheEndGiveTwentyFourDistinctPlaces) {
     }
     EXPECT_EQ(names.size(), std::size_t(24));
     EXPECT_EQ(places.trimmed(0, "Name_a"), text("R8"));
+}
+
+TEST_F(Top24aWindow, AChangeOfWinnerFreesTheTableOfTheMatchItCancels) {
+    makeGroups({6, 6, 6, 6});
+    open();
+    seedFour(QStringLiteral("J"));
+    play("R1");
+    play("R5");
+    prompts.tables.push_back(4);
+    menu("R2", QStringLiteral("Spiel Aufruf Hand !"));
+    EXPECT_TRUE(text("R4").startsWith(QStringLiteral("<Tisch:")));
+    prompts.answers = {true, true};
+    prompts.scores.push_back(ScoreResult{QStringLiteral("-3,-3,-3"), Winner::B});
+    menu("R1", QStringLiteral("Korrektur Gewinner"));
+    EXPECT_EQ(text("R2"), QStringLiteral("D2"));
+    EXPECT_EQ(text("R4"), QString());
+    EXPECT_EQ(label("R6")->color(), knockout::top48::kReady);
+    EXPECT_TRUE(table(QStringLiteral("Top24aTisch")).trimmed(3, "Spieler1").isEmpty());
+}
+
+TEST_F(Top24aWindow, AResultIsCorrectedOnlyWhereTheMatchHasAWinner) {
+    makeGroups({6, 6, 6, 6});
+    open();
+    seedFour(QStringLiteral("J"));
+    play("R1");
+    struct Case {
+        const char* winnerSlot;
+        int record;  // the match row
+        const char* after;
+    };
+    const Case cases[] = {{"R2", 1, "3,4,5"}, {"R6", 3, ""}};
+    for (const Case& c : cases) {
+        prompts.corrections = {QStringLiteral("3,4,5")};
+        auto* result = w->drawArea()->resultLabel(QString::fromLatin1(c.winnerSlot));
+        ASSERT_NE(result, nullptr) << c.winnerSlot;
+        QTest::mouseDClick(result, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(table(QStringLiteral("Top24a_KO")).trimmed(c.record - 1, "Ergebnis"),
+                  QString::fromLatin1(c.after))
+            << c.winnerSlot;
+    }
+    EXPECT_EQ(messages->last().text, QStringLiteral("Dieses Spiel hat noch keinen Gewinner !"));
 }
 
 TEST_F(Top24aWindow, AByeAdvancesTheOnlyPlayerAndADropTakesItBack) {
