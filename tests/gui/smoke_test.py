@@ -257,6 +257,21 @@ def top48_schedule(s):
     s.click("Form_Top48", "Cmd_Beenden")  # the command bar's "BEENDEN"
 
 
+def top24a_window(s):
+    """The Top24 variant A window: the women's draws by their picture and back, the group panel
+    shown and hidden, the info panel shown and hidden."""
+    s.click("Form_Top24a", "Shape_fem")
+    s.shot("Form_Top24a_weiblich")
+    s.click("Form_Top24a", "Shape_man")
+    s.click("Form_Top24a", "Cmd_Gruppen")
+    s.control("Form_Top24a", "Cont1_m", enabled=False)
+    s.shot("Form_Top24a_Gruppen")
+    s.click("Form_Top24a", "Command1")  # "Aus- blenden"
+    s.click("Form_Top24a", "Cmd_Info")
+    s.click("Form_Top24a", "Cmd_Info_Aus")
+    s.click("Form_Top24a", "Cmd_Beenden")
+
+
 # What a window's visit does before it is left; by default it is left at once.
 def haupt_trost_tour(s):
     """The sixteen-player window: both halves, the info panel and the settings, then BEENDEN."""
@@ -265,7 +280,8 @@ def haupt_trost_tour(s):
     s.click("Form_Haupt_Trost", "Cmd_Beenden")
 
 
-KNOCKOUT_TOURS = {"Form_Top48": top48_schedule, "Form_Haupt_Trost": haupt_trost_tour}
+KNOCKOUT_TOURS = {"Form_Top48": top48_schedule, "Form_Top24a": top24a_window,
+                  "Form_Haupt_Trost": haupt_trost_tour}
 
 
 def ctrl_alt_right_click(s, window, name):
