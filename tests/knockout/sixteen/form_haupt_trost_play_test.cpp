@@ -105,6 +105,13 @@ TEST_F(Played, AFirstRoundResultMovesTheWinnerOnAndTheLoserIntoTheLosersDraw) {
     EXPECT_EQ(text("S2"), loser);
     EXPECT_EQ(w->drawArea()->resultLabel(s("R2"))->text(), s("5,6,-7,8"));
     EXPECT_TRUE(table(QStringLiteral("Hpt_Tro_Tisch")).trimmed(4, "Spieler1").isEmpty());
+
+    // A double click on the result corrects only the result.
+    prompts.corrections.push_back(s("5,6,-7,9"));
+    QTest::mouseDClick(w->drawArea()->resultLabel(s("R2")), Qt::LeftButton);
+    EXPECT_EQ(w->drawArea()->resultLabel(s("R2"))->text(), s("5,6,-7,9"));
+    EXPECT_EQ(table(QStringLiteral("KO_Hpt_Tro")).trimmed(0, "Ergebnis"), s("5,6,-7,9"));
+    EXPECT_EQ(text("R2"), s("A1"));
 }
 
 TEST_F(Played, ADecidedPairEnteredAgainGoesToTheChangeOfWinner) {
