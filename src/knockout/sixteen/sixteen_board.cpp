@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
 #include <set>
 
 #include "knockout/engine/ko16_layout.h"
@@ -139,13 +140,22 @@ void addCaptions(DrawBoard& b, const engine::SystemLayout& L) {
                           QRect(600, 6, 120, 14)});
 }
 
+// Each result container around the results it holds.
+void addContainers(DrawBoard& b) {
+    std::map<QString, QRect> boxes;
+    for (const MatchDef& m : b.matches)
+        if (!m.container.isEmpty())
+            boxes[m.container] = boxes[m.container].united(m.resultRect.adjusted(-2, -2, 2, 2));
+    for (const auto& [name, rect] : boxes) b.containers.push_back({name, rect});
+}
+
 DrawBoard build() {
     const engine::SystemLayout& L = engine::ko16System();
     DrawBoard b;
     addSlots(b, L);
     addMatches(b, L);
     addCaptions(b, L);
-    top48::addContainers(b);
+    addContainers(b);
     QRect all;
     for (const SlotLabelDef& s : b.slotDefs) all = all.united(s.rect);
     for (const MatchDef& m : b.matches) all = all.united(m.resultRect);

@@ -194,6 +194,15 @@ void addCaptions(DrawBoard& b, const engine::SystemLayout& L) {
     }
 }
 
+void addContainers(DrawBoard& b) {
+    std::map<QString, QRect> boxes;
+    for (const MatchDef& m : b.matches) {
+        if (m.container.isEmpty()) continue;
+        boxes[m.container] = boxes[m.container].united(m.resultRect.adjusted(-2, -2, 2, 2));
+    }
+    for (const auto& [name, rect] : boxes) b.containers.push_back({name, rect});
+}
+
 DrawBoard build() {
     const engine::SystemLayout& L = engine::top48System();
     DrawBoard b;
@@ -209,15 +218,6 @@ DrawBoard build() {
 }
 
 }  // namespace
-
-void addContainers(DrawBoard& b) {
-    std::map<QString, QRect> boxes;
-    for (const MatchDef& m : b.matches) {
-        if (m.container.isEmpty()) continue;
-        boxes[m.container] = boxes[m.container].united(m.resultRect.adjusted(-2, -2, 2, 2));
-    }
-    for (const auto& [name, rect] : boxes) b.containers.push_back({name, rect});
-}
 
 const SlotLabelDef* DrawBoard::slot(const QString& name) const {
     for (const SlotLabelDef& s : slotDefs)

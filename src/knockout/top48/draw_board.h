@@ -59,9 +59,6 @@ struct DrawBoard {
     const MatchDef* match(engine::SlotName winner) const;
 };
 
-// The containers of the result labels, each around the results it holds.
-void addContainers(DrawBoard& b);
-
 // The board of the Top48 window, built once.
 const DrawBoard& top48Board();
 

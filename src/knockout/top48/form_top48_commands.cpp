@@ -21,7 +21,6 @@
 #include "knockout/top48/slot_label.h"
 #include "knockout/top48/top48_output.h"
 #include "platform/messages.h"
-#include "platform/not_available.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
 #include "platform/report_table_rows.h"
@@ -34,16 +33,6 @@ namespace knockout::top48 {
 using engine::kTop48;
 using engine::kTop48Spieler;
 using engine::kTop48Tisch;
-
-namespace {
-
-QString captionOf(const char* member) {
-    for (const CommandDef& d : commandDefs())
-        if (QLatin1String(d.member) == QLatin1String(member)) return QString::fromUtf8(d.caption);
-    return QString::fromLatin1(member);
-}
-
-}  // namespace
 
 // The outputs: umpire sheets, printed draws, the HTML page and the spreadsheet. The scanner
 // waits while they preview, ask and write; the marks of printed sheets show on the repaint.
