@@ -141,6 +141,27 @@ TEST_F(Played, ADecidedPairEnteredAgainGoesToTheChangeOfWinner) {
     for (const QString& n : shown) EXPECT_EQ(shown.count(n), 1u) << n.toStdString();
 }
 
+TEST_F(Played, AChangeOfWinnerFreesTheTableOfTheCallItVoids) {
+    fillBoth();
+    for (const char* slot : {"R1", "R5"}) {
+        prompts.tables.push_back(1);
+        menu(slot, s("Spiel Aufruf Hand !"));
+        prompts.scores.push_back(ScoreResult{s("5,6,7"), Winner::A});
+        menu(slot, s("Gewinner eintragen"));
+    }
+    prompts.tables.push_back(7);
+    menu("R2", s("Spiel Aufruf Hand !"));
+    ASSERT_EQ(table(QStringLiteral("Hpt_Tro_Tisch")).trimmed(6, "Spieler1"), s("A1"));
+    // R1/R3 now won by the lower player: the called R2/R6 is void, and so is its table.
+    prompts.answers.push_back(true);
+    prompts.scores.push_back(ScoreResult{s("5,6,7"), Winner::B});
+    menu("R1", s("Korrektur Gewinner"));
+    EXPECT_EQ(text("R2"), s("B4"));
+    EXPECT_EQ(text("R4"), QString());
+    EXPECT_EQ(label("R2")->color(), knockout::top48::kReady);
+    EXPECT_TRUE(table(QStringLiteral("Hpt_Tro_Tisch")).trimmed(6, "Spieler1").isEmpty());
+}
+
 TEST_F(Played, FirstRoundByesAndRemovingAPlayer) {
     disciplines({"Jungen 15"});
     groups({5, 5, 5});
