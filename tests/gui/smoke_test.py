@@ -217,11 +217,20 @@ KNOCKOUT_BUTTONS = ("Cmd_Top24_a_KO", "Cmd_Hpt8_Tro8", "Cmd_Haupt_Trost", "Cmd_T
                     "Cmd_Top48")
 # The knock-out windows this version has, by the selector's button that opens them.
 KNOCKOUT_WINDOWS = {"Cmd_Top48": "Form_Top48", "Cmd_Haupt_Trost": "Form_Haupt_Trost"}
-# Clicks inside a knock-out window before it is left with "BEENDEN".
-KNOCKOUT_TOURS = {
-    "Form_Haupt_Trost": ("Shape_fem", "Shape_man", "Cmd_Info", "Cmd_Info_Aus", "Cmd_Config",
-                         "Cmd_OK"),
-}
+
+
+def haupt_trost_tour(s):
+    """The sixteen-player window: its two halves, the help and the settings panel, the group
+    menu bar; then "BEENDEN"."""
+    for control in ("Shape_fem", "Shape_man", "Cmd_Info", "Cmd_Info_Aus", "Cmd_Config", "Cmd_OK",
+                    "Cmd_Gruppen", "Cmd_Ausblenden"):
+        s.click("Form_Haupt_Trost", control)
+    s.shot("Form_Haupt_Trost_Tour")
+    s.click("Form_Haupt_Trost", "Cmd_Beenden")
+
+
+# What a window's visit does before it is left; by default it is left at once.
+KNOCKOUT_TOURS = {"Form_Haupt_Trost": haupt_trost_tour}
 
 
 def ctrl_alt_right_click(s, window, name):
@@ -243,13 +252,9 @@ def special_systems(s):
     for button in KNOCKOUT_BUTTONS:
         if button in KNOCKOUT_WINDOWS:
             window = KNOCKOUT_WINDOWS[button]
-
-            def tour(window=window):
-                for control in KNOCKOUT_TOURS.get(window, ()):
-                    s.click(window, control)
-                s.click(window, "Cmd_Beenden")
-
-            visit(s, "erg_uebern", button, window, tour)
+            tour = KNOCKOUT_TOURS.get(window)
+            visit(s, "erg_uebern", button, window,
+                  (lambda: tour(s)) if tour else "Cmd_Beenden")
             continue
         s.click("erg_uebern", button)
         box = s.window("Meldung")
