@@ -1,5 +1,6 @@
 // Opening the sixteen-player window, its halves and disciplines, the settings and the closing.
 #include "knockout/common/group_assignment_dialog.h"
+#include "knockout_stand_in.h"
 #include "sixteen_window_fixture.h"
 
 namespace sixteen_window {
@@ -169,6 +170,21 @@ TEST_F(SixteenWindowTest, TheGroupAssignmentOpensOnceForTheShownDiscipline) {
             ++open;
     EXPECT_EQ(open, 1);
     EXPECT_EQ(messages->count(), before);
+}
+
+TEST_F(SixteenWindowTest, ClosingLeavesTheTableWindowToAnOpenEightPlayerWindow) {
+    open();
+    ASSERT_NE(knockout::Tisch_Belegung::open(work()), nullptr);
+    {
+        KnockoutStandIn eight(knockout::kForm8Haupt8Trost);
+        eight.show();
+        w->close();
+        EXPECT_NE(knockout::Tisch_Belegung::instance(), nullptr);
+    }
+    open();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(knockout::Tisch_Belegung::instance(), nullptr);
 }
 
 TEST_F(SixteenWindowTest, ClosingWithoutDisciplinesClearsOnlyTheSixteenPlayerDefinitions) {
