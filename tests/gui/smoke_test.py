@@ -274,9 +274,12 @@ def top24a_window(s):
 
 # What a window's visit does before it is left; by default it is left at once.
 def haupt_trost_tour(s):
-    """The sixteen-player window: both halves, the info panel and the settings, then BEENDEN."""
-    for control in ("Shape_fem", "Shape_man", "Cmd_Info", "Cmd_Info_Aus", "Cmd_Config", "Cmd_OK"):
+    """The sixteen-player window: its two halves, the help and the settings panel, the group
+    menu bar; then "BEENDEN"."""
+    for control in ("Shape_fem", "Shape_man", "Cmd_Info", "Cmd_Info_Aus", "Cmd_Config", "Cmd_OK",
+                    "Cmd_Gruppen", "Cmd_Ausblenden"):
         s.click("Form_Haupt_Trost", control)
+    s.shot("Form_Haupt_Trost_Tour")
     s.click("Form_Haupt_Trost", "Cmd_Beenden")
 
 
