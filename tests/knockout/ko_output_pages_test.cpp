@@ -13,6 +13,7 @@
 #include "platform/report_painter.h"
 #include "platform/report_table_rows.h"
 #include "support/temp_folder.h"
+#include "support/zbar_codes.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;
@@ -35,22 +36,6 @@ QString pdfText(const report::Document& doc, const TempFolder& tmp) {
         return {};
     }
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The Code 39 texts zbar reads in the page drawn at the sheets' resolution.
-QSet<QString> zbarCodes(const report::Document& doc, int page, const TempFolder& tmp) {
-    const QString png = tmp.file(QStringLiteral("page%1.png").arg(page));
-    EXPECT_TRUE(report::renderPage(doc, page, 600).save(png));
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"),
-               {QStringLiteral("--quiet"), QStringLiteral("--raw"), QStringLiteral("--nodbus"),
-                QStringLiteral("-Sdisable"), QStringLiteral("-Scode39.enable"), png});
-    if (!zbar.waitForFinished(120000)) return {};
-    QSet<QString> out;
-    for (const QString& t :
-         QString::fromLatin1(zbar.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
-        out.insert(t.trimmed());
-    return out;
 }
 
 void expectOnPaper(const report::Document& doc) {
