@@ -57,16 +57,7 @@ bool ko16Sheet(platform::Sheet& s, const store::Table& t, const store::Table* pl
         engine::findPartition(t, engine::ko16System(), std::string(1, char(d1.unicode())), d0).ref;
     if (!part) return false;
     const QString title = ko16ExcelTitle(heading, d1);
-    platform::PageSetup& page = s.page();
-    page.orientation = platform::Orientation::Landscape;
-    page.header = QStringLiteral("&C") + platform::headerLiteral(title) + QStringLiteral("&R") +
-                  platform::headerLiteral(platform::germanDate(today));
-    page.footer = QLatin1String(platform::kPageOfPagesFooter);
-    page.printGridlines = false;
-    page.centerHorizontally = true;
-    page.repeatFirstRow = 1;
-    page.repeatLastRow = 1;
-    s.setFontSize(platform::CellRange{1, 1, 210, 26}, 9);
+    output::xlsxDrawPage(s, title, today);
 
     output::xlsxMainDraw(s, 3, records(t, *part, 1, players, false), heads());
     output::xlsxMainDraw(s, 37, records(t, *part, 2, players, false), heads(), false);

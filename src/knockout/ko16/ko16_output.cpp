@@ -11,6 +11,7 @@
 #include "knockout/ko16/ko16_sheets.h"
 #include "knockout/output/discipline_players.h"
 #include "knockout/output/layouts/umpire_layouts.h"
+#include "knockout/output/sheet_run.h"
 #include "knockout/output/top24_zettel.h"
 #include "knockout/output/umpire_sheets.h"
 #include "platform/messages.h"
@@ -23,8 +24,6 @@ namespace knockout::ko16 {
 
 namespace {
 
-const QString kMarkTitle = QStringLiteral("Markierung der Spielpaarung:");
-
 QString playerFile(QChar d1) {
     return d1 == u'H' ? QStringLiteral("TLN_Haupt") : QStringLiteral("TLN_Trost");
 }
@@ -34,10 +33,6 @@ std::optional<engine::PartitionRef> halfOf(const Ko16Tables& t) {
     return engine::findPartition(*t.bracket, engine::ko16System(),
                                  std::string(1, char(t.d1.unicode())), t.d0)
         .ref;
-}
-
-void tellFailure(const store::StoreError& e) {
-    platform::messages().tell(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Stop);
 }
 
 store::Table writeSheets(const Ko16Tables& t, const std::vector<output::UmpireSheet>& sheets) {
@@ -56,20 +51,7 @@ void previewSheets(const store::Table& zettel, bool barcodeOn, bool satz4) {
                                                 : QStringLiteral("ko_schiri4_Hpt_Tro"),
                                       4, barcodeOn)
               : (barcodeOn ? l::Top48_schiri3_Code() : l::Top48_schiri3());
-    platform::reportOutput().preview(
-        platform::report::render(layout, platform::report::TableRows(zettel)),
-        platform::PreviewSize::Narrow);
-}
-
-bool askToMark(const QString& text) {
-    return platform::messages().ask(text, kMarkTitle, platform::Icon::Question,
-                                    platform::Buttons::YesNo) == platform::Answer::Yes;
-}
-
-bool markAndSave(store::Table& bracket, const std::vector<output::UmpireSheet>& sheets) {
-    if (!output::markPrinted(bracket, sheets)) return false;
-    bracket.save();
-    return true;
+    output::previewSheetTable(zettel, layout);
 }
 
 // The players of the shown draw; an empty list when the file is missing.
@@ -102,12 +84,12 @@ bool schiri_zettel(const Ko16Tables& t, bool barcodeOn, bool satz4) {
             return false;
         }
         previewSheets(zettel, barcodeOn, satz4);
-        if (!askToMark(
+        if (!output::askToMarkPrinted(
                 QStringLiteral("Sollen die Spiel-Paarungen als ausgedruckt markiert werden ?")))
             return false;
-        return markAndSave(*t.bracket, sheets);
+        return output::markPrintedAndSave(*t.bracket, sheets);
     } catch (const store::StoreError& e) {
-        tellFailure(e);
+        output::tellStoreFailure(e);
         return false;
     }
 }
@@ -121,12 +103,12 @@ bool schiri_z_einzel(const Ko16Tables& t, engine::SlotName slot, bool barcodeOn,
                                              ko16SheetSystem(*part, t.heading, satz4));
         if (!one) return false;
         previewSheets(writeSheets(t, {one->sheet}), barcodeOn, satz4);
-        if (!one->askToMark ||
-            !askToMark(QStringLiteral("Soll die Spiel-Paarung als ausgedruckt markiert werden ?")))
+        if (!one->askToMark || !output::askToMarkPrinted(QStringLiteral(
+                                   "Soll die Spiel-Paarung als ausgedruckt markiert werden ?")))
             return false;
-        return markAndSave(*t.bracket, {one->sheet});
+        return output::markPrintedAndSave(*t.bracket, {one->sheet});
     } catch (const store::StoreError& e) {
-        tellFailure(e);
+        output::tellStoreFailure(e);
         return false;
     }
 }
@@ -137,7 +119,7 @@ bool schi_m_entf_e(const Ko16Tables& t, engine::SlotName slot) {
     try {
         t.bracket->save();
     } catch (const store::StoreError& e) {
-        tellFailure(e);
+        output::tellStoreFailure(e);
     }
     return true;
 }
@@ -151,7 +133,7 @@ void Hpt_Tro_Drucken(const Ko16Tables& t) {
         for (const auto& doc : ko16Documents(*data))
             platform::reportOutput().preview(doc, platform::PreviewSize::Narrow);
     } catch (const store::StoreError& e) {
-        tellFailure(e);
+        output::tellStoreFailure(e);
     }
 }
 
@@ -164,7 +146,7 @@ void ko16HtmlCommand(const Ko16Tables& t, const Ko16HtmlChooser& chooser) {
         const store::Table players = drawPlayers(t);
         platform::show(ko16_html(chosen, *t.bracket, &players, t.d1, t.d0, t.heading));
     } catch (const store::StoreError& e) {
-        tellFailure(e);
+        output::tellStoreFailure(e);
     }
 }
 
@@ -174,7 +156,7 @@ void ko16ExcelCommand(const Ko16Tables& t) {
         const store::Table players = drawPlayers(t);
         Excel_Hpt_Tro(t.work, *t.bracket, &players, t.d1, t.d0, t.heading);
     } catch (const store::StoreError& e) {
-        tellFailure(e);
+        output::tellStoreFailure(e);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "knockout/output/ko_xlsx.h"
 
+#include "platform/spreadsheet_export.h"
+
 namespace knockout::output {
 
 namespace {
@@ -153,6 +155,19 @@ void xlsxPlaceLabel(platform::Sheet& s, int row, int col, const QString& text, b
     st.fontSize = 10;
     st.bold = true;
     if (centred) st.align = platform::Align::Center;
+}
+
+void xlsxDrawPage(platform::Sheet& s, const QString& title, const QDate& today) {
+    platform::PageSetup& page = s.page();
+    page.orientation = platform::Orientation::Landscape;
+    page.header = QStringLiteral("&C") + platform::headerLiteral(title) + QStringLiteral("&R") +
+                  platform::headerLiteral(platform::germanDate(today));
+    page.footer = QLatin1String(platform::kPageOfPagesFooter);
+    page.printGridlines = false;
+    page.centerHorizontally = true;
+    page.repeatFirstRow = 1;
+    page.repeatLastRow = 1;
+    s.setFontSize(platform::CellRange{1, 1, 210, 26}, 9);
 }
 
 }  // namespace knockout::output

@@ -11,6 +11,7 @@
 #include "knockout/ko16/ko16_excel.h"
 #include "knockout/ko16/ko16_html.h"
 #include "ko16_bench.h"
+#include "support/html_parse.h"
 #include "support/temp_folder.h"
 #include "support/xlsx_read_back.h"
 
@@ -40,29 +41,6 @@ struct ConsolationDraw : Ko16Bench {
     }
 };
 
-struct ParsedPage {
-    QString charset;
-    QStringList faults, cells;
-    QJsonObject tags;
-};
-
-ParsedPage parse(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral(RUV_SOURCE_DIR "/tests/support/html_check.py"), path});
-    ParsedPage out;
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "the HTML reader fails: " << p.readAllStandardError().toStdString();
-        return out;
-    }
-    const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    out.charset = o[u"charset"].toString();
-    for (const auto v : o[u"faults"].toArray()) out.faults << v.toString();
-    for (const auto v : o[u"cells"].toArray()) out.cells << v.toString().trimmed();
-    out.tags = o[u"tags"].toObject();
-    return out;
-}
-
 TEST(Ko16Html, TheDrawPageThroughARealParser) {
     ConsolationDraw b;
     TempFolder tmp;
@@ -77,7 +55,7 @@ TEST(Ko16Html, TheDrawPageThroughARealParser) {
     const QString written = tmp.file(QStringLiteral("ko_herren_trost.html"));
     ASSERT_TRUE(QFile::exists(written));
 
-    const ParsedPage page = parse(written);
+    const ParsedPage page = parseHtml(written);
     EXPECT_EQ(page.charset, "windows-1252");
     EXPECT_TRUE(page.faults.isEmpty()) << page.faults.join(u'\n').toStdString();
     EXPECT_TRUE(page.cells.contains(kAwkward + u',' + kAwkwardClub + QStringLiteral(" (Süd)")));
