@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "knockout/common/masked_box.h"
+#include "knockout/common/schedule_buttons.h"
 #include "knockout/ko16/cont_zp_autom.h"
 #include "platform/named_button.h"
 #include "platform/scanner_hold.h"
@@ -46,34 +47,15 @@ Cont_Zeitplan::Cont_Zeitplan(Ko16ScheduleState::Bracket bracket, QWidget* window
 }
 
 QWidget* Cont_Zeitplan::buildButtons() {
-    auto* group = new QWidget(this);
-    group->setObjectName(QStringLiteral("Cmd_Group"));
-    auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(4, 4, 4, 4);
-    const QString roundTip = QStringLiteral("Änderungen Zeitplan für noch ausstehende Spiele.");
+    const ScheduleButtons buttons = scheduleButtons(this, kScheduleRounds);
     for (int r = 1; r <= kScheduleRounds; ++r) {
-        const QByteArray name = QStringLiteral("Cmd_Runde%1").arg(r).toLatin1();
-        QPushButton* b =
-            platform::namedButton(group, name.constData(), QStringLiteral("Runde %1").arg(r),
-                                  roundTip, platform::AutoDefault::Off);
+        QPushButton* b = buttons.rounds[std::size_t(r - 1)];
         connect(b, &QPushButton::clicked, this, [this, r] { pressRound(r); });
         roundButtons_[std::size_t(r - 1)] = b;
-        row->addWidget(b);
     }
-    QPushButton* back =
-        platform::namedButton(group, "Cmd_Beenden", QStringLiteral("Zurück zum Hauptmenü"), {},
-                              platform::AutoDefault::Off);
-    QPushButton* save = platform::namedButton(
-        group, "Cmd_Save", QStringLiteral("Speichern"),
-        QStringLiteral("Speichern der Zeitplan-Änderungen.  (Anzeige Zeitplan im Ausdruck "
-                       "KO-Felder)."),
-        platform::AutoDefault::Off);
-    QPushButton* automatic = platform::namedButton(
-        group, "Cmd_Automatik", QStringLiteral("Zeitplan-Automatik"),
-        QStringLiteral("Automatisches eintragen des Zeitplans."), platform::AutoDefault::Off);
-    for (QPushButton* b : {back, save, automatic}) row->addWidget(b);
-    connect(back, &QPushButton::clicked, this, &Cont_Zeitplan::close);
-    connect(save, &QPushButton::clicked, this, &Cont_Zeitplan::save);
+    QPushButton* automatic = buttons.automatic;
+    connect(buttons.back, &QPushButton::clicked, this, &Cont_Zeitplan::close);
+    connect(buttons.save, &QPushButton::clicked, this, &Cont_Zeitplan::save);
     connect(automatic, &QPushButton::clicked, this, [this] {
         // Beside the panel where the window has room, else at its right edge.
         QWidget* window = parentWidget();
@@ -82,7 +64,7 @@ QWidget* Cont_Zeitplan::buildButtons() {
         automatic_->move(std::max(0, std::min(geometry().right() + 8, right)), y());
         automatic_->open();
     });
-    return group;
+    return buttons.group;
 }
 
 void Cont_Zeitplan::build() {
