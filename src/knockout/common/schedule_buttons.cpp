@@ -53,4 +53,16 @@ AutoScheduleButtons autoScheduleButtons(QWidget* parent) {
     return b;
 }
 
+void paintScheduleBox(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QString scheduleBoxName(char kind, int round, int k) {
+    return QStringLiteral("%1%2x%3").arg(QLatin1Char(kind)).arg(round).arg(k);
+}
+
 }  // namespace knockout

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QString>
 #include <vector>
 
 class QPushButton;
@@ -25,5 +27,10 @@ struct AutoScheduleButtons {
     QPushButton* leave = nullptr;  // `Cmd_beenden`
 };
 AutoScheduleButtons autoScheduleButtons(QWidget* parent);
+
+// The boxes of the schedule panels in the colour of the draw they plan.
+void paintScheduleBox(QWidget* box, const QColor& colour);
+// The name of a box: its kind ("T", "Z", "L", ...), the round, "x" and the match ("T1x3").
+QString scheduleBoxName(char kind, int round, int k);
 
 }  // namespace knockout

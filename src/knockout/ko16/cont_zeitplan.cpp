@@ -2,7 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,18 +17,6 @@ namespace {
 
 const QColor kMainColour(255, 255, 185);
 const QColor kConsolationColour(255, 222, 200);
-
-void colour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QString member(char kind, int round, int k) {
-    return QStringLiteral("%1%2x%3").arg(QLatin1Char(kind)).arg(round).arg(k);
-}
 
 }  // namespace
 
@@ -79,13 +66,13 @@ void Cont_Zeitplan::build() {
         for (int k = 1; k <= kMatchesPerRound; ++k) {
             Boxes& b = boxes_[std::size_t(r - 1)][std::size_t(k - 1)];
             b.table = new MaskedBox(QStringLiteral("T 99"), this);
-            b.table->setObjectName(member('T', r, k));
+            b.table->setObjectName(scheduleBoxName('T', r, k));
             b.table->setFixedWidth(b.table->fontMetrics().horizontalAdvance(u'T') * 4 + 24);
             b.time = new MaskedBox(QStringLiteral("99:99"), this);
-            b.time->setObjectName(member('Z', r, k));
+            b.time->setObjectName(scheduleBoxName('Z', r, k));
             b.time->setFixedWidth(b.time->fontMetrics().horizontalAdvance(u'0') * 5 + 24);
             b.arrow = new QLabel(QStringLiteral("<"), this);
-            b.arrow->setObjectName(member('L', r, k));
+            b.arrow->setObjectName(scheduleBoxName('L', r, k));
             connect(b.table, &MaskedBox::edited, this,
                     [this, r, k](const QString& t) { state_.typeTable(r, k, t); });
             connect(b.time, &MaskedBox::edited, this,
@@ -115,7 +102,7 @@ void Cont_Zeitplan::refresh() {
             b.time->setValue(box.time);
             for (QWidget* w : {static_cast<QWidget*>(b.table), static_cast<QWidget*>(b.time),
                                static_cast<QWidget*>(b.arrow)}) {
-                colour(w, c);
+                paintScheduleBox(w, c);
                 w->setVisible(box.visible);
             }
         }
