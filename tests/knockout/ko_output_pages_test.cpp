@@ -12,8 +12,8 @@
 #include "platform/report_engine.h"
 #include "platform/report_painter.h"
 #include "platform/report_table_rows.h"
+#include "support/page_readers.h"
 #include "support/temp_folder.h"
-#include "support/zbar_codes.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;
@@ -21,22 +21,6 @@ using knockout::engine::Winner;
 namespace report = platform::report;
 
 namespace {
-
-// The text poppler's reader finds in the PDF of the pages.
-QString pdfText(const report::Document& doc, const TempFolder& tmp) {
-    const QString pdf = tmp.file(doc.name + QStringLiteral(".pdf"));
-    if (!report::writePdf(doc, pdf)) {
-        ADD_FAILURE() << "no PDF";
-        return {};
-    }
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext fails";
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 void expectOnPaper(const report::Document& doc) {
     const QRectF paper = QRectF(QPointF(0, 0), doc.paperSize()).adjusted(-0.01, -0.01, 0.01, 0.01);

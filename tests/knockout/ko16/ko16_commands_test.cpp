@@ -14,8 +14,8 @@
 #include "platform/recording_report_output.h"
 #include "platform/report_engine.h"
 #include "platform/report_table_rows.h"
+#include "support/page_readers.h"
 #include "support/temp_folder.h"
-#include "support/zbar_codes.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;
@@ -152,10 +152,20 @@ TEST(Ko16Commands, PrintedDrawArraysAndPages) {
         EXPECT_EQ(ko16::ko16PrintTitle(QString::fromLatin1(t.heading)),
                   QString::fromLatin1(t.title));
 
+    c.writePlayerFile("TLN_Trost");
     ko16::Hpt_Tro_Drucken(c.tables);
     ASSERT_EQ(c.output->count(), 2);
     EXPECT_EQ(c.output->outputs()[0].document.name, QStringLiteral("Top24_16_4_P1-8"));
     EXPECT_EQ(c.output->outputs()[1].document.name, QStringLiteral("Top24_16_4_P9-16"));
+    // What the pages print, as a PDF reader finds it.
+    const QString first = pdfText(c.output->outputs()[0].document, c.tmp);
+    const QString second = pdfText(c.output->outputs()[1].document, c.tmp);
+    for (const char* text : {"TROSTRUNDE", "Teil 1", "Spieler 49,TTC 49", "T 5", "Platz 1+2",
+                             "Platz 3+4", "Platz 5+6", "Platz 7+8"})
+        EXPECT_TRUE(first.contains(QString::fromUtf8(text))) << text;
+    for (const char* text : {"TROSTRUNDE", "Teil 2", "Spieler 50,TTC 50", "Platz 9+10",
+                             "Platz 11+12", "Platz 13+14", "Platz 15+16"})
+        EXPECT_TRUE(second.contains(QString::fromUtf8(text))) << text;
     // A discipline the table does not hold prints nothing.
     c.tables.d0 = 9;
     c.output->clear();

@@ -9,7 +9,24 @@
 #include "platform/report_painter.h"
 #include "support/temp_folder.h"
 
-// The Code 39 texts zbar reads in a page of a report drawn at the sheets' resolution.
+// What independent readers find in the pages of a report: the text poppler's reader finds in
+// their PDF, and the Code 39 texts zbar reads in a page drawn at the sheets' resolution.
+
+inline QString pdfText(const platform::report::Document& doc, const TempFolder& tmp) {
+    const QString pdf = tmp.file(doc.name + QStringLiteral(".pdf"));
+    if (!platform::report::writePdf(doc, pdf)) {
+        ADD_FAILURE() << "no PDF";
+        return {};
+    }
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext fails";
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 inline QSet<QString> zbarCodes(const platform::report::Document& doc, int page,
                                const TempFolder& tmp) {
     const QString png = tmp.file(QStringLiteral("page%1.png").arg(page));
