@@ -1,8 +1,8 @@
-#include "knockout/ko16/ko16_sheets.h"
+#include "knockout/sixteen/ko16_sheets.h"
 
 #include "knockout/output/sheet_code.h"
 
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 namespace {
 
@@ -70,4 +70,4 @@ output::SheetSystem ko16SheetSystem(const engine::PartitionRef& part, const QStr
     return s;
 }
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

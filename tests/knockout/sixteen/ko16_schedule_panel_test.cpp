@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "knockout/common/masked_box.h"
-#include "knockout/ko16/cont_zeitplan.h"
-#include "knockout/ko16/cont_zp_autom.h"
+#include "knockout/sixteen/cont_zeitplan.h"
+#include "knockout/sixteen/cont_zp_autom.h"
 #include "ko16_bench.h"
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
@@ -19,7 +19,7 @@
 #include "support/temp_folder.h"
 
 using knockout::MaskedBox;
-using namespace knockout::ko16;
+using namespace knockout::sixteen;
 using namespace knockout::engine::testing;
 using knockout::engine::Winner;
 using platform::Answer;

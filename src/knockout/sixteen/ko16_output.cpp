@@ -1,14 +1,14 @@
-#include "knockout/ko16/ko16_output.h"
+#include "knockout/sixteen/ko16_output.h"
 
 #include <QDir>
 
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/engine/partition.h"
 #include "knockout/engine/player_list_record.h"
-#include "knockout/ko16/ko16_excel.h"
-#include "knockout/ko16/ko16_html.h"
-#include "knockout/ko16/ko16_print.h"
-#include "knockout/ko16/ko16_sheets.h"
+#include "knockout/sixteen/ko16_excel.h"
+#include "knockout/sixteen/ko16_html.h"
+#include "knockout/sixteen/ko16_print.h"
+#include "knockout/sixteen/ko16_sheets.h"
 #include "knockout/output/discipline_players.h"
 #include "knockout/output/layouts/umpire_layouts.h"
 #include "knockout/output/sheet_run.h"
@@ -20,7 +20,7 @@
 #include "platform/report_table_rows.h"
 #include "store/store_error.h"
 
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 namespace {
 
@@ -160,4 +160,4 @@ void ko16ExcelCommand(const Ko16Tables& t) {
     }
 }
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

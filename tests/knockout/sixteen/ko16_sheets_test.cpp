@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "knockout/common/player_tables.h"
-#include "knockout/ko16/ko16_sheets.h"
+#include "knockout/sixteen/ko16_sheets.h"
 #include "knockout/output/discipline_players.h"
 #include "knockout/output/top24_zettel.h"
 #include "ko16_bench.h"
@@ -25,7 +25,7 @@ const output::UmpireSheet* sheetOf(const std::vector<output::UmpireSheet>& sheet
 TEST(Ko16Sheets, EveryRoundOfTheHalfWithItsRoundAndAddition) {
     Ko16Bench b(7);
     b.seedAll("H");
-    const auto sys = ko16::ko16SheetSystem(b.part("H"), QStringLiteral(" Herren "), true);
+    const auto sys = sixteen::ko16SheetSystem(b.part("H"), QStringLiteral(" Herren "), true);
     EXPECT_EQ(sys.gruppe, QStringLiteral("Herren  (Haupt)"));
 
     auto batch = output::batchSheets(b.bracket, b.part("H"), &b.players, sys);
@@ -86,7 +86,7 @@ TEST(Ko16Sheets, TheConsolationFinalNamesItsHalf) {
     for (const char* s : {"R1", "R5", "R9", "R13", "R17", "R21", "R25", "R29", "R2", "R10", "R18",
                           "R26", "R4", "R20"})
         b.play(s, 1, Winner::A, "D");
-    const auto sys = ko16::ko16SheetSystem(b.part("D"), QStringLiteral("Herren"), false);
+    const auto sys = sixteen::ko16SheetSystem(b.part("D"), QStringLiteral("Herren"), false);
     const auto batch = output::batchSheets(b.bracket, b.part("D"), &b.players, sys);
     const auto* final = sheetOf(batch, 49, 57);
     ASSERT_TRUE(final);
@@ -129,7 +129,7 @@ TEST(Ko16Sheets, BufferRowsAndClubsOfTheShownDiscipline) {
 
     Ko16Bench b(7);
     b.seedAll("H");
-    const auto sys = ko16::ko16SheetSystem(b.part("H"), QStringLiteral("Herren"), false);
+    const auto sys = sixteen::ko16SheetSystem(b.part("H"), QStringLiteral("Herren"), false);
     const auto sheets = output::batchSheets(b.bracket, b.part("H"), &list, sys);
     ASSERT_FALSE(sheets.empty());
     EXPECT_EQ(sheets[0].vereinA, QStringLiteral("TTC Sieben"));

@@ -1,4 +1,4 @@
-#include "knockout/ko16/cont_zp_autom.h"
+#include "knockout/sixteen/cont_zp_autom.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -11,7 +11,7 @@
 #include "platform/named_button.h"
 #include "platform/scanner_hold.h"
 
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 namespace {
 
@@ -108,4 +108,4 @@ void Cont_ZpAutom::enter() {
     leave();
 }
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

@@ -2,13 +2,13 @@
 // time per match, and what it and the round panel write into the open matches.
 #include <gtest/gtest.h>
 
-#include "knockout/ko16/ko16_schedule.h"
+#include "knockout/sixteen/ko16_schedule.h"
 #include "ko16_bench.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;
 using knockout::engine::Winner;
-using ko16::Ko16AutoRequest;
+using sixteen::Ko16AutoRequest;
 
 namespace {
 
@@ -16,9 +16,9 @@ namespace {
 struct RoundStart {
     QString time, table;
 };
-RoundStart roundStart(const std::vector<ko16::Ko16PlannedMatch>& plan, bool consolation,
+RoundStart roundStart(const std::vector<sixteen::Ko16PlannedMatch>& plan, bool consolation,
                       int round) {
-    const int firstRow = ko16::ko16RoundRows(round)[0];
+    const int firstRow = sixteen::ko16RoundRows(round)[0];
     for (const auto& m : plan)
         if (m.consolation == consolation && m.position == firstRow) return {m.time, m.table};
     return {};
@@ -79,7 +79,7 @@ TEST(Ko16Schedule, AutomaticTimesAndTablesOfBothDraws) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto plan = ko16::ko16AutomaticPlan(c.request);
+        const auto plan = sixteen::ko16AutomaticPlan(c.request);
         EXPECT_EQ(plan.size(), 64u);
         for (int r = 1; r <= 4; ++r) {
             SCOPED_TRACE(r);
@@ -99,7 +99,7 @@ TEST(Ko16Schedule, CalledAndDecidedMatchesAreSkippedWithoutMovingTheTables) {
     b.callHand("R9", 20, "H");          // match 3 of round 1
     b.play("R17", 21, Winner::A, "H");  // match 5
     const Ko16AutoRequest req{QStringLiteral("09:00"), QStringLiteral("20"), false, true};
-    const int written = ko16::applyKo16Plan(b.bracket, 7, ko16::ko16AutomaticPlan(req));
+    const int written = sixteen::applyKo16Plan(b.bracket, 7, sixteen::ko16AutomaticPlan(req));
     EXPECT_EQ(written, 62);
     struct Case {
         const char* slot;  // the winner slot of the match
@@ -120,14 +120,14 @@ TEST(Ko16Schedule, CalledAndDecidedMatchesAreSkippedWithoutMovingTheTables) {
     EXPECT_EQ(b.text("R17", "T_1", "H"), QStringLiteral("21"));
 
     // The round panel shows the six open matches and saves only into matches still open.
-    ko16::Ko16Round round = ko16::loadKo16Round(b.bracket, b.part("H"), 1);
+    sixteen::Ko16Round round = sixteen::loadKo16Round(b.bracket, b.part("H"), 1);
     EXPECT_FALSE(round[2].shown);
     EXPECT_FALSE(round[4].shown);
     EXPECT_TRUE(round[0].shown);
     EXPECT_EQ(round[0].table, QStringLiteral(" 1"));
     for (auto& e : round) e = {QStringLiteral("12"), QStringLiteral("1130"), e.shown};
     b.callHand("R1", 5, "H");  // called while the round was shown
-    EXPECT_EQ(ko16::saveKo16Round(b.bracket, b.part("H"), 1, round), 5);
+    EXPECT_EQ(sixteen::saveKo16Round(b.bracket, b.part("H"), 1, round), 5);
     EXPECT_EQ(b.text("R5", "T_1", "H"), QStringLiteral("12"));
     EXPECT_EQ(b.text("R5", "Z_1", "H"), QStringLiteral("1130"));
     EXPECT_EQ(b.text("R1", "T_1", "H").trimmed(), QStringLiteral("5"));
@@ -138,7 +138,7 @@ TEST(Ko16Schedule, CalledAndDecidedMatchesAreSkippedWithoutMovingTheTables) {
         done.seedAll(key);
         done.playAll(Winner::A, key);
     }
-    EXPECT_EQ(ko16::applyKo16Plan(done.bracket, 7, ko16::ko16AutomaticPlan(req)), 0);
+    EXPECT_EQ(sixteen::applyKo16Plan(done.bracket, 7, sixteen::ko16AutomaticPlan(req)), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "knockout/ko16/ko16_html.h"
+#include "knockout/sixteen/ko16_html.h"
 
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/engine/partition.h"
@@ -6,7 +6,7 @@
 #include "knockout/output/html_file.h"
 #include "knockout/output/ko_html.h"
 
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 namespace {
 
@@ -85,4 +85,4 @@ platform::Outcome ko16_html(const QString& path, const store::Table& t, const st
                                  ko16DrawWord(d1));
 }
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

@@ -10,7 +10,7 @@
 
 // The spreadsheet of one draw of a sixteen-player discipline: the bracket for places 1+2 from
 // row 3, the losers' bracket for places 9+10 from row 37, the placement draws beside them.
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 // The heading and " (Hauptrunde)" or " (Trostrunde)".
 QString ko16ExcelTitle(const QString& heading, QChar d1);
@@ -25,4 +25,4 @@ bool ko16Sheet(platform::Sheet& sheet, const store::Table& bracket, const store:
 QString Excel_Hpt_Tro(const store::WorkFolder& work, const store::Table& bracket,
                       const store::Table* players, QChar d1, int d0, const QString& heading);
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

@@ -1,4 +1,4 @@
-#include "knockout/ko16/ko16_print.h"
+#include "knockout/sixteen/ko16_print.h"
 
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/engine/partition.h"
@@ -7,7 +7,7 @@
 #include "knockout/output/player_text.h"
 #include "platform/report_engine.h"
 
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::vector<platform::report::Document> ko16Documents(const Ko16PrintData& data)
             platform::report::render(output::layouts::top24_16_4_P9_16(), data.values)};
 }
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

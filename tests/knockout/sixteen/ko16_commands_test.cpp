@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "knockout/common/player_tables.h"
-#include "knockout/ko16/ko16_output.h"
-#include "knockout/ko16/ko16_print.h"
-#include "knockout/ko16/ko16_scan.h"
-#include "knockout/ko16/ko16_sheets.h"
+#include "knockout/sixteen/ko16_output.h"
+#include "knockout/sixteen/ko16_print.h"
+#include "knockout/sixteen/ko16_scan.h"
+#include "knockout/sixteen/ko16_sheets.h"
 #include "knockout/output/layouts/umpire_layouts.h"
 #include "knockout/output/top24_zettel.h"
 #include "ko16_bench.h"
@@ -30,7 +30,7 @@ struct Commands : Ko16Bench {
     TempFolder tmp;
     platform::ScopedReportOutput output;
     platform::ScopedMessages messages;
-    ko16::Ko16Tables tables{tmp.folder(), &bracket, 7, u'H', QStringLiteral("Herren")};
+    sixteen::Ko16Tables tables{tmp.folder(), &bracket, 7, u'H', QStringLiteral("Herren")};
     Commands() {
         bracket.setPath(tmp.folder().tablePath(QStringLiteral("KO_Hpt_Tro")));
         bracket.save();
@@ -56,18 +56,18 @@ TEST(Ko16Commands, BatchSheetsCarryCodesABarcodeReaderReadsBack) {
     Commands c;
     c.seedAll("H");
     // No player file: no player was ever put in by the window, nothing is printed or told.
-    EXPECT_FALSE(ko16::schiri_zettel(c.tables, true, true));
+    EXPECT_FALSE(sixteen::schiri_zettel(c.tables, true, true));
     EXPECT_EQ(c.output->count(), 0);
     EXPECT_EQ(c.messages->count(), 0);
 
     c.writePlayerFile("TLN_Haupt");
     c.messages->script({Answer::Yes});
-    EXPECT_TRUE(ko16::schiri_zettel(c.tables, true, true));
+    EXPECT_TRUE(sixteen::schiri_zettel(c.tables, true, true));
     ASSERT_EQ(c.output->count(), 1);
     const auto& doc = c.output->last().document;
     EXPECT_EQ(doc.name, QStringLiteral("ko_schiri4_Hpt_Tro_Code"));
     QSet<QString> expected;
-    for (int n = 1; n < 16; n += 2) expected << ko16::barcode_schiri(7, n, n + 1, u'H', 1);
+    for (int n = 1; n < 16; n += 2) expected << sixteen::barcode_schiri(7, n, n + 1, u'H', 1);
     QSet<QString> read;
     for (int p = 0; p < doc.pageCount(); ++p) read += zbarCodes(doc, p, c.tmp);
     EXPECT_EQ(read, expected);
@@ -79,15 +79,15 @@ TEST(Ko16Commands, BatchSheetsCarryCodesABarcodeReaderReadsBack) {
 
     // Marked: the batch skips them; the single sheet still prints and asks nothing.
     c.messages->clear();
-    EXPECT_FALSE(ko16::schiri_zettel(c.tables, false, false));
+    EXPECT_FALSE(sixteen::schiri_zettel(c.tables, false, false));
     EXPECT_EQ(c.messages->last().text, QStringLiteral("Keine Schiedsrichter-Zettel !!"));
     c.output->clear();
     c.messages->clear();
-    EXPECT_FALSE(ko16::schiri_z_einzel(c.tables, slot("R3"), false, false));
+    EXPECT_FALSE(sixteen::schiri_z_einzel(c.tables, slot("R3"), false, false));
     ASSERT_EQ(c.output->count(), 1);
     EXPECT_EQ(c.output->last().document.name, QStringLiteral("Top48_schiri3"));
     EXPECT_EQ(c.messages->count(), 0);
-    EXPECT_TRUE(ko16::schi_m_entf_e(c.tables, slot("R3")));
+    EXPECT_TRUE(sixteen::schi_m_entf_e(c.tables, slot("R3")));
     EXPECT_TRUE(c.onDisk("KO_Hpt_Tro").trimmed(c.row("R1", "H"), "R1").trimmed().isEmpty());
 }
 
@@ -97,8 +97,8 @@ TEST(Ko16Commands, ExampleCodesRoundTripThroughTheReader) {
     TempFolder tmp;
     store::Table zettel(tmp.file(QStringLiteral("Top24Zettel.dbf")), output::top24ZettelRecord());
     output::UmpireSheet a, b;
-    a.barcode = ko16::barcode_schiri(7, 9, 16, u'H', 1);
-    b.barcode = ko16::barcode_schiri(12, 49, 64, u'D', 2);
+    a.barcode = sixteen::barcode_schiri(7, 9, 16, u'H', 1);
+    b.barcode = sixteen::barcode_schiri(12, 49, 64, u'D', 2);
     EXPECT_EQ(a.barcode, QStringLiteral("AHAAJABGE"));
     EXPECT_EQ(b.barcode, QStringLiteral("BCAEJAGEI"));
     output::fillSheetTable(zettel, {a, b});
@@ -114,7 +114,7 @@ TEST(Ko16Commands, ExampleCodesRoundTripThroughTheReader) {
     };
     for (const Case& k : {Case{a.barcode, 7, 'H'}, Case{b.barcode, 12, 'D'}}) {
         ASSERT_TRUE(read.contains(k.code));
-        const auto s = ko16::decideKo16Scan(k.code, nullptr, nullptr);
+        const auto s = sixteen::decideKo16Scan(k.code, nullptr, nullptr);
         EXPECT_EQ(s.d0, k.d0);
         EXPECT_EQ(s.draw, QChar(k.draw));
     }
@@ -127,7 +127,7 @@ TEST(Ko16Commands, PrintedDrawArraysAndPages) {
     for (const char* s : {"R1", "R5", "R9", "R13", "R17", "R21", "R25", "R29"})
         c.play(s, 1, Winner::A, "D");
     c.callHand("R2", 5, "D");
-    const auto data = ko16::ko16PrintData(c.bracket, &c.players, 7, u'D', QStringLiteral("Herren"));
+    const auto data = sixteen::ko16PrintData(c.bracket, &c.players, 7, u'D', QStringLiteral("Herren"));
     ASSERT_TRUE(data);
     EXPECT_EQ(data->ueschr0, QStringLiteral("    Herren"));
     EXPECT_EQ(data->pt48.row(12)[4], QStringLiteral("TROSTRUNDE"));
@@ -149,11 +149,11 @@ TEST(Ko16Commands, PrintedDrawArraysAndPages) {
     for (const Title& t : {Title{"123456789", "    123456789"},
                            {"123456789012", "   123456789012"},
                            {"1234567890123", "1234567890123"}})
-        EXPECT_EQ(ko16::ko16PrintTitle(QString::fromLatin1(t.heading)),
+        EXPECT_EQ(sixteen::ko16PrintTitle(QString::fromLatin1(t.heading)),
                   QString::fromLatin1(t.title));
 
     c.writePlayerFile("TLN_Trost");
-    ko16::Hpt_Tro_Drucken(c.tables);
+    sixteen::Hpt_Tro_Drucken(c.tables);
     ASSERT_EQ(c.output->count(), 2);
     EXPECT_EQ(c.output->outputs()[0].document.name, QStringLiteral("Top24_16_4_P1-8"));
     EXPECT_EQ(c.output->outputs()[1].document.name, QStringLiteral("Top24_16_4_P9-16"));
@@ -169,7 +169,7 @@ TEST(Ko16Commands, PrintedDrawArraysAndPages) {
     // A discipline the table does not hold prints nothing.
     c.tables.d0 = 9;
     c.output->clear();
-    ko16::Hpt_Tro_Drucken(c.tables);
+    sixteen::Hpt_Tro_Drucken(c.tables);
     EXPECT_EQ(c.output->count(), 0);
 }
 

@@ -8,8 +8,8 @@
 #include <QJsonObject>
 #include <QProcess>
 
-#include "knockout/ko16/ko16_excel.h"
-#include "knockout/ko16/ko16_html.h"
+#include "knockout/sixteen/ko16_excel.h"
+#include "knockout/sixteen/ko16_html.h"
 #include "ko16_bench.h"
 #include "support/html_parse.h"
 #include "support/temp_folder.h"
@@ -44,11 +44,11 @@ struct ConsolationDraw : Ko16Bench {
 TEST(Ko16Html, TheDrawPageThroughARealParser) {
     ConsolationDraw b;
     TempFolder tmp;
-    EXPECT_EQ(ko16::ko16HtmlDefaultName(QStringLiteral(" Herren "), u'D'),
+    EXPECT_EQ(sixteen::ko16HtmlDefaultName(QStringLiteral(" Herren "), u'D'),
               QStringLiteral("KO__Herren__Trostrunde"));
     const QString path = tmp.file(QStringLiteral("KO Herren Trost.html"));
     const platform::Outcome o =
-        ko16::ko16_html(path, b.bracket, &b.players, u'D', 4, QStringLiteral("Herren"));
+        sixteen::ko16_html(path, b.bracket, &b.players, u'D', 4, QStringLiteral("Herren"));
     ASSERT_TRUE(o.done);
     ASSERT_EQ(o.messages.size(), 1u);
     EXPECT_TRUE(o.messages[0].text.startsWith(QStringLiteral("E R L E D I G T  !!")));
@@ -71,7 +71,7 @@ TEST(Ko16Html, TheDrawPageThroughARealParser) {
 
     // A page that cannot be written is told as a failure, never as done.
     const platform::Outcome failed =
-        ko16::ko16_html(tmp.file(QStringLiteral("fehlt/x.html")), b.bracket, &b.players, u'D', 4,
+        sixteen::ko16_html(tmp.file(QStringLiteral("fehlt/x.html")), b.bracket, &b.players, u'D', 4,
                         QStringLiteral("Herren"));
     EXPECT_FALSE(failed.done);
     ASSERT_EQ(failed.messages.size(), 1u);
@@ -82,7 +82,7 @@ TEST(Ko16Excel, TheDrawSheetReadBackCellByCell) {
     ConsolationDraw b;
     TempFolder tmp;
     platform::Workbook book;
-    ASSERT_TRUE(ko16::ko16Sheet(book.sheet(), b.bracket, &b.players, u'D', 4,
+    ASSERT_TRUE(sixteen::ko16Sheet(book.sheet(), b.bracket, &b.players, u'D', 4,
                                 QStringLiteral("Herren"), QDate(2026, 12, 27)));
     const QString path = tmp.file(QStringLiteral("ko16.xlsx"));
     ASSERT_TRUE(book.saveAs(path)) << book.errorText().toStdString();
@@ -130,7 +130,7 @@ TEST(Ko16Excel, TheDrawSheetReadBackCellByCell) {
 
     // A discipline without rows gives no sheet.
     platform::Workbook none;
-    EXPECT_FALSE(ko16::ko16Sheet(none.sheet(), b.bracket, &b.players, u'D', 9,
+    EXPECT_FALSE(sixteen::ko16Sheet(none.sheet(), b.bracket, &b.players, u'D', 9,
                                  QStringLiteral("Herren"), QDate(2026, 12, 27)));
 }
 

@@ -9,7 +9,7 @@
 
 // The HTML page of one draw of a sixteen-player discipline: the bracket for places 1+2, the
 // pairs and four-player draws of the other places, the losers' bracket for places 9+10.
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 // "Hauptrunde" or "Trostrunde".
 QString ko16DrawWord(QChar d1);
@@ -27,4 +27,4 @@ QByteArray ko16HtmlBytes(const store::Table& bracket, const store::Table* player
 platform::Outcome ko16_html(const QString& path, const store::Table& bracket,
                             const store::Table* players, QChar d1, int d0, const QString& heading);
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

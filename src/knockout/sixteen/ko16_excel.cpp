@@ -1,4 +1,4 @@
-#include "knockout/ko16/ko16_excel.h"
+#include "knockout/sixteen/ko16_excel.h"
 
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/engine/partition.h"
@@ -6,7 +6,7 @@
 #include "knockout/output/ko_xlsx.h"
 #include "platform/spreadsheet_export.h"
 
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 namespace {
 
@@ -87,4 +87,4 @@ QString Excel_Hpt_Tro(const store::WorkFolder& work, const store::Table& bracket
     return platform::saveAndOpen(book, path) ? path : QString();
 }
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

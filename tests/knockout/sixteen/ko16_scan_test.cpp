@@ -2,15 +2,15 @@
 // eight-player codes through the program's scanner router.
 #include <gtest/gtest.h>
 
-#include "knockout/ko16/ko16_scan.h"
-#include "knockout/ko16/ko16_sheets.h"
+#include "knockout/sixteen/ko16_scan.h"
+#include "knockout/sixteen/ko16_sheets.h"
 #include "ko16_bench.h"
 #include "platform/scanner_router.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;
 using knockout::engine::Winner;
-using knockout::ko16::Ko16Scan;
+using knockout::sixteen::Ko16Scan;
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(Ko16SheetCode, DisciplineNumbersAndSectionAsLetters) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        EXPECT_EQ(ko16::barcode_schiri(c.d0, c.a, c.b, QChar(c.d1), c.d3), QString(c.code));
+        EXPECT_EQ(sixteen::barcode_schiri(c.d0, c.a, c.b, QChar(c.d1), c.d3), QString(c.code));
     }
 }
 
@@ -66,16 +66,16 @@ TEST(Ko16Scan, OtherSheetsAndBrokenCodesAreRefusedWithTheirNotice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const Ko16Scan s = ko16::decideKo16Scan(QString::fromLatin1(c.text), nullptr, nullptr);
+        const Ko16Scan s = sixteen::decideKo16Scan(QString::fromLatin1(c.text), nullptr, nullptr);
         EXPECT_EQ(s.action, Ko16Scan::Action::Refuse);
         EXPECT_TRUE(s.notice.text.endsWith(QString::fromUtf8(c.notice)))
             << s.notice.text.toStdString();
         EXPECT_EQ(s.notice.ms, c.ms);
         EXPECT_EQ(s.restartMs, 150);
     }
-    EXPECT_EQ(ko16::decideKo16Scan(QStringLiteral("ABC-D"), nullptr, nullptr).notice.text,
+    EXPECT_EQ(sixteen::decideKo16Scan(QStringLiteral("ABC-D"), nullptr, nullptr).notice.text,
               nine + QStringLiteral("Falsch:\n\nRUV - Schiri-Zettel !"));
-    EXPECT_EQ(ko16::decideKo16Scan(QStringLiteral("   "), nullptr, nullptr).action,
+    EXPECT_EQ(sixteen::decideKo16Scan(QStringLiteral("   "), nullptr, nullptr).action,
               Ko16Scan::Action::None);
 }
 
@@ -89,7 +89,7 @@ TEST(Ko16Scan, PairsAreFoundByTheirNumbersAndState) {
     b.play("R1", 1, Winner::A, "H");  // 1 beats 2
     b.callHand("R5", 3, "H");         // 3 - 4 at table 3
     const auto code = [](int a, int bb, char d1, int d3) {
-        return ko16::barcode_schiri(7, a, bb, QChar(d1), d3);
+        return sixteen::barcode_schiri(7, a, bb, QChar(d1), d3);
     };
     struct Case {
         const char* what;
@@ -104,12 +104,12 @@ TEST(Ko16Scan, PairsAreFoundByTheirNumbersAndState) {
         {"at a table", code(3, 4, 'H', 1), Ko16Scan::Action::ResultEntry, "R5", 'H'},
         {"decided", code(1, 2, 'H', 1), Ko16Scan::Action::ChangeWinner, "R3", 'H'},
         {"partner missing", code(1, 3, 'H', 1), Ko16Scan::Action::None, "", 'H'},
-        {"other discipline", ko16::barcode_schiri(8, 9, 10, u'H', 1), Ko16Scan::Action::None, "",
+        {"other discipline", sixteen::barcode_schiri(8, 9, 10, u'H', 1), Ko16Scan::Action::None, "",
          'H'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Ko16Scan s = ko16::decideKo16Scan(c.text, &b.bracket, &b.tables);
+        const Ko16Scan s = sixteen::decideKo16Scan(c.text, &b.bracket, &b.tables);
         EXPECT_EQ(s.action, c.action);
         EXPECT_EQ(s.restartMs, 200);
         EXPECT_EQ(s.draw, QChar(c.draw));
@@ -117,11 +117,11 @@ TEST(Ko16Scan, PairsAreFoundByTheirNumbersAndState) {
             EXPECT_EQ(s.slot, slot(c.slot));
         }
     }
-    const Ko16Scan call = ko16::decideKo16Scan(code(9, 10, 'H', 1), &b.bracket, &b.tables);
+    const Ko16Scan call = sixteen::decideKo16Scan(code(9, 10, 'H', 1), &b.bracket, &b.tables);
     EXPECT_EQ(call.nameA, QStringLiteral("Spieler 9"));
     EXPECT_EQ(call.nameB, QStringLiteral("Spieler 10"));
     EXPECT_EQ(call.d0, 7);
-    const Ko16Scan entry = ko16::decideKo16Scan(code(3, 4, 'H', 1), &b.bracket, &b.tables);
+    const Ko16Scan entry = sixteen::decideKo16Scan(code(3, 4, 'H', 1), &b.bracket, &b.tables);
     EXPECT_EQ(entry.heading, QStringLiteral("Herren"));
 }
 
@@ -129,12 +129,12 @@ TEST(Ko16Scan, PairsAreFoundByTheirNumbersAndState) {
 // before it handles the code, and without it the operator is told.
 TEST(Ko16Scan, EightPlayerCodesAreHandedOverThroughTheRouter) {
     const QString code = QStringLiteral("ABAABAACC");
-    const Ko16Scan s = ko16::decideKo16Scan(code, nullptr, nullptr);
+    const Ko16Scan s = sixteen::decideKo16Scan(code, nullptr, nullptr);
     ASSERT_EQ(s.action, Ko16Scan::Action::HandOver8);
     EXPECT_EQ(s.restartMs, 0);
 
-    platform::scannerRouter().withdraw(QLatin1String(ko16::kForm8Haupt8Trost));
-    const auto missing = ko16::handOverTo8er(code);
+    platform::scannerRouter().withdraw(QLatin1String(sixteen::kForm8Haupt8Trost));
+    const auto missing = sixteen::handOverTo8er(code);
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->text, QStringLiteral("8er Haupt/Trost noch nicht gestartet !"));
     EXPECT_EQ(missing->ms, 2000);
@@ -143,9 +143,9 @@ TEST(Ko16Scan, EightPlayerCodesAreHandedOverThroughTheRouter) {
     platform::scannerRouter().enroll(
         QStringLiteral("Form_8Haupt_8Trost"),
         {[&] { seen << QStringLiteral("activate"); }, [&](const QString& c) { seen << c; }});
-    EXPECT_FALSE(ko16::handOverTo8er(QStringLiteral(" ABAABAACC ")));
+    EXPECT_FALSE(sixteen::handOverTo8er(QStringLiteral(" ABAABAACC ")));
     EXPECT_EQ(seen, (QStringList{QStringLiteral("activate"), code}));
-    platform::scannerRouter().withdraw(QLatin1String(ko16::kForm8Haupt8Trost));
+    platform::scannerRouter().withdraw(QLatin1String(sixteen::kForm8Haupt8Trost));
     EXPECT_FALSE(platform::scannerRouter().isEnrolled(QStringLiteral("FORM_8HAUPT_8TROST")));
 }
 

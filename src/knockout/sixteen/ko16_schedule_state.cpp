@@ -1,9 +1,9 @@
-#include "knockout/ko16/ko16_schedule_state.h"
+#include "knockout/sixteen/ko16_schedule_state.h"
 
 #include "knockout/engine/ko16_layout.h"
 #include "store/store_error.h"
 
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 namespace {
 
@@ -147,4 +147,4 @@ platform::Outcome Ko16ScheduleState::planAutomatically(const Ko16AutoRequest& re
                  timed(QStringLiteral("Zeitplan eingetragen !"), 2000, platform::Icon::Question));
 }
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

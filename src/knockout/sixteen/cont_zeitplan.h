@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <array>
 
-#include "knockout/ko16/ko16_schedule_state.h"
+#include "knockout/sixteen/ko16_schedule_state.h"
 
 class QLabel;
 class QPushButton;
@@ -12,7 +12,7 @@ namespace knockout {
 class MaskedBox;
 }
 
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 class Cont_ZpAutom;
 
@@ -70,4 +70,4 @@ class Cont_Zeitplan : public QFrame {
     Cont_ZpAutom* automatic_ = nullptr;
 };
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

@@ -1,4 +1,4 @@
-#include "knockout/ko16/ko16_scan.h"
+#include "knockout/sixteen/ko16_scan.h"
 
 #include <array>
 
@@ -8,7 +8,7 @@
 #include "knockout/output/sheet_code.h"
 #include "platform/scanner_router.h"
 
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 namespace {
 
@@ -133,4 +133,4 @@ std::optional<output::ScanNotice> handOverTo8er(const QString& code) {
     return output::ScanNotice{QStringLiteral("8er Haupt/Trost noch nicht gestartet !"), 2000};
 }
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

@@ -6,13 +6,13 @@
 #include <functional>
 #include <optional>
 
-#include "knockout/ko16/ko16_schedule.h"
+#include "knockout/sixteen/ko16_schedule.h"
 #include "platform/outcome.h"
 
 // What the sixteen-player schedule panels hold and do, without their widgets: the boxes of the
 // four rounds, the remembered round, the unsaved marks, the discipline and draw a round was
 // loaded for, and the writing of a round or of the automatic plan into the bracket table.
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 // The table box ("T 99") and time box ("99:99") of one match, as the panel shows them.
 struct Ko16Box {
@@ -76,4 +76,4 @@ class Ko16ScheduleState {
     std::array<std::array<Ko16Box, kMatchesPerRound>, kScheduleRounds> boxes_{};
 };
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

@@ -12,7 +12,7 @@
 // the printed draw, the HTML page and the spreadsheet of the shown draw. Each previews, asks and
 // tells through the program's report output and message service; the window pauses its scanner
 // around them and repaints afterwards.
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 struct Ko16Tables {
     store::WorkFolder work;
@@ -46,4 +46,4 @@ void ko16HtmlCommand(const Ko16Tables& tables, const Ko16HtmlChooser& chooser);
 // "Excel ": the spreadsheet of the shown draw, opened with the desktop's program.
 void ko16ExcelCommand(const Ko16Tables& tables);
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

@@ -11,7 +11,7 @@
 // The schedule of the sixteen-player draws: every draw plays four rounds of eight matches, each
 // match planned in its match row (`T_1` table, `Z_1` time as hhmm). Only matches neither called,
 // decided nor settled by a bye (`Gew` empty) are shown and written.
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 inline constexpr int kScheduleRounds = 4;
 inline constexpr int kMatchesPerRound = 8;
@@ -62,4 +62,4 @@ Ko16Round loadKo16Round(const store::Table& bracket, const engine::PartitionRef&
 int saveKo16Round(store::Table& bracket, const engine::PartitionRef& half, int round,
                   const Ko16Round& entries);
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

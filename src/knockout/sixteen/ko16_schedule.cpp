@@ -1,8 +1,8 @@
-#include "knockout/ko16/ko16_schedule.h"
+#include "knockout/sixteen/ko16_schedule.h"
 
 #include "knockout/engine/ko16_layout.h"
 
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 namespace {
 
@@ -112,4 +112,4 @@ int saveKo16Round(store::Table& bracket, const engine::PartitionRef& half, int r
     return written;
 }
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

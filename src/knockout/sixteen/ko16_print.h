@@ -13,7 +13,7 @@
 // The printed draw of one sixteen-player draw: the print arrays at48 (the 16-slot bracket), bt48
 // (the losers' bracket) and pt48 (the placement draws, with the labels in column 4) and the
 // title, as the two pages "Top24_16_4_P1-8" and "Top24_16_4_P9-16" receive them.
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 struct Ko16PrintData {
     output::PrintArray at48, bt48, pt48;
@@ -32,4 +32,4 @@ std::optional<Ko16PrintData> ko16PrintData(const store::Table& bracket, const st
 // The two pages to preview, one after the other.
 std::vector<platform::report::Document> ko16Documents(const Ko16PrintData& data);
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

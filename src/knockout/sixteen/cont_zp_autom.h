@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-#include "knockout/ko16/ko16_schedule_state.h"
+#include "knockout/sixteen/ko16_schedule_state.h"
 
 class QRadioButton;
 
@@ -10,7 +10,7 @@ namespace knockout {
 class MaskedBox;
 }
 
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 // The automatic schedule panel of the sixteen-player window: start time, time per match, the
 // draw that starts on tables 1-8 and whether the draws play one after the other or at once;
@@ -39,4 +39,4 @@ class Cont_ZpAutom : public QFrame {
     QRadioButton* simultaneous_ = nullptr;
 };
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

@@ -14,7 +14,7 @@
 // match at a table, the call of a ready pair (showing the two names while the table is chosen)
 // or the change of winner of a decided pair. A sheet of the eight-player window is handed over
 // to that window; sheets of the other systems are refused with the notice.
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 inline constexpr const char* kFormHauptTrost = "FORM_HAUPT_TROST";
 inline constexpr const char* kForm8Haupt8Trost = "FORM_8HAUPT_8TROST";
@@ -43,4 +43,4 @@ Ko16Scan decideKo16Scan(const QString& text, const store::Table* bracket,
 // to show when that window is not open; nothing when it took the code.
 std::optional<output::ScanNotice> handOverTo8er(const QString& code);
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

@@ -1,4 +1,4 @@
-#include "knockout/ko16/cont_zeitplan.h"
+#include "knockout/sixteen/cont_zeitplan.h"
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -8,11 +8,11 @@
 
 #include "knockout/common/masked_box.h"
 #include "knockout/common/schedule_buttons.h"
-#include "knockout/ko16/cont_zp_autom.h"
+#include "knockout/sixteen/cont_zp_autom.h"
 #include "platform/named_button.h"
 #include "platform/scanner_hold.h"
 
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 namespace {
 
 const QColor kMainColour(255, 255, 185);
@@ -165,4 +165,4 @@ void Cont_Zeitplan::contextMenuEvent(QContextMenuEvent* e) {
                                1800);
 }
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen

@@ -9,7 +9,7 @@
 // What the sixteen-player umpire sheets put on the shared sheet builder: the round of each
 // match, the addition of finals and placement matches, the group text of the shown half and the
 // nine-letter sheet code that the scanner reads back.
-namespace knockout::ko16 {
+namespace knockout::sixteen {
 
 // "Runde 1" to "Runde 4": the round in which the pair plays.
 QString ko16RoundText(const output::SheetPair& pair);
@@ -32,4 +32,4 @@ QString barcode_schiri(int d0, int numberA, int numberB, QChar d1, int d3);
 output::SheetSystem ko16SheetSystem(const engine::PartitionRef& part, const QString& heading,
                                     bool satz4);
 
-}  // namespace knockout::ko16
+}  // namespace knockout::sixteen
