@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "knockout/common/player_tables.h"
+#include "knockout/output/layouts/umpire_layouts.h"
+#include "knockout/output/top24_zettel.h"
 #include "knockout/sixteen/ko16_output.h"
 #include "knockout/sixteen/ko16_print.h"
 #include "knockout/sixteen/ko16_scan.h"
 #include "knockout/sixteen/ko16_sheets.h"
-#include "knockout/output/layouts/umpire_layouts.h"
-#include "knockout/output/top24_zettel.h"
 #include "ko16_bench.h"
 #include "platform/recording_messages.h"
 #include "platform/recording_report_output.h"
@@ -127,7 +127,8 @@ TEST(Ko16Commands, PrintedDrawArraysAndPages) {
     for (const char* s : {"R1", "R5", "R9", "R13", "R17", "R21", "R25", "R29"})
         c.play(s, 1, Winner::A, "D");
     c.callHand("R2", 5, "D");
-    const auto data = sixteen::ko16PrintData(c.bracket, &c.players, 7, u'D', QStringLiteral("Herren"));
+    const auto data =
+        sixteen::ko16PrintData(c.bracket, &c.players, 7, u'D', QStringLiteral("Herren"));
     ASSERT_TRUE(data);
     EXPECT_EQ(data->ueschr0, QStringLiteral("    Herren"));
     EXPECT_EQ(data->pt48.row(12)[4], QStringLiteral("TROSTRUNDE"));

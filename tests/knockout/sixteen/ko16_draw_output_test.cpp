@@ -72,7 +72,7 @@ TEST(Ko16Html, TheDrawPageThroughARealParser) {
     // A page that cannot be written is told as a failure, never as done.
     const platform::Outcome failed =
         sixteen::ko16_html(tmp.file(QStringLiteral("fehlt/x.html")), b.bracket, &b.players, u'D', 4,
-                        QStringLiteral("Herren"));
+                           QStringLiteral("Herren"));
     EXPECT_FALSE(failed.done);
     ASSERT_EQ(failed.messages.size(), 1u);
     EXPECT_FALSE(failed.messages[0].text.contains(QStringLiteral("E R L E D I G T")));
@@ -83,7 +83,7 @@ TEST(Ko16Excel, TheDrawSheetReadBackCellByCell) {
     TempFolder tmp;
     platform::Workbook book;
     ASSERT_TRUE(sixteen::ko16Sheet(book.sheet(), b.bracket, &b.players, u'D', 4,
-                                QStringLiteral("Herren"), QDate(2026, 12, 27)));
+                                   QStringLiteral("Herren"), QDate(2026, 12, 27)));
     const QString path = tmp.file(QStringLiteral("ko16.xlsx"));
     ASSERT_TRUE(book.saveAs(path)) << book.errorText().toStdString();
     const XlsxReadBack x = readXlsx(path);
@@ -131,7 +131,7 @@ TEST(Ko16Excel, TheDrawSheetReadBackCellByCell) {
     // A discipline without rows gives no sheet.
     platform::Workbook none;
     EXPECT_FALSE(sixteen::ko16Sheet(none.sheet(), b.bracket, &b.players, u'D', 9,
-                                 QStringLiteral("Herren"), QDate(2026, 12, 27)));
+                                    QStringLiteral("Herren"), QDate(2026, 12, 27)));
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "knockout/common/player_tables.h"
-#include "knockout/sixteen/ko16_sheets.h"
 #include "knockout/output/discipline_players.h"
 #include "knockout/output/top24_zettel.h"
+#include "knockout/sixteen/ko16_sheets.h"
 #include "ko16_bench.h"
 
 using namespace knockout;
