@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "knockout/common/knockout_window.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/engine/partition.h"
 #include "knockout/output/pair_search.h"

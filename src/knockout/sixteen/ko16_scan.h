@@ -16,9 +16,6 @@
 // to that window; sheets of the other systems are refused with the notice.
 namespace knockout::sixteen {
 
-inline constexpr const char* kFormHauptTrost = "FORM_HAUPT_TROST";
-inline constexpr const char* kForm8Haupt8Trost = "FORM_8HAUPT_8TROST";
-
 struct Ko16Scan {
     enum class Action { None, Refuse, HandOver8, ResultEntry, Call, ChangeWinner };
     Action action = Action::None;

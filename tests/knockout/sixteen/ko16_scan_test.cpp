@@ -2,6 +2,7 @@
 // eight-player codes through the program's scanner router.
 #include <gtest/gtest.h>
 
+#include "knockout/common/knockout_window.h"
 #include "knockout/sixteen/ko16_scan.h"
 #include "knockout/sixteen/ko16_sheets.h"
 #include "ko16_bench.h"
@@ -133,7 +134,7 @@ TEST(Ko16Scan, EightPlayerCodesAreHandedOverThroughTheRouter) {
     ASSERT_EQ(s.action, Ko16Scan::Action::HandOver8);
     EXPECT_EQ(s.restartMs, 0);
 
-    platform::scannerRouter().withdraw(QLatin1String(sixteen::kForm8Haupt8Trost));
+    platform::scannerRouter().withdraw(QLatin1String(knockout::kForm8Haupt8Trost));
     const auto missing = sixteen::handOverTo8er(code);
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->text, QStringLiteral("8er Haupt/Trost noch nicht gestartet !"));
@@ -145,7 +146,7 @@ TEST(Ko16Scan, EightPlayerCodesAreHandedOverThroughTheRouter) {
         {[&] { seen << QStringLiteral("activate"); }, [&](const QString& c) { seen << c; }});
     EXPECT_FALSE(sixteen::handOverTo8er(QStringLiteral(" ABAABAACC ")));
     EXPECT_EQ(seen, (QStringList{QStringLiteral("activate"), code}));
-    platform::scannerRouter().withdraw(QLatin1String(sixteen::kForm8Haupt8Trost));
+    platform::scannerRouter().withdraw(QLatin1String(knockout::kForm8Haupt8Trost));
     EXPECT_FALSE(platform::scannerRouter().isEnrolled(QStringLiteral("FORM_8HAUPT_8TROST")));
 }
 
