@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "knockout/common/masked_box.h"
+#include "knockout/common/schedule_buttons.h"
 #include "knockout/top48/cont_zp_autom.h"
 #include "knockout/top48/schedule_text.h"
 #include "platform/named_button.h"
@@ -18,18 +19,6 @@ namespace {
 
 const QColor kMenColour(255, 255, 185);
 const QColor kWomenColour(255, 222, 200);
-
-void colour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QString member(char kind, int round, int k) {
-    return QStringLiteral("%1%2x%3").arg(QLatin1Char(kind)).arg(round).arg(k);
-}
 
 }  // namespace
 
@@ -50,33 +39,16 @@ QWidget* Cont_Zeitplan::buildButtons() {
     auto* shape = new QFrame(this);
     shape->setObjectName(QStringLiteral("Cmd_Shape"));
     shape->setFrameShape(QFrame::Box);
-    auto* group = new QWidget(shape);
-    group->setObjectName(QStringLiteral("Cmd_Group"));
-    auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(4, 4, 4, 4);
-    const QString roundTip = QStringLiteral("Änderungen Zeitplan für noch ausstehende Spiele.");
+    const ScheduleButtons buttons = scheduleButtons(shape, kRounds);
+    QWidget* group = buttons.group;
     for (int r = 1; r <= kRounds; ++r) {
-        const QByteArray name = QStringLiteral("Cmd_Runde%1").arg(r).toLatin1();
-        QPushButton* b = platform::namedButton(group, name.constData(), roundCaption(r), roundTip,
-                                               platform::AutoDefault::Off);
+        QPushButton* b = buttons.rounds[std::size_t(r - 1)];
         connect(b, &QPushButton::clicked, this, [this, r] { pressRound(r); });
         roundButtons_[r - 1] = b;
-        row->addWidget(b);
     }
-    QPushButton* back =
-        platform::namedButton(group, "Cmd_Beenden", QStringLiteral("Zurück zum Hauptmenü"), {},
-                              platform::AutoDefault::Off);
-    QPushButton* save = platform::namedButton(
-        group, "Cmd_Save", QStringLiteral("Speichern"),
-        QStringLiteral("Speichern der Zeitplan-Änderungen.  (Anzeige Zeitplan im Ausdruck "
-                       "KO-Felder)."),
-        platform::AutoDefault::Off);
-    QPushButton* automatic = platform::namedButton(
-        group, "Cmd_Automatik", QStringLiteral("Zeitplan-Automatik"),
-        QStringLiteral("Automatisches eintragen des Zeitplans."), platform::AutoDefault::Off);
-    for (QPushButton* b : {back, save, automatic}) row->addWidget(b);
-    connect(back, &QPushButton::clicked, this, &Cont_Zeitplan::back);
-    connect(save, &QPushButton::clicked, this, &Cont_Zeitplan::save);
+    QPushButton* automatic = buttons.automatic;
+    connect(buttons.back, &QPushButton::clicked, this, &Cont_Zeitplan::back);
+    connect(buttons.save, &QPushButton::clicked, this, &Cont_Zeitplan::save);
     connect(automatic, &QPushButton::clicked, this, [this] {
         // Below the panel where the window has room, else at its bottom edge.
         QWidget* window = parentWidget();
@@ -103,15 +75,15 @@ void Cont_Zeitplan::build() {
         for (int k = 1; k <= pairCount(r); ++k) {
             PairWidgets& p = pairs_[r - 1][k - 1];
             p.caption = new QLabel(this);
-            p.caption->setObjectName(member('M', r, k));
+            p.caption->setObjectName(scheduleBoxName('M', r, k));
             p.caption->setMinimumWidth(240);
             p.arrow = new QLabel(QStringLiteral("<"), this);
-            p.arrow->setObjectName(member('L', r, k));
+            p.arrow->setObjectName(scheduleBoxName('L', r, k));
             p.table = new MaskedBox(QLatin1String(kTableMask), this);
-            p.table->setObjectName(member('T', r, k));
+            p.table->setObjectName(scheduleBoxName('T', r, k));
             p.table->setFixedWidth(p.table->fontMetrics().horizontalAdvance(u'T') * 4 + 24);
             p.time = new MaskedBox(QLatin1String(kTimeMask), this);
-            p.time->setObjectName(member('Z', r, k));
+            p.time->setObjectName(scheduleBoxName('Z', r, k));
             p.time->setFixedWidth(p.time->fontMetrics().horizontalAdvance(u'0') * 5 + 24);
             connect(p.table, &MaskedBox::edited, this,
                     [this, r, k](const QString& t) { state_.typeTable(r, k, t); });
@@ -146,7 +118,7 @@ void Cont_Zeitplan::refresh() {
             p.caption->setText(b.caption);
             for (QWidget* w : {static_cast<QWidget*>(p.table), static_cast<QWidget*>(p.time),
                                static_cast<QWidget*>(p.arrow)})
-                colour(w, c);
+                paintScheduleBox(w, c);
             for (QWidget* w : {static_cast<QWidget*>(p.caption), static_cast<QWidget*>(p.arrow),
                                static_cast<QWidget*>(p.table), static_cast<QWidget*>(p.time)})
                 w->setVisible(b.visible);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "knockout/common/masked_box.h"
+#include "knockout/common/schedule_buttons.h"
 #include "knockout/top48/schedule_text.h"
 #include "platform/named_button.h"
 #include "platform/scanner_hold.h"
@@ -81,20 +82,10 @@ Cont_ZpAutom::Cont_ZpAutom(ScheduleState& state, QWidget* window) : QFrame(windo
                             Qt::Vertical, &simultaneous_),
                     4, 0, 1, 2);
 
-    auto* commands = new QWidget(this);
-    commands->setObjectName(QStringLiteral("Commandgroup1"));
-    auto* row = new QHBoxLayout(commands);
-    row->setContentsMargins(0, 0, 0, 0);
-    QPushButton* enter = platform::namedButton(
-        commands, "Cmd_Zeitplan", QStringLiteral("Zeitplan eintragen"),
-        QStringLiteral("ACHTUNG:   Alle Handeingaben werden überschrieben !!"),
-        platform::AutoDefault::Off);
-    QPushButton* leave = platform::namedButton(commands, "Cmd_beenden", QStringLiteral("Beenden"),
-                                               {}, platform::AutoDefault::Off);
-    row->addWidget(enter);
-    row->addWidget(leave);
-    row->addStretch(1);
-    grid->addWidget(commands, 5, 0, 1, 2);
+    const AutoScheduleButtons commands = autoScheduleButtons(this);
+    grid->addWidget(commands.group, 5, 0, 1, 2);
+    QPushButton* enter = commands.enter;
+    QPushButton* leave = commands.leave;
     connect(enter, &QPushButton::clicked, this, &Cont_ZpAutom::enter);
     connect(leave, &QPushButton::clicked, this, &Cont_ZpAutom::leave);
     hide();

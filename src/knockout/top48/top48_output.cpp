@@ -8,6 +8,7 @@
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/output/layouts/umpire_layouts.h"
+#include "knockout/output/sheet_run.h"
 #include "knockout/output/umpire_sheets.h"
 #include "knockout/top48/top48_excel.h"
 #include "knockout/top48/top48_html.h"
@@ -22,8 +23,6 @@
 namespace knockout::top48 {
 
 namespace {
-
-const QString kMarkTitle = QStringLiteral("Markierung der Spielpaarung:");
 
 // The player list the commands read: the window's, else the file when it is there.
 class Players {
@@ -43,10 +42,6 @@ std::optional<engine::PartitionRef> partOf(const store::Table& bracket, const QS
     return engine::findPartition(bracket, engine::top48System(), key.toStdString()).ref;
 }
 
-void tellFailure(const store::StoreError& e) {
-    platform::messages().tell(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Stop);
-}
-
 // The sheet table anew with the run's sheets; it holds only the last run.
 store::Table writeSheets(const Top48Tables& t, const std::vector<output::UmpireSheet>& sheets) {
     store::Table zettel(t.work.tablePath(QLatin1String(engine::kTop48Zettel)),
@@ -58,22 +53,8 @@ store::Table writeSheets(const Top48Tables& t, const std::vector<output::UmpireS
 
 // The sheets in the layout with or without their codes.
 void previewSheets(const store::Table& zettel, bool barcodeOn) {
-    const auto layout =
-        barcodeOn ? output::layouts::Top48_schiri3_Code() : output::layouts::Top48_schiri3();
-    platform::reportOutput().preview(
-        platform::report::render(layout, platform::report::TableRows(zettel)),
-        platform::PreviewSize::Narrow);
-}
-
-bool askToMark(const QString& text) {
-    return platform::messages().ask(text, kMarkTitle, platform::Icon::Question,
-                                    platform::Buttons::YesNo) == platform::Answer::Yes;
-}
-
-bool markAndSave(store::Table& bracket, const std::vector<output::UmpireSheet>& sheets) {
-    if (!output::markPrinted(bracket, sheets)) return false;
-    bracket.save();
-    return true;
+    output::previewSheetTable(zettel, barcodeOn ? output::layouts::Top48_schiri3_Code()
+                                                : output::layouts::Top48_schiri3());
 }
 
 }  // namespace
@@ -97,12 +78,12 @@ bool schiri_zettel(const Top48Tables& t, const QString& key, bool barcodeOn) {
             return false;
         }
         previewSheets(zettel, barcodeOn);
-        if (!askToMark(
+        if (!output::askToMarkPrinted(
                 QStringLiteral("Sollen die Spiel-Paarungen als ausgedruckt markiert werden ?")))
             return false;
-        return markAndSave(*t.bracket, sheets);
+        return output::markPrintedAndSave(*t.bracket, sheets);
     } catch (const store::StoreError& e) {
-        tellFailure(e);
+        output::tellStoreFailure(e);
         return false;
     }
 }
@@ -118,12 +99,12 @@ bool schiri_z_einzel(const Top48Tables& t, const QString& key, engine::SlotName 
             output::singleSheet(*t.bracket, *part, slot, players.get(), top48SheetSystem(*part));
         if (!one) return false;
         previewSheets(writeSheets(t, {one->sheet}), barcodeOn);
-        if (!one->askToMark ||
-            !askToMark(QStringLiteral("Soll die Spiel-Paarung als ausgedruckt markiert werden ?")))
+        if (!one->askToMark || !output::askToMarkPrinted(QStringLiteral(
+                                   "Soll die Spiel-Paarung als ausgedruckt markiert werden ?")))
             return false;
-        return markAndSave(*t.bracket, {one->sheet});
+        return output::markPrintedAndSave(*t.bracket, {one->sheet});
     } catch (const store::StoreError& e) {
-        tellFailure(e);
+        output::tellStoreFailure(e);
         return false;
     }
 }
@@ -135,7 +116,7 @@ bool schi_m_entf_e(const Top48Tables& t, const QString& key, engine::SlotName sl
     try {
         t.bracket->save();
     } catch (const store::StoreError& e) {
-        tellFailure(e);
+        output::tellStoreFailure(e);
     }
     return true;
 }
@@ -147,7 +128,7 @@ void ko48_drucken(const Top48Tables& t, const QString& md1, const QString& md2) 
         for (const auto& doc : ko48Documents(ko48PrintData(*t.bracket, players.get(), md1, md2)))
             platform::reportOutput().preview(doc, platform::PreviewSize::Narrow);
     } catch (const store::StoreError& e) {
-        tellFailure(e);
+        output::tellStoreFailure(e);
     }
 }
 
@@ -172,7 +153,7 @@ void top48HtmlCommand(const Top48Tables& t, int ko80Teil, const QString& mhd,
         const Players players(t);
         platform::show(top48_html(chosen, *t.bracket, players.get(), top48SexWord(ko80Teil), mhd));
     } catch (const store::StoreError& e) {
-        tellFailure(e);
+        output::tellStoreFailure(e);
     }
 }
 
@@ -182,7 +163,7 @@ void top48ExcelCommand(const Top48Tables& t, const QString& mhd) {
         const Players players(t);
         excel_top48(t.work, *t.bracket, players.get(), mhd);
     } catch (const store::StoreError& e) {
-        tellFailure(e);
+        output::tellStoreFailure(e);
     }
 }
 

@@ -43,6 +43,11 @@ void drawTitle(Band& band, qreal width);
 Layout top48_8_16er();
 Layout top48_32er();
 Layout top48_4_2er();
+// The two pages of a printed 16-place draw with its losers' draw (the sixteen-player draws,
+// Top24 variant B): places 1-8 from at48 and pt48, places 9-16 from bt48 and pt48.
+Layout top24_16_4_P1_8();
+Layout top24_16_4_P9_16();
+
 // The layout of that name ("Top48_8-16er", "Top48_32er", "Top48_4_2er").
 std::optional<Layout> top48DrawLayout(const QString& name);
 
