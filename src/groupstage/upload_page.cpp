@@ -1,5 +1,6 @@
 #include "groupstage/upload_page.h"
 
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,9 +10,12 @@
 
 #include "groupstage/group_choice.h"
 #include "groupstage/layouts/report_layouts.h"
+#include "groupstage/upload_writer_hook.h"
 #include "platform/group_mover.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
+#include "platform/not_available.h"
+#include "platform/outcome.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
 #include "platform/report_table_rows.h"
@@ -39,7 +43,10 @@ QString reminderText() {
 }  // namespace
 
 UploadPage::UploadPage(store::Session& session, QWidget* parent)
-    : QWidget(parent), session_(session) {
+    : QWidget(parent), session_(session), chooser_([this](const QString& proposed) {
+          return QFileDialog::getSaveFileName(this, QStringLiteral("Click-tt Upload Datei"),
+                                              proposed, QStringLiteral("xml (*.xml)"));
+      }) {
     setObjectName(QStringLiteral("Page9"));
     auto* root = new QVBoxLayout(this);
     auto* title =
@@ -51,6 +58,11 @@ UploadPage::UploadPage(store::Session& session, QWidget* parent)
     root->addWidget(all);
     mover_ = new platform::GroupMover(3, QStringLiteral(" ^ = alle Ergebnisse eingetragen."), this);
     root->addWidget(mover_, 1);
+    auto* writer = platform::namedButton(
+        this, "Cmd_XML_erstellen", QStringLiteral("XML- Datei erstellen"),
+        QStringLiteral("Die CLICK-TT  Export-Datei mit den Ergebnissen wird erzeugt."));
+    root->addWidget(writer);
+    connect(writer, &QPushButton::clicked, this, &UploadPage::writeUploadFile);
     auto* mismatches = platform::namedButton(
         this, "Cmd_Fehler_Ak2", QStringLiteral("Nicht aktualisierte Click-tt Altersklassen"),
         QStringLiteral("Ursache für nicht Übernahme:  (Fehlende Click-TT Daten)"));
@@ -145,6 +157,17 @@ void UploadPage::showAgeClassMismatches() {
         platform::messages().ask(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Stop,
                                  platform::Buttons::Ok);
     }
+    session_.closeAll();
+}
+
+void UploadPage::writeUploadFile() {
+    const GroupUploadWriter& writer = groupUploadWriter();
+    if (!writer) {
+        platform::tellNotAvailable(QStringLiteral("XML- Datei erstellen"));
+        return;
+    }
+    session_.closeAll();
+    platform::show(writer(session_.folder(), mover_->chosenCodes(), chooser_));
     session_.closeAll();
 }
 

@@ -17,6 +17,8 @@ class UploadPage : public QWidget {
     Q_OBJECT
   public:
     using Help = std::function<void(QWidget* parent)>;
+    // Asks for the upload file's name; an empty answer cancels.
+    using SaveChooser = std::function<QString(const QString& proposed)>;
     explicit UploadPage(store::Session& session, QWidget* parent = nullptr);
 
     // The help window on the results service lives with the federation import.
@@ -25,6 +27,9 @@ class UploadPage : public QWidget {
     void enter();
     // The results of age classes outside the tournament, from the last upload run.
     void showAgeClassMismatches();
+    // "XML- Datei erstellen": the chosen groups into the upload file.
+    void writeUploadFile();
+    void setSaveChooser(SaveChooser chooser) { chooser_ = std::move(chooser); }
     platform::GroupMover* mover() const { return mover_; }
 
   signals:
@@ -33,6 +38,7 @@ class UploadPage : public QWidget {
   private:
     store::Session& session_;
     Help help_;
+    SaveChooser chooser_;
     platform::GroupMover* mover_ = nullptr;
     QWidget* info_ = nullptr;
 };
