@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "app/program_actions.h"
 #include "groupstage/group_choice.h"
 #include "groupstage/standings.h"
 #include "groupstage/start_auswertung.h"
+#include "groupstage/upload_page.h"
 #include "platform/drop_list.h"
 #include "platform/group_mover.h"
 #include "platform/recording_document_opener.h"
@@ -170,6 +172,41 @@ TEST_F(FurtherPages, UploadPageRemindsListsEveryGroupWithSeatsAndCountsTheIncomp
     press("Page9", "Cmd_Beenden");
     EXPECT_TRUE(child<QWidget>("Page3")->isVisible());
     EXPECT_TRUE(child<QWidget>("CmdHptGroup")->isVisible());
+}
+
+// The writer button refuses an empty choice before it asks for the file; a cancelled file
+// question ends the click quietly.
+TEST_F(FurtherPages, UploadWriterButtonChecksTheChoiceThenAsksForTheFile) {
+    shell::wireProgramActions();
+    child<QPushButton>("Cmd_Click_tt")->click();
+    QStringList proposed;
+    QString answer;
+    child<groupstage::UploadPage>("Page9")->setSaveChooser([&](const QString& name) {
+        proposed << name;
+        return answer;
+    });
+    msgs->clear();
+    press("Page9", "Cmd_XML_erstellen");
+    ASSERT_EQ(msgs->count(), 1);
+    EXPECT_EQ(msgs->last().text, QStringLiteral("Keine Gruppen ausgewählt !\n\n(Da Click-tt keine "
+                                                "getrennte Einspielung erlaubt, immer alle "
+                                                "Gruppen wählen !)"));
+    EXPECT_EQ(msgs->last().title, QStringLiteral("ACHTUNG:"));
+    EXPECT_EQ(msgs->last().icon, platform::Icon::Information);
+    EXPECT_TRUE(proposed.isEmpty());
+
+    choose("Page9", {0, 0, 0});
+    msgs->clear();
+    press("Page9", "Cmd_XML_erstellen");
+    ASSERT_EQ(proposed.size(), 1);
+    EXPECT_TRUE(proposed.front().endsWith(u"/Turnier_Ergebnisse.xml"));
+    EXPECT_EQ(msgs->count(), 0);
+
+    answer = tournament.tmp.file(QStringLiteral("up.xml"));
+    press("Page9", "Cmd_XML_erstellen");
+    ASSERT_EQ(msgs->count(), 1);
+    EXPECT_TRUE(msgs->last().text.startsWith(u"Datei: 'Spieler_ttr.dbf' fehlt."));
+    EXPECT_FALSE(QFile::exists(answer));
 }
 
 TEST(GroupChoice, MissingResultsWarningCountsGroups) {
