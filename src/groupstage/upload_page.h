@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "groupstage/upload_lists.h"
 #include "store/session.h"
 
 namespace platform {
@@ -27,6 +28,8 @@ class UploadPage : public QWidget {
     void enter();
     // The results of age classes outside the tournament, from the last upload run.
     void showAgeClassMismatches();
+    // One of the four lists on the last upload file.
+    void showList(UploadList list);
     // "XML- Datei erstellen": the chosen groups into the upload file.
     void writeUploadFile();
     void setSaveChooser(SaveChooser chooser) { chooser_ = std::move(chooser); }

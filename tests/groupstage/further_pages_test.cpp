@@ -209,6 +209,32 @@ TEST_F(FurtherPages, UploadWriterButtonChecksTheChoiceThenAsksForTheFile) {
     EXPECT_FALSE(QFile::exists(answer));
 }
 
+// The four list buttons read the last run's comparison table: none yet, nothing; an emptied one
+// asks for a new file; a left-out game goes to the wide preview.
+TEST_F(FurtherPages, UploadListButtonsReadTheLastRun) {
+    child<QPushButton>("Cmd_Click_tt")->click();
+    msgs->clear();
+    const char* buttons[] = {"Cmd_Liste", "Cmd_Fehler1_Tabelle", "Cmd_Fehler2_Tabelle", "Command1"};
+    for (const char* b : buttons) press("Page9", b);
+    EXPECT_EQ(msgs->count(), 0);
+    store::Layout layout = tables::gameTable();
+    layout.push_back({QStringLiteral("Ak_Tour"), store::FieldType::Numeric, 1});
+    layout.push_back({QStringLiteral("GrSort"), store::FieldType::Character, 4});
+    FixtureGroup compare(tournament.tmp, QStringLiteral("Ak_Vergleich"), layout);
+    compare.save();
+    for (const char* b : buttons) press("Page9", b);
+    EXPECT_EQ(msgs->texts(),
+              (QStringList{"XML-Datei neu erstellen !", "XML-Datei neu erstellen !",
+                           "Bitte XML-Datei neu erstellen !", "Bitte XML-Datei neu erstellen !"}));
+    compare.game(1, 2, QStringLiteral("5,5,5"));
+    compare.save();
+    msgs->clear();
+    press("Page9", "Cmd_Fehler1_Tabelle");
+    EXPECT_EQ(msgs->count(), 0);
+    ASSERT_EQ(reports->count(), 1);
+    EXPECT_EQ(reports->last().size, platform::PreviewSize::Wide);
+}
+
 TEST(GroupChoice, MissingResultsWarningCountsGroups) {
     EXPECT_TRUE(groupstage::missingResultsWarning(0).isEmpty());
     EXPECT_TRUE(groupstage::missingResultsWarning(12).startsWith(

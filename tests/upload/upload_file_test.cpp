@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include "federation/download_import_command.h"
+#include "groupstage/upload_lists.h"
 #include "platform/recording_messages.h"
 #include "shell/age_classes.h"
 #include "shell/table_defs.h"
@@ -366,6 +367,75 @@ TEST(UploadPairs, PairWithoutSecondPartnerIsLeftOutWholeAndCounted) {
     EXPECT_EQ(a.persons.size(), 2u);
     EXPECT_TRUE(parse(a.bytes).error.isEmpty());
     EXPECT_EQ(rows[0].akTour, 3);
+}
+
+// The page's lists read what the last run left in Ak_Vergleich.
+TEST_F(UploadRun, ListsExplainWhichGamesReachedTheFile) {
+    using groupstage::UploadList;
+    const store::WorkFolder work = tmp.folder();
+    EXPECT_TRUE(groupstage::uploadList(work, UploadList::Taken).messages.empty())
+        << "no file written yet: nothing";
+
+    UploadRow carried = game("A1", 2, p101, p102, {{11, 1}, {11, 2}, {11, 3}});
+    carried.vorrunde = true;
+    UploadRow mixedAges =
+        game("A1", 3, p101, QStringLiteral("PLAYER201"), {{11, 1}, {11, 2}, {11, 3}});
+    mixedAges.ok = 0;
+    UploadRow unplayed = game("A1", 4, p101, p102, {});
+    groupTable("A1", {game("A1", 1, p101, p102, {{11, 7}, {9, 11}, {11, 5}, {12, 10}}), carried,
+                      mixedAges, unplayed});
+    write({QStringLiteral("A1")});
+
+    auto games = [&](const groupstage::UploadListRun& run, const char* field) {
+        QStringList out;
+        for (int r : run.rows) out << run.source->trimmed(r, field).trimmed();
+        return out;
+    };
+    const groupstage::UploadListRun taken = groupstage::uploadList(work, UploadList::Taken);
+    ASSERT_EQ(taken.messages.size(), 1u);
+    EXPECT_TRUE(taken.messages[0].text.startsWith(u"Übernommene Spiele aus Vorrunden"));
+    EXPECT_EQ(games(taken, "spiel"), QStringList({QStringLiteral("1")}));
+    const groupstage::UploadListRun left = groupstage::uploadList(work, UploadList::LeftOut);
+    EXPECT_TRUE(left.messages.empty());
+    // By age classes first: B's "Herren B" before "Jungen 18 A".
+    EXPECT_EQ(games(left, "spiel"), QStringList({QStringLiteral("4"), QStringLiteral("3")}));
+    const groupstage::UploadListRun ages =
+        groupstage::uploadList(work, UploadList::MixedAgeClasses);
+    EXPECT_EQ(games(ages, "spiel"), QStringList({QStringLiteral("3")}));
+    // Both players of the mixed game carry their data.
+    const groupstage::UploadListRun players =
+        groupstage::uploadList(work, UploadList::PlayersWithoutData);
+    EXPECT_TRUE(players.rows.empty());
+    ASSERT_EQ(players.messages.size(), 1u);
+    EXPECT_EQ(players.messages[0].text, QStringLiteral("Keine Spieler ohne Click-tt_Daten."));
+
+    // A player without an id in two games of a group is listed once.
+    UploadRow noId = game("A1", 5, p101, QString(), {{11, 1}, {11, 2}, {11, 3}});
+    noId.ok = 0;
+    noId.akGroupB = QStringLiteral("Herren B");
+    UploadRow again = noId;
+    again.spiel = 6;
+    groupTable("A1", {noId, again});
+    write({QStringLiteral("A1")});
+    const groupstage::UploadListRun missing =
+        groupstage::uploadList(work, UploadList::PlayersWithoutData);
+    EXPECT_TRUE(missing.messages.empty());
+    EXPECT_EQ(missing.rows.size(), 1u);
+
+    store::Table::create(work.tablePath(upload::kComparisonTable), tables::gameTable());
+    const struct {
+        UploadList list;
+        const char* text;
+    } emptied[] = {{UploadList::Taken, "XML-Datei neu erstellen !"},
+                   {UploadList::LeftOut, "XML-Datei neu erstellen !"},
+                   {UploadList::PlayersWithoutData, "Bitte XML-Datei neu erstellen !"},
+                   {UploadList::MixedAgeClasses, "Bitte XML-Datei neu erstellen !"}};
+    for (const auto& e : emptied) {
+        const groupstage::UploadListRun run = groupstage::uploadList(work, e.list);
+        ASSERT_EQ(run.messages.size(), 1u);
+        EXPECT_EQ(run.messages[0].text, QString::fromUtf8(e.text));
+        EXPECT_TRUE(run.rows.empty());
+    }
 }
 
 }  // namespace
