@@ -6,39 +6,8 @@
 #include "knockout/engine/top48_work_tables.h"
 #include "platform/outcome.h"
 #include "store/dbf_table.h"
-#include "upload/result_split.h"
 
 namespace upload {
-
-void markReadiness(UploadRow& row, int differingAgeGroups, int& number) {
-    if (row.playerA.isEmpty() || row.playerB.isEmpty()) {
-        row.ok = 0;
-        row.spiel = 0;
-    } else if (row.akGroupA == row.akGroupB) {
-        row.ok = 3;
-        row.spiel = number++;
-    } else {
-        row.ok = differingAgeGroups;
-        row.spiel = 0;
-    }
-}
-
-void applyResult(UploadRow& row, const QString& stored, bool bWon) {
-    if (stored.trimmed().isEmpty()) return;
-    const KoScore score = koScore(stored, bWon);
-    if (score.result.count(u',') < 2) {
-        row.saetze = 0;
-        row.ok = 0;
-        return;
-    }
-    row.satz = score.split.games;
-    if (!score.split.totals) return;
-    row.satzA = score.split.gamesA;
-    row.satzB = score.split.gamesB;
-    row.saetze = score.split.matchScore();
-    row.punktA = score.split.gamesB > score.split.gamesA ? 0 : 1;
-    row.punktB = 1 - row.punktA;
-}
 
 namespace {
 
