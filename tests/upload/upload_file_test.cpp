@@ -438,4 +438,63 @@ TEST_F(UploadRun, ListsExplainWhichGamesReachedTheFile) {
     }
 }
 
+// Rows go to the competition of their age group and type; only the rows written (and the
+// carried-over games of a competition found) are marked, so list 1 shows what the file holds.
+TEST(UploadCompetitions, RowsGoToTheirAgeGroupAndTypeAndOnlyWrittenOnesAreMarked) {
+    TempFolder tmp;
+    store::Table persons = store::Table::create(
+        tmp.folder().tablePath(QStringLiteral("spieler_ttr")), tables::gndPlayer());
+    store::Table tournament = store::Table::create(
+        tmp.folder().tablePath(QStringLiteral("Tournament")), tables::tournament());
+    for (const char* type : {"Einzel", "Doppel"}) {
+        const int t = tournament.appendBlank();
+        if (t == 0) tournament.setBlob(t, "file_kopf", "<tournament>");
+        tournament.setText(t, "age_group", QStringLiteral("Herren"));
+        tournament.setText(t, "type", QString::fromLatin1(type));
+        tournament.setRaw(t, "competitio",
+                          ("<competition type=\"" + QByteArray(type) + "\">").leftJustified(254));
+    }
+    struct Case {
+        const char* what;
+        bool knockOut;
+        const char* type;
+        bool vorrunde;
+        int competition;  // where it is written, -1 nowhere
+        int akTour;
+    } cases[] = {
+        {"group game", false, "Einzel", false, 0, 3},
+        {"knock-out singles", true, "Einzel", false, 0, 3},
+        {"knock-out doubles", true, "Doppel", false, 1, 3},
+        {"mixed without its competition", true, "Mixed", false, -1, 0},
+        {"carried over", false, "Einzel", true, -1, 3},
+    };
+    std::vector<UploadRow> rows;
+    for (const Case& c : cases) {
+        UploadRow r = game("A1", static_cast<int>(rows.size()) + 1, QStringLiteral("P1"),
+                           QStringLiteral("P2"), {{11, 1}, {11, 2}, {11, 3}});
+        r.knockOut = c.knockOut;
+        r.type0 = QString::fromLatin1(c.type);
+        r.vorrunde = c.vorrunde;
+        r.akGroupA = r.akGroupB = QStringLiteral("Herren");
+        rows.push_back(r);
+    }
+    const upload::PersonIndex index(persons, false);
+    const upload::Assembly a =
+        upload::assembleUpload(tournament, rows, index, upload::Writer::Combined);
+    ASSERT_TRUE(a.done);
+    QList<QByteArray> competitions;
+    for (qsizetype from = 0, at; (at = a.bytes.indexOf("</competition>", from)) >= 0; from = at + 1)
+        competitions << a.bytes.mid(from, at - from);
+    ASSERT_EQ(competitions.size(), 2);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const QByteArray nr = " nr=\"" + QByteArray::number(static_cast<int>(i) + 1) + "\"/>";
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(competitions[k].contains(nr), c.competition == k) << c.what << " in " << k;
+        EXPECT_EQ(rows[i].akTour, c.akTour) << c.what;
+    }
+    // Within a competition the group games come before the knock-out matches.
+    EXPECT_LT(competitions[0].indexOf("-Gruppe:  A1"), competitions[0].indexOf("group=\"A1\""));
+}
+
 }  // namespace
