@@ -421,6 +421,10 @@ def tour_every_screen(s):
             s.click("FORM_RUV_HPT", button)
             answer_all_messages(s)
             s.shot("FORM_RUV_HPT_" + button)
+            if button == "Cmd_Click_tt":
+                # Nothing chosen yet: the upload writer refuses before it asks for the file.
+                s.click("FORM_RUV_HPT", "Cmd_XML_erstellen")
+                answer_all_messages(s)
             back_to_further_page(s)
             answer_all_messages(s)
             s.control("FORM_RUV_HPT", "Cmd_fehlende")
