@@ -42,37 +42,6 @@ UploadRow commonRow(const store::Table& t, int row) {
 
 }  // namespace
 
-std::vector<UploadRow> groupRows(const store::Table& games) {
-    std::vector<UploadRow> rows;
-    rows.reserve(static_cast<std::size_t>(games.recordCount()));
-    for (int row = 0; row < games.recordCount(); ++row) {
-        if (games.isDeleted(row) || games.isTrue(row, "sperr")) continue;
-        UploadRow r = commonRow(games, row);
-        r.vorrunde = games.isTrue(row, "vorrunde");
-        rows.push_back(std::move(r));
-    }
-    return rows;
-}
-
-std::vector<UploadRow> knockOutRows(const store::Table& koExport) {
-    std::vector<UploadRow> rows;
-    rows.reserve(static_cast<std::size_t>(koExport.recordCount()));
-    for (int row = 0; row < koExport.recordCount(); ++row) {
-        if (koExport.isDeleted(row)) continue;
-        UploadRow r = commonRow(koExport, row);
-        r.sperr = false;  // knock-out rows are taken whatever their mark
-        r.knockOut = true;
-        r.internrA2 = fieldOr(koExport, row, "internr_a2");
-        r.internrB2 = fieldOr(koExport, row, "internr_b2");
-        rows.push_back(std::move(r));
-    }
-    return rows;
-}
-
-}  // namespace upload
-
-namespace upload {
-
 std::vector<UploadRow> comparisonRows(const store::Table& comparison) {
     std::vector<UploadRow> rows;
     rows.reserve(static_cast<std::size_t>(comparison.recordCount()));

@@ -37,16 +37,6 @@ struct UploadRow {
     bool played() const { return saetze != 0; }
 };
 
-// The games of one group table whose sperr is false, in table order.
-std::vector<UploadRow> groupRows(const store::Table& games);
-
-// The rows of a knock-out collection in the layout of gnd_ko_exp, in table order.
-std::vector<UploadRow> knockOutRows(const store::Table& koExport);
-
-}  // namespace upload
-
-namespace upload {
-
 // The rows of Ak_Vergleich in stored order; a row whose GrSort is "zzzz" is a knock-out match.
 std::vector<UploadRow> comparisonRows(const store::Table& comparison);
 
