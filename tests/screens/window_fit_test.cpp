@@ -47,6 +47,8 @@
 #include "knockout/discipline_fixture.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
+#include "knockout/top24a/cont_zeitplan.h"
+#include "knockout/top24a/top24a_schedule_bracket.h"
 #include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/age_class_rename_dialog.h"
@@ -302,6 +304,21 @@ TEST_F(Windows, Top48SchedulePanelsFit) {
     for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
         panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
     check(window, "Top48 window with its schedule panels");
+}
+
+TEST_F(Windows, Top24aSchedulePanelsFit) {
+    // Over a window of the draw's size: round 1 with its twelve pairs, and the automatic panel
+    // open beside it.
+    session.closeAll();
+    store::Session tables(tournament.folder());
+    knockout::top24a::Top24aBracket bracket(tables);
+    auto* window = new QWidget;
+    window->resize(1270, 960);
+    auto* panel = new knockout::top24a::Cont_Zeitplan(bracket, window);
+    panel->open();
+    for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
+        panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
+    check(window, "Top24 variant A schedule panels");
 }
 
 TEST_F(Windows, BridgeWindowsFit) {
