@@ -7,6 +7,14 @@
 // blank, so a stored " 5" shows as "T  5" and goes back as " 5".
 namespace knockout {
 
+// One table box and time box with its arrow and caption, as a schedule panel shows it.
+struct SchedulePairView {
+    bool visible = false;
+    QString table;  // "T 99"
+    QString time;   // "99:99"
+    QString caption;
+};
+
 // "T " and two positions; two positions, ":" and two; the fixed "00:" and two positions.
 inline constexpr const char* kTableMask = "T 99";
 inline constexpr const char* kTimeMask = "99:99";

@@ -1,174 +1,48 @@
 #include "knockout/top24a/cont_zeitplan.h"
 
-#include <QContextMenuEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-#include "knockout/common/masked_box.h"
-#include "knockout/common/schedule_boxes.h"
-#include "knockout/common/schedule_widgets.h"
 #include "knockout/top24a/cont_zp_autom.h"
-#include "platform/named_button.h"
-#include "platform/scanner_hold.h"
 
 namespace knockout::top24a {
+namespace {
+
+std::vector<int> pairCounts() {
+    std::vector<int> counts;
+    for (int r = 1; r <= kScheduleRounds; ++r) counts.push_back(pairCount(r));
+    return counts;
+}
+
+}  // namespace
 
 Cont_Zeitplan::Cont_Zeitplan(ScheduleBracket& bracket, QWidget* window)
-    : QFrame(window), state_(bracket) {
-    setObjectName(QStringLiteral("Cont_Zeitplan"));
-    setFrameShape(QFrame::NoFrame);
-    setAutoFillBackground(true);
-    build();
-    automatic_ = new Cont_ZpAutom(state_, window);
-    connect(automatic_, &Cont_ZpAutom::stateChanged, this, &Cont_Zeitplan::refresh);
-    refresh();
-    hide();
-    platform::holdScannerWhileShown(this);
+    : SchedulePanel(pairCounts(), window), state_(bracket) {
+    setAutomatic(new Cont_ZpAutom(state_, window));
 }
 
-QWidget* Cont_Zeitplan::buildButtons() {
-    auto* shape = new QFrame(this);
-    shape->setObjectName(QStringLiteral("Cmd_Shape"));
-    shape->setFrameShape(QFrame::Box);
-    auto* group = new QWidget(shape);
-    group->setObjectName(QStringLiteral("Cmd_Group"));
-    auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(4, 4, 4, 4);
-    const QString roundTip = QStringLiteral("Änderungen Zeitplan für noch ausstehende Spiele.");
-    for (int r = 1; r <= kScheduleRounds; ++r) {
-        const QByteArray name = QStringLiteral("Cmd_Runde%1").arg(r).toLatin1();
-        QPushButton* b = platform::namedButton(group, name.constData(), roundCaption(r), roundTip,
-                                               platform::AutoDefault::Off);
-        connect(b, &QPushButton::clicked, this, [this, r] { pressRound(r); });
-        roundButtons_[r - 1] = b;
-        row->addWidget(b);
-    }
-    QPushButton* back =
-        platform::namedButton(group, "Cmd_Beenden", QStringLiteral("Zurück zum Hauptmenü"), {},
-                              platform::AutoDefault::Off);
-    QPushButton* save = platform::namedButton(
-        group, "Cmd_Save", QStringLiteral("Speichern"),
-        QStringLiteral("Speichern der Zeitplan-Änderungen.  (Anzeige Zeitplan im Ausdruck "
-                       "KO-Felder)."),
-        platform::AutoDefault::Off);
-    QPushButton* automatic = platform::namedButton(
-        group, "Cmd_Automatik", QStringLiteral("Zeitplan-Automatik"),
-        QStringLiteral("Automatisches eintragen des Zeitplans."), platform::AutoDefault::Off);
-    for (QPushButton* b : {back, save, automatic}) row->addWidget(b);
-    connect(back, &QPushButton::clicked, this, &Cont_Zeitplan::back);
-    connect(save, &QPushButton::clicked, this, &Cont_Zeitplan::save);
-    connect(automatic, &QPushButton::clicked, this, [this] {
-        // Beside the boxes where the window has room, else at its right edge.
-        QWidget* window = parentWidget();
-        automatic_->adjustSize();
-        const int right = window->width() - automatic_->width() - 8;
-        automatic_->move(std::max(0, std::min(x() + 560, right)), y() + 60);
-        automatic_->open();
-    });
-    auto* shapeLayout = new QVBoxLayout(shape);
-    shapeLayout->setContentsMargins(2, 2, 2, 2);
-    shapeLayout->addWidget(group);
-    return shape;
+Cont_ZpAutom* Cont_Zeitplan::automatic() const {
+    return static_cast<Cont_ZpAutom*>(automaticPanel());
 }
 
-void Cont_Zeitplan::build() {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(6, 6, 6, 6);
-    outer->addWidget(buildButtons(), 0, Qt::AlignLeft);
-    // Pair k of every round shares row k: only one round is shown at a time.
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
-    for (int r = 1; r <= kScheduleRounds; ++r) {
-        for (int k = 1; k <= pairCount(r); ++k) {
-            PairWidgets& p = pairs_[r - 1][k - 1];
-            p.caption = new QLabel(this);
-            p.caption->setObjectName(boxMember('M', r, k));
-            p.caption->setMinimumWidth(240);
-            p.arrow = new QLabel(QStringLiteral("<"), this);
-            p.arrow->setObjectName(boxMember('L', r, k));
-            p.table = new MaskedBox(QLatin1String(kTableMask), this);
-            p.table->setObjectName(boxMember('T', r, k));
-            p.table->setFixedWidth(p.table->fontMetrics().horizontalAdvance(u'T') * 4 + 24);
-            p.time = new MaskedBox(QLatin1String(kTimeMask), this);
-            p.time->setObjectName(boxMember('Z', r, k));
-            p.time->setFixedWidth(p.time->fontMetrics().horizontalAdvance(u'0') * 5 + 24);
-            connect(p.table, &MaskedBox::edited, this,
-                    [this, r, k](const QString& t) { state_.typeTable(r, k, t); });
-            connect(p.time, &MaskedBox::edited, this,
-                    [this, r, k](const QString& t) { state_.typeTime(r, k, t); });
-            grid->addWidget(p.caption, k - 1, 0);
-            grid->addWidget(p.arrow, k - 1, 1);
-            grid->addWidget(p.table, k - 1, 2);
-            grid->addWidget(p.time, k - 1, 3);
-        }
-    }
-    // Room for the twelve pairs whichever round is shown, so that the panel keeps its size.
-    const int rowHeight = pairs_[0][0].table->sizeHint().height();
-    for (int k = 0; k < kMostPairs; ++k) grid->setRowMinimumHeight(k, rowHeight);
-    grid->setColumnStretch(4, 1);
-    outer->addLayout(grid);
-    outer->addStretch(1);
+void Cont_Zeitplan::typed(int round, int k, bool table, const QString& text) {
+    if (table)
+        state_.typeTable(round, k, text);
+    else
+        state_.typeTime(round, k, text);
 }
 
-void Cont_Zeitplan::refresh() {
-    const QColor c = scheduleColour(state_.women());
-    for (int r = 1; r <= kScheduleRounds; ++r) {
-        roundButtons_[r - 1]->setStyleSheet(state_.highlightedRound() == r
-                                                ? QStringLiteral("color: rgb(255, 0, 255);")
-                                                : QStringLiteral("color: black;"));
-        for (int k = 1; k <= pairCount(r); ++k) {
-            const SchedulePair& b = state_.pair(r, k);
-            PairWidgets& p = pairs_[r - 1][k - 1];
-            p.table->setValue(b.table);
-            p.time->setValue(b.time);
-            p.caption->setText(b.caption);
-            const std::array<QWidget*, 4> all{p.caption, p.arrow, p.table, p.time};
-            for (QWidget* w : all) {
-                if (w != p.caption) colourBox(w, c);
-                w->setVisible(b.visible);
-            }
-        }
-    }
+SchedulePairView Cont_Zeitplan::pairView(int round, int k) const {
+    return state_.pair(round, k);
 }
 
-void Cont_Zeitplan::open() {
-    open_ = true;
-    if (!testAttribute(Qt::WA_Resized)) adjustSize();
-    show();
-    raise();
+std::optional<platform::Message> Cont_Zeitplan::roundQuestion() const {
+    return state_.roundQuestion();
 }
 
-bool Cont_Zeitplan::settle(const std::optional<platform::Message>& q) {
-    if (!q || platform::messages().present(*q) != platform::Answer::Yes) return true;
-    const bool done = platform::show(state_.save());
-    refresh();
-    return done;
-}
-
-void Cont_Zeitplan::pressRound(int round) {
-    if (!settle(state_.roundQuestion())) return;
-    state_.showRound(round);
-    refresh();
-}
-
-void Cont_Zeitplan::save() {
-    platform::show(state_.save());
-    refresh();
-}
-
-void Cont_Zeitplan::back() {
-    if (!settle(state_.closeQuestion())) return;
-    open_ = false;
-    hide();
-    emit closed();
+std::optional<platform::Message> Cont_Zeitplan::closeQuestion() const {
+    return state_.closeQuestion();
 }
 
 bool Cont_Zeitplan::leaveSex() {
-    if (!open_) return true;
+    if (!isOpen()) return true;
     return settle(state_.sexSwitchQuestion());
 }
 
@@ -176,14 +50,7 @@ void Cont_Zeitplan::enterSex(bool women) {
     state_.reset();
     state_.setWomen(women);
     refresh();
-    if (open_ && state_.shownRound() != 0) pressRound(state_.shownRound());
-}
-
-void Cont_Zeitplan::contextMenuEvent(QContextMenuEvent* e) {
-    e->accept();
-    platform::messages().timed(QStringLiteral("Zeitplan Menü aktiv !\n\nRechts-Click erst wieder "
-                                              "aktiv wenn Zeitplan geschlossen !"),
-                               1800);
+    if (isOpen() && state_.shownRound() != 0) pressRound(state_.shownRound());
 }
 
 }  // namespace knockout::top24a

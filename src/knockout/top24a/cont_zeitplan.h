@@ -1,36 +1,22 @@
 #pragma once
 
-#include <QFrame>
-#include <array>
-
+#include "knockout/common/schedule_panel.h"
 #include "knockout/top24a/top24a_schedule_state.h"
-
-class QLabel;
-class QPushButton;
-
-namespace knockout {
-class MaskedBox;
-}
 
 namespace knockout::top24a {
 
 class Cont_ZpAutom;
 
-// The schedule panel of the variant A window: a table and a time for every pending match of
-// the shown sex, one round at a time. It lies over the draw in place of the command bar; the
-// automatic panel opens beside it. While either is open the scanner is held.
-class Cont_Zeitplan : public QFrame {
+// The schedule panel of the variant A window: the four rounds of the shown sex.
+class Cont_Zeitplan : public SchedulePanel {
     Q_OBJECT
   public:
     // Both panels become children of the window; they start hidden.
     Cont_Zeitplan(ScheduleBracket& bracket, QWidget* window);
 
     ScheduleState& state() { return state_; }
-    Cont_ZpAutom* automatic() const { return automatic_; }
-    bool isOpen() const { return open_; }
+    Cont_ZpAutom* automatic() const;
 
-    // "Zeitplan": shows the panel as it was left.
-    void open();
     // The window is about to show the other sex. While the panel is open with unsaved typing in
     // the shown round it asks whether to store it for the sex shown so far. False when that
     // store was refused: the window stays on its sex.
@@ -39,35 +25,18 @@ class Cont_Zeitplan : public QFrame {
     // presses that round's button again.
     void enterSex(bool women);
 
-  signals:
-    // "Zurück zum Hauptmenü": the window shows its command bar again.
-    void closed();
-
   protected:
-    void contextMenuEvent(QContextMenuEvent* e) override;
+    void typed(int round, int k, bool table, const QString& text) override;
+    SchedulePairView pairView(int round, int k) const override;
+    bool women() const override { return state_.women(); }
+    int highlightedRound() const override { return state_.highlightedRound(); }
+    std::optional<platform::Message> roundQuestion() const override;
+    std::optional<platform::Message> closeQuestion() const override;
+    void showRound(int round) override { state_.showRound(round); }
+    platform::Outcome saveShown() override { return state_.save(); }
 
   private:
-    struct PairWidgets {
-        QLabel* caption = nullptr;
-        QLabel* arrow = nullptr;
-        MaskedBox* table = nullptr;
-        MaskedBox* time = nullptr;
-    };
-
-    void build();
-    QWidget* buildButtons();
-    // Asks q and stores on Yes; false when the store was refused.
-    bool settle(const std::optional<platform::Message>& q);
-    void pressRound(int round);
-    void save();
-    void back();
-    void refresh();
-
     ScheduleState state_;
-    bool open_ = false;
-    std::array<QPushButton*, kScheduleRounds> roundButtons_{};
-    std::array<std::array<PairWidgets, kMostPairs>, kScheduleRounds> pairs_{};
-    Cont_ZpAutom* automatic_ = nullptr;
 };
 
 }  // namespace knockout::top24a

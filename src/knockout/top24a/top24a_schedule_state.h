@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "knockout/common/plan_bracket.h"
+#include "knockout/common/schedule_boxes.h"
 #include "knockout/top24a/top24a_schedule.h"
 #include "platform/outcome.h"
 
@@ -15,13 +16,7 @@ namespace knockout::top24a {
 
 inline constexpr int kMostPairs = 12;
 
-// One table box and time box with its arrow, as the panel shows it.
-struct SchedulePair {
-    bool visible = false;
-    QString table;  // "T 99"
-    QString time;   // "99:99"
-    QString caption;
-};
+using SchedulePair = SchedulePairView;
 
 int pairCount(int round);
 QString roundCaption(int round);  // "Runde 1" ... "Runde 4"
