@@ -48,7 +48,7 @@
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
 #include "knockout/top24a/cont_zeitplan.h"
-#include "knockout/top24a/top24a_schedule_bracket.h"
+#include "knockout/top24a/form_top24a.h"
 #include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/age_class_rename_dialog.h"
@@ -292,6 +292,21 @@ TEST_F(Windows, Top48WindowFits) {
     }
 }
 
+TEST_F(Windows, Top24aWindowFits) {
+    session.closeAll();
+    listGroupJ15();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    for (const bool panels : {false, true}) {
+        auto* window = new knockout::top24a::Form_Top24a(tournament.folder(), &prompts);
+        // The group panel and the info panel open over the draw.
+        if (panels) {
+            window->findChild<QWidget*>(QStringLiteral("Cont1_m"))->show();
+            window->findChild<QWidget*>(QStringLiteral("Cont_Info1"))->show();
+        }
+        check(window, panels ? "Top24 A window with its panels" : "Top24 A window");
+    }
+}
+
 TEST_F(Windows, Top48SchedulePanelsFit) {
     // Over the draw of the Top48 window: round 1 with its twelve pairs, and the automatic panel
     // open below it.
@@ -307,18 +322,16 @@ TEST_F(Windows, Top48SchedulePanelsFit) {
 }
 
 TEST_F(Windows, Top24aSchedulePanelsFit) {
-    // Over a window of the draw's size: round 1 with its twelve pairs, and the automatic panel
-    // open beside it.
+    // Over the draw of the Top24 A window: round 1 with its twelve pairs, and the automatic
+    // panel open below it.
     session.closeAll();
-    store::Session tables(tournament.folder());
-    knockout::top24a::Top24aBracket bracket(tables);
-    auto* window = new QWidget;
-    window->resize(1270, 960);
-    auto* panel = new knockout::top24a::Cont_Zeitplan(bracket, window);
-    panel->open();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    auto* window = new knockout::top24a::Form_Top24a(tournament.folder(), &prompts);
+    window->findChild<QPushButton*>(QStringLiteral("Cmd_Zeitplan"))->click();
+    auto* panel = window->schedulePanel();
     for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
         panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
-    check(window, "Top24 variant A schedule panels");
+    check(window, "Top24 A window with its schedule panels");
 }
 
 TEST_F(Windows, BridgeWindowsFit) {

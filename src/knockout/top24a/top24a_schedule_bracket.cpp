@@ -30,11 +30,11 @@ DrawForPlan Top24aBracket::ensure() {
     if (store::Table* t = open()) return {t, {}};
     try {
         const QString alias = store::Session::aliasOf(tableName());
-        if (!session_.isOpen(alias)) {
+        if (build_) {
+            if (!build_()) return {};
+        } else if (!session_.isOpen(alias)) {
             if (session_.folder().tableExists(tableName())) {
                 session_.open(tableName());
-            } else if (build_) {
-                if (!build_()) return {};
             } else {
                 engine::buildTop24aTable(session_.folder().tablePath(tableName())).save();
                 session_.open(tableName());

@@ -11,12 +11,11 @@ namespace knockout::top24a {
 
 class Top24aBracket : public ScheduleBracket {
   public:
-    // build: the window's construction of a new draw with its companion tables, run only when
-    // the file is missing; true when a draw is open afterwards. Without it the bare bracket
-    // table is built.
+    // build: the window's way to a whole draw (opening the one on disk, or making one with its
+    // companion tables and its questions); true when a draw is open afterwards. Without it a
+    // table on disk is opened, never replaced, and a missing one is built bare.
     explicit Top24aBracket(store::Session& session, std::function<bool()> build = {});
     store::Table* open() override;
-    // A table on disk is opened, never replaced: one that holds no whole draw is refused.
     DrawForPlan ensure() override;
 
   private:

@@ -13,9 +13,10 @@ QString nameOf(engine::SlotName s) {
 
 }  // namespace
 
-DrawArea::DrawArea(QWidget* parent) : QWidget(parent) {
+DrawArea::DrawArea(QWidget* parent) : DrawArea(top48Board(), parent) {}
+
+DrawArea::DrawArea(const DrawBoard& b, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Zeichenflaeche"));
-    const DrawBoard& b = top48Board();
     setFixedSize(b.canvas);
     setAutoFillBackground(true);
     QPalette pal = palette();

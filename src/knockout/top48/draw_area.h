@@ -21,6 +21,8 @@ class DrawArea : public QWidget {
     Q_OBJECT
   public:
     explicit DrawArea(QWidget* parent = nullptr);
+    // The canvas of another system's board; the board outlives the area.
+    explicit DrawArea(const DrawBoard& board, QWidget* parent = nullptr);
 
     void setCaptions(const std::vector<Caption>& captions);
     // schi_m_entfernen and the emptied result labels: the first steps of every repaint.
