@@ -230,36 +230,38 @@ TOP_PAGE_BUTTONS = (("Cmd_T16_484", True, "J15C"), ("Cmd_T24", False, "J15E"),
                     ("Cmd_T24_gesamt", False, "J15E"), ("Cmd_T12_66", True, "J15C"))
 
 
-def top48_schedule(s):
-    """The Top48 window's schedule: "Zeitplan" shows its panel in place of the command bar; the
+def schedule_tour(form):
+    """The schedule of a TOP window: "Zeitplan" shows its panel in place of the command bar; the
     automatic panel plans every match (building the draw), then a table and a time typed into
     round 1 are stored by "Speichern"."""
-    s.click("Form_Top48", "Cmd_Zeitplan")
-    s.control("Form_Top48", "Cont_Zeitplan", enabled=False)
-    s.click("Form_Top48", "Cmd_Automatik")
-    s.click("Form_Top48", "TStart")
-    s.type("0900")
-    s.click("Form_Top48", "Spieldauer")
-    s.type("20")
-    s.shot("Form_Top48_ZpAutom")
-    s.click("Form_Top48", "Cmd_Zeitplan")  # "Zeitplan eintragen": the command bar is hidden
-    answer_all_messages(s)
-    s.click("Form_Top48", "Cmd_Runde1")
-    s.click("Form_Top48", "T1x1")
-    s.type("05")
-    s.click("Form_Top48", "Z1x1")
-    s.type("0930")
-    s.shot("Form_Top48_Zeitplan")
-    s.click("Form_Top48", "Cmd_Save")
-    answer_all_messages(s)
-    s.click("Form_Top48", "Cmd_Beenden")  # "Zurück zum Hauptmenü"
-    s.control("Form_Top48", "Cmd_Hpt_Group", enabled=False)
-    s.click("Form_Top48", "Cmd_Beenden")  # the command bar's "BEENDEN"
+    def tour(s):
+        s.click(form, "Cmd_Zeitplan")
+        s.control(form, "Cont_Zeitplan", enabled=False)
+        s.click(form, "Cmd_Automatik")
+        s.click(form, "TStart")
+        s.type("0900")
+        s.click(form, "Spieldauer")
+        s.type("20")
+        s.shot(form + "_ZpAutom")
+        s.click(form, "Cmd_Zeitplan")  # "Zeitplan eintragen": the command bar is hidden
+        answer_all_messages(s)
+        s.click(form, "Cmd_Runde1")
+        s.click(form, "T1x1")
+        s.type("05")
+        s.click(form, "Z1x1")
+        s.type("0930")
+        s.shot(form + "_Zeitplan")
+        s.click(form, "Cmd_Save")
+        answer_all_messages(s)
+        s.click(form, "Cmd_Beenden")  # "Zurück zum Hauptmenü"
+        s.control(form, "Cmd_Hpt_Group", enabled=False)
+        s.click(form, "Cmd_Beenden")  # the command bar's "BEENDEN"
+    return tour
 
 
 def top24a_window(s):
     """The Top24 variant A window: the women's draws by their picture and back, the group panel
-    shown and hidden, the info panel shown and hidden."""
+    shown and hidden, the info panel shown and hidden; then its schedule."""
     s.click("Form_Top24a", "Shape_fem")
     s.shot("Form_Top24a_weiblich")
     s.click("Form_Top24a", "Shape_man")
@@ -269,7 +271,6 @@ def top24a_window(s):
     s.click("Form_Top24a", "Command1")  # "Aus- blenden"
     s.click("Form_Top24a", "Cmd_Info")
     s.click("Form_Top24a", "Cmd_Info_Aus")
-    s.click("Form_Top24a", "Cmd_Beenden")
 
 
 # What a window's visit does before it is left; by default it is left at once.
@@ -283,7 +284,12 @@ def haupt_trost_tour(s):
     s.click("Form_Haupt_Trost", "Cmd_Beenden")
 
 
-KNOCKOUT_TOURS = {"Form_Top48": top48_schedule, "Form_Top24a": top24a_window,
+def top24a_tour(s):
+    top24a_window(s)
+    schedule_tour("Form_Top24a")(s)
+
+
+KNOCKOUT_TOURS = {"Form_Top48": schedule_tour("Form_Top48"), "Form_Top24a": top24a_tour,
                   "Form_Haupt_Trost": haupt_trost_tour}
 
 

@@ -47,6 +47,7 @@
 #include "knockout/discipline_fixture.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
+#include "knockout/top24a/cont_zeitplan.h"
 #include "knockout/top24a/form_top24a.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/top48/cont_zeitplan.h"
@@ -330,6 +331,19 @@ TEST_F(Windows, Top48SchedulePanelsFit) {
     for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
         panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
     check(window, "Top48 window with its schedule panels");
+}
+
+TEST_F(Windows, Top24aSchedulePanelsFit) {
+    // Over the draw of the Top24 A window: round 1 with its twelve pairs, and the automatic
+    // panel open below it.
+    session.closeAll();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    auto* window = new knockout::top24a::Form_Top24a(tournament.folder(), &prompts);
+    window->findChild<QPushButton*>(QStringLiteral("Cmd_Zeitplan"))->click();
+    auto* panel = window->schedulePanel();
+    for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
+        panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
+    check(window, "Top24 A window with its schedule panels");
 }
 
 TEST_F(Windows, BridgeWindowsFit) {

@@ -17,8 +17,10 @@
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top24a_layout.h"
+#include "knockout/top24a/cont_zeitplan.h"
 #include "knockout/top24a/top24a_board.h"
 #include "knockout/top24a/top24a_commands.h"
+#include "knockout/top24a/top24a_schedule_bracket.h"
 #include "knockout/top24a/top24a_tables.h"
 #include "knockout/top48/click_area.h"
 #include "knockout/top48/command_bar.h"
@@ -202,6 +204,9 @@ void Form_Top24a::buildControls() {
     };
     commands_ = new top48::CommandBar(actions, this, top24aCommandDefs());
     column->addWidget(commands_);
+    scheduleBracket_ = std::make_unique<Top24aBracket>(session_, [this] { return ensureDraw(); });
+    schedule_ = new Cont_Zeitplan(*scheduleBracket_, this);
+    connect(schedule_, &Cont_Zeitplan::closed, commands_, &QWidget::show);
 
     groups_ = new top48::GroupPanel(this, 4, QStringLiteral("A-D   6er  Gruppen"));
     groups_->setGroups(followup::aWahl().empty() ? followup::buildAWahl(work_) : followup::aWahl());
@@ -281,12 +286,19 @@ void Form_Top24a::colourForSex() {
 // The sex on show: the sex switch, then the view switch.
 
 void Form_Top24a::chooseSex(Sex sex) {
+    // Unsaved typing of the schedule panel is stored for the sex it was typed for, or dropped;
+    // a store that was refused keeps that sex on show.
+    if (sex != sex_ && !schedule_->leaveSex()) {
+        (sex_ == Sex::Men ? men_ : women_)->setChecked(true);
+        return;
+    }
     sex_ = sex;
     (sex == Sex::Men ? men_ : women_)->setChecked(true);
     colourForSex();
     groups_->reset(sex == Sex::Women);
     feld_anzeigen();
-    endPause();
+    schedule_->enterSex(sex == Sex::Women);
+    if (!schedule_->isOpen()) endPause();
 }
 
 void Form_Top24a::selectPartition(const TablePartition& p) {

@@ -8,6 +8,7 @@
 #include "knockout/common/knockout_window.h"
 #include "knockout/common/player_picker_host.h"
 #include "knockout/engine/engine.h"
+#include "knockout/output/top_output.h"
 #include "knockout/top48/part_captions.h"
 #include "platform/path_map.h"
 #include "store/session.h"
@@ -27,6 +28,9 @@ class GroupPanel;
 }  // namespace knockout::top48
 
 namespace knockout::top24a {
+
+class Cont_Zeitplan;
+class Top24aBracket;
 
 using top48::Sex;
 
@@ -55,6 +59,9 @@ class Form_Top24a : public QWidget, public KnockoutWindow, public PlayerPickerHo
     bool Top48Spi_geaendert() const { return spiChanged_; }
     top48::DrawArea* drawArea() const { return area_; }
     top48::GroupPanel* groupPanel() const { return groups_; }
+    Cont_Zeitplan* schedulePanel() const { return schedule_; }
+    // The save dialog of the HTML button; the file dialog when none is set.
+    void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
 
     // The sex switch as the operator uses it, and the repaint of the sex on show.
     void chooseSex(Sex sex);
@@ -141,6 +148,8 @@ class Form_Top24a : public QWidget, public KnockoutWindow, public PlayerPickerHo
     void cmdBeenden();
     // The buttons whose programs come with the outputs, the scanner's decoder and the schedule;
     // one line each.
+    output::TopOutputTables outputTables();
+    QString sexKey() const;  // "H" or "D"
     void cmdSchiriZettel();
     void cmdDrucken();
     void cmdHtml();
@@ -177,6 +186,8 @@ class Form_Top24a : public QWidget, public KnockoutWindow, public PlayerPickerHo
     QScrollArea* scroll_ = nullptr;
     top48::GroupPanel* groups_ = nullptr;
     top48::CommandBar* commands_ = nullptr;
+    std::unique_ptr<Top24aBracket> scheduleBracket_;
+    Cont_Zeitplan* schedule_ = nullptr;  // over the draw in place of the command bar
     QFrame* info_ = nullptr;
     QFrame* sexOptions_ = nullptr;
     QRadioButton* men_ = nullptr;
@@ -187,6 +198,7 @@ class Form_Top24a : public QWidget, public KnockoutWindow, public PlayerPickerHo
     QFrame* callDisplay_ = nullptr;
     QTimer* timer_ = nullptr;
     QPushButton* dummy_ = nullptr;
+    output::HtmlSaveChooser htmlChooser_;
 };
 
 }  // namespace knockout::top24a

@@ -1,14 +1,17 @@
 // The command bar of the Top24 variant A window.
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 
 #include "knockout/common/popup_choice.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top24a_layout.h"
+#include "knockout/top24a/cont_zeitplan.h"
 #include "knockout/top24a/form_top24a.h"
 #include "knockout/top24a/top24a_board.h"
 #include "knockout/top24a/top24a_commands.h"
+#include "knockout/top24a/top24a_output.h"
 #include "knockout/top24a/top24a_tables.h"
 #include "knockout/top48/command_bar.h"
 #include "knockout/top48/draw_area.h"
@@ -18,7 +21,6 @@
 #include "knockout/top48/places_list.h"
 #include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
-#include "platform/not_available.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
 #include "platform/report_table_rows.h"
@@ -32,52 +34,82 @@ namespace {
 
 constexpr int kPlaces = 24;
 
-QString captionOf(const char* member) {
-    for (const top48::CommandDef& d : top24aCommandDefs())
-        if (QLatin1String(d.member) == QLatin1String(member)) return QString::fromUtf8(d.caption);
-    return QString::fromLatin1(member);
-}
-
 QString sexWord(Sex sex) {
     return sex == Sex::Men ? QStringLiteral("männlich") : QStringLiteral("weiblich");
 }
 
 }  // namespace
 
-// The outputs (umpire sheets, printed draws, the HTML page, the spreadsheet) and the schedule
-// come with their own programs; until then each button says so.
+// The outputs: umpire sheets, printed draws, the HTML page and the spreadsheet of the sex on
+// show. The scanner waits while they preview, ask and write; the marks of printed sheets show on
+// the repaint.
+
+output::TopOutputTables Form_Top24a::outputTables() {
+    return {work_, bracket(), players()};
+}
+
+QString Form_Top24a::sexKey() const {
+    return sex_ == Sex::Men ? QStringLiteral("H") : QStringLiteral("D");
+}
 
 void Form_Top24a::cmdSchiriZettel() {
     info_->hide();
-    platform::tellNotAvailable(captionOf("Cmd_Schiri_Zettel"));
+    if (!bracket()) return;
+    barCode8Pause_ = true;
+    top24aBatchSheets(outputTables(), sexKey(), barCode24Aktiv_);
+    feld_anzeigen();
+    endPause();
 }
 
 void Form_Top24a::cmdDrucken() {
     info_->hide();
-    platform::tellNotAvailable(captionOf("Cmd_Drucken"));
+    if (!bracket()) return;
+    barCode8Pause_ = true;
+    ko24a_Drucken(outputTables(), sexKey());
+    endPause();
 }
 
 void Form_Top24a::cmdHtml() {
     info_->hide();
-    platform::tellNotAvailable(captionOf("Cmd_Htlm"));
+    if (!bracket()) return;
+    barCode8Pause_ = true;
+    top24aHtmlCommand(outputTables(), ko_80_teil(),
+                      htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog());
+    feld_anzeigen();
+    endPause();
 }
 
 void Form_Top24a::cmdExcel() {
     info_->hide();
-    platform::tellNotAvailable(captionOf("Cmd_Excel"));
+    if (!bracket()) return;
+    barCode8Pause_ = true;
+    timer_->stop();
+    top24aExcelCommand(outputTables(), sexKey());
+    feld_anzeigen();
+    endPause();
 }
 
 void Form_Top24a::cmdZeitplan() {
     info_->hide();
-    platform::tellNotAvailable(captionOf("Cmd_Zeitplan"));
+    commands_->hide();
+    schedule_->move(scroll_->geometry().topLeft());
+    schedule_->open();
 }
 
-void Form_Top24a::schiriEinzel(const QString&) {
-    platform::tellNotAvailable(QStringLiteral("Schieri-Zettel"));
+void Form_Top24a::schiriEinzel(const QString& slot) {
+    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
+    if (!s || !bracket()) return;
+    barCode8Pause_ = true;
+    top24aSingleSheet(outputTables(), sexKey(), *s, barCode24Aktiv_);
+    feld_anzeigen();
+    endPause();
 }
 
-void Form_Top24a::markierungEntfernen(const QString&) {
-    platform::tellNotAvailable(QStringLiteral("Schieri-Zettel"));
+void Form_Top24a::markierungEntfernen(const QString& slot) {
+    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
+    if (!s || !bracket()) return;
+    top24aRemoveMark(outputTables(), sexKey(), *s);
+    feld_anzeigen();
 }
 
 // The window's own commands.

@@ -10,8 +10,9 @@
 #include <QVBoxLayout>
 
 #include "knockout/top24a/form_top24a.h"
+#include "knockout/top24a/top24a_scan.h"
 #include "knockout/top48/click_area.h"
-#include "platform/not_available.h"
+#include "platform/messages.h"
 #include "platform/program_flags.h"
 
 namespace knockout::top24a {
@@ -110,11 +111,42 @@ void Form_Top24a::scannerBoxLeft() {
     decode(read);
 }
 
-// barcode_aw1 comes with the umpire sheets' codes.
-void Form_Top24a::decode(const QString&) {
+// barcode_aw1: what the sheet's code asks, on the sex it names.
+void Form_Top24a::decode(const QString& code) {
+    const Top24aScan s = decideTop24aScan(code, bracket(), occupancy());
     barCodeValue_.clear();
-    platform::tellNotAvailable(QStringLiteral("Bar-Code Eingabe"));
-    armTimer(150);
+    if (s.action == Top24aScan::Action::Refuse)
+        platform::messages().present(output::scanMessage(s.notice));
+    if (s.action == Top24aScan::Action::None || s.action == Top24aScan::Action::Refuse) {
+        armTimer(s.restartMs);
+        return;
+    }
+    const Sex sex = s.partKey == u"D" ? Sex::Women : Sex::Men;
+    if (sex != sex_) chooseSex(sex);
+    const QString slot = QString::fromStdString(s.slot.padded()).trimmed();
+    switch (s.action) {
+        case Top24aScan::Action::ResultEntry:
+            rc_gewinner(slot);
+            break;
+        case Top24aScan::Action::Call:
+            if (const auto e = engine()) {
+                if (const auto m = matchAt(*e, slot)) {
+                    // The two names stay in view while the table is chosen at the fixed place.
+                    callDisplay_->findChild<QLabel*>(QStringLiteral("Label1"))->setText(s.nameA);
+                    callDisplay_->findChild<QLabel*>(QStringLiteral("Label2"))->setText(s.nameB);
+                    callDisplay_->show();
+                    apply(e->call(*m, engine::CallMode::Hand, engine::PopupPlace{true, 6, 118}));
+                    callDisplay_->hide();
+                }
+            }
+            break;
+        case Top24aScan::Action::ChangeWinner:
+            rc_gew_wechsel(slot);
+            break;
+        default:
+            break;
+    }
+    armTimer(s.restartMs);
 }
 
 void Form_Top24a::barcode_aktivieren() {

@@ -40,6 +40,14 @@ qreal bracketBottom(const engine::DrawDef& d, const BracketPlace& at);
 // The title line of every draw page: "TOP 48", the sex and the places.
 void drawTitle(Band& band, qreal width);
 
+// The pages the TOP systems share, drawn from the system's draws: the first main draw of eight
+// above the second of sixteen, with the two-player draws of places 3/4, 7/8 and 11/12 under
+// them; those two-player draws in a row from the given height; the placement draws, the three
+// four-player ones on the left and the six two-player ones on the right.
+Layout topEightSixteenPage(const QString& name, const engine::SystemLayout& system);
+void drawPairDrawsRow(Band& band, const engine::SystemLayout& system, qreal top);
+Layout topPlacementPage(const QString& name, const engine::SystemLayout& system);
+
 Layout top48_8_16er();
 Layout top48_32er();
 Layout top48_4_2er();
