@@ -21,6 +21,11 @@ class DrawArea : public QWidget {
     Q_OBJECT
   public:
     explicit DrawArea(QWidget* parent = nullptr);
+    // The canvas of another system's board; the board outlives the area.
+    explicit DrawArea(const DrawBoard& board, QWidget* parent = nullptr);
+    // The canvas of another window's board; seedNames are its seed captions in the order of the
+    // tooltips a paint carries.
+    DrawArea(const DrawBoard& board, std::vector<QString> seedNames, QWidget* parent = nullptr);
 
     void setCaptions(const std::vector<Caption>& captions);
     // schi_m_entfernen and the emptied result labels: the first steps of every repaint.
@@ -28,6 +33,8 @@ class DrawArea : public QWidget {
     void paint(const PartPaint& paint);
     // While no bracket table file exists no result label can be reached.
     void setResultsReachable(bool reachable);
+    // Every result label, in its container or on the canvas, shown or hidden.
+    void setAllResultsVisible(bool visible);
 
     SlotLabel* slotLabel(const QString& name) const { return slots_.value(name); }
     ResultLabel* resultLabel(const QString& winnerSlot) const { return results_.value(winnerSlot); }
@@ -40,6 +47,7 @@ class DrawArea : public QWidget {
     void resultDoubleClicked(const QString& winnerSlot);
 
   private:
+    std::vector<QString> seedNames_;
     QHash<QString, SlotLabel*> slots_;
     QHash<QString, ResultLabel*> results_;  // by winner slot name
     QHash<QString, ConnectorLine*> lines_;
