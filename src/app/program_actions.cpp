@@ -9,6 +9,7 @@
 #include "federation/rating_list.h"
 #include "followup/knockout_openers.h"
 #include "groupstage/info_form.h"
+#include "groupstage/upload_writer_hook.h"
 #include "knockout/common/score_help.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/top24a/form_top24a.h"
@@ -19,6 +20,7 @@
 #include "platform/outcome.h"
 #include "shell/click_tt_actions.h"
 #include "shell/occupancy_rebuild.h"
+#include "upload/upload_writer.h"
 
 namespace shell {
 namespace {
@@ -57,6 +59,8 @@ void wireProgramActions() {
     setClickTtActions(federationActions());
     // The structure check of every start and restore fills the occupancy from the knock-outs.
     setOccupancyRebuild(knockout::engine::rebuildHptTroOccupancy);
+    // The group-stage screen's upload page writes the results service's file.
+    groupstage::setGroupUploadWriter(upload::runGroupUpload);
     // The knock-out score dialog explains its mouse entry with the group-stage help window.
     knockout::setScoreHelp([](QWidget* dialog) {
         groupstage::InfoForm help(dialog);

@@ -257,13 +257,30 @@ def top48_schedule(s):
     s.click("Form_Top48", "Cmd_Beenden")  # the command bar's "BEENDEN"
 
 
+def top24a_window(s):
+    """The Top24 variant A window: the women's draws by their picture and back, the group panel
+    shown and hidden, the info panel shown and hidden."""
+    s.click("Form_Top24a", "Shape_fem")
+    s.shot("Form_Top24a_weiblich")
+    s.click("Form_Top24a", "Shape_man")
+    s.click("Form_Top24a", "Cmd_Gruppen")
+    s.control("Form_Top24a", "Cont1_m", enabled=False)
+    s.shot("Form_Top24a_Gruppen")
+    s.click("Form_Top24a", "Command1")  # "Aus- blenden"
+    s.click("Form_Top24a", "Cmd_Info")
+    s.click("Form_Top24a", "Cmd_Info_Aus")
+    s.click("Form_Top24a", "Cmd_Beenden")
+
+
 # What a window's visit does before it is left; by default it is left at once.
 def haupt_trost_tour(s):
-    """The sixteen-player window: both halves, the info panel and the settings; the scanner
-    switched on (its box shows) and off; the schedule and the sheets, which without a discipline
-    only tell so; then BEENDEN."""
-    for control in ("Shape_fem", "Shape_man", "Cmd_Info", "Cmd_Info_Aus", "Cmd_Config", "Cmd_OK"):
+    """The sixteen-player window: its two halves, the help and the settings panel, the group
+    menu bar; the scanner switched on (its box shows) and off; the schedule and the sheets, which
+    without a discipline only tell so; then "BEENDEN"."""
+    for control in ("Shape_fem", "Shape_man", "Cmd_Info", "Cmd_Info_Aus", "Cmd_Config", "Cmd_OK",
+                    "Cmd_Gruppen", "Cmd_Ausblenden"):
         s.click("Form_Haupt_Trost", control)
+    s.shot("Form_Haupt_Trost_Tour")
     s.click("Form_Haupt_Trost", "Cmd_BarCode")
     s.control("Form_Haupt_Trost", "Txt_BarCode", enabled=False)
     s.click("Form_Haupt_Trost", "Cmd_BarCode")
@@ -273,7 +290,8 @@ def haupt_trost_tour(s):
     s.click("Form_Haupt_Trost", "Cmd_Beenden")
 
 
-KNOCKOUT_TOURS = {"Form_Top48": top48_schedule, "Form_Haupt_Trost": haupt_trost_tour}
+KNOCKOUT_TOURS = {"Form_Top48": top48_schedule, "Form_Top24a": top24a_window,
+                  "Form_Haupt_Trost": haupt_trost_tour}
 
 
 def ctrl_alt_right_click(s, window, name):
@@ -410,6 +428,10 @@ def tour_every_screen(s):
             s.click("FORM_RUV_HPT", button)
             answer_all_messages(s)
             s.shot("FORM_RUV_HPT_" + button)
+            if button == "Cmd_Click_tt":
+                # Nothing chosen yet: the upload writer refuses before it asks for the file.
+                s.click("FORM_RUV_HPT", "Cmd_XML_erstellen")
+                answer_all_messages(s)
             back_to_further_page(s)
             answer_all_messages(s)
             s.control("FORM_RUV_HPT", "Cmd_fehlende")

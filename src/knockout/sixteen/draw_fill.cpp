@@ -23,6 +23,13 @@ QString drawWord(bool mainDraw) {
     return mainDraw ? QStringLiteral("Hauptrunde") : QStringLiteral("Trostrunde");
 }
 
+Message noParticipants(bool mainDraw) {
+    return box(QStringLiteral("Keine Teilnehmer für %1 vorhanden !!\n\nWurden die Gruppen "
+                              "richtig zugeordnet ?")
+                   .arg(drawWord(mainDraw)),
+               {}, Icon::Stop);
+}
+
 // " 8:2": won right-aligned in two, lost without blanks.
 QString pair(const store::Table& t, int row, const char* a, const char* b) {
     return QString::number(t.intOr0(row, a)).rightJustified(2) + u':' +
@@ -42,11 +49,7 @@ Collected collectQualifiers(const store::WorkFolder& work, bool mainDraw, int di
     Collected out;
     const auto code = disciplineCode(DrawKind::Ko16, discipline);
     if (!code || !work.tableExists(QLatin1String(kRuvDef))) {
-        out.messages.push_back(
-            box(QStringLiteral("Keine Teilnehmer für %1 vorhanden !!\n\nWurden die Gruppen "
-                               "richtig zugeordnet ?")
-                    .arg(drawWord(mainDraw)),
-                {}, Icon::Stop));
+        out.messages.push_back(noParticipants(mainDraw));
         return out;
     }
     const QString wanted = (mainDraw ? u'H' : u'T') + *code;
@@ -123,11 +126,7 @@ Collected collectQualifiers(const store::WorkFolder& work, bool mainDraw, int di
         out.messages.push_back(box(QStringLiteral("Fehlende Ergebnisse !!\n\n") + missing +
                                    QStringLiteral("\nwurden fehlende Spieler gesperrt ?")));
     if (out.rows.empty()) {
-        out.messages.push_back(
-            box(QStringLiteral("Keine Teilnehmer für %1 vorhanden !!\n\nWurden die Gruppen "
-                               "richtig zugeordnet ?")
-                    .arg(drawWord(mainDraw)),
-                {}, Icon::Stop));
+        out.messages.push_back(noParticipants(mainDraw));
         return out;
     }
     out.messages.push_back({Message::Kind::Timed,

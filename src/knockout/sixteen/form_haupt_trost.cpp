@@ -137,7 +137,8 @@ void Form_Haupt_Trost::buildControls() {
     column->addWidget(buildTopBar());
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("Zeichnung"));
-    area_ = new top48::DrawArea(sixteenBoard(), seedNumberNames());
+    area_ = new top48::DrawArea(sixteenBoard());
+    area_->setSeedCaptionNames(seedNumberNames());
     scroll_->setWidget(area_);
     column->addWidget(scroll_, 1);
     connect(area_, &top48::DrawArea::slotRightClicked, this, &Form_Haupt_Trost::menu_rc);
@@ -158,7 +159,7 @@ void Form_Haupt_Trost::buildControls() {
         {QStringLiteral("Cmd_BarCode"), [this] { cmdBarCode(); }},
         {QStringLiteral("Cmd_Urkunde"), [this] { cmdUrkunde(); }},
     };
-    commands_ = new top48::CommandBar(commandDefs(), actions, this);
+    commands_ = new top48::CommandBar(actions, this, commandDefs());
     column->addWidget(commands_);
 
     settings_ = new SettingsPanel(this);

@@ -1,7 +1,5 @@
 // The places list and the certificate data of the sixteen-player window.
-#include <QCursor>
-#include <QMenu>
-
+#include "knockout/common/popup_choice.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/sixteen/certificates.h"
 #include "knockout/sixteen/form_haupt_trost.h"
@@ -18,20 +16,6 @@
 namespace knockout::sixteen {
 
 namespace {
-
-// A popup at the mouse; the text of the entry chosen, empty when it closed without a choice.
-QString popupChoice(QWidget* owner, const QStringList& entries) {
-    QMenu menu(owner);
-    menu.setObjectName(QStringLiteral("Menu_Auswahl"));
-    for (const QString& e : entries) {
-        if (e.isEmpty())
-            menu.addSeparator();
-        else
-            menu.addAction(e);
-    }
-    const QAction* picked = menu.exec(QCursor::pos());
-    return picked ? picked->text() : QString();
-}
 
 // The participant list of a draw, read from disk; nothing when it is missing.
 std::optional<store::Table> participants(const store::WorkFolder& work, bool mainDraw) {

@@ -140,6 +140,7 @@ void addCaptions(DrawBoard& b, const engine::SystemLayout& L) {
                           QRect(600, 6, 120, 14)});
 }
 
+// Each result container around the results it holds.
 void addContainers(DrawBoard& b) {
     std::map<QString, QRect> boxes;
     for (const MatchDef& m : b.matches)

@@ -6,25 +6,12 @@
 #include "knockout/top24a/top24a_seeding.h"
 #include "knockout/top24a/top24a_tables.h"
 #include "knockout/top48/group_panel.h"
+#include "knockout/top48/group_seeding.h"
 #include "platform/messages.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
 
 namespace knockout::top24a {
-namespace {
-
-// The group's seat count in the group list; nothing when the list does not hold the group.
-std::optional<int> listedSeats(const store::WorkFolder& work, const QString& code) {
-    const QString path = work.find(QLatin1String(tables::kTtAusw));
-    if (path.isEmpty()) return std::nullopt;
-    const store::Table t = store::Table::load(path);
-    for (int r = 0; r < t.recordCount(); ++r)
-        if (!t.isDeleted(r) && t.trimmed(r, "gruppe").trimmed() == code)
-            return int(t.intOr0(r, "gr_sys"));
-    return std::nullopt;
-}
-
-}  // namespace
 
 void Form_Top24a::chooseGroup(int k) {
     const QString g = groups_->value(k).trimmed();
@@ -51,7 +38,7 @@ void Form_Top24a::chooseGroup(int k) {
 
 void Form_Top24a::seedChosenGroup(int k, const QString& g) {
     // A collective umpire-sheet group has no standings of its own: the draw stays.
-    const std::optional<int> seats = listedSeats(work_, g);
+    const std::optional<int> seats = top48::listedSeats(work_, g);
     if (seats && *seats == 0) {
         platform::messages().tell(
             QStringLiteral("Die Gruppe „%1“ ist eine Sammelgruppe und hat keine Platzierung.")
@@ -92,21 +79,7 @@ void Form_Top24a::seedChosenGroup(int k, const QString& g) {
 void Form_Top24a::showGroupPlaces(int k) {
     const QString g = groups_->value(k).trimmed();
     if (g.isEmpty() || g == QLatin1String(followup::kFalseShown)) return;
-    const QString name = groupstage::standingsTableName(g);
-    QString lines;
-    try {
-        if (work_.tableExists(name)) {
-            const store::Table t = store::Table::load(work_.tablePath(name));
-            for (int r = 0; r < t.recordCount() && r < 6; ++r) {
-                lines += t.text(r, "platz").left(2) + u' ' + t.trimmed(r, "name_a").trimmed() +
-                         QStringLiteral(", ") + t.trimmed(r, "verein_a").trimmed() + u'\n';
-            }
-        }
-    } catch (const store::StoreError& e) {
-        lines = e.message();
-    }
-    platform::messages().tell(QStringLiteral("Platzierungen der Gruppe:  '%1'\n\n").arg(g) + lines,
-                              QString());
+    platform::messages().tell(top48::groupPlacesText(work_, g), QString());
 }
 
 }  // namespace knockout::top24a

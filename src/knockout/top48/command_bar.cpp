@@ -37,12 +37,9 @@ const std::vector<CommandDef>& commandDefs() {
 }
 
 CommandBar::CommandBar(const Actions& actions, QWidget* parent)
-    : CommandBar(commandDefs(), actions, parent) {}
+    : CommandBar(actions, parent, commandDefs()) {}
 
 CommandBar::CommandBar(const Actions& actions, QWidget* parent, const std::vector<CommandDef>& defs)
-    : CommandBar(defs, actions, parent) {}
-
-CommandBar::CommandBar(const std::vector<CommandDef>& defs, const Actions& actions, QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("Cmd_Hpt_Group"));
     auto* grid = new QGridLayout(this);

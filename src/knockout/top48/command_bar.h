@@ -26,9 +26,6 @@ class CommandBar : public QFrame {
     CommandBar(const Actions& actions, QWidget* parent = nullptr);
     // Another system's buttons, in their order.
     CommandBar(const Actions& actions, QWidget* parent, const std::vector<CommandDef>& defs);
-    // Another window's buttons in their order, six to a row.
-    CommandBar(const std::vector<CommandDef>& defs, const Actions& actions,
-               QWidget* parent = nullptr);
 
     QPushButton* button(const char* member) const;
 };

@@ -13,12 +13,9 @@ QString nameOf(engine::SlotName s) {
 
 }  // namespace
 
-DrawArea::DrawArea(QWidget* parent) : DrawArea(top48Board(), seedCaptionNames(), parent) {}
+DrawArea::DrawArea(QWidget* parent) : DrawArea(top48Board(), parent) {}
 
-DrawArea::DrawArea(const DrawBoard& b, QWidget* parent) : DrawArea(b, seedCaptionNames(), parent) {}
-
-DrawArea::DrawArea(const DrawBoard& b, std::vector<QString> seedNames, QWidget* parent)
-    : QWidget(parent), seedNames_(std::move(seedNames)) {
+DrawArea::DrawArea(const DrawBoard& b, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Zeichenflaeche"));
     setFixedSize(b.canvas);
     setAutoFillBackground(true);

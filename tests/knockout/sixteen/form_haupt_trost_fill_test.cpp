@@ -32,22 +32,8 @@ class Fill : public SixteenWindowTest, public ::testing::WithParamInterface<Fill
 TEST_P(Fill, TheQualifiersTakeTheirSlots) {
     const FillCase& c = GetParam();
     disciplines({"Jungen 15"});
-    int k = 0;
-    for (int n : c.groups) {
-        const QString code(QChar(u'A' + k++));
-        makePrelim(work(), display.path(), code, n, code);
-    }
-    {
-        store::Table d = table(QStringLiteral("ruv_def"));
-        for (const Assignment& a : c.assignments) {
-            const int r = d.appendBlank();
-            d.setText(r, "disz", QLatin1String(a.disz));
-            d.setText(r, "gruppe", QLatin1String(a.group));
-            d.setInteger(r, "qanz", a.quota);
-            if (a.trostQAnz) d.setText(r, "q_trost", s("Trost = Q-Anz"));
-        }
-        d.save();
-    }
+    groups(c.groups);
+    assign(c.assignments);
     open();
     click("Cmd_HPT");
     EXPECT_EQ(firstRound(*w), c.firstRound);

@@ -105,6 +105,13 @@ TEST_F(Played, AFirstRoundResultMovesTheWinnerOnAndTheLoserIntoTheLosersDraw) {
     EXPECT_EQ(text("S2"), loser);
     EXPECT_EQ(w->drawArea()->resultLabel(s("R2"))->text(), s("5,6,-7,8"));
     EXPECT_TRUE(table(QStringLiteral("Hpt_Tro_Tisch")).trimmed(4, "Spieler1").isEmpty());
+
+    // A double click on the result corrects only the result.
+    prompts.corrections.push_back(s("5,6,-7,9"));
+    QTest::mouseDClick(w->drawArea()->resultLabel(s("R2")), Qt::LeftButton);
+    EXPECT_EQ(w->drawArea()->resultLabel(s("R2"))->text(), s("5,6,-7,9"));
+    EXPECT_EQ(table(QStringLiteral("KO_Hpt_Tro")).trimmed(0, "Ergebnis"), s("5,6,-7,9"));
+    EXPECT_EQ(text("R2"), s("A1"));
 }
 
 TEST_F(Played, ADecidedPairEnteredAgainGoesToTheChangeOfWinner) {
@@ -132,6 +139,27 @@ TEST_F(Played, ADecidedPairEnteredAgainGoesToTheChangeOfWinner) {
     for (const char* slot : {"R2", "R4", "R6", "S2", "S6", "P25"})
         if (!text(slot).isEmpty()) shown.insert(text(slot));
     for (const QString& n : shown) EXPECT_EQ(shown.count(n), 1u) << n.toStdString();
+}
+
+TEST_F(Played, AChangeOfWinnerFreesTheTableOfTheCallItVoids) {
+    fillBoth();
+    for (const char* slot : {"R1", "R5"}) {
+        prompts.tables.push_back(1);
+        menu(slot, s("Spiel Aufruf Hand !"));
+        prompts.scores.push_back(ScoreResult{s("5,6,7"), Winner::A});
+        menu(slot, s("Gewinner eintragen"));
+    }
+    prompts.tables.push_back(7);
+    menu("R2", s("Spiel Aufruf Hand !"));
+    ASSERT_EQ(table(QStringLiteral("Hpt_Tro_Tisch")).trimmed(6, "Spieler1"), s("A1"));
+    // R1/R3 now won by the lower player: the called R2/R6 is void, and so is its table.
+    prompts.answers.push_back(true);
+    prompts.scores.push_back(ScoreResult{s("5,6,7"), Winner::B});
+    menu("R1", s("Korrektur Gewinner"));
+    EXPECT_EQ(text("R2"), s("B4"));
+    EXPECT_EQ(text("R4"), QString());
+    EXPECT_EQ(label("R2")->color(), knockout::top48::kReady);
+    EXPECT_TRUE(table(QStringLiteral("Hpt_Tro_Tisch")).trimmed(6, "Spieler1").isEmpty());
 }
 
 TEST_F(Played, FirstRoundByesAndRemovingAPlayer) {

@@ -1,4 +1,6 @@
 // Opening the sixteen-player window, its halves and disciplines, the settings and the closing.
+#include "knockout/common/group_assignment_dialog.h"
+#include "knockout_stand_in.h"
 #include "sixteen_window_fixture.h"
 
 namespace sixteen_window {
@@ -141,6 +143,48 @@ TEST_F(SixteenWindowTest, WithoutCallsTheCallEntriesAreOffAndTakeBackOnlyOnACall
     EXPECT_EQ(entry(m, s("Teilnehmer setzen")), nullptr);
     m->close();
     QApplication::processEvents();
+}
+
+TEST_F(SixteenWindowTest, TheGroupAssignmentOpensOnceForTheShownDiscipline) {
+    open();
+    click("Cmd_Ruv_Def");
+    ASSERT_GT(messages->count(), 0);
+    EXPECT_EQ(messages->last().text,
+              s("Noch keine KO-Disziplin erstellt oder ausgewählt !\n\n    ( erstellen mit:    "
+                "'Disziplin'  ->  'NEU' )"));
+    w.reset();
+    disciplines({"Jungen 15"});
+    open();
+    const int before = messages->count();
+    click("Cmd_Ruv_Def");
+    int open = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->objectName() == QLatin1String(knockout::kFormGruppendef))
+            ++open;
+    EXPECT_EQ(open, 1);
+    // A second press brings the open one to the front; it was opened for this window.
+    click("Cmd_Ruv_Def");
+    open = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->objectName() == QLatin1String(knockout::kFormGruppendef))
+            ++open;
+    EXPECT_EQ(open, 1);
+    EXPECT_EQ(messages->count(), before);
+}
+
+TEST_F(SixteenWindowTest, ClosingLeavesTheTableWindowToAnOpenEightPlayerWindow) {
+    open();
+    ASSERT_NE(knockout::Tisch_Belegung::open(work()), nullptr);
+    {
+        KnockoutStandIn eight(knockout::kForm8Haupt8Trost);
+        eight.show();
+        w->close();
+        EXPECT_NE(knockout::Tisch_Belegung::instance(), nullptr);
+    }
+    open();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(knockout::Tisch_Belegung::instance(), nullptr);
 }
 
 TEST_F(SixteenWindowTest, ClosingWithoutDisciplinesClearsOnlyTheSixteenPlayerDefinitions) {

@@ -72,7 +72,7 @@ class SixteenWindowTest : public ::testing::Test {
 
     // Preliminary groups "A".."H" of the given sizes, every game played so that seat k ends on
     // place k.
-    void groups(std::initializer_list<int> sizes) {
+    void groups(const std::vector<int>& sizes) {
         int k = 0;
         for (int n : sizes) {
             const QString code(QChar(u'A' + k++));
@@ -80,7 +80,7 @@ class SixteenWindowTest : public ::testing::Test {
         }
     }
 
-    void assign(std::initializer_list<Assignment> rows) {
+    void assign(const std::vector<Assignment>& rows) {
         store::Table d = table(QStringLiteral("ruv_def"));
         for (const Assignment& a : rows) {
             const int r = d.appendBlank();
