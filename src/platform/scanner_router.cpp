@@ -18,9 +18,9 @@ void ScannerRouter::enroll(const QString& windowName, Receiver receiver) {
         entries_.push_back({windowName, std::move(receiver)});
 }
 
-void ScannerRouter::withdraw(const QString& windowName) {
+void ScannerRouter::withdraw(const QString& windowName, const void* owner) {
     const auto it = find(windowName);
-    if (it != entries_.end()) entries_.erase(it);
+    if (it != entries_.end() && (!owner || it->receiver.owner == owner)) entries_.erase(it);
 }
 
 bool ScannerRouter::isEnrolled(const QString& windowName) const {

@@ -18,13 +18,16 @@ class ScannerRouter {
         std::function<void()> activate;
         // Handle the code completely before returning.
         std::function<void(const QString& code)> handle;
+        // The window behind the two; a withdrawal names it, so that a window going away never
+        // removes the one that enrolled under its name after it.
+        const void* owner = nullptr;
     };
 
     // The window enrolls under its window name when it opens; a later enrolment under the same
     // name (compared ignoring case) replaces the earlier one.
     void enroll(const QString& windowName, Receiver receiver);
-    // When it closes.
-    void withdraw(const QString& windowName);
+    // When it closes or goes away; owner: only the enrolment of that window (null: any).
+    void withdraw(const QString& windowName, const void* owner = nullptr);
     bool isEnrolled(const QString& windowName) const;
 
     // False, with nothing done, when no window of that name is enrolled.

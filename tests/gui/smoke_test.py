@@ -276,11 +276,18 @@ def top24a_window(s):
 # What a window's visit does before it is left; by default it is left at once.
 def haupt_trost_tour(s):
     """The sixteen-player window: its two halves, the help and the settings panel, the group
-    menu bar; then "BEENDEN"."""
+    menu bar; the scanner switched on (its box shows) and off; the schedule and the sheets, which
+    without a discipline only tell so; then "BEENDEN"."""
     for control in ("Shape_fem", "Shape_man", "Cmd_Info", "Cmd_Info_Aus", "Cmd_Config", "Cmd_OK",
                     "Cmd_Gruppen", "Cmd_Ausblenden"):
         s.click("Form_Haupt_Trost", control)
     s.shot("Form_Haupt_Trost_Tour")
+    s.click("Form_Haupt_Trost", "Cmd_BarCode")
+    s.control("Form_Haupt_Trost", "Txt_BarCode", enabled=False)
+    s.click("Form_Haupt_Trost", "Cmd_BarCode")
+    for control in ("Cmd_Zeitplan", "Cmd_Schiri_Zettel"):
+        s.click("Form_Haupt_Trost", control)
+        answer_all_messages(s)
     s.click("Form_Haupt_Trost", "Cmd_Beenden")
 
 

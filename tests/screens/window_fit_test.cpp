@@ -49,6 +49,7 @@
 #include "knockout/picker_stand_in.h"
 #include "knockout/top24a/cont_zeitplan.h"
 #include "knockout/top24a/form_top24a.h"
+#include "knockout/sixteen/cont_zeitplan.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/form_top48.h"
@@ -317,6 +318,19 @@ TEST_F(Windows, SixteenPlayerWindowFits) {
         if (*panel) window->findChild<QWidget*>(QLatin1String(panel))->show();
         check(window, *panel ? panel : "sixteen-player window");
     }
+}
+
+TEST_F(Windows, SixteenPlayerSchedulePanelsFit) {
+    // Over the draw of the sixteen-player window: round 1 and the automatic panel beside it.
+    session.closeAll();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    auto* window = new knockout::sixteen::Form_Haupt_Trost(
+        tournament.folder(), &prompts, tournament.tmp.file(QStringLiteral("anzeige")));
+    knockout::sixteen::Cont_Zeitplan* panel = window->zeitplan();
+    panel->open(1, u'H');
+    for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
+        panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
+    check(window, "sixteen-player window with its schedule panels");
 }
 
 TEST_F(Windows, Top48SchedulePanelsFit) {

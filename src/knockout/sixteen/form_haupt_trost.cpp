@@ -17,6 +17,7 @@
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/sixteen/closing_tidy.h"
 #include "knockout/sixteen/command_defs.h"
+#include "knockout/sixteen/cont_zeitplan.h"
 #include "knockout/sixteen/half_paint.h"
 #include "knockout/sixteen/settings_panel.h"
 #include "knockout/sixteen/sixteen_board.h"
@@ -26,6 +27,7 @@
 #include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
+#include "platform/scanner_router.h"
 #include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
 #include "shell/display_feed.h"
@@ -79,6 +81,7 @@ Form_Haupt_Trost::Form_Haupt_Trost(const store::WorkFolder& work, engine::Prompt
 }
 
 Form_Haupt_Trost::~Form_Haupt_Trost() {
+    platform::scannerRouter().withdraw(QLatin1String(kFormHauptTrost), this);
     session_.closeAll();
 }
 
@@ -178,6 +181,7 @@ void Form_Haupt_Trost::buildControls() {
     });
     buildInfoPanel();
     buildGroupBar();
+    buildZeitplan();
 
     // Takes the focus where no visible control should get keystrokes.
     dummy_ = new QPushButton(QStringLiteral("Dummy"), this);
@@ -256,6 +260,7 @@ QWidget* Form_Haupt_Trost::buildTopBar() {
     halfLabel_->setObjectName(QStringLiteral("Lbl_Txt_Hpt_Tro"));
     row->addWidget(halfLabel_);
     row->addStretch(1);
+    buildScannerBox(bar);
     return bar;
 }
 
@@ -324,9 +329,11 @@ void Form_Haupt_Trost::buildGroupBar() {
 
 void Form_Haupt_Trost::setOption_M_W(int value) {
     groupBar_->hide();
+    if (zeitplan_) zeitplan_->leaveDraw();
     ko48Teil_ = value == 2 ? 48 : 0;
     showHalf();
     feld_anzeigen();
+    if (zeitplan_) zeitplan_->enterDraw(aktivD0_, ko48Teil_ == 0 ? QChar(u'H') : QChar(u'D'));
 }
 
 void Form_Haupt_Trost::showHalf() {
@@ -513,14 +520,7 @@ void Form_Haupt_Trost::refreshTableWindow() {
 // Events.
 
 bool Form_Haupt_Trost::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) {
-        platform::flags().claimScanner(platform::ScannerOwner::MainConsolation16);
-        platform::flags().BCode_Pause = false;
-        if (platform::flags().BarCode8_16aktiv != barCode8Aktiv_) {
-            barCode8Aktiv_ = platform::flags().BarCode8_16aktiv;
-            BarCode_aktivieren();
-        }
-    }
+    if (e->type() == QEvent::WindowActivate) scannerActivated();
     return QWidget::event(e);
 }
 
@@ -542,6 +542,7 @@ void Form_Haupt_Trost::closeEvent(QCloseEvent* e) {
     }
     session_.closeAll();
     platform::flags().releaseScanner(platform::ScannerOwner::MainConsolation16);
+    platform::scannerRouter().withdraw(QLatin1String(kFormHauptTrost), this);
     QWidget::closeEvent(e);
 }
 

@@ -16,9 +16,11 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QTimer;
 
 namespace knockout::top48 {
 class CommandBar;
@@ -27,7 +29,9 @@ class DrawArea;
 
 namespace knockout::sixteen {
 
+class Cont_Zeitplan;
 class SettingsPanel;
+struct Ko16Tables;
 
 // The sixteen-player main and consolation knock-out window "Spezielles  KO für Haupt- u.
 // Trostrunde" (form name FORM_HAUPT_TROST): one discipline of `KO_Hpt_Tro` on show, and of it
@@ -62,6 +66,10 @@ class Form_Haupt_Trost : public QWidget,
     void setBar_Code8_Aktiv(bool on) { barCode8Aktiv_ = on; }
     bool Bar_Code8_Pause() const { return barCode8Pause_; }
     top48::DrawArea* drawArea() const { return area_; }
+    Cont_Zeitplan* zeitplan() const { return zeitplan_; }
+    // The code the scanner box hands over (or the eight-player window hands on), handled to its
+    // end.
+    void scanned(const QString& code);
 
     // The half switch `Option_M_W`: 1 main draw, 2 consolation draw.
     void setOption_M_W(int value);
@@ -125,6 +133,7 @@ class Form_Haupt_Trost : public QWidget,
 
   protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -177,6 +186,19 @@ class Form_Haupt_Trost : public QWidget,
     void schiriEinzel(const QString& slot);
     void markierungEntfernen(const QString& slot);
 
+    // The outputs and the schedule panels (form_haupt_trost_outputs.cpp): the tables they read,
+    // and an output run under the scanner pause with the repaint after it.
+    Ko16Tables outputTables();
+    void underPause(const std::function<void()>& work);
+    void buildZeitplan();
+    void closeZeitplan();
+    // The scanner box, its timer and the hand-over (form_haupt_trost_scanner.cpp).
+    void buildScannerBox(QWidget* bar);
+    void scannerBoxLeft();
+    void armTimer(int ms);
+    void timerFired();
+    void scannerActivated();
+
     store::WorkFolder work_;
     QString displayDir_;
     store::Session session_;
@@ -208,6 +230,14 @@ class Form_Haupt_Trost : public QWidget,
     QLabel* halfLabel_ = nullptr;
     QLabel* heading_ = nullptr;
     QPushButton* dummy_ = nullptr;
+
+    Cont_Zeitplan* zeitplan_ = nullptr;
+    QLineEdit* barCodeBox_ = nullptr;
+    QLabel* barCodeLabel_ = nullptr;
+    QWidget* barCodeShape_ = nullptr;
+    QFrame* callDisplay_ = nullptr;
+    QTimer* timer_ = nullptr;
+    QString barCodeValue_;  // the code in hand while it is handled
 };
 
 }  // namespace knockout::sixteen

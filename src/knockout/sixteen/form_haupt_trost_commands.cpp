@@ -6,13 +6,13 @@
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/settings_panel.h"
 #include "knockout/top48/command_bar.h"
-#include "platform/not_available.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
 
 namespace knockout::sixteen {
 
 void Form_Haupt_Trost::commonStart(bool keepSettings) {
+    closeZeitplan();
     info_->hide();
     groupBar_->hide();
     if (!keepSettings) settings_->hide();
@@ -21,6 +21,7 @@ void Form_Haupt_Trost::commonStart(bool keepSettings) {
 
 void Form_Haupt_Trost::endPause() {
     barCode8Pause_ = false;
+    if (barCode8Aktiv_) armTimer(150);
 }
 
 void Form_Haupt_Trost::cmdDisziplin() {
@@ -57,46 +58,6 @@ void Form_Haupt_Trost::cmdBarCode() {
     barCode8Aktiv_ = !barCode8Aktiv_;
     platform::flags().BarCode8_16aktiv = barCode8Aktiv_;
     BarCode_aktivieren();
-}
-
-void Form_Haupt_Trost::BarCode_aktivieren() {
-    if (QPushButton* b = commands_->button("Cmd_BarCode"))
-        b->setText(barCode8Aktiv_ ? QStringLiteral("Ein") : QString());
-}
-
-// The outputs and the schedule come with their own programs; until then each button says so.
-
-void Form_Haupt_Trost::cmdSchiriZettel() {
-    commonStart();
-    platform::tellNotAvailable(QStringLiteral("Schiri - Zettel"));
-}
-
-void Form_Haupt_Trost::cmdDrucken() {
-    commonStart();
-    platform::tellNotAvailable(QStringLiteral("KO-Felder drucken"));
-}
-
-void Form_Haupt_Trost::cmdHtml() {
-    commonStart();
-    platform::tellNotAvailable(QStringLiteral("HTML"));
-}
-
-void Form_Haupt_Trost::cmdExcel() {
-    commonStart();
-    platform::tellNotAvailable(QStringLiteral("Excel"));
-}
-
-void Form_Haupt_Trost::cmdZeitplan() {
-    commonStart();
-    platform::tellNotAvailable(QStringLiteral("Zeitplan"));
-}
-
-void Form_Haupt_Trost::schiriEinzel(const QString&) {
-    platform::tellNotAvailable(QStringLiteral("Direkt drucken"));
-}
-
-void Form_Haupt_Trost::markierungEntfernen(const QString&) {
-    platform::tellNotAvailable(QStringLiteral("Markierung entfernen"));
 }
 
 }  // namespace knockout::sixteen

@@ -141,9 +141,13 @@ TEST(Ko16Scan, EightPlayerCodesAreHandedOverThroughTheRouter) {
     EXPECT_EQ(missing->ms, 2000);
 
     QStringList seen;
-    platform::scannerRouter().enroll(
-        QStringLiteral("Form_8Haupt_8Trost"),
-        {[&] { seen << QStringLiteral("activate"); }, [&](const QString& c) { seen << c; }});
+    int owner = 0, other = 0;
+    platform::scannerRouter().enroll(QStringLiteral("Form_8Haupt_8Trost"),
+                                     {[&] { seen << QStringLiteral("activate"); },
+                                      [&](const QString& c) { seen << c; }, &owner});
+    // A window that went away does not take the enrolment of the one that came after it.
+    platform::scannerRouter().withdraw(QStringLiteral("FORM_8HAUPT_8TROST"), &other);
+    EXPECT_TRUE(platform::scannerRouter().isEnrolled(QStringLiteral("FORM_8HAUPT_8TROST")));
     EXPECT_FALSE(sixteen::handOverTo8er(QStringLiteral(" ABAABAACC ")));
     EXPECT_EQ(seen, (QStringList{QStringLiteral("activate"), code}));
     platform::scannerRouter().withdraw(QLatin1String(knockout::kForm8Haupt8Trost));

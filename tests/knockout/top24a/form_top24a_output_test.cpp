@@ -107,9 +107,10 @@ TEST_F(Top24aOutputs, SheetsScannedBackAndTheDrawsWrittenOut) {
         if (c.startsWith(QStringLiteral("KAABAAC"))) r1r3 = c;
     ASSERT_FALSE(r1r3.isEmpty()) << codes.join(QStringLiteral(" ")).toStdString();
     EXPECT_TRUE(t.folder().tableExists(QStringLiteral("Top24a_KO")));
-    if (t.folder().tableExists(QStringLiteral("Top24Zettel")))
+    if (t.folder().tableExists(QStringLiteral("Top24Zettel"))) {
         EXPECT_EQ(t.load(QStringLiteral("Top24Zettel.dbf")).recordCount(), 0)
             << "the sheets of the run stay in memory";
+    }
 
     // The printed sheet read: the pair is called at the chosen table; read again, its result
     // entry opens.
