@@ -1,4 +1,4 @@
-#include "knockout/sixteen/certificates.h"
+#include "knockout/common/certificates.h"
 
 #include <QSaveFile>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "store/dbf_table.h"
 #include "store/store_error.h"
 
-namespace knockout::sixteen {
+namespace knockout {
 
 namespace {
 
@@ -119,4 +119,4 @@ platform::Message certificateMessage(const CertificateRun& run) {
             run.missingLongName ? 7000 : 5000};
 }
 
-}  // namespace knockout::sixteen
+}  // namespace knockout
