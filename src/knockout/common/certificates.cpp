@@ -35,6 +35,12 @@ std::optional<LongName> longName(const store::WorkFolder& work, const QString& i
     return std::nullopt;
 }
 
+// The mail merge splits every line at each ";" and knows no quoting: a ";" inside a name or
+// club would shift the columns that follow, so it is written as ",".
+QString fieldText(QString value) {
+    return value.replace(u';', u',');
+}
+
 }  // namespace
 
 QString certificateText(const store::WorkFolder& work, const std::vector<Placed>& places,
@@ -54,8 +60,8 @@ QString certificateText(const store::WorkFolder& work, const std::vector<Placed>
             club = p.verein.trimmed();
             missing = true;
         }
-        text += QStringLiteral("\r\n") + QString::number(p.place) + QStringLiteral(".;") + name +
-                u';' + club;
+        text += QStringLiteral("\r\n") + QString::number(p.place) + QStringLiteral(".;") +
+                fieldText(name) + u';' + fieldText(club);
     }
     if (missingLongName) *missingLongName = missing;
     return text;

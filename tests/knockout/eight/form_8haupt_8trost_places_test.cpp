@@ -135,11 +135,12 @@ TEST_F(Places, TheLoserOfAMatchOfNamesakesIsFoundByHisNumber) {
 
 TEST_F(Places, TheCertificatesCountTheConsolationPlacesOnAsNineToSixteen) {
     playBoth();
-    club("A1", "TTC Nord");
+    club("A1", "TTC;Nord");
     click("Cmd_Urkunden");
     const QByteArray bytes = certificateBytes();
     ASSERT_FALSE(bytes.isEmpty());
-    EXPECT_TRUE(bytes.startsWith("Platz;Name;Verein\r\r\n1.;A1;TTC Nord\r\n2.;A2;"))
+    // A ";" inside a value would shift the columns: it is written as ",".
+    EXPECT_TRUE(bytes.startsWith("Platz;Name;Verein\r\r\n1.;A1;TTC,Nord\r\n2.;A2;"))
         << bytes.constData();
     EXPECT_FALSE(bytes.endsWith("\r\n"));
     const QList<QByteArray> lines = bytes.split('\n');
