@@ -37,7 +37,7 @@ namespace knockout::eight {
 
 namespace {
 
-constexpr QSize kWindowSize(1120, 640);
+constexpr QSize kWindowSize(1120, 700);
 const char* const kHptTroTisch = sixteen::kHptTroTisch;
 
 QString alias(const char* table) {

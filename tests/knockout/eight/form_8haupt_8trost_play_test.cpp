@@ -81,6 +81,24 @@ TEST_F(Played, TwoGroupsFillBothDrawsByTheSeedingTable) {
     EXPECT_EQ(firstRound(H).front(), s("A1"));
 }
 
+// Five groups with two each: eight is the most a draw takes, and the four-group column seeds
+// them.
+TEST_F(Played, TheFifthGroupIsToldThatTheDrawIsFull) {
+    disciplines({"Jungen 15"});
+    groups({3, 3, 3, 3, 3});
+    assign({{"H01", "A", 2}, {"H01", "B", 2}, {"H01", "C", 2}, {"H01", "D", 2}, {"H01", "E", 2}});
+    open();
+    click("Cmd_HPT");
+    EXPECT_EQ(firstRound(H), QStringList({s("A1"), s("C2"), s("B2"), s("D1"), s("C1"), s("A2"),
+                                          s("D2"), s("B1")}));
+    EXPECT_TRUE(messages->texts().contains(
+        s("Gruppe:  'E'\n\nDie KO Teilnehmer Anzahl von maximal  8 wurde überschritten !\n\n"
+          "Bitte Gruppen-Auswahl und Quote überprüfen,\nRest-Teilnehmer werden momentan "
+          "ignoriert !!")))
+        << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(seat("E1"), Seat{});
+}
+
 TEST_F(Played, BothDrawsArePlayedToTheEndWithTwoAndFourWinningGames) {
     fillBoth();
     winningGames("Option3");
