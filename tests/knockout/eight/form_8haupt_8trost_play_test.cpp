@@ -2,6 +2,8 @@
 // menus of their panels: calls, results, byes, and players moved across the draws.
 #include <QRadioButton>
 
+#include "knockout/common/group_assignment_dialog.h"
+
 #include "eight_window_fixture.h"
 
 namespace eight_window {
@@ -161,6 +163,46 @@ TEST_F(Played, ACallFromTheConsolationPanelHoldsItsTableAsAnEightPlayerMatch) {
     EXPECT_EQ(text(T, "P1"), s("A5"));
     EXPECT_TRUE(text(H, "P1").isEmpty());
     EXPECT_TRUE(table(QStringLiteral("Hpt_Tro_Tisch")).trimmed(2, "Spieler1").isEmpty());
+}
+
+TEST_F(Played, BuildingTheMainDrawAgainFreesOnlyItsOwnTables) {
+    fillBoth();
+    menu(T, "R1", s("Freilos autom. 1.Runde"));
+    prompts.tables.push_back(3);
+    menu(T, "R2", s("Spiel Aufruf"));
+    prompts.tables.push_back(1);
+    menu(H, "R1", s("Spiel Aufruf"));
+    ASSERT_EQ(text(H, "R2"), s("<Tisch:  1"));
+    // Declined, nothing changes; answered Yes, the main draw is built anew.
+    messages->script(platform::Answer::No);
+    click("Cmd_HPT");
+    EXPECT_EQ(text(H, "R2"), s("<Tisch:  1"));
+    messages->script(platform::Answer::Yes);
+    click("Cmd_HPT");
+    EXPECT_TRUE(text(H, "R2").isEmpty());
+    EXPECT_EQ(firstRound(H).front(), s("A1"));
+    const store::Table occ = table(QStringLiteral("Hpt_Tro_Tisch"));
+    EXPECT_TRUE(occ.trimmed(0, "Spieler1").isEmpty());
+    EXPECT_EQ(occ.trimmed(2, "Spieler1"), s("A5"));
+    EXPECT_EQ(text(T, "R4"), s("<Tisch:  3"));
+}
+
+TEST_F(Played, TheGroupAssignmentOpensOnceForTheShownDiscipline) {
+    fillBoth();
+    const int before = messages->count();
+    const auto openAssignments = [] {
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->objectName() == QLatin1String(knockout::kFormGruppendef))
+                ++n;
+        return n;
+    };
+    click("Cmd_Ruv_Def");
+    EXPECT_EQ(openAssignments(), 1);
+    // A second press brings the open one to the front; it was opened for this window.
+    click("Cmd_Ruv_Def");
+    EXPECT_EQ(openAssignments(), 1);
+    EXPECT_EQ(messages->count(), before);
 }
 
 TEST_F(Played, PlayersMoveAndSwapAcrossTheDraws) {
