@@ -44,6 +44,20 @@ QString alias(const char* table) {
     return store::Session::aliasOf(QLatin1String(table));
 }
 
+// The window's tables and rules in the work all knock-out windows share.
+BracketWindowTraits eightTraits() {
+    BracketWindowTraits t;
+    t.owner = platform::ScannerOwner::MainConsolation8;
+    t.bracketCopy = kKoHpt8Tro8;
+    t.occupancyCopy = sixteen::kHptTroTisch;
+    t.top24Copy = true;
+    t.decidedPairToEngine = true;
+    t.groupDialogHoldsScanner = true;
+    t.staleEntryRestartNeedsOwner = true;
+    t.emptyReadRestartMs = 150;
+    return t;
+}
+
 }  // namespace
 
 QString panelName(Panel panel) {
@@ -52,12 +66,7 @@ QString panelName(Panel panel) {
 
 Form_8Haupt_8Trost::Form_8Haupt_8Trost(const store::WorkFolder& work, engine::Prompts* prompts,
                                        const QString& displayDir, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      work_(work),
-      displayDir_(displayDir),
-      session_(work),
-      ownPrompts_(prompts ? nullptr : std::make_unique<WindowPrompts>(this)),
-      prompts_(prompts ? prompts : ownPrompts_.get()),
+    : BracketWindowBase(eightTraits(), work, prompts, displayDir, parent),
       placedPrompts_(std::make_unique<LeftEdgePrompts>(*prompts_, [this] { return x() + 300; })) {
     setObjectName(QStringLiteral("Form_8Haupt_8Trost"));
     setWindowTitle(QStringLiteral("Spezielles  KO für 8er-Haupt- u.  8er-Trostrunde"));
@@ -70,14 +79,14 @@ Form_8Haupt_8Trost::Form_8Haupt_8Trost(const store::WorkFolder& work, engine::Pr
     const Discipline first = disciplines_.front();
     heading_->setText(first.name.trimmed());
     aktivD0_ = first.number;
+    workIn(Panel::Haupt);
     feld_anzeigen();
-    barCode8Aktiv_ = platform::flags().BarCode8_16aktiv;
+    scannerOn_ = platform::flags().BarCode8_16aktiv;
     BarCode_aktivieren();
 }
 
 Form_8Haupt_8Trost::~Form_8Haupt_8Trost() {
     platform::scannerRouter().withdraw(QLatin1String(kForm8Haupt8Trost), this);
-    session_.closeAll();
 }
 
 Form_8Haupt_8Trost* Form_8Haupt_8Trost::open(const store::WorkFolder& work) {
@@ -176,19 +185,14 @@ void Form_8Haupt_8Trost::buildControls() {
         } else {
             platform::screens().release(QLatin1String(kTischanzeigeSpezial));
         }
-        barCode8Aktiv_ = settings_->scanner();
-        platform::flags().BarCode8_16aktiv = barCode8Aktiv_;
+        scannerOn_ = settings_->scanner();
+        platform::flags().BarCode8_16aktiv = scannerOn_;
         BarCode_aktivieren();
     });
     buildInfoPanels();
     buildGroupBar();
 
-    // Takes the focus where no visible control should get keystrokes.
-    dummy_ = new QPushButton(QStringLiteral("Dummy"), this);
-    dummy_->setObjectName(QStringLiteral("Dummy"));
-    dummy_->setFixedSize(0, 0);
-    dummy_->setAutoDefault(false);
-    dummy_->move(0, 0);
+    buildDummy();
 }
 
 QWidget* Form_8Haupt_8Trost::buildTopBar() {
@@ -242,6 +246,7 @@ QWidget* Form_8Haupt_8Trost::buildTopBar() {
     halfSwitch_->hide();
 
     buildScannerBox(bar);
+    enrollScanner();
     return bar;
 }
 
@@ -281,7 +286,9 @@ QFrame* Form_8Haupt_8Trost::buildPanel(Panel panel) {
     return frame;
 }
 
-void Form_8Haupt_8Trost::markPanel(Panel panel) {
+void Form_8Haupt_8Trost::workIn(Panel panel) {
+    panel_ = panel;
+    area_ = areas_[index(panel)];
     // The panel worked in gets the broad border, the consolation panel's in yellow.
     for (const Panel p : {Panel::Haupt, Panel::Trost}) {
         QFrame* f = panels_[index(p)];
@@ -384,16 +391,9 @@ void Form_8Haupt_8Trost::setOption_M_W(int value) {
 void Form_8Haupt_8Trost::selectPartition(const TablePartition& p) {
     aktivD0_ = p.d0;
     setUeberschrift(p.bemerkung);
-    tablePanel_ = p.mainDraw() ? Panel::Haupt : Panel::Trost;
+    // The winner entry or take-back that follows works in the draw of the called match.
+    workIn(p.mainDraw() ? Panel::Haupt : Panel::Trost);
     feld_anzeigen();
-}
-
-void Form_8Haupt_8Trost::rc_gewinner(const QString& slot) {
-    rc_gewinner(tablePanel_, slot);
-}
-
-void Form_8Haupt_8Trost::rc_spielzurueck(const QString& slot) {
-    rc_spielzurueck(tablePanel_, slot);
 }
 
 void Form_8Haupt_8Trost::applySettings(int winningGames, bool withCalls) {
@@ -454,28 +454,14 @@ void Form_8Haupt_8Trost::feld_anzeigen() {
     update();
 }
 
-void Form_8Haupt_8Trost::copyToDisplay() {
-    auto* ext =
-        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
-    if (!ext) return;  // the flags stay set until the display copy is there
-    const auto copy = [ext](bool& flag, const char* table) {
-        if (!flag) return;
-        ext->dx_Gruppe = QString::fromLatin1(table);
-        try {
-            ext->Speichern_Top24_KO();
-        } catch (const store::StoreError&) {
-            // The display copy is a convenience for the hall; the draw goes on without it.
-        }
-        flag = false;
-    };
-    copy(top48Changed_, kKoHpt8Tro8);
-    copy(tischeChanged_, kHptTroTisch);
-}
-
 // The tables and the engine.
 
 store::Table* Form_8Haupt_8Trost::bracket() {
     return session_.find(alias(kKoHpt8Tro8));
+}
+
+const top48::DrawBoard& Form_8Haupt_8Trost::board() const {
+    return eightBoard();
 }
 
 store::Table* Form_8Haupt_8Trost::openOccupancy() {
@@ -528,47 +514,28 @@ std::unique_ptr<engine::Engine> Form_8Haupt_8Trost::engine(store::Table* players
     return e;
 }
 
-void Form_8Haupt_8Trost::onHalves(
-    const std::function<engine::OpResult(engine::Engine&, const engine::PartitionRef&,
-                                         const engine::PartitionRef&)>& op) {
-    const auto main = half(Panel::Haupt), consolation = half(Panel::Trost);
-    if (!main || !consolation) {
-        feld_anzeigen();
-        return;
-    }
+std::unique_ptr<engine::Engine> Form_8Haupt_8Trost::operationEngine() {
     store::Table* players = openPlayers();
     registry_ = std::make_unique<engine::MainConsolationPlayers>(
         engine::kEightPlayerDraws, aktivD0_, Ueberschrift().trimmed());
-    const auto e = engine(players, registry_.get());
-    if (!e) return;
-    apply(op(*e, *main, *consolation));
+    return engine(players, registry_.get());
 }
 
-void Form_8Haupt_8Trost::onHalf(
-    Panel panel,
-    const std::function<engine::OpResult(engine::Engine&, const engine::PartitionRef&)>& op) {
-    onHalves([&](engine::Engine& e, const engine::PartitionRef& main,
-                 const engine::PartitionRef& consolation) {
-        return op(e, panel == Panel::Haupt ? main : consolation);
-    });
+std::vector<store::Table*> Form_8Haupt_8Trost::playerTables() {
+    return {session_.find(alias(kTlnHpt8Tro8))};
 }
 
-void Form_8Haupt_8Trost::apply(const engine::OpResult& r) {
-    try {
-        if (r.bracketChanged && bracket()) bracket()->save();
-        if (r.playersChanged && session_.find(alias(kTlnHpt8Tro8)))
-            session_.find(alias(kTlnHpt8Tro8))->save();
-        if (r.occupancyChanged && session_.find(alias(kHptTroTisch)))
-            session_.find(alias(kHptTroTisch))->save();
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
-    top48Changed_ |= r.bracketChanged;
-    tischeChanged_ |= r.occupancyChanged;
+bool Form_8Haupt_8Trost::operationAllowed(bool) {
+    // The bye as well needs a discipline on show here.
+    return !refusedWithoutDiscipline() && bracket();
+}
+
+bool Form_8Haupt_8Trost::readyToPlace() {
+    return !refusedWithoutDiscipline();
+}
+
+void Form_8Haupt_8Trost::outcomeSaved() {
     closeOccupancy();
-    if (r.occupancyChanged) refreshTableWindow();
-    if (!r.refusal.isEmpty()) platform::messages().tell(r.refusal, QString(), platform::Icon::Stop);
-    feld_anzeigen();
 }
 
 void Form_8Haupt_8Trost::refreshTableWindow() {
@@ -578,11 +545,6 @@ void Form_8Haupt_8Trost::refreshTableWindow() {
 }
 
 // Events.
-
-bool Form_8Haupt_8Trost::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) scannerActivated();
-    return QWidget::event(e);
-}
 
 void Form_8Haupt_8Trost::mousePressEvent(QMouseEvent* e) {
     platform::flags().BCode_Pause = false;

@@ -19,11 +19,6 @@ void Form_8Haupt_8Trost::commonStart(bool keepSettings) {
     form_akcode_schliessen();
 }
 
-void Form_8Haupt_8Trost::endPause() {
-    barCode8Pause_ = false;
-    if (barCode8Aktiv_) armTimer(150);
-}
-
 void Form_8Haupt_8Trost::cmdDisziplin() {
     commonStart();
     auto* picker =
@@ -44,7 +39,7 @@ void Form_8Haupt_8Trost::cmdConfig() {
     info_->hide();
     groupBar_->hide();
     form_akcode_schliessen();
-    settings_->showWith(platform::flags().Tisch_Show, barCode8Aktiv_);
+    settings_->showWith(platform::flags().Tisch_Show, scannerOn_);
     settings_->raise();
 }
 
@@ -56,8 +51,8 @@ void Form_8Haupt_8Trost::cmdBeenden() {
 
 void Form_8Haupt_8Trost::cmdBarCode() {
     commonStart();
-    barCode8Aktiv_ = !barCode8Aktiv_;
-    platform::flags().BarCode8_16aktiv = barCode8Aktiv_;
+    scannerOn_ = !scannerOn_;
+    platform::flags().BarCode8_16aktiv = scannerOn_;
     BarCode_aktivieren();
 }
 

@@ -107,9 +107,9 @@ void Form_8Haupt_8Trost::fillDraw(bool mainDraw) {
         }
         // The draw as freshly built: its calls give their tables back, results go; the other
         // draw and the sixteen-player window's tables keep theirs.
-        onHalf(panel, [](engine::Engine& e, const engine::PartitionRef& p) {
-            return e.clearPartition(p);
-        });
+        workIn(panel);
+        onPartition(
+            [](engine::Engine& e, const engine::PartitionRef& p) { return e.clearPartition(p); });
     }
     try {
         Collected c = collectQualifiers(work_, DrawKind::Ko8, mainDraw, aktivD0_);
