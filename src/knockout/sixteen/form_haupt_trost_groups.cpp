@@ -1,10 +1,9 @@
 // The group menu bar of the sixteen-player window: the group assignment and the two draws
 // filled from the group standings.
-#include <QApplication>
 #include <QFrame>
 
 #include "knockout/common/draw_fill.h"
-#include "knockout/common/group_assignment_dialog.h"
+#include "knockout/common/main_consolation_commands.h"
 #include "knockout/common/player_tables.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/sixteen_tables.h"
@@ -16,51 +15,14 @@ namespace knockout::sixteen {
 
 namespace {
 
-const QString kM1 = QStringLiteral(
-    "Noch keine KO-Disziplin erstellt oder ausgewählt !\n\n    ( erstellen mit:    "
-    "'Disziplin'  ->  'NEU' )");
-const QString kM2 = QStringLiteral(
-    "Noch keine KO-Disziplin erstellt !\n\n    ( erstellen mit:    'Disziplin'  ->  'NEU' )");
-
 void showAll(const std::vector<platform::Message>& messages) {
     for (const platform::Message& m : messages) platform::messages().present(m);
-}
-
-// The group assignment that is open, for either main and consolation window.
-Hpt_Tro_Gru_Def* openGroupAssignment() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* d = qobject_cast<Hpt_Tro_Gru_Def*>(w);
-        if (d && d->isVisible() && d->objectName().toUpper() == QLatin1String(kFormGruppendef))
-            return d;
-    }
-    return nullptr;
 }
 
 }  // namespace
 
 void Form_Haupt_Trost::cmdRuvDef() {
-    if (noDiscipline()) {
-        platform::messages().tell(kM1, {}, platform::Icon::Question);
-        groupBar_->hide();
-        return;
-    }
-    store::Table* b = bracket();
-    if (!b || b->recordCount() < 96) {
-        platform::messages().tell(kM2, {}, platform::Icon::Question);
-        return;
-    }
-    if (auto* open = openGroupAssignment()) {
-        auto* dialog = open;
-        if (dialog->assignment().kind() != DrawKind::Ko16)
-            platform::messages().tell(
-                QStringLiteral("Gruppenauswahl ist schon bei den 16er-Feldern geöffnet !\n\n"
-                               "Bitte Vorgänger-Aufruf schießen und erneut aufrufen !"),
-                QStringLiteral("Doppelter Aufruf !"), platform::Icon::Stop);
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    Hpt_Tro_Gru_Def::openFor(DrawKind::Ko16, *this, this);
+    groupAssignmentCommand(DrawKind::Ko16, *this, bracket(), !noDiscipline(), this, groupBar_);
 }
 
 void Form_Haupt_Trost::cmdHpt() {
@@ -73,7 +35,7 @@ void Form_Haupt_Trost::cmdTrost() {
 
 void Form_Haupt_Trost::fillDraw(bool mainDraw) {
     if (noDiscipline()) {
-        platform::messages().tell(kM1, {}, platform::Icon::Question);
+        platform::messages().tell(noDisciplineChosenText(), {}, platform::Icon::Question);
         groupBar_->hide();
         return;
     }
