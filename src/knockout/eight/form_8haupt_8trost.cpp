@@ -116,7 +116,7 @@ void Form_8Haupt_8Trost::load() {
             std::vector<Discipline> list = array_neu_erstellen(b, DrawKind::Ko8);
             if (!list.empty()) disciplines_ = std::move(list);
         }
-        tidyPlayerTable(work_);
+        tidyPlayerTable(work_, QLatin1String(kTlnHpt8Tro8), tlnHpt8Tro8Record());
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }

@@ -8,7 +8,6 @@
 #include "knockout/eight/eight_tables.h"
 #include "knockout/eight/form_8haupt_8trost.h"
 #include "platform/messages.h"
-#include "shell/seeding_tables.h"
 #include "store/store_error.h"
 
 namespace knockout::eight {
@@ -74,26 +73,9 @@ void Form_8Haupt_8Trost::fillDraw(bool mainDraw) {
             [](engine::Engine& e, const engine::PartitionRef& p) { return e.clearPartition(p); });
     }
     try {
-        Collected c = collectQualifiers(work_, DrawKind::Ko8, mainDraw, aktivD0_);
-        std::vector<platform::Message> messages = std::move(c.messages);
-        if (!c.rows.empty()) {
-            shell::createSeedingTables(work_);
-            const store::Table seeding =
-                store::Table::load(work_.tablePath(QLatin1String(tables::kG2_08er)));
-            const auto refused = seedQualifiers(c.rows, seeding);
-            messages.insert(messages.end(), refused.begin(), refused.end());
-            store::Table* players = openPlayers();
-            if (players) {
-                writeParticipants(*players, DrawKind::Ko8, c.rows, mainDraw, aktivD0_,
-                                  Ueberschrift());
-                players->save();
-            }
-            if (refused.empty()) {
-                writeIntoDraw(b, DrawKind::Ko8, *h, c.rows, mainDraw);
-                b.save();
-                if (const auto m = unplacedMessage(c.rows)) messages.push_back(*m);
-            }
-        }
+        const std::vector<platform::Message> messages = fillFromStandings(
+            work_, DrawKind::Ko8, mainDraw, aktivD0_, Ueberschrift(),
+            [this] { return openPlayers(); }, b, *h);
         showAll(messages);
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);

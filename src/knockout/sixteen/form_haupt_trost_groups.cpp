@@ -8,7 +8,6 @@
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/sixteen_tables.h"
 #include "platform/messages.h"
-#include "shell/seeding_tables.h"
 #include "store/store_error.h"
 
 namespace knockout::sixteen {
@@ -72,27 +71,15 @@ void Form_Haupt_Trost::fillDraw(bool mainDraw) {
             [](engine::Engine& e, const engine::PartitionRef& h) { return e.clearPartition(h); });
     }
     try {
-        Collected c = collectQualifiers(work_, DrawKind::Ko16, mainDraw, aktivD0_);
-        std::vector<platform::Message> messages = std::move(c.messages);
-        if (!c.rows.empty()) {
-            shell::createSeedingTables(work_);
-            const store::Table seeding =
-                store::Table::load(work_.tablePath(QLatin1String(tables::kG8_16er)));
-            const auto refused = seedQualifiers(c.rows, seeding);
-            messages.insert(messages.end(), refused.begin(), refused.end());
+        const char* name = mainDraw ? kTlnHaupt : kTlnTrost;
+        const auto players = [this, name] {
             createMissingPlayerTables(session_, callerTraits(PickerCaller::Ko16));
-            const char* name = mainDraw ? kTlnHaupt : kTlnTrost;
             if (!session_.isOpen(store::Session::aliasOf(QLatin1String(name))))
                 session_.open(QLatin1String(name));
-            store::Table& players = session_.get(store::Session::aliasOf(QLatin1String(name)));
-            writeParticipants(players, DrawKind::Ko16, c.rows, mainDraw, aktivD0_, Ueberschrift());
-            players.save();
-            if (refused.empty()) {
-                writeIntoDraw(b, DrawKind::Ko16, *half, c.rows, mainDraw);
-                b.save();
-                if (const auto m = unplacedMessage(c.rows)) messages.push_back(*m);
-            }
-        }
+            return &session_.get(store::Session::aliasOf(QLatin1String(name)));
+        };
+        const std::vector<platform::Message> messages = fillFromStandings(
+            work_, DrawKind::Ko16, mainDraw, aktivD0_, Ueberschrift(), players, b, *half);
         showAll(messages);
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
