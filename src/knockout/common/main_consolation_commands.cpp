@@ -67,6 +67,41 @@ void groupAssignmentCommand(DrawKind kind, DisciplineHost& host, const store::Ta
     Hpt_Tro_Gru_Def::openFor(kind, host, window);
 }
 
+bool drawBuildingAllowed(DrawKind kind, const store::WorkFolder& work, bool disciplineShown,
+                         bool bracketOpen, QFrame* groupMenu) {
+    if (!disciplineShown) {
+        platform::messages().tell(noDisciplineChosenText(), {}, platform::Icon::Question);
+        groupMenu->hide();
+        return false;
+    }
+    if (!work.tableExists(bracketTableName(kind)) || !bracketOpen) {
+        platform::messages().tell(QStringLiteral("Noch keine Disziplin erstellt !"));
+        return false;
+    }
+    return true;
+}
+
+Rebuild askRebuild(const store::Table& bracket, const engine::PartitionRef& half, int seats,
+                   bool mainDraw) {
+    bool seated = false;
+    for (int r = 1; r <= seats; ++r)
+        seated |= !bracket.trimmed(half.tableRow(r), "Spi").trimmed().isEmpty();
+    if (!seated) return Rebuild::Empty;
+    const QString text =
+        (mainDraw ? QStringLiteral("ACHTUNG:  KO-Hauptfeld hat schon Teilnehmer !!")
+                  : QStringLiteral("ACHTUNG:  KO-Trostfeld hat schon Teilnehmer !!")) +
+        QStringLiteral("\n\nvorhandene KO-Teilnehmer löschen und die neuen Teilnehmern einfügen ?");
+    return platform::messages().ask(text, QStringLiteral("ACHTUNG:"), platform::Icon::Stop,
+                                    platform::Buttons::YesNo,
+                                    platform::Answer::No) == platform::Answer::Yes
+               ? Rebuild::Replace
+               : Rebuild::Keep;
+}
+
+void showMessages(const std::vector<platform::Message>& messages) {
+    for (const platform::Message& m : messages) platform::messages().present(m);
+}
+
 QFrame* buildHelpPanel(QWidget* window) {
     auto* info = new QFrame(window);
     info->setObjectName(QStringLiteral("Cont_Info1"));

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "knockout/common/discipline_kind.h"
+#include "knockout/engine/partition.h"
+#include "platform/messages.h"
 #include "store/dbf_table.h"
 #include "store/work_folder.h"
 
@@ -27,6 +30,20 @@ QString noDisciplineMadeText();
 // the assignment of the shown discipline opens.
 void groupAssignmentCommand(DrawKind kind, DisciplineHost& host, const store::Table* bracket,
                             bool disciplineShown, QWidget* window, QFrame* groupMenu);
+
+// "Hauptrunde erstellen" / "Trostrunde erstellen" may start: a discipline on show (otherwise the
+// message, and the group menu hidden) and the bracket table there (otherwise its message).
+bool drawBuildingAllowed(DrawKind kind, const store::WorkFolder& work, bool disciplineShown,
+                         bool bracketOpen, QFrame* groupMenu);
+
+// Before a draw is built anew over its first seats (the first `seats` rows of the half): Empty
+// when none is taken, otherwise the operator's answer to the question whether its players go.
+enum class Rebuild { Empty, Replace, Keep };
+Rebuild askRebuild(const store::Table& bracket, const engine::PartitionRef& half, int seats,
+                   bool mainDraw);
+
+// The messages of a run, one after the other.
+void showMessages(const std::vector<platform::Message>& messages);
 
 // The help panel `Cont_Info1`: how the draws are worked with the mouse, hidden at first.
 QFrame* buildHelpPanel(QWidget* window);

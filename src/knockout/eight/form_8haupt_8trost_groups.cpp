@@ -12,14 +12,6 @@
 
 namespace knockout::eight {
 
-namespace {
-
-void showAll(const std::vector<platform::Message>& messages) {
-    for (const platform::Message& m : messages) platform::messages().present(m);
-}
-
-}  // namespace
-
 void Form_8Haupt_8Trost::cmdRuvDef() {
     groupAssignmentCommand(DrawKind::Ko8, *this, bracket(), !noDiscipline(), this, groupBar_);
 }
@@ -33,15 +25,7 @@ void Form_8Haupt_8Trost::cmdTrost() {
 }
 
 void Form_8Haupt_8Trost::fillDraw(bool mainDraw) {
-    if (noDiscipline()) {
-        platform::messages().tell(noDisciplineChosenText(), {}, platform::Icon::Question);
-        groupBar_->hide();
-        return;
-    }
-    if (!work_.tableExists(QLatin1String(kKoHpt8Tro8)) || !bracket()) {
-        platform::messages().tell(QStringLiteral("Noch keine Disziplin erstellt !"));
-        return;
-    }
+    if (!drawBuildingAllowed(DrawKind::Ko8, work_, !noDiscipline(), bracket(), groupBar_)) return;
     barCode8Pause_ = true;
     groupBar_->hide();
     const Panel panel = mainDraw ? Panel::Haupt : Panel::Trost;
@@ -51,21 +35,12 @@ void Form_8Haupt_8Trost::fillDraw(bool mainDraw) {
         return;
     }
     store::Table& b = *bracket();
-    bool seated = false;
-    for (int r = 1; r <= 8; ++r) seated |= !b.trimmed(h->tableRow(r), "Spi").trimmed().isEmpty();
-    if (seated) {
-        const QString text =
-            (mainDraw ? QStringLiteral("ACHTUNG:  KO-Hauptfeld hat schon Teilnehmer !!")
-                      : QStringLiteral("ACHTUNG:  KO-Trostfeld hat schon Teilnehmer !!")) +
-            QStringLiteral(
-                "\n\nvorhandene KO-Teilnehmer löschen und die neuen Teilnehmern "
-                "einfügen ?");
-        if (platform::messages().ask(text, QStringLiteral("ACHTUNG:"), platform::Icon::Stop,
-                                     platform::Buttons::YesNo,
-                                     platform::Answer::No) != platform::Answer::Yes) {
-            endPause();
-            return;
-        }
+    const Rebuild rebuild = askRebuild(b, *h, 8, mainDraw);
+    if (rebuild == Rebuild::Keep) {
+        endPause();
+        return;
+    }
+    if (rebuild == Rebuild::Replace) {
         // The draw as freshly built: its calls give their tables back, results go; the other
         // draw and the sixteen-player window's tables keep theirs.
         workIn(panel);
@@ -76,7 +51,7 @@ void Form_8Haupt_8Trost::fillDraw(bool mainDraw) {
         const std::vector<platform::Message> messages = fillFromStandings(
             work_, DrawKind::Ko8, mainDraw, aktivD0_, Ueberschrift(),
             [this] { return openPlayers(); }, b, *h);
-        showAll(messages);
+        showMessages(messages);
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }

@@ -12,14 +12,6 @@
 
 namespace knockout::sixteen {
 
-namespace {
-
-void showAll(const std::vector<platform::Message>& messages) {
-    for (const platform::Message& m : messages) platform::messages().present(m);
-}
-
-}  // namespace
-
 void Form_Haupt_Trost::cmdRuvDef() {
     groupAssignmentCommand(DrawKind::Ko16, *this, bracket(), !noDiscipline(), this, groupBar_);
 }
@@ -33,15 +25,7 @@ void Form_Haupt_Trost::cmdTrost() {
 }
 
 void Form_Haupt_Trost::fillDraw(bool mainDraw) {
-    if (noDiscipline()) {
-        platform::messages().tell(noDisciplineChosenText(), {}, platform::Icon::Question);
-        groupBar_->hide();
-        return;
-    }
-    if (!work_.tableExists(QLatin1String(kKoHptTro)) || !bracket()) {
-        platform::messages().tell(QStringLiteral("Noch keine Disziplin erstellt !"));
-        return;
-    }
+    if (!drawBuildingAllowed(DrawKind::Ko16, work_, !noDiscipline(), bracket(), groupBar_)) return;
     barCode8Pause_ = true;
     setOption_M_W(mainDraw ? 1 : 2);
     const auto half = shownHalf();
@@ -50,22 +34,12 @@ void Form_Haupt_Trost::fillDraw(bool mainDraw) {
         return;
     }
     store::Table& b = *bracket();
-    bool filled = false;
-    for (int r = 1; r <= 16; ++r)
-        filled |= !b.trimmed(half->tableRow(r), "Spi").trimmed().isEmpty();
-    if (filled) {
-        const QString text =
-            (mainDraw ? QStringLiteral("ACHTUNG:  KO-Hauptfeld hat schon Teilnehmer !!")
-                      : QStringLiteral("ACHTUNG:  KO-Trostfeld hat schon Teilnehmer !!")) +
-            QStringLiteral(
-                "\n\nvorhandene KO-Teilnehmer löschen und die neuen Teilnehmern "
-                "einfügen ?");
-        if (platform::messages().ask(text, QStringLiteral("ACHTUNG:"), platform::Icon::Stop,
-                                     platform::Buttons::YesNo,
-                                     platform::Answer::No) != platform::Answer::Yes) {
-            endPause();
-            return;
-        }
+    const Rebuild rebuild = askRebuild(b, *half, 16, mainDraw);
+    if (rebuild == Rebuild::Keep) {
+        endPause();
+        return;
+    }
+    if (rebuild == Rebuild::Replace) {
         // The draw as freshly built: its calls give their tables back, results and plans go.
         onHalf(
             [](engine::Engine& e, const engine::PartitionRef& h) { return e.clearPartition(h); });
@@ -80,7 +54,7 @@ void Form_Haupt_Trost::fillDraw(bool mainDraw) {
         };
         const std::vector<platform::Message> messages = fillFromStandings(
             work_, DrawKind::Ko16, mainDraw, aktivD0_, Ueberschrift(), players, b, *half);
-        showAll(messages);
+        showMessages(messages);
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }

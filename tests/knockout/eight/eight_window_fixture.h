@@ -48,6 +48,17 @@ class EightWindowTest : public MainConsolationTest {
         MainConsolationTest::disciplines(knockout::DrawKind::Ko8, names);
     }
 
+    // Two groups of six: their first four into the main draw, their fifths and sixths into the
+    // consolation draw.
+    void fillBoth() {
+        disciplines({"Jungen 15"});
+        groups({6, 6});
+        assign({{"H01", "A", 4}, {"H01", "B", 4}, {"T01", "A", -5}, {"T01", "B", -5}});
+        open();
+        click("Cmd_HPT");
+        click("Cmd_Trost");
+    }
+
     void open() {
         w = std::make_unique<Form_8Haupt_8Trost>(work(), &prompts, display.path());
         w->show();

@@ -18,17 +18,6 @@ QString s(const char* text) {
 
 class Played : public EightWindowTest {
   protected:
-    // Two groups of six: their first four into the main draw, their fifths and sixths into the
-    // consolation draw.
-    void fillBoth() {
-        disciplines({"Jungen 15"});
-        groups({6, 6});
-        assign({{"H01", "A", 4}, {"H01", "B", 4}, {"T01", "A", -5}, {"T01", "B", -5}});
-        open();
-        click("Cmd_HPT");
-        click("Cmd_Trost");
-    }
-
     // The eight first-round slots of a panel, "-" for an empty one.
     QStringList firstRound(Panel p) const {
         QStringList out;
