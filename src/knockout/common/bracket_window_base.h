@@ -87,6 +87,9 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
 
     // A read of the scanner box: the decoder's entry.
     virtual void scanned(const QString& code) = 0;
+    // The call display beside the scanner box names the pair while its table is chosen.
+    void showCallDisplay(const QString& playerA, const QString& playerB);
+    void hideCallDisplay();
 
     // PlayerPickerHost, as far as the windows share it.
     QWidget* hostWindow() override { return this; }
@@ -149,6 +152,12 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // The window became the active one: it owns the scanner.
     virtual void activated();
     void endPause();
+    // The pair of a scanned sheet called by hand, its table popup at a fixed place of the window
+    // and its names in the call display meanwhile.
+    void callScannedPair(const QString& slot, const QString& playerA, const QString& playerB);
+    // A score dialog or the result-entry help is open (and the group assignment, where it holds
+    // the scanner): the timer must not take the focus from it.
+    bool entryWindowOpen() const;
 
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -179,9 +188,6 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
 
   private:
     void scannerBoxLeft();
-    // A score dialog or the result-entry help is open (and the group assignment, where it holds
-    // the scanner): the timer must not take the focus from it.
-    bool entryWindowOpen() const;
 };
 
 }  // namespace knockout

@@ -56,7 +56,7 @@ void Form_Top24a::cmdSchiriZettel() {
     info_->hide();
     if (!bracket()) return;
     barCode8Pause_ = true;
-    top24aBatchSheets(outputTables(), sexKey(), barCode24Aktiv_);
+    top24aBatchSheets(outputTables(), sexKey(), scannerOn_);
     feld_anzeigen();
     endPause();
 }
@@ -100,7 +100,7 @@ void Form_Top24a::schiriEinzel(const QString& slot) {
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
     if (!s || !bracket()) return;
     barCode8Pause_ = true;
-    top24aSingleSheet(outputTables(), sexKey(), *s, barCode24Aktiv_);
+    top24aSingleSheet(outputTables(), sexKey(), *s, scannerOn_);
     feld_anzeigen();
     endPause();
 }
@@ -236,7 +236,7 @@ void Form_Top24a::clearDraws(ClearChoice choice) {
         }
         refreshTableWindow();
     }
-    barCode24Aktiv_ = false;
+    scannerOn_ = false;
     commands_->button("Cmd_BarCode")->setText(QString());
     barcode_aktivieren();
     // clear_felder
@@ -249,12 +249,12 @@ void Form_Top24a::clearDraws(ClearChoice choice) {
 void Form_Top24a::cmdBarCode() {
     QPushButton* b = commands_->button("Cmd_BarCode");
     if (drawExists()) {
-        barCode24Aktiv_ = !barCode24Aktiv_;
-        b->setText(barCode24Aktiv_ ? QStringLiteral("Ein") : QString());
+        scannerOn_ = !scannerOn_;
+        b->setText(scannerOn_ ? QStringLiteral("Ein") : QString());
         barcode_aktivieren();
         return;
     }
-    barCode24Aktiv_ = false;
+    scannerOn_ = false;
     b->setText(QString());
     barcode_aktivieren();
     platform::messages().timed(QStringLiteral("noch keine Top24  Datei vorhanden !"), 2500);

@@ -1,7 +1,6 @@
 // The slot menu of the Top24 variant A window and the operations on the road of a match.
 #include <QMenu>
 
-#include "knockout/common/player_picker.h"
 #include "knockout/top24a/form_top24a.h"
 #include "knockout/top24a/top24a_board.h"
 #include "knockout/top48/draw_area.h"
@@ -12,9 +11,7 @@
 namespace knockout::top24a {
 
 using engine::CallMode;
-using engine::Readiness;
 using engine::SlotName;
-using top48::SlotKind;
 using top48::SlotLabel;
 
 namespace {
@@ -30,13 +27,6 @@ bool isFirstRound(const QString& slot) {
 }
 
 }  // namespace
-
-std::optional<engine::MatchRef> Form_Top24a::matchAt(engine::Engine& e, const QString& slot) {
-    const auto s = parsed(slot);
-    const auto p = shownPartition();
-    if (!s || !p) return std::nullopt;
-    return e.resolve(*p, *s);
-}
 
 void Form_Top24a::menu_rc(const QString& slot, const QPoint& globalPos) {
     groups_->hide();
@@ -81,98 +71,7 @@ void Form_Top24a::menu_rc(const QString& slot, const QPoint& globalPos) {
     menu->popup(globalPos);
 }
 
-void Form_Top24a::onMatch(
-    const QString& slot,
-    const std::function<engine::OpResult(engine::Engine&, const engine::MatchRef&)>& op) {
-    const auto e = engine();
-    if (!e) return;
-    const auto m = matchAt(*e, slot);
-    if (!m) {
-        feld_anzeigen();
-        return;
-    }
-    apply(op(*e, *m));
-}
-
-void Form_Top24a::rc_spielaufruf(CallMode mode, const QString& slot) {
-    onMatch(slot, [mode](engine::Engine& e, const engine::MatchRef& m) { return e.call(m, mode); });
-}
-
-void Form_Top24a::rc_spielzurueck(const QString& slot) {
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.takeBack(m); });
-}
-
-void Form_Top24a::rc_gewinner(const QString& slot) {
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) {
-        // A decided match is changed only by "Korrektur Gewinner".
-        if (e.readiness(m) == Readiness::Decided) return engine::OpResult{};
-        return e.enterResult(m);
-    });
-}
-
-void Form_Top24a::rc_gew_wechsel(const QString& slot) {
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.changeWinner(m); });
-}
-
-void Form_Top24a::rc_freilos(const QString& slot) {
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.bye(m); });
-}
-
-void Form_Top24a::teilnehmerSetzen(const QString& slot) {
-    if (!ensureDraw()) return;
-    barCode8Pause_ = true;
-    pickerSlot_ = slot;
-    openPlayerPicker(*this);
-    pickerSlot_.clear();
-    endPause();
-}
-
-void Form_Top24a::rc_teiln_entfernen(const QString& slot) {
-    const auto e = engine();
-    const auto s = parsed(slot);
-    const auto p = shownPartition();
-    if (!e || !s || !p) return;
-    apply(e->removeStart(*p, *s));
-}
-
-void Form_Top24a::drag_label_label(const QString& source, const QString& target) {
-    const SlotLabel* from = area_->slotLabel(source);
-    const SlotLabel* to = area_->slotLabel(target);
-    if (!from || !to || source == target || from->text().trimmed().isEmpty()) return;
-    const auto e = engine();
-    const auto s = parsed(source), t = parsed(target);
-    const auto p = shownPartition();
-    if (!e || !s || !t || !p) return;
-    if (s->side() == engine::Side::Player && t->side() == engine::Side::Player) {
-        // Players move only between first-round slots of R, S and F; a placement slot carries
-        // no row of its own and takes no drop.
-        if (from->def().kind != SlotKind::Start || to->def().kind != SlotKind::Start) return;
-        engine::OpResult r = e->moveOrSwap(*p, *s, *p, *t);
-        r.bracketChanged = true;  // after a No as well, the draw is repainted and copied
-        apply(r);
-        return;
-    }
-    // A winner slot dropped on one of the two slots it came from takes its bye back.
-    apply(e->undoBye(*p, *s, *t));
-}
-
-void Form_Top24a::t48_ergebn_korr(const QString& winnerSlot) {
-    const auto e = engine();
-    const auto s = parsed(winnerSlot);
-    const auto p = shownPartition();
-    if (!e || !s || !p) return;
-    const top48::MatchDef* m = top24aBoard().match(*s);
-    if (!m) return;
-    apply(e->correctResult(*p, m->tag));
-}
-
 // The player picker's view of the window.
-
-PickerSlot Form_Top24a::clickedSlot() const {
-    const SlotLabel* l = area_->slotLabel(pickerSlot_);
-    if (!l) return {};
-    return {l->def().name, l->text(), l->comment(), {}};
-}
 
 PickerView Form_Top24a::view() const {
     PickerView v;
@@ -187,11 +86,6 @@ QString Form_Top24a::ueberschrift() const {
 void Form_Top24a::hideHelpPanels() {
     info_->hide();
     groups_->hide();
-}
-
-void Form_Top24a::markChanged(bool bracketTable, bool playerList) {
-    top48Changed_ |= bracketTable;
-    spiChanged_ |= playerList;
 }
 
 }  // namespace knockout::top24a

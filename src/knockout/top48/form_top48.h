@@ -77,8 +77,6 @@ class Form_Top48 : public BracketWindowBase {
     // `Bar_Code`: "Code_24" while a call started by the scanner runs; its table popup then opens
     // at a fixed place of the window. The call display names the pair meanwhile.
     void setBar_Code(const QString& value) { barCode_ = value; }
-    void showCallDisplay(const QString& playerA, const QString& playerB);
-    void hideCallDisplay();
     // Tests answer the HTML button's save dialog themselves.
     void setHtmlChooser(HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
 
@@ -122,8 +120,6 @@ class Form_Top48 : public BracketWindowBase {
     store::Table* players();
     bool top48Exists() const;
     std::unique_ptr<engine::Engine> engine();
-    // The match a slot label of the part on show plays in.
-    std::optional<engine::MatchRef> matchAt(engine::Engine& e, const QString& slot);
     // ko_feld_neu where the draw is needed and its file is missing; false when there is none.
     bool ensureDraw();
 

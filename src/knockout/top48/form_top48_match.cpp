@@ -25,13 +25,6 @@ bool isFirstRound(const QString& slot) {
 
 }  // namespace
 
-std::optional<engine::MatchRef> Form_Top48::matchAt(engine::Engine& e, const QString& slot) {
-    const auto s = parsed(slot);
-    const auto p = shownPartition();
-    if (!s || !p) return std::nullopt;
-    return e.resolve(*p, *s);
-}
-
 void Form_Top48::menu_rc(const QString& slot, const QPoint& globalPos) {
     groups_->hide();
     const SlotLabel* label = area_->slotLabel(slot);
