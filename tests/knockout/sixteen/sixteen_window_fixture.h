@@ -1,35 +1,16 @@
 #pragma once
 
 // The sixteen-player main and consolation window as the operator meets it, in a tournament
-// folder with real groups: its slot labels by name, the slot menu, the engine's questions
-// answered from a script and every message recorded.
-#include <gtest/gtest.h>
-
-#include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
-#include <QLabel>
-#include <QMenu>
-#include <QTest>
-#include <memory>
-
-#include "followup/top/evaluation_marks.h"
+// folder with real groups: the shared knock-out window fixture with disciplines, groups and
+// their assignment, and a half played out.
+#include "knockout/bracket_window_fixture.h"
 #include "knockout/common/discipline_block.h"
-#include "knockout/common/tisch_belegung.h"
 #include "knockout/engine/ko16_layout.h"
-#include "knockout/engine_fixture.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/sixteen_board.h"
 #include "knockout/top48/draw_area.h"
-#include "knockout/top48/part_paint.h"
-#include "knockout/top48/slot_label.h"
-#include "platform/program_flags.h"
-#include "platform/recording_messages.h"
-#include "platform/screen_registry.h"
 #include "prelim_fixture.h"
 #include "shell/table_defs.h"
-#include "support/named_child.h"
-#include "support/temp_folder.h"
 
 namespace sixteen_window {
 
@@ -43,20 +24,9 @@ struct Assignment {
     bool trostQAnz = false;
 };
 
-class SixteenWindowTest : public ::testing::Test {
+class SixteenWindowTest : public knockout_window::BracketWindowTest<Form_Haupt_Trost> {
   protected:
-    ~SixteenWindowTest() override {
-        w.reset();
-        platform::screens().release(QLatin1String(knockout::kTischanzeigeSpezial));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform::flags() = platform::ProgramFlags{};
-        followup::programMarks().resetAll();
-    }
-
-    store::WorkFolder work() const { return t.folder(); }
-    store::Table table(const QString& name) const {
-        return store::Table::load(work().tablePath(name));
-    }
+    SixteenWindowTest() : BracketWindowTest(knockout::kTischanzeigeSpezial) {}
 
     // Disciplines as the picker builds them, into KO_Hpt_Tro.
     void disciplines(std::initializer_list<const char*> names) {
@@ -98,80 +68,31 @@ class SixteenWindowTest : public ::testing::Test {
         QApplication::processEvents();
     }
 
-    SlotLabel* label(const char* slot) const { return namedChild<SlotLabel>(w.get(), slot); }
-    QString text(const char* slot) const { return label(slot)->text().trimmed(); }
-
-    void click(const char* member) {
-        auto* b = namedChild<QAbstractButton>(w.get(), member);
-        b->click();
-        QApplication::processEvents();
-    }
-
-    QMenu* openMenu(const char* slot) {
-        // A menu closed before is deleted first, so that only the new one is found.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SlotLabel* l = label(slot);
-        QTest::mousePress(l, Qt::RightButton, {}, l->rect().center());
-        return w->findChild<QMenu*>(QStringLiteral("Menu_Feld"));
-    }
-
-    QAction* entry(QMenu* m, const QString& text) {
-        for (QAction* a : m->actions())
-            if (QString(a->text()).remove(u'&') == text) return a;
-        return nullptr;
-    }
-
-    // Right-clicks the slot label and chooses the entry of the slot menu.
-    void menu(const char* slot, const QString& text) {
-        QMenu* m = openMenu(slot);
-        ASSERT_NE(m, nullptr) << slot;
-        QAction* a = entry(m, text);
-        ASSERT_NE(a, nullptr) << text.toStdString() << " at " << slot;
-        ASSERT_TRUE(a->isEnabled()) << text.toStdString() << " at " << slot;
-        a->trigger();
-        m->close();
-        QApplication::processEvents();
-    }
-
     // Every ready match of the half on show called by hand to the first free table and won by
     // its upper player, until none is left.
     int playReady(bool withCalls = true) {
-        int played = 0;
-        for (bool again = true; again;) {
-            again = false;
-            for (const auto& s : knockout::sixteen::sixteenBoard().slotDefs) {
-                const QByteArray name = s.name.toLatin1();
-                SlotLabel* l = label(name.constData());
-                if (l->isFinal() || l->text().trimmed().isEmpty() || l->text().startsWith(u'<') ||
-                    l->color() != knockout::top48::kReady)
-                    continue;
+        return playReadyOn(
+            knockout::sixteen::sixteenBoard(),
+            [this, withCalls](const char* slot, SlotLabel* l) {
                 if (withCalls) {
                     // Each match is decided before the next call: table 1 is free again.
                     prompts.tables.push_back(1);
-                    menu(name.constData(), QStringLiteral("Spiel Aufruf Hand !"));
-                    if (l->color() != knockout::top48::kCalled) continue;
+                    menu(slot, QStringLiteral("Spiel Aufruf Hand !"));
+                    if (l->color() != knockout::top48::kCalled) return false;
                 }
                 const int before = int(prompts.scoreRequests.size());
                 prompts.scores.push_back(knockout::engine::ScoreResult{
                     w->saetze_2_3() == 4 ? QStringLiteral("5,6,7,8") : QStringLiteral("5,6,7"),
                     knockout::engine::Winner::A});
-                menu(name.constData(), QStringLiteral("Gewinner eintragen"));
+                menu(slot, QStringLiteral("Gewinner eintragen"));
                 if (int(prompts.scoreRequests.size()) == before) {
                     prompts.scores.pop_back();
-                    continue;
+                    return false;
                 }
-                ++played;
-                again = true;
-            }
-        }
-        return played;
+                return true;
+            },
+            true);
     }
-
-    TournamentFolder t;
-    TempFolder display;
-    platform::ScopedMessages messages;
-    knockout::engine::testing::ScriptedPrompts prompts;
-    std::unique_ptr<Form_Haupt_Trost> w;
 };
 
 }  // namespace sixteen_window
