@@ -12,6 +12,7 @@
 #include "knockout/common/player_picker.h"
 #include "knockout/common/window_prompts.h"
 #include "knockout/top48/click_area.h"
+#include "knockout/top48/command_bar.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/scanner_box.h"
 #include "knockout/top48/slot_label.h"
@@ -232,6 +233,13 @@ void BracketWindowBase::buildDummy() {
     dummy_->setFixedSize(0, 0);
     dummy_->setAutoDefault(false);
     dummy_->move(0, 0);
+}
+
+void BracketWindowBase::setScannerSwitch(bool on) {
+    scannerOn_ = on;
+    if (QPushButton* b = commands_ ? commands_->button("Cmd_BarCode") : nullptr)
+        b->setText(on ? QStringLiteral("Ein") : QString());
+    showScannerBox();
 }
 
 void BracketWindowBase::showScannerBox() {

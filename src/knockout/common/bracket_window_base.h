@@ -15,7 +15,9 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 
 namespace shell {
@@ -23,6 +25,7 @@ class ExtSpeichern;
 }
 
 namespace knockout::top48 {
+class CommandBar;
 class DrawArea;
 struct DrawBoard;
 }  // namespace knockout::top48
@@ -72,6 +75,9 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // The repaint of the part on show; it ends with the display copies.
     virtual void feld_anzeigen() = 0;
 
+    // The slot menu of a slot label of the part on show, opened at the mouse.
+    virtual void menu_rc(const QString& slot, const QPoint& globalPos) = 0;
+
     // KnockoutWindow: the table window's hand-over.
     void rc_gewinner(const QString& slot) override;
     void rc_spielzurueck(const QString& slot) override;
@@ -84,6 +90,9 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     void rc_teiln_entfernen(const QString& slot);
     void drag_label_label(const QString& source, const QString& target);
     void t48_ergebn_korr(const QString& winnerSlot);
+    // The umpire sheet of the slot's pair printed at once, and its printed mark removed.
+    virtual void schiriEinzel(const QString& slot) = 0;
+    virtual void markierungEntfernen(const QString& slot) = 0;
 
     // A read of the scanner box: the decoder's entry.
     virtual void scanned(const QString& code) = 0;
@@ -104,6 +113,15 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // prompts: how the engine's questions are answered; the window's dialogs when none is given.
     BracketWindowBase(const BracketWindowTraits& traits, const store::WorkFolder& work,
                       engine::Prompts* prompts, const QString& displayDir, QWidget* parent);
+
+    // The window shown as the selector opens it, fitted to the screen, and beside it the table
+    // window where the operator wants one: tableWindow opens it, or shows an open one and gives
+    // nothing. A table window opened here belongs to the main menu, as this window does, so that
+    // the menu's modality leaves both usable.
+    void presentWithTableWindow(const QSize& size, const std::function<QWidget*()>& tableWindow);
+    // The canvas of the board in the scroll area "Zeichnung", wired to the slot menu, the drops
+    // and the result correction.
+    QScrollArea* buildDrawArea(top48::DrawArea* area);
 
     // What the window gives.
     virtual store::Table* bracket() = 0;
@@ -142,11 +160,29 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // The changed tables handed to the display copy, once the copy window is there.
     void copyToDisplay();
 
+    // The slot menu of the Top systems, not yet shown; nothing on a final slot. A ready
+    // first-round slot (R, S or F, odd) offers placing and removing a player.
+    QMenu* topSlotMenu(const QString& slot);
+
+    // The clear of the Top systems: the menu of what to clear (nothing when cancelled), the
+    // question for it with the system's name ("Top48", "Top24"), and both draws removed at once:
+    // the tables and their display copies gone, every table free, the scanner off and the labels
+    // empty.
+    enum class ClearChoice { Both, Men, Women };
+    std::optional<ClearChoice> clearChoice();
+    bool clearConfirmed(ClearChoice choice, const QString& system);
+    void removeDraws(const std::vector<const char*>& tables);
+    // The scanner button of the Top systems: it switches only while the draw exists, else the
+    // notice says that it does not.
+    void switchScannerWithDraw(bool drawExists, const QString& noDrawNotice);
+
     // The scanner: the box in the top bar, its timer, the pause of longer operations.
     void buildScannerBox(QWidget* bar);
     void buildDummy();
     // Shows or hides the box by the switch and moves the focus there or away.
     void showScannerBox();
+    // The switch set: the scanner button's caption "Ein" while it is on, and the box.
+    void setScannerSwitch(bool on);
     void armTimer(int ms);
     virtual void timerTick();
     // The window became the active one: it owns the scanner.
@@ -179,6 +215,7 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     QString pickerSlot_;  // the slot the player picker fills
 
     top48::DrawArea* area_ = nullptr;
+    top48::CommandBar* commands_ = nullptr;
     QPushButton* dummy_ = nullptr;
     QLineEdit* barCodeBox_ = nullptr;
     QLabel* barCodeLabel_ = nullptr;

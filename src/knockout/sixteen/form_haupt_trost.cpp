@@ -95,24 +95,13 @@ Form_Haupt_Trost::~Form_Haupt_Trost() {
 Form_Haupt_Trost* Form_Haupt_Trost::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_Haupt_Trost(work, nullptr, platform::displayFolder(), menu);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    platform::fitOnScreen(w, kWindowSize);
-    w->show();
-    if (platform::flags().Tisch_Show) {
-        Tisch_Belegung* tables = Tisch_Belegung::instance();
-        if (tables) {
-            tables->show();
-        } else if (work.tableExists(QLatin1String(kHptTroTisch))) {
-            tables = Tisch_Belegung::open(work);
-            // The table window outlives this window; beside the modal menu it must belong to it.
-            if (tables && menu && !tables->parentWidget()) {
-                tables->setParent(menu, tables->windowFlags());
-                tables->show();
-            }
+    w->presentWithTableWindow(kWindowSize, [&work]() -> QWidget* {
+        if (Tisch_Belegung* open = Tisch_Belegung::instance()) {
+            open->show();
+            return nullptr;
         }
-    }
-    w->activateWindow();
-    w->dummy_->setFocus();
+        return work.tableExists(QLatin1String(kHptTroTisch)) ? Tisch_Belegung::open(work) : nullptr;
+    });
     return w;
 }
 
@@ -143,15 +132,10 @@ void Form_Haupt_Trost::buildControls() {
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
     column->addWidget(buildTopBar());
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("Zeichnung"));
-    area_ = new top48::DrawArea(sixteenBoard());
-    area_->setSeedCaptionNames(seedNumberNames());
-    scroll_->setWidget(area_);
+    auto* area = new top48::DrawArea(sixteenBoard());
+    area->setSeedCaptionNames(seedNumberNames());
+    scroll_ = buildDrawArea(area);
     column->addWidget(scroll_, 1);
-    connect(area_, &top48::DrawArea::slotRightClicked, this, &Form_Haupt_Trost::menu_rc);
-    connect(area_, &top48::DrawArea::slotDropped, this, &Form_Haupt_Trost::drag_label_label);
-    connect(area_, &top48::DrawArea::resultDoubleClicked, this, &Form_Haupt_Trost::t48_ergebn_korr);
 
     const top48::CommandBar::Actions actions{
         {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},

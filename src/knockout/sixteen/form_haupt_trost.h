@@ -14,10 +14,6 @@ class QLabel;
 class QRadioButton;
 class QScrollArea;
 
-namespace knockout::top48 {
-class CommandBar;
-}  // namespace knockout::top48
-
 namespace knockout::sixteen {
 
 class Cont_Zeitplan;
@@ -68,7 +64,7 @@ class Form_Haupt_Trost : public BracketWindowBase, public DisciplineHost {
 
     // The slot menu, on a slot label of the half on show, and the automatic byes of the first
     // round.
-    void menu_rc(const QString& slot, const QPoint& globalPos);
+    void menu_rc(const QString& slot, const QPoint& globalPos) override;
     void freilos_autom();
 
     // The group menu bar: the group assignment and the two draws filled from the standings.
@@ -157,8 +153,8 @@ class Form_Haupt_Trost : public BracketWindowBase, public DisciplineHost {
     void cmdExcel();
     void cmdZeitplan();
     void cmdUrkunde();
-    void schiriEinzel(const QString& slot);
-    void markierungEntfernen(const QString& slot);
+    void schiriEinzel(const QString& slot) override;
+    void markierungEntfernen(const QString& slot) override;
 
     // The outputs and the schedule panels (form_haupt_trost_outputs.cpp): the tables they read,
     // and an output run under the scanner pause with the repaint after it.
@@ -179,7 +175,6 @@ class Form_Haupt_Trost : public BracketWindowBase, public DisciplineHost {
     bool mitAufruf_ = true;
 
     QScrollArea* scroll_ = nullptr;
-    top48::CommandBar* commands_ = nullptr;
     SettingsPanel* settings_ = nullptr;
     QFrame* info_ = nullptr;
     QFrame* groupBar_ = nullptr;

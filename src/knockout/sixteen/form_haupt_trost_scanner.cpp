@@ -29,9 +29,7 @@ void Form_Haupt_Trost::buildScanner(QWidget* bar) {
 }
 
 void Form_Haupt_Trost::BarCode_aktivieren() {
-    if (QPushButton* b = commands_->button("Cmd_BarCode"))
-        b->setText(scannerOn_ ? QStringLiteral("Ein") : QString());
-    showScannerBox();
+    setScannerSwitch(scannerOn_);
 }
 
 void Form_Haupt_Trost::scanned(const QString& code) {

@@ -84,19 +84,9 @@ Form_Top24a::~Form_Top24a() = default;
 Form_Top24a* Form_Top24a::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_Top24a(work, nullptr, menu);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    platform::fitOnScreen(w, kWindowSize);
-    w->show();
-    if (platform::flags().Tisch_Show) {
-        Tisch48_Belegung* tables = Tisch48_Belegung::open(work, QStringLiteral("Top24a"));
-        // The table window outlives this window; beside the modal menu it must belong to it.
-        if (tables && menu && !tables->parentWidget()) {
-            tables->setParent(menu, tables->windowFlags());
-            tables->show();
-        }
-    }
-    w->activateWindow();
-    w->dummy_->setFocus();
+    w->presentWithTableWindow(kWindowSize, [&work]() -> QWidget* {
+        return Tisch48_Belegung::open(work, QStringLiteral("Top24a"));
+    });
     return w;
 }
 
@@ -184,15 +174,9 @@ void Form_Top24a::buildControls() {
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
     column->addWidget(buildTopBar());
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("Zeichnung"));
-    area_ = new top48::DrawArea(top24aBoard());
-    scroll_->setWidget(area_);
+    scroll_ = buildDrawArea(new top48::DrawArea(top24aBoard()));
     scroll_->setMinimumSize(300, 200);
     column->addWidget(scroll_, 1);
-    connect(area_, &top48::DrawArea::slotRightClicked, this, &Form_Top24a::menu_rc);
-    connect(area_, &top48::DrawArea::slotDropped, this, &Form_Top24a::drag_label_label);
-    connect(area_, &top48::DrawArea::resultDoubleClicked, this, &Form_Top24a::t48_ergebn_korr);
 
     const top48::CommandBar::Actions actions{
         {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},

@@ -12,7 +12,6 @@ class QRadioButton;
 class QScrollArea;
 
 namespace knockout::top48 {
-class CommandBar;
 class GroupPanel;
 }  // namespace knockout::top48
 
@@ -57,7 +56,7 @@ class Form_Top24a : public BracketWindowBase {
     void selectPartition(const TablePartition& partition) override;
 
     // The slot menu, on a slot label of the sex on show.
-    void menu_rc(const QString& slot, const QPoint& globalPos);
+    void menu_rc(const QString& slot, const QPoint& globalPos) override;
     // barcode_aw1: what the sheet's code asks, on the sex it names.
     void scanned(const QString& code) override;
 
@@ -66,7 +65,7 @@ class Form_Top24a : public BracketWindowBase {
     void showGroupPlaces(int k);
 
     // The command bar's clear, with the choice made ("beide", "männlich", "weiblich").
-    enum class ClearChoice { Both, Men, Women };
+    using ClearChoice = BracketWindowBase::ClearChoice;
     void clearDraws(ClearChoice choice);
     // The places list of the sex on show, made anew.
     void makePlacesList();
@@ -126,8 +125,8 @@ class Form_Top24a : public BracketWindowBase {
     void cmdHtml();
     void cmdExcel();
     void cmdZeitplan();
-    void schiriEinzel(const QString& slot);
-    void markierungEntfernen(const QString& slot);
+    void schiriEinzel(const QString& slot) override;
+    void markierungEntfernen(const QString& slot) override;
 
     // The scanner switch applied to the box.
     void barcode_aktivieren() { showScannerBox(); }
@@ -139,7 +138,6 @@ class Form_Top24a : public BracketWindowBase {
 
     QScrollArea* scroll_ = nullptr;
     top48::GroupPanel* groups_ = nullptr;
-    top48::CommandBar* commands_ = nullptr;
     std::unique_ptr<Top24aBracket> scheduleBracket_;
     Cont_Zeitplan* schedule_ = nullptr;  // over the draw in place of the command bar
     QFrame* info_ = nullptr;

@@ -107,19 +107,9 @@ Form_Top48::~Form_Top48() = default;
 Form_Top48* Form_Top48::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_Top48(work, nullptr, platform::displayFolder(), menu);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    platform::fitOnScreen(w, kWindowSize);
-    w->show();
-    if (platform::flags().Tisch_Show) {
-        Tisch48_Belegung* tables = Tisch48_Belegung::open(work, QStringLiteral("Top48"));
-        // The table window outlives this window; beside the modal menu it must belong to it.
-        if (tables && menu && !tables->parentWidget()) {
-            tables->setParent(menu, tables->windowFlags());
-            tables->show();
-        }
-    }
-    w->activateWindow();
-    w->dummy_->setFocus();
+    w->presentWithTableWindow(kWindowSize, [&work]() -> QWidget* {
+        return Tisch48_Belegung::open(work, QStringLiteral("Top48"));
+    });
     return w;
 }
 
@@ -191,15 +181,9 @@ void Form_Top48::buildControls() {
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
     column->addWidget(buildTopBar());
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("Zeichnung"));
-    area_ = new DrawArea;
-    scroll_->setWidget(area_);
+    scroll_ = buildDrawArea(new DrawArea);
     scroll_->setMinimumSize(300, 200);
     column->addWidget(scroll_, 1);
-    connect(area_, &DrawArea::slotRightClicked, this, &Form_Top48::menu_rc);
-    connect(area_, &DrawArea::slotDropped, this, &Form_Top48::drag_label_label);
-    connect(area_, &DrawArea::resultDoubleClicked, this, &Form_Top48::t48_ergebn_korr);
 
     const CommandBar::Actions actions{
         {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},

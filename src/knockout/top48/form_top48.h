@@ -20,7 +20,6 @@ class QScrollArea;
 
 namespace knockout::top48 {
 
-class CommandBar;
 class Cont_Zeitplan;
 class DrawArea;
 class GroupPanel;
@@ -65,7 +64,7 @@ class Form_Top48 : public BracketWindowBase {
 
     // The slot menu, on a slot label of the part on show; a call started by the scanner opens
     // its table popup at a fixed place.
-    void menu_rc(const QString& slot, const QPoint& globalPos);
+    void menu_rc(const QString& slot, const QPoint& globalPos) override;
     void rc_spielaufruf(engine::CallMode mode, const QString& slot) override;
 
     // The group panel: the choice in list k (1 = A .. 8 = H) and its place list.
@@ -132,7 +131,6 @@ class Form_Top48 : public BracketWindowBase {
     void cmdGruppen();
     void cmdInfo();
     void cmdBeenden();
-    void clearBoth();
     void clearSex(Sex sex);
     // The buttons whose programs come with the outputs and the schedule; one line each.
     void cmdSchiriZettel();
@@ -140,8 +138,8 @@ class Form_Top48 : public BracketWindowBase {
     void cmdHtml();
     void cmdExcel();
     void cmdZeitplan();
-    void schiriEinzel(const QString& slot);
-    void markierungEntfernen(const QString& slot);
+    void schiriEinzel(const QString& slot) override;
+    void markierungEntfernen(const QString& slot) override;
     Top48Tables outputTables();
 
     // The scanner switch applied to the box.
@@ -158,7 +156,6 @@ class Form_Top48 : public BracketWindowBase {
 
     QScrollArea* scroll_ = nullptr;
     GroupPanel* groups_ = nullptr;
-    CommandBar* commands_ = nullptr;
     std::unique_ptr<WindowBracket> scheduleBracket_;
     Cont_Zeitplan* schedule_ = nullptr;  // over the draw in place of the command bar
     QFrame* info_ = nullptr;
