@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -59,6 +60,21 @@ class BracketWindowTest : public ::testing::Test {
 
     void click(const char* member) {
         namedChild<QAbstractButton>(w.get(), member)->click();
+        QApplication::processEvents();
+    }
+    // The button clicked with the mouse.
+    void press(const char* member) {
+        QTest::mouseClick(namedChild<QAbstractButton>(w.get(), member), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    // The scanner types the code into its box and ends the read with Enter.
+    void scan(const QString& code) {
+        auto* box = namedChild<QLineEdit>(w.get(), "Txt_BarCode");
+        box->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(box, code);
+        QTest::keyClick(box, Qt::Key_Return);
         QApplication::processEvents();
     }
 
