@@ -116,7 +116,11 @@ void BracketWindowBase::copyToDisplay() {
 
 void BracketWindowBase::rc_spielaufruf(engine::CallMode mode, const QString& slot) {
     if (!operationAllowed(true)) return;
-    onMatch(slot, [mode](engine::Engine& e, const engine::MatchRef& m) { return e.call(m, mode); });
+    engine::PopupPlace place;
+    if (scannerOn_ && !barCode_.isEmpty()) place = traits_.scanPopup;
+    onMatch(slot, [mode, place](engine::Engine& e, const engine::MatchRef& m) {
+        return e.call(m, mode, place);
+    });
 }
 
 void BracketWindowBase::rc_spielzurueck(const QString& slot) {

@@ -52,6 +52,9 @@ struct BracketWindowTraits {
     bool pauseHoldsTimer = true;
     // Leaving the scanner box with a text that begins with Escape stops the timer first.
     bool escapeStopsTimer = false;
+    // Where the table popup of a call started by the scanner opens, in character cells of the
+    // window.
+    engine::PopupPlace scanPopup;
     // The group assignment dialog holds the scanner like a score dialog.
     bool groupDialogHoldsScanner = false;
     // A stale result-entry flag restarts the timer only while the window owns the scanner.
@@ -82,8 +85,9 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     void rc_gewinner(const QString& slot) override;
     void rc_spielzurueck(const QString& slot) override;
 
-    // The slot menu's operations on a slot label of the part on show.
-    virtual void rc_spielaufruf(engine::CallMode mode, const QString& slot);
+    // The slot menu's operations on a slot label of the part on show. A call started by the
+    // scanner (`Bar_Code` set) opens its table popup at the window's fixed place.
+    void rc_spielaufruf(engine::CallMode mode, const QString& slot);
     void rc_gew_wechsel(const QString& slot);
     void rc_freilos(const QString& slot);
     void teilnehmerSetzen(const QString& slot);
@@ -211,6 +215,7 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     bool scannerOn_ = false;  // the window's scanner switch
     bool barCode8Pause_ = false;
     QString barCodeValue_;  // the code in hand while it is handled
+    QString barCode_;       // `Bar_Code`: set while a call or change started by a scan runs
     QString sortTeilnSetzen_;
     QString pickerSlot_;  // the slot the player picker fills
 

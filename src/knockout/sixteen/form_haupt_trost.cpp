@@ -64,6 +64,7 @@ BracketWindowTraits sixteenTraits() {
     t.finalTakesNoDrop = true;
     t.pauseHoldsTimer = false;
     t.groupDialogHoldsScanner = true;
+    t.scanPopup = {true, 4, 93};
     return t;
 }
 

@@ -69,12 +69,16 @@ void Form_Haupt_Trost::scanned(const QString& code) {
             // The two names stay in view while the table is chosen; a scanned pair is called
             // also when the window works without calls.
             showCallDisplay(s.nameA, s.nameB);
+            barCode_ = QStringLiteral("Code_16");
             rc_spielaufruf(engine::CallMode::Hand, slot);
+            barCode_.clear();
             hideCallDisplay();
             break;
         case Ko16Scan::Action::ChangeWinner:
             showDraw();
+            barCode_ = QStringLiteral("Code_16");
             rc_gew_wechsel(slot);
+            barCode_.clear();
             break;
         case Ko16Scan::Action::None:
             break;
@@ -98,6 +102,8 @@ void Form_Haupt_Trost::timerTick() {
 }
 
 void Form_Haupt_Trost::activated() {
+    // The next call's table popup opens at the mouse again.
+    barCode_.clear();
     if (platform::flags().BarCode8_16aktiv != scannerOn_) {
         scannerOn_ = platform::flags().BarCode8_16aktiv;
         BarCode_aktivieren();

@@ -80,6 +80,7 @@ BracketWindowTraits top48Traits() {
     t.owner = platform::ScannerOwner::Top48;
     t.bracketCopy = kTop48;
     t.playersCopy = kTop48Spieler;
+    t.scanPopup = {true, 6, 118};
     return t;
 }
 

@@ -62,10 +62,8 @@ class Form_Top48 : public BracketWindowBase {
     // KnockoutWindow: the table window's hand-over.
     void selectPartition(const TablePartition& partition) override;
 
-    // The slot menu, on a slot label of the part on show; a call started by the scanner opens
-    // its table popup at a fixed place.
+    // The slot menu, on a slot label of the part on show.
     void menu_rc(const QString& slot, const QPoint& globalPos) override;
-    void rc_spielaufruf(engine::CallMode mode, const QString& slot) override;
 
     // The group panel: the choice in list k (1 = A .. 8 = H) and its place list.
     void chooseGroup(int k);
@@ -150,7 +148,6 @@ class Form_Top48 : public BracketWindowBase {
 
     Part part_;
     QString filter_;
-    QString barCode_;
     std::array<OverrideAnswer, 8> overrides_;
     HtmlSaveChooser htmlChooser_;
 

@@ -1,4 +1,4 @@
-// The slot menu of the Top48 window, its calls and what the player picker sees of it.
+// The slot menu of the Top48 window and what the player picker sees of it.
 #include <QFrame>
 #include <QMenu>
 
@@ -7,19 +7,9 @@
 
 namespace knockout::top48 {
 
-using engine::CallMode;
-
 void Form_Top48::menu_rc(const QString& slot, const QPoint& globalPos) {
     groups_->hide();
     if (QMenu* menu = topSlotMenu(slot)) menu->popup(globalPos);
-}
-
-void Form_Top48::rc_spielaufruf(CallMode mode, const QString& slot) {
-    engine::PopupPlace place;
-    if (scannerOn_ && !barCode_.isEmpty()) place = {true, 6, 118};
-    onMatch(slot, [mode, place](engine::Engine& e, const engine::MatchRef& m) {
-        return e.call(m, mode, place);
-    });
 }
 
 // The player picker's view of the window.
