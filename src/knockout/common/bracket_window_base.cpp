@@ -48,6 +48,23 @@ BracketWindowBase::~BracketWindowBase() {
     session_.closeAll();
 }
 
+store::Table* BracketWindowBase::openWorkTable(
+    const char* name, const std::function<void(const QString& path)>& makeBlank) {
+    const QString alias = store::Session::aliasOf(QLatin1String(name));
+    if (!session_.isOpen(alias)) {
+        try {
+            if (!work_.tableExists(QLatin1String(name)))
+                makeBlank(work_.tablePath(QLatin1String(name)));
+            session_.open(QLatin1String(name));
+        } catch (const store::StoreError& e) {
+            platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
+                                      platform::Icon::Stop);
+            return nullptr;
+        }
+    }
+    return session_.find(alias);
+}
+
 // The operations on the part on show.
 
 void BracketWindowBase::onPartition(

@@ -151,6 +151,11 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // After an outcome was saved, before the table window and the repaint.
     virtual void outcomeSaved() {}
 
+    // The table of the window's workspace, opened when it is not; made by makeBlank when its
+    // file is missing. Nothing, with the operator told, when it cannot be opened.
+    store::Table* openWorkTable(const char* name,
+                                const std::function<void(const QString& path)>& makeBlank);
+
     // Runs the operation on the part on show, or on the match the slot plays in, and applies
     // what it did; without a part on show only the repaint.
     void onPartition(

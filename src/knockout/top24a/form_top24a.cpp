@@ -303,18 +303,7 @@ const top48::DrawBoard& Form_Top24a::board() const {
 }
 
 store::Table* Form_Top24a::occupancy() {
-    if (!session_.isOpen(alias(kTop24aTisch))) {
-        try {
-            if (!work_.tableExists(QLatin1String(kTop24aTisch)))
-                blankTop24aTisch(work_.tablePath(QLatin1String(kTop24aTisch))).save();
-            session_.open(QLatin1String(kTop24aTisch));
-        } catch (const store::StoreError& e) {
-            platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
-                                      platform::Icon::Stop);
-            return nullptr;
-        }
-    }
-    return session_.find(alias(kTop24aTisch));
+    return openWorkTable(kTop24aTisch, [](const QString& path) { blankTop24aTisch(path).save(); });
 }
 
 store::Table* Form_Top24a::players() {

@@ -333,18 +333,8 @@ const DrawBoard& Form_Top48::board() const {
 }
 
 store::Table* Form_Top48::occupancy() {
-    if (!session_.isOpen(alias(kTop48Tisch))) {
-        try {
-            if (!work_.tableExists(QLatin1String(kTop48Tisch)))
-                engine::blankTop48Tisch(work_.tablePath(QLatin1String(kTop48Tisch))).save();
-            session_.open(QLatin1String(kTop48Tisch));
-        } catch (const store::StoreError& e) {
-            platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
-                                      platform::Icon::Stop);
-            return nullptr;
-        }
-    }
-    return session_.find(alias(kTop48Tisch));
+    return openWorkTable(kTop48Tisch,
+                         [](const QString& path) { engine::blankTop48Tisch(path).save(); });
 }
 
 store::Table* Form_Top48::players() {
