@@ -11,6 +11,7 @@
 #include "groupstage/info_form.h"
 #include "knockout/common/score_help.h"
 #include "knockout/engine/table_occupancy.h"
+#include "knockout/top24b/form_top24.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/print_dialog_excel.h"
 #include "participants/print_dialog_sheet.h"
@@ -67,6 +68,9 @@ void wireProgramActions(const store::WorkFolder& work) {
     // The special-systems selector opens the knock-out windows by their window names.
     followup::setKnockoutOpener(QLatin1String(followup::kWindowTop48), [work]() -> QWidget* {
         return knockout::top48::Form_Top48::open(work);
+    });
+    followup::setKnockoutOpener(QLatin1String(followup::kWindowTop24b), [work]() -> QWidget* {
+        return knockout::top24b::Form_Top24::open(work);
     });
 }
 

@@ -216,7 +216,23 @@ def back_to_further_page(s):
 KNOCKOUT_BUTTONS = ("Cmd_Top24_a_KO", "Cmd_Hpt8_Tro8", "Cmd_Haupt_Trost", "Cmd_Top24_b_KO",
                     "Cmd_Top48")
 # The knock-out windows this version has, by the selector's button that opens them.
-KNOCKOUT_WINDOWS = {"Cmd_Top48": "Form_Top48"}
+KNOCKOUT_WINDOWS = {"Cmd_Top48": "Form_Top48", "Cmd_Top24_b_KO": "Form_Top24"}
+
+
+def top24b_tour(s):
+    """The Top24 B window: its info panel, the women's draw, the seeding panel, then closed."""
+    s.click("Form_Top24", "Cmd_Info")
+    s.click("Form_Top24", "Cmd_Info_Aus")
+    s.click("Form_Top24", "Option2")
+    s.click("Form_Top24", "Cmd_Gruppen")
+    s.control("Form_Top24", "Combo1")
+    s.shot("Form_Top24_gruppen")
+    s.click("Form_Top24", "Command1")
+    s.click("Form_Top24", "Cmd_Beenden")
+
+
+# What is driven in a knock-out window before it is left; by default only its close button.
+KNOCKOUT_TOURS = {"Cmd_Top24_b_KO": top24b_tour}
 
 
 def ctrl_alt_right_click(s, window, name):
@@ -237,7 +253,9 @@ def special_systems(s):
     s.shot("erg_uebern_auswahl")
     for button in KNOCKOUT_BUTTONS:
         if button in KNOCKOUT_WINDOWS:
-            visit(s, "erg_uebern", button, KNOCKOUT_WINDOWS[button], "Cmd_Beenden")
+            tour = KNOCKOUT_TOURS.get(button)
+            visit(s, "erg_uebern", button, KNOCKOUT_WINDOWS[button],
+                  (lambda t=tour: t(s)) if tour else "Cmd_Beenden")
             continue
         s.click("erg_uebern", button)
         box = s.window("Meldung")

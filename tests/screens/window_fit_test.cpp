@@ -47,6 +47,7 @@
 #include "knockout/discipline_fixture.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
+#include "knockout/top24b/form_top24.h"
 #include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/age_class_rename_dialog.h"
@@ -287,6 +288,21 @@ TEST_F(Windows, Top48WindowFits) {
             window->findChild<QWidget*>(QStringLiteral("Cont_Info1"))->show();
         }
         check(window, panels ? "Top48 window with its panels" : "Top48 window");
+    }
+}
+
+TEST_F(Windows, Top24bWindowFits) {
+    session.closeAll();
+    listGroupJ15();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    for (const bool panels : {false, true}) {
+        auto* window = new knockout::top24b::Form_Top24(tournament.folder(), &prompts);
+        // The seeding panel and the info panel open over the draw.
+        if (panels) {
+            window->findChild<QWidget*>(QStringLiteral("Cont1_m"))->show();
+            window->findChild<QWidget*>(QStringLiteral("Cont_Info1"))->show();
+        }
+        check(window, panels ? "Top24 B window with its panels" : "Top24 B window");
     }
 }
 

@@ -36,12 +36,17 @@ const std::vector<CommandDef>& commandDefs() {
     return defs;
 }
 
-CommandBar::CommandBar(const Actions& actions, QWidget* parent) : QFrame(parent) {
+CommandBar::CommandBar(const Actions& actions, QWidget* parent)
+    : CommandBar(commandDefs(), actions, 6, parent) {}
+
+CommandBar::CommandBar(const std::vector<CommandDef>& defs, const Actions& actions, int perRow,
+                       QWidget* parent)
+    : QFrame(parent) {
     setObjectName(QStringLiteral("Cmd_Hpt_Group"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
     int i = 0;
-    for (const CommandDef& d : commandDefs()) {
+    for (const CommandDef& d : defs) {
         QPushButton* b =
             platform::namedButton(this, d.member, QString::fromUtf8(d.caption),
                                   QString::fromUtf8(d.tip), platform::AutoDefault::Off);
@@ -49,7 +54,7 @@ CommandBar::CommandBar(const Actions& actions, QWidget* parent) : QFrame(parent)
             b->setIcon(graphicIcon("barcode1.gif"));
             b->setIconSize(QSize(48, 20));
         }
-        grid->addWidget(b, i / 6, i % 6);
+        grid->addWidget(b, i / perRow, i % perRow);
         ++i;
         const auto it = actions.find(QString::fromLatin1(d.member));
         if (it != actions.end()) connect(b, &QPushButton::clicked, this, it->second);

@@ -13,9 +13,11 @@ QString nameOf(engine::SlotName s) {
 
 }  // namespace
 
-DrawArea::DrawArea(QWidget* parent) : QWidget(parent) {
+DrawArea::DrawArea(QWidget* parent) : DrawArea(top48Board(), seedCaptionNames(), parent) {}
+
+DrawArea::DrawArea(const DrawBoard& b, std::vector<QString> seedNames, QWidget* parent)
+    : QWidget(parent), seedNames_(std::move(seedNames)) {
     setObjectName(QStringLiteral("Zeichenflaeche"));
-    const DrawBoard& b = top48Board();
     setFixedSize(b.canvas);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -85,7 +87,7 @@ void DrawArea::paint(const PartPaint& p) {
         if (ResultLabel* r = results_.value(slot)) r->setText(text);
     for (const QString& line : p.redLines)
         if (ConnectorLine* l = lines_.value(line)) l->setBorderColor(kLineRed);
-    const auto& names = seedCaptionNames();
+    const auto& names = seedNames_;
     for (std::size_t k = 0; k < names.size(); ++k)
         if (QLabel* c = captions_.value(names[k]))
             c->setToolTip(k < p.seedTips.size() ? p.seedTips[k] : QString());

@@ -21,6 +21,9 @@ class DrawArea : public QWidget {
     Q_OBJECT
   public:
     explicit DrawArea(QWidget* parent = nullptr);
+    // The canvas of another system's board; seedNames: its seed captions in the order of its
+    // start slots.
+    DrawArea(const DrawBoard& board, std::vector<QString> seedNames, QWidget* parent = nullptr);
 
     void setCaptions(const std::vector<Caption>& captions);
     // schi_m_entfernen and the emptied result labels: the first steps of every repaint.
@@ -33,6 +36,7 @@ class DrawArea : public QWidget {
     ResultLabel* resultLabel(const QString& winnerSlot) const { return results_.value(winnerSlot); }
     ConnectorLine* line(const QString& name) const { return lines_.value(name); }
     QLabel* caption(const QString& name) const { return captions_.value(name); }
+    QWidget* container(const QString& name) const { return containers_.value(name); }
 
   signals:
     void slotRightClicked(const QString& slot, const QPoint& globalPos);
@@ -40,6 +44,7 @@ class DrawArea : public QWidget {
     void resultDoubleClicked(const QString& winnerSlot);
 
   private:
+    std::vector<QString> seedNames_;
     QHash<QString, SlotLabel*> slots_;
     QHash<QString, ResultLabel*> results_;  // by winner slot name
     QHash<QString, ConnectorLine*> lines_;

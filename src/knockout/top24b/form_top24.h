@@ -1,0 +1,171 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "knockout/common/player_picker_host.h"
+#include "knockout/engine/engine.h"
+#include "knockout/engine/player_list.h"
+#include "platform/path_map.h"
+#include "store/session.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+
+namespace knockout::top48 {
+class CommandBar;
+class DrawArea;
+}  // namespace knockout::top48
+
+namespace knockout::top24b {
+
+class SeedPanel;
+
+inline constexpr const char* kTop24Ko = "Top24_KO";
+inline constexpr const char* kTop24Spieler = "Top24Spieler";
+inline constexpr const char* kTop24Tisch = "Top24Tisch";
+inline constexpr const char* kTop24Zettel = "Top24Zettel";
+inline constexpr const char* kTop24Plaetze = "Top24Plaetze";
+
+// The Top24 variant B window "Spezielles TOP 24  KO-System" (form name FORM_TOP24): the draws of
+// one sex from the bracket table Top24_KO, the seeding panel, the slot menu and the command bar.
+// Every operation on the draw goes through the bracket engine; the window repaints from the
+// table afterwards and hands the changed tables to the display copy. It opens no table window
+// and takes no scanner input.
+class Form_Top24 : public QWidget, public PlayerPickerHost {
+    Q_OBJECT
+  public:
+    enum class Sex { Men, Women };
+
+    // prompts: how the engine's questions are answered; the window's dialogs when none is given.
+    explicit Form_Top24(const store::WorkFolder& work, engine::Prompts* prompts = nullptr,
+                        QWidget* parent = nullptr);
+    ~Form_Top24() override;
+
+    // Opens the window as the selector does; it belongs to the main menu while that is open.
+    static Form_Top24* open(const store::WorkFolder& work);
+
+    int ko_48_teil() const { return sex_ == Sex::Men ? 0 : 48; }
+    Sex sex() const { return sex_; }
+    bool Top48_geaendert() const { return bracketChanged_; }
+    bool Top48Spi_geaendert() const { return playersChanged_; }
+    top48::DrawArea* drawArea() const { return area_; }
+    SeedPanel* seedPanel() const { return seeds_; }
+
+    // The sex switch as the operator uses it (Option_M_W.InteractiveChange).
+    void chooseSex(Sex sex);
+    void feld_anzeigen();
+
+    // The slot menu and what it runs, on a slot label of the sex on show.
+    void menu_rc(const QString& slot, const QPoint& globalPos);
+    void rc_spielaufruf(engine::CallMode mode, const QString& slot);
+    void rc_gewinner(const QString& slot);
+    void rc_spielzurueck(const QString& slot);
+    void rc_gew_wechsel(const QString& slot);
+    void rc_freilos(const QString& slot);
+    void teilnehmerSetzen(const QString& slot);
+    void rc_teiln_entfernen(const QString& slot);
+    void drag_label_label(const QString& source, const QString& target);
+    void ergebn_korr(const QString& winnerSlot);
+
+    // The seeding panel: the pick in box k (1 = A .. 4 = D).
+    void chooseGroup(int k);
+    // The saved pick of letter k for the sex (a__Gruppe1 .. d__Gruppe2).
+    QString savedGroup(Sex sex, int k) const;
+
+    // PlayerPickerHost.
+    QWidget* hostWindow() override { return this; }
+    PickerCaller pickerCaller() const override { return PickerCaller::Top24B; }
+    PickerSlot clickedSlot() const override;
+    PickerView view() const override;
+    QString ueberschrift() const override;
+    QString sortTeilnSetzen() const override { return sortTeilnSetzen_; }
+    void setSortTeilnSetzen(const QString& sort) override { sortTeilnSetzen_ = sort; }
+    store::Session& tables() override { return session_; }
+    std::unique_ptr<engine::Engine> engine(store::Table* players,
+                                           const engine::PlayerRegistry* registry) override;
+    void hideHelpPanels() override;
+    void markChanged(bool bracket, bool players) override;
+    void feldAnzeigen() override { feld_anzeigen(); }
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+  private:
+    void load();
+    void readSavedGroups();
+    void buildControls();
+    QWidget* buildTopBar();
+    void buildInfoPanel();
+    void colourForSex();
+    void showResultsReachable(bool reachable);
+    void unload();
+
+    store::Table* bracket();
+    store::Table* occupancy();
+    store::Table* players();
+    bool drawExists() const;
+    std::optional<engine::PartitionRef> shownPartition();
+    std::unique_ptr<engine::Engine> engine();
+    std::optional<engine::MatchRef> matchAt(engine::Engine& e, const QString& slot);
+    void onMatch(
+        const QString& slot,
+        const std::function<engine::OpResult(engine::Engine&, const engine::MatchRef&)>& op);
+    void apply(const engine::OpResult& r);
+    void copyToDisplay();
+    // ko_feld_neu: a fresh bracket table for both sexes; the player list, sheet buffer and
+    // occupancy emptied, the places list's names blanked.
+    void ko_feld_neu();
+    // The draw where it is needed: built when its file is missing or holds other than 96 rows.
+    bool ensureDraw();
+    void seedGroup(int k, const QString& group);
+    void saveGroup(int k, const QString& group);
+    void showStandings(const QString& group, bool complete);
+
+    // The command bar.
+    void cmdPlaetze();
+    void cmdClear();
+    void cmdGruppen();
+    void cmdInfo();
+    void cmdBeenden();
+    // The buttons whose programs come with the outputs and the schedule: one line each.
+    void cmdSchiriZettel();
+    void cmdDrucken();
+    void cmdHtml();
+    void cmdExcel();
+    void cmdZeitplan();
+    void cmdGruppe1u2();
+    void schiriEinzel(const QString& slot);
+    void markierungEntfernen(const QString& slot);
+
+    store::WorkFolder work_;
+    store::Session session_;
+    std::unique_ptr<engine::Prompts> ownPrompts_;
+    engine::Prompts* prompts_;
+    engine::TopPlayerList registry_;
+
+    Sex sex_ = Sex::Men;
+    bool bracketChanged_ = false;
+    bool playersChanged_ = false;
+    bool unloaded_ = false;
+    QString groups_[2][4];  // a__Gruppe1 .. d__Gruppe2
+    QString sortTeilnSetzen_;
+    QString pickerSlot_;
+
+    top48::DrawArea* area_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    top48::CommandBar* commands_ = nullptr;
+    SeedPanel* seeds_ = nullptr;
+    QFrame* info_ = nullptr;
+    QFrame* sexOptions_ = nullptr;
+    QRadioButton* men_ = nullptr;
+    QRadioButton* women_ = nullptr;
+    QLabel* heading_ = nullptr;
+};
+
+}  // namespace knockout::top24b

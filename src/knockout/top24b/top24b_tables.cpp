@@ -1,0 +1,71 @@
+#include "knockout/top24b/top24b_tables.h"
+
+#include "store/layout_text.h"
+
+namespace knockout::top24b {
+
+const store::Layout& top24TischRecord() {
+    static const store::Layout l = store::parseLayout(QStringLiteral(R"(
+        Tisch     C 2
+        Spieler1  C 22
+        Spieler2  C 22
+        SpiNr1    N 3
+        SpiNr2    N 3
+        D_1       C 1
+        Feldname  C 3
+        Aufruf_am T
+    )"));
+    return l;
+}
+
+const store::Layout& top24ZettelRecord() {
+    static const store::Layout l = store::parseLayout(QStringLiteral(R"(
+        Runde     C 11
+        Zeit      C 5
+        Tisch     C 2
+        Name_a    C 19
+        Name_B    C 19
+        Verein_a  C 14
+        Verein_b  C 14
+        nr_a      N 3
+        nr_b      N 3
+        Gruppe    C 35
+        satz_4    L
+        sRecno    N 4
+        Zusatz    C 12
+        BarCode   C 9
+    )"));
+    return l;
+}
+
+const store::Layout& top24PlaetzeFirstRecord() {
+    static const store::Layout l = store::parseLayout(QStringLiteral(R"(
+        Platz     N 2
+        Name_a    C 22
+        Verein_a  C 14
+        Bezirk_a  C 5
+        fem       L
+    )"));
+    return l;
+}
+
+store::Table blankTop24Tisch(const QString& path) {
+    store::Table t(path, top24TischRecord());
+    for (int n = 1; n <= kTop24Tables; ++n)
+        t.setText(t.appendBlank(), "Tisch", QString::number(n).rightJustified(2, u' '));
+    return t;
+}
+
+store::Table firstTop24Plaetze(const QString& path) {
+    store::Table t(path, top24PlaetzeFirstRecord());
+    for (const bool fem : {false, true}) {
+        for (int place = 1; place <= 16; ++place) {
+            const int r = t.appendBlank();
+            t.setInteger(r, "Platz", place);
+            t.setLogical(r, "fem", fem);
+        }
+    }
+    return t;
+}
+
+}  // namespace knockout::top24b

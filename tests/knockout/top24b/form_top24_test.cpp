@@ -1,0 +1,265 @@
+// The Top24 variant B window as the operator meets it: four groups of six built and evaluated by
+// the program, seeded through the seeding panel, both sexes' draws played from the slot menu
+// with a change of winner, and the opening and closing rules for its tables.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+#include <set>
+
+#include "followup/group_wahl.h"
+#include "followup/prelim_fixture.h"
+#include "groups/tournament_folder.h"
+#include "knockout/engine/bracket_builder.h"
+#include "knockout/engine_fixture.h"
+#include "knockout/top24b/form_top24.h"
+#include "knockout/top24b/top24b_board.h"
+#include "knockout/top48/part_paint.h"
+#include "knockout/top48/slot_label.h"
+#include "platform/program_flags.h"
+#include "platform/recording_messages.h"
+#include "platform/screen_registry.h"
+#include "support/named_child.h"
+#include "support/temp_folder.h"
+
+using knockout::engine::ScoreRequest;
+using knockout::engine::ScoreResult;
+using knockout::engine::Winner;
+using knockout::top24b::Form_Top24;
+using knockout::top48::SlotLabel;
+
+namespace {
+
+// The players are named by group letter and place ("C2"); the better place wins, and between
+// equal places the earlier letter. Tables are taken as the first free one.
+struct StrongerWins : knockout::engine::testing::ScriptedPrompts {
+    bool weakerNext = false;
+    static std::pair<int, int> strength(const QString& name) {
+        return {name.mid(1).toInt(), name.at(0).unicode()};
+    }
+    std::optional<ScoreResult> askScore(const ScoreRequest& r) override {
+        scoreRequests.push_back(r);
+        bool aWins = strength(r.nameA) < strength(r.nameB);
+        if (weakerNext) aWins = !aWins;
+        weakerNext = false;
+        return ScoreResult{QStringLiteral("5,-7,9,4"), aWins ? Winner::A : Winner::B};
+    }
+    std::optional<int> chooseTable(const std::vector<int>& free, std::optional<int>,
+                                   knockout::engine::PopupPlace) override {
+        if (free.empty()) return std::nullopt;
+        return free.front();
+    }
+};
+
+class Top24bWindow : public ::testing::Test {
+  protected:
+    ~Top24bWindow() override {
+        w.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::flags() = platform::ProgramFlags{};
+        followup::aWahl().clear();
+    }
+
+    store::WorkFolder work() const { return t.folder(); }
+    store::Table table(const QString& name) const {
+        return store::Table::load(work().tablePath(name));
+    }
+
+    void open() {
+        followup::aWahl() = followup::buildAWahl(work());
+        w = std::make_unique<Form_Top24>(work(), &p);
+        w->show();
+        QApplication::processEvents();
+    }
+
+    SlotLabel* label(const QString& slot) const {
+        return namedChild<SlotLabel>(w.get(), qPrintable(slot));
+    }
+
+    void menu(const QString& slot, const QString& entry) {
+        SlotLabel* l = label(slot);
+        QTest::mousePress(l, Qt::RightButton, {}, l->rect().center());
+        auto* m = w->findChild<QMenu*>(QStringLiteral("Menu_Feld"));
+        ASSERT_NE(m, nullptr) << slot.toStdString();
+        QAction* chosen = nullptr;
+        for (QAction* a : m->actions())
+            if (QString(a->text()).remove(u'&') == entry) chosen = a;
+        ASSERT_NE(chosen, nullptr) << entry.toStdString() << " at " << slot.toStdString();
+        chosen->trigger();
+        m->close();
+        delete m;
+        QApplication::processEvents();
+    }
+
+    void choose(int k, const QString& code) {
+        auto* c = namedChild<QComboBox>(w.get(), qPrintable(QStringLiteral("Combo%1").arg(k)));
+        const int i = c->findText(code);
+        ASSERT_GE(i, 0) << code.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        QApplication::processEvents();
+    }
+
+    void seedFourGroups(const QString& prefix) {
+        QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Gruppen"), Qt::LeftButton);
+        for (int k = 1; k <= 4; ++k) choose(k, prefix + QChar(u'A' + k - 1));
+    }
+
+    // Calls and decides every ready match of the sex on show from the slot menu.
+    int playReady() {
+        int played = 0;
+        for (bool again = true; again;) {
+            again = false;
+            for (const auto& s : knockout::top24b::top24bBoard().slotDefs) {
+                SlotLabel* l = label(s.name);
+                if (l->isFinal() || l->text().trimmed().isEmpty() ||
+                    l->color() != knockout::top48::kReady)
+                    continue;
+                menu(s.name, QStringLiteral("Spiel Aufruf Hand !"));
+                if (l->color() != knockout::top48::kCalled) continue;
+                menu(s.name, QStringLiteral("Gewinner eintragen"));
+                ++played;
+                again = true;
+            }
+        }
+        return played;
+    }
+
+    // Places 1-16 of the sex on show from the deciding rows, as "winner/loser" names.
+    QStringList finals(int offset) const {
+        const store::Table b = table(QStringLiteral("Top24_KO"));
+        QStringList out;
+        for (const char* slot : {"R16", "P2", "P28", "P10", "S16", "P6", "P36", "P14"}) {
+            for (int r = offset; r < offset + 48; ++r)
+                if (b.trimmed(r, "FD2").trimmed() == QLatin1String(slot))
+                    out << b.trimmed(r, "Gew").trimmed();
+        }
+        return out;
+    }
+
+    TournamentFolder t;
+    TempFolder display;
+    platform::ScopedMessages messages;
+    StrongerWins p;
+    std::unique_ptr<Form_Top24> w;
+};
+
+TEST_F(Top24bWindow, OpeningWithoutDrawShowsNothingAndClosingDropsThePlayerList) {
+    store::Table(work().tablePath(QStringLiteral("Top24Spieler")),
+                 knockout::engine::buildTop24bTable(QString()).layout())
+        .save();
+    open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Spezielles TOP 24  KO-System"));
+    EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cont_R")->isVisible());
+    EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cont_S")->isVisible());
+    EXPECT_EQ(table(QStringLiteral("Top24Tisch")).recordCount(), 24);
+    EXPECT_EQ(table(QStringLiteral("Top24Plaetze")).recordCount(), 32);
+    // The women's draw and back: the new groups' names follow the sex.
+    QTest::mouseClick(namedChild<QRadioButton>(w.get(), "Option2"), Qt::LeftButton);
+    EXPECT_EQ(w->ko_48_teil(), 48);
+    EXPECT_EQ(namedChild<QLineEdit>(w.get(), "Text1")->text(), QStringLiteral("D_17"));
+    QTest::mouseClick(namedChild<QRadioButton>(w.get(), "Option1"), Qt::LeftButton);
+    EXPECT_EQ(namedChild<QLineEdit>(w.get(), "Text2")->text(), QStringLiteral("H_21"));
+    w->close();
+    w.reset();
+    EXPECT_FALSE(work().tableExists(QStringLiteral("Top24Spieler")));
+}
+
+TEST_F(Top24bWindow, BothSexesSeedFromFourGroupsAndPlaySixteenDistinctPlaces) {
+    for (const QString& sex : {QStringLiteral("H"), QStringLiteral("D")})
+        for (const QChar l : QStringLiteral("ABCD"))
+            makePrelim(work(), display.path(), sex + l, 6, l);
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    EXPECT_TRUE(p.questions.empty());
+    const store::Table seeded = table(QStringLiteral("Top24_KO"));
+    ASSERT_EQ(seeded.recordCount(), 96);
+    // Places of group A at start positions 1, 5, 12 and 15, numbered by their rows.
+    const std::pair<int, const char*> groupA[] = {{1, "A1"}, {5, "A2"}, {12, "A3"}, {15, "A4"}};
+    for (const auto& [row, name] : groupA) {
+        EXPECT_EQ(seeded.trimmed(row - 1, "Spi"), QLatin1String(name));
+        EXPECT_EQ(seeded.intOr0(row - 1, "Lfd_nr"), row);
+    }
+    EXPECT_EQ(label(QStringLiteral("R31"))->text(), QStringLiteral("B1"));
+    EXPECT_EQ(w->savedGroup(Form_Top24::Sex::Men, 3), QStringLiteral("HC"));
+
+    // Picking the same group again asks nothing and changes nothing.
+    choose(1, QStringLiteral("HA"));
+    EXPECT_TRUE(p.questions.empty());
+
+    // The men play out with one change of winner in the first round: D3 beats C2 after all.
+    menu(QStringLiteral("R5"), QStringLiteral("Spiel Aufruf Hand !"));
+    EXPECT_TRUE(label(QStringLiteral("R6"))->text().startsWith(QStringLiteral("<Tisch:")));
+    menu(QStringLiteral("R5"), QStringLiteral("Gewinner eintragen"));
+    EXPECT_EQ(label(QStringLiteral("R6"))->text(), QStringLiteral("C2"));
+    EXPECT_EQ(label(QStringLiteral("S6"))->text(), QStringLiteral("D3"));
+    p.weakerNext = true;
+    p.answers = {true, true};
+    menu(QStringLiteral("R6"), QStringLiteral("Korrektur Gewinner"));
+    EXPECT_EQ(label(QStringLiteral("R6"))->text(), QStringLiteral("D3"));
+    EXPECT_EQ(label(QStringLiteral("S6"))->text(), QStringLiteral("C2"));
+    EXPECT_GT(playReady(), 0);
+    const QStringList men = finals(0);
+    ASSERT_EQ(men.size(), 8);
+    EXPECT_EQ(men.front(), QStringLiteral("A1"));
+
+    // The women's draw is its own: seeded and played apart, 16 distinct places.
+    QTest::mouseClick(namedChild<QRadioButton>(w.get(), "Option2"), Qt::LeftButton);
+    EXPECT_TRUE(label(QStringLiteral("R1"))->text().isEmpty());
+    seedFourGroups(QStringLiteral("D"));
+    EXPECT_EQ(table(QStringLiteral("Top24_KO")).intOr0(48, "Lfd_nr"), 49);
+    EXPECT_GT(playReady(), 0);
+    EXPECT_EQ(finals(48).size(), 8);
+    const store::Table b = table(QStringLiteral("Top24_KO"));
+    for (const int offset : {0, 48}) {
+        std::set<int> numbers;
+        for (int r = offset; r < offset + 48; ++r)
+            if (b.intOr0(r, "P_Nr") > 0) numbers.insert(int(b.intOr0(r, "G_Nr1")));
+        EXPECT_EQ(numbers.size(), 8u) << offset;
+    }
+    // Every table is free again.
+    const store::Table tisch = table(QStringLiteral("Top24Tisch"));
+    for (int r = 0; r < tisch.recordCount(); ++r)
+        EXPECT_TRUE(tisch.trimmed(r, "Spieler1").isEmpty());
+}
+
+TEST_F(Top24bWindow, AShortGroupOffersItsMissingPlaceForBlanking) {
+    for (const QChar l : QStringLiteral("ABCD"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    makePrelim(work(), display.path(), QStringLiteral("HX"), 3, u'A');
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    // Group A replaced by a group of three: places 1-3 are exchanged after a yes, place 4's
+    // position is offered for blanking.
+    p.answers = {true, true, true, true};
+    choose(1, QStringLiteral("HX"));
+    ASSERT_EQ(p.questions.size(), 4u);
+    EXPECT_TRUE(p.questions.back().text.contains(QStringLiteral("'LEERFELD'")));
+    EXPECT_TRUE(label(QStringLiteral("R29"))->text().isEmpty());
+    // The empty slot's pair passes by the automatic byes.
+    menu(QStringLiteral("R31"), QStringLiteral("Freilos autom. 1.Runde"));
+    EXPECT_EQ(label(QStringLiteral("R30"))->text(), QStringLiteral("B1"));
+}
+
+TEST_F(Top24bWindow, ClearingDeletesBothDrawsAndTheSavedPicks) {
+    for (const QChar l : QStringLiteral("ABCD"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    messages->script(platform::Answer::Yes);
+    QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Clear"), Qt::LeftButton);
+    EXPECT_FALSE(work().tableExists(QStringLiteral("Top24_KO")));
+    EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cont_R")->isVisible());
+    const store::Table spezial = table(QStringLiteral("Spezial_tt"));
+    for (int r = 0; r < spezial.recordCount(); ++r)
+        EXPECT_NE(spezial.trimmed(r, "turnierart").trimmed(), QStringLiteral("TOP24-KO"));
+    EXPECT_TRUE(label(QStringLiteral("R1"))->text().isEmpty());
+}
+
+}  // namespace
