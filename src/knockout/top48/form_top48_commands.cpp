@@ -20,7 +20,6 @@
 #include "knockout/top48/slot_label.h"
 #include "knockout/top48/top48_output.h"
 #include "platform/messages.h"
-#include "platform/not_available.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
 #include "platform/report_table_rows.h"
@@ -35,12 +34,6 @@ using engine::kTop48Spieler;
 using engine::kTop48Tisch;
 
 namespace {
-
-QString captionOf(const char* member) {
-    for (const CommandDef& d : commandDefs())
-        if (QLatin1String(d.member) == QLatin1String(member)) return QString::fromUtf8(d.caption);
-    return QString::fromLatin1(member);
-}
 
 // A popup at the mouse; the text of the entry chosen, empty when it closed without a choice.
 QString popupChoice(QWidget* owner, const QStringList& entries) {
