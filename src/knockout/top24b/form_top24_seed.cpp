@@ -111,12 +111,20 @@ void Form_Top24::seedGroup(int k, const QString& g) {
             }
             merge(e->placeStart(*p, slot, player));
         } else if (!present.isEmpty()) {
+            // A seeded player who has played or is at a table is not blanked either.
+            const QString refusal = e->seedRefusal(*p, slot);
+            if (!refusal.isEmpty()) {
+                engine::OpResult refused;
+                refused.refusal = refusal;
+                merge(refused);
+                continue;
+            }
             const engine::Question q{QStringLiteral("   belegt mit:     ") + present + u' ' +
                                          b->text(row, "Verein") +
                                          QStringLiteral("\n\nfehlender Teiln. deshalb "
                                                         "'LEERFELD'  erzeugen  ?? "),
                                      QString(), false};
-            if (prompts_->confirm(q)) merge(e->removeStart(*p, slot));
+            if (prompts_->confirm(q)) merge(e->removeStart(*p, slot, false));
         }
     }
     all.bracketChanged = all.playersChanged = true;

@@ -97,6 +97,9 @@ void addSlots(DrawBoard& b, const engine::SystemLayout& L) {
                     if (const engine::RouteDef* r = L.routeFrom(s)) def.comment = nameOf(r->to);
                 }
             }
+            // The main final and P26 are neither dragged nor opened: a bye into them is not
+            // taken back by a drop.
+            def.ignoresPresses = def.name == u"R16" || def.name == u"P26";
             b.slotDefs.push_back(def);
         }
     }

@@ -97,6 +97,9 @@ void addSlots(DrawBoard& b, const engine::SystemLayout& L) {
                              [&](const engine::StartDef& st) { return st.slot == s; });
             if (L.isFinal(*ref)) {
                 def.kind = SlotKind::Final;
+                // The final of the 8-slot draw ignores every press; the other finals are only
+                // dragged.
+                def.ignoresPresses = def.name == u"R8";
             } else {
                 const auto m = engine::matchOf(L, s);
                 const SlotName partner = m ? (m->upper == s ? m->lower : m->upper) : SlotName{};

@@ -119,7 +119,7 @@ class Top24bWindow : public ::testing::Test {
             again = false;
             for (const auto& s : knockout::top24b::top24bBoard().slotDefs) {
                 SlotLabel* l = label(s.name);
-                if (l->isFinal() || l->text().trimmed().isEmpty() ||
+                if (l->isFinal() || s.ignoresPresses || l->text().trimmed().isEmpty() ||
                     l->color() != knockout::top48::kReady)
                     continue;
                 menu(s.name, QStringLiteral("Spiel Aufruf Hand !"));
@@ -172,8 +172,7 @@ TEST_F(Top24bWindow, OpeningWithoutDrawShowsNothingAndClosingDropsThePlayerList)
     EXPECT_FALSE(work().tableExists(QStringLiteral("Top24Spieler")));
 }
 
-// Not passing yet: the slot menu is not found at R8 during the play-out.
-TEST_F(Top24bWindow, DISABLED_BothSexesSeedFromFourGroupsAndPlaySixteenDistinctPlaces) {
+TEST_F(Top24bWindow, BothSexesSeedFromFourGroupsAndPlaySixteenDistinctPlaces) {
     for (const QString& sex : {QStringLiteral("H"), QStringLiteral("D")})
         for (const QChar l : QStringLiteral("ABCD"))
             makePrelim(work(), display.path(), sex + l, 6, l);
@@ -203,7 +202,7 @@ TEST_F(Top24bWindow, DISABLED_BothSexesSeedFromFourGroupsAndPlaySixteenDistinctP
     EXPECT_EQ(label(QStringLiteral("S6"))->text(), QStringLiteral("D3"));
     p.weakerNext = true;
     p.answers = {true, true};
-    menu(QStringLiteral("R6"), QStringLiteral("Korrektur Gewinner"));
+    menu(QStringLiteral("R5"), QStringLiteral("Korrektur Gewinner"));
     EXPECT_EQ(label(QStringLiteral("R6"))->text(), QStringLiteral("D3"));
     EXPECT_EQ(label(QStringLiteral("S6"))->text(), QStringLiteral("C2"));
     EXPECT_GT(playReady(), 0);
@@ -231,8 +230,7 @@ TEST_F(Top24bWindow, DISABLED_BothSexesSeedFromFourGroupsAndPlaySixteenDistinctP
         EXPECT_TRUE(tisch.trimmed(r, "Spieler1").isEmpty());
 }
 
-// Not passing yet: the exchange is asked once more than expected.
-TEST_F(Top24bWindow, DISABLED_AShortGroupOffersItsMissingPlaceForBlanking) {
+TEST_F(Top24bWindow, AShortGroupOffersItsMissingPlaceForBlanking) {
     for (const QChar l : QStringLiteral("ABCD"))
         makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
     makePrelim(work(), display.path(), QStringLiteral("HX"), 3, QStringLiteral("X"));
@@ -248,6 +246,25 @@ TEST_F(Top24bWindow, DISABLED_AShortGroupOffersItsMissingPlaceForBlanking) {
     // The empty slot's pair passes by the automatic byes.
     menu(QStringLiteral("R31"), QStringLiteral("Freilos autom. 1.Runde"));
     EXPECT_EQ(label(QStringLiteral("R30"))->text(), QStringLiteral("B1"));
+}
+
+// A right press opens the slot menu on every slot but the finals and P26; the 8-slot final's
+// rule of the larger window does not hold for R8 here, a semi-final's winner slot.
+TEST_F(Top24bWindow, TheSlotMenuOpensOnEverySlotButTheFinalsAndP26) {
+    for (const QChar l : QStringLiteral("ABCD"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    const std::pair<const char*, bool> cases[] = {{"R8", true},   {"R24", true},  {"P25", true},
+                                                  {"R16", false}, {"P26", false}, {"S16", false}};
+    for (const auto& [slot, opens] : cases) {
+        SlotLabel* l = label(QLatin1String(slot));
+        ASSERT_NE(l, nullptr) << slot;
+        QTest::mousePress(l, Qt::RightButton, {}, l->rect().center());
+        auto* m = w->findChild<QMenu*>(QStringLiteral("Menu_Feld"));
+        EXPECT_EQ(m != nullptr, opens) << slot;
+        delete m;
+    }
 }
 
 TEST_F(Top24bWindow, ClearingDeletesBothDrawsAndTheSavedPicks) {
