@@ -63,9 +63,11 @@ QString groupPlaceTip(const store::Table& t, int row) {
 
 }  // namespace
 
-Form_Top24::Form_Top24(const store::WorkFolder& work, engine::Prompts* prompts, QWidget* parent)
+Form_Top24::Form_Top24(const store::WorkFolder& work, engine::Prompts* prompts,
+                       const QString& displayDir, QWidget* parent)
     : QWidget(parent, Qt::Window),
       work_(work),
+      displayDir_(displayDir),
       session_(work),
       ownPrompts_(prompts ? nullptr : std::make_unique<WindowPrompts>(this)),
       prompts_(prompts ? prompts : ownPrompts_.get()) {
@@ -88,7 +90,7 @@ Form_Top24::~Form_Top24() {
 
 Form_Top24* Form_Top24::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
-    auto* w = new Form_Top24(work, nullptr, menu);
+    auto* w = new Form_Top24(work, nullptr, platform::displayFolder(), menu);
     w->setAttribute(Qt::WA_DeleteOnClose);
     platform::fitOnScreen(w, kWindowSize);
     w->show();

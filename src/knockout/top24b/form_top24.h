@@ -42,7 +42,9 @@ class Form_Top24 : public QWidget, public PlayerPickerHost {
     enum class Sex { Men, Women };
 
     // prompts: how the engine's questions are answered; the window's dialogs when none is given.
+    // displayDir: the folder of the display copies.
     explicit Form_Top24(const store::WorkFolder& work, engine::Prompts* prompts = nullptr,
+                        const QString& displayDir = platform::displayFolder(),
                         QWidget* parent = nullptr);
     ~Form_Top24() override;
 
@@ -144,6 +146,7 @@ class Form_Top24 : public QWidget, public PlayerPickerHost {
     void markierungEntfernen(const QString& slot);
 
     store::WorkFolder work_;
+    QString displayDir_;
     store::Session session_;
     std::unique_ptr<engine::Prompts> ownPrompts_;
     engine::Prompts* prompts_;

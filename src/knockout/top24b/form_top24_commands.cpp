@@ -111,7 +111,7 @@ void Form_Top24::cmdClear() {
     }
     session_.closeAll();
     for (const char* t : {kTop24Ko, kTop24Spieler}) work_.removeTable(QLatin1String(t));
-    const store::WorkFolder display(platform::displayFolder());
+    const store::WorkFolder display(displayDir_);
     for (const char* t : {kTop24Ko, kTop24Spieler})
         display.remove(shell::displayName(QLatin1String(t)));
     bracketChanged_ = playersChanged_ = false;

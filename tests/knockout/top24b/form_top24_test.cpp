@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -74,7 +76,7 @@ class Top24bWindow : public ::testing::Test {
 
     void open() {
         followup::aWahl() = followup::buildAWahl(work());
-        w = std::make_unique<Form_Top24>(work(), &p);
+        w = std::make_unique<Form_Top24>(work(), &p, display.path());
         w->show();
         QApplication::processEvents();
     }
@@ -272,6 +274,14 @@ TEST_F(Top24bWindow, ClearingDeletesBothDrawsAndTheSavedPicks) {
         makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
     open();
     seedFourGroups(QStringLiteral("H"));
+    // The display copies of both tables go with the draw; nothing else in that folder.
+    const QString copies[] = {QStringLiteral("Ext_Top24_KO.dbf"),
+                              QStringLiteral("Ext_Top24_Spi.dbf"),
+                              QStringLiteral("Ext_Top48_KO.dbf")};
+    for (const QString& f : copies) {
+        QFile file(QDir(display.path()).filePath(f));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
     messages->script(platform::Answer::Yes);
     QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Clear"), Qt::LeftButton);
     EXPECT_FALSE(work().tableExists(QStringLiteral("Top24_KO")));
@@ -280,6 +290,9 @@ TEST_F(Top24bWindow, ClearingDeletesBothDrawsAndTheSavedPicks) {
     for (int r = 0; r < spezial.recordCount(); ++r)
         EXPECT_NE(spezial.trimmed(r, "turnierart").trimmed(), QStringLiteral("TOP24-KO"));
     EXPECT_TRUE(label(QStringLiteral("R1"))->text().isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(display.path()).filePath(copies[0])));
+    EXPECT_FALSE(QFile::exists(QDir(display.path()).filePath(copies[1])));
+    EXPECT_TRUE(QFile::exists(QDir(display.path()).filePath(copies[2])));
 }
 
 }  // namespace
