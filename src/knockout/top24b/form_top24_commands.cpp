@@ -26,12 +26,6 @@ void Form_Top24::cmdSchiriZettel() {
     platform::tellNotAvailable(QStringLiteral("Schiri - Zettel"));
 }
 
-void Form_Top24::cmdPlaetze() {
-    info_->hide();
-    if (!bracket()) return;
-    platform::tellNotAvailable(QStringLiteral("Platzierungslisten"));
-}
-
 void Form_Top24::cmdDrucken() {
     info_->hide();
     if (!bracket()) return;

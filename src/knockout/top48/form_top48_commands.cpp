@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include "knockout/common/popup_choice.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top48_layout.h"
@@ -32,24 +33,6 @@ namespace knockout::top48 {
 using engine::kTop48;
 using engine::kTop48Spieler;
 using engine::kTop48Tisch;
-
-namespace {
-
-// A popup at the mouse; the text of the entry chosen, empty when it closed without a choice.
-QString popupChoice(QWidget* owner, const QStringList& entries) {
-    QMenu menu(owner);
-    menu.setObjectName(QStringLiteral("Menu_Auswahl"));
-    for (const QString& e : entries) {
-        if (e.isEmpty())
-            menu.addSeparator();
-        else
-            menu.addAction(e);
-    }
-    const QAction* picked = menu.exec(QCursor::pos());
-    return picked ? picked->text() : QString();
-}
-
-}  // namespace
 
 // The outputs: umpire sheets, printed draws, the HTML page and the spreadsheet. The scanner
 // waits while they preview, ask and write; the marks of printed sheets show on the repaint.

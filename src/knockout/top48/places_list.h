@@ -18,6 +18,13 @@ const store::Layout& placesListRecord();
 
 // The places table of the sex with its 48 places and no names, in memory at path.
 store::Table blankPlacesList(const QString& path, Sex sex);
+// The same with the given number of places, for the systems with shorter lists.
+store::Table blankPlacesList(const QString& path, bool women, int places);
+
+// Place row `row` names player n: the long names where the player list holds them, else its
+// short name and club, else `shown`, the name the draw shows. players may be missing.
+void namePlace(store::Table& places, int row, const store::Table* players, int n,
+               const QString& shown);
 
 // A new places table at path, in memory: 48 rows in place order for the sex, filled from the
 // finals that are decided. players may be missing.
@@ -26,6 +33,8 @@ store::Table placesList(const QString& path, const engine::Engine& engine,
 
 // The workbook of the export: headings, one row per place, the page set-up.
 platform::Workbook placesWorkbook(const store::Table& places, Sex sex);
+// The same under another title ("TOP 24  Platzierungen (weiblich)").
+platform::Workbook placesWorkbook(const store::Table& places, const QString& title);
 
 // "TOP 48  Platzierungen (männlich)".
 QString placesTitle(Sex sex);

@@ -26,10 +26,14 @@
 #include "knockout/top48/part_paint.h"
 #include "knockout/top48/slot_label.h"
 #include "platform/program_flags.h"
+#include "platform/recording_document_opener.h"
 #include "platform/recording_messages.h"
+#include "platform/recording_report_output.h"
 #include "platform/screen_registry.h"
+#include "support/menu_pick.h"
 #include "support/named_child.h"
 #include "support/temp_folder.h"
+#include "support/xlsx_read_back.h"
 
 using knockout::engine::ScoreRequest;
 using knockout::engine::ScoreResult;
@@ -142,6 +146,27 @@ class Top24bWindow : public ::testing::Test {
             for (int r = offset; r < offset + 48; ++r)
                 if (b.trimmed(r, "FD2").trimmed() == QLatin1String(slot))
                     out << b.trimmed(r, "Gew").trimmed();
+        }
+        return out;
+    }
+
+    // The places list through its popup; its rows' names, "-" for an empty one.
+    QStringList placesList(const QString& choice, bool women) {
+        MenuPick pick(choice);
+        QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Plaetze"), Qt::LeftButton);
+        EXPECT_EQ(pick.offered, QStringList({QStringLiteral("Ausdruck auf Drucker"), "---",
+                                             QStringLiteral("Export nach Excel")}));
+        const store::Table places = table(QStringLiteral("Top24Plaetze"));
+        EXPECT_EQ(places.recordCount(), 24);
+        QStringList out;
+        for (int r = 0; r < places.recordCount(); ++r) {
+            EXPECT_EQ(places.intOr0(r, "Platz"), r + 1);
+            EXPECT_EQ(places.isTrue(r, "fem"), women) << r + 1;
+            const QString name = places.trimmed(r, "Name_a");
+            out << (name.isEmpty() ? QStringLiteral("-") : name);
+            if (!name.isEmpty()) {
+                EXPECT_EQ(places.trimmed(r, "Verein_a"), u'V' + name.left(1));
+            }
         }
         return out;
     }
@@ -267,6 +292,54 @@ TEST_F(Top24bWindow, TheSlotMenuOpensOnEverySlotButTheFinalsAndP26) {
         EXPECT_EQ(m != nullptr, opens) << slot;
         delete m;
     }
+}
+
+// Places 1-16 of the sex on show come from the eight deciding matches, winner and loser each;
+// places 17-24 stay empty, and the other sex's list knows nothing of these results.
+TEST_F(Top24bWindow, ThePlacesListNamesSixteenPlacesOfTheSexShown) {
+    for (const QChar l : QStringLiteral("ABCD"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    platform::ScopedReportOutput output;
+    // Nothing decided yet: every place is empty. A dismissed popup leaves the list blank too.
+    EXPECT_EQ(placesList(QStringLiteral("Ausdruck auf Drucker"), false).join(u' '),
+              QStringList(24, QStringLiteral("-")).join(u' '));
+    placesList(QString(), false);
+    EXPECT_EQ(output->count(), 1);
+    EXPECT_GT(playReady(), 0);
+    const QStringList men = placesList(QStringLiteral("Ausdruck auf Drucker"), false);
+    EXPECT_EQ(output->count(), 2);
+    const std::set<QString> named(men.begin(), men.begin() + 16);
+    EXPECT_EQ(named.size(), 16u);
+    EXPECT_EQ(named.count(QStringLiteral("-")), 0u);
+    EXPECT_EQ(men.front(), QStringLiteral("A1"));
+    EXPECT_EQ(men.mid(16), QStringList(8, QStringLiteral("-")));
+    // The final's winner and its loser, the one of the two semi-final winners who lost.
+    const store::Table b = table(QStringLiteral("Top24_KO"));
+    QStringList finalists;
+    for (int r = 0; r < 48; ++r)
+        for (const char* slot : {"R8", "R24"})
+            if (b.trimmed(r, "FD2").trimmed() == QLatin1String(slot))
+                finalists << b.trimmed(r, "Gew").trimmed();
+    ASSERT_EQ(finalists.size(), 2);
+    EXPECT_TRUE(finalists.contains(men[0]) && finalists.contains(men[1]))
+        << men.join(u' ').toStdString();
+
+    platform::ScopedDocumentOpener opener;
+    placesList(QStringLiteral("Export nach Excel"), false);
+    ASSERT_EQ(opener->opened().size(), 1);
+    const XlsxReadBack x = readXlsx(opener->opened().front());
+    EXPECT_EQ(x.text(QStringLiteral("A1")), QStringLiteral("Platz"));
+    EXPECT_EQ(x.text(QStringLiteral("B2")).trimmed(), men[0]);
+    EXPECT_EQ(x.text(QStringLiteral("B17")).trimmed(), men[15]);
+    EXPECT_TRUE(
+        x.page[u"header"].toString().contains(QStringLiteral("TOP 24  Platzierungen (männlich)")))
+        << x.page[u"header"].toString().toStdString();
+
+    QTest::mouseClick(namedChild<QRadioButton>(w.get(), "Option2"), Qt::LeftButton);
+    EXPECT_EQ(placesList(QStringLiteral("Ausdruck auf Drucker"), true),
+              QStringList(24, QStringLiteral("-")));
 }
 
 TEST_F(Top24bWindow, ClearingDeletesBothDrawsAndTheSavedPicks) {

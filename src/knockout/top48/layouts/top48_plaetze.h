@@ -8,4 +8,8 @@ namespace knockout::top48::layouts {
 // names the sex by the rows' `fem`.
 platform::report::Layout top48Plaetze();
 
+// The same list under another name and system title: `system` + "  Platzierungen (" + the sex
+// + ")" ("TOP 24").
+platform::report::Layout placesLayout(const QString& name, const QString& system);
+
 }  // namespace knockout::top48::layouts
