@@ -23,6 +23,7 @@
 #include "knockout/engine_fixture.h"
 #include "knockout/top24b/form_top24.h"
 #include "knockout/top24b/top24b_board.h"
+#include "knockout/top48/draw_area.h"
 #include "knockout/top48/part_paint.h"
 #include "knockout/top48/slot_label.h"
 #include "platform/program_flags.h"
@@ -30,6 +31,7 @@
 #include "platform/recording_messages.h"
 #include "platform/recording_report_output.h"
 #include "platform/screen_registry.h"
+#include "shell/display_feed.h"
 #include "support/menu_pick.h"
 #include "support/named_child.h"
 #include "support/temp_folder.h"
@@ -273,6 +275,64 @@ TEST_F(Top24bWindow, AShortGroupOffersItsMissingPlaceForBlanking) {
     // The empty slot's pair passes by the automatic byes.
     menu(QStringLiteral("R31"), QStringLiteral("Freilos autom. 1.Runde"));
     EXPECT_EQ(label(QStringLiteral("R30"))->text(), QStringLiteral("B1"));
+    // Once the first round is complete, the pair's consolation entry waits for nobody (-98) and
+    // the loser beside it passes on by bye; the bye of B1 can then no longer be taken back.
+    for (const char* upper : {"R1", "R5", "R9", "R13", "R17", "R21", "R25"}) {
+        menu(QLatin1String(upper), QStringLiteral("Spiel Aufruf Hand !"));
+        menu(QLatin1String(upper), QStringLiteral("Gewinner eintragen"));
+    }
+    const QString entry = label(QStringLiteral("R30"))->comment();
+    const store::Table b = table(QStringLiteral("Top24_KO"));
+    int marks = 0;
+    for (int r = 0; r < 48; ++r) {
+        if (b.trimmed(r, "FD2").trimmed() == entry && b.intOr0(r, "G_Nr1") == -98) ++marks;
+    }
+    EXPECT_EQ(marks, 1) << entry.toStdString();
+    const QString passedOn = label(QStringLiteral("S28"))->text();
+    EXPECT_FALSE(passedOn.isEmpty());
+    EXPECT_EQ(passedOn, label(QStringLiteral("S26"))->text());
+    w->drag_label_label(QStringLiteral("R30"), QStringLiteral("R31"));
+    EXPECT_EQ(label(QStringLiteral("R30"))->text(), QStringLiteral("B1"));
+    EXPECT_EQ(label(QStringLiteral("S28"))->text(), passedOn);
+}
+
+// A seeded player who has played stays when his group is exchanged; a corrected result reaches
+// the display copy at once, and a match without a winner takes no correction.
+TEST_F(Top24bWindow, APlayedSeedStaysAndACorrectionReachesTheDisplayCopy) {
+    for (const QChar l : QStringLiteral("ABCDE"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    platform::screens().bind(QStringLiteral("Ext_xy_Speichern"),
+                             new shell::ExtSpeichern(work(), display.path()));
+    menu(QStringLiteral("R1"), QStringLiteral("Spiel Aufruf Hand !"));
+    menu(QStringLiteral("R1"), QStringLiteral("Gewinner eintragen"));
+    EXPECT_EQ(label(QStringLiteral("R2"))->text(), QStringLiteral("A1"));
+
+    choose(1, QStringLiteral("HE"));  // every other exchange answered No
+    EXPECT_EQ(label(QStringLiteral("R1"))->text(), QStringLiteral("A1"));
+    EXPECT_EQ(p.questions.size(), 3u);
+    EXPECT_TRUE(messages->texts().join(u'|').contains(QStringLiteral("schon im Spiel")))
+        << messages->texts().join(u'|').toStdString();
+
+    p.corrections = {QStringLiteral("9,9,9")};
+    QTest::mouseDClick(w->drawArea()->resultLabel(QStringLiteral("R2")), Qt::LeftButton);
+    EXPECT_FALSE(w->Top48_geaendert());
+    const store::Table copy = store::Table::load(display.file(QStringLiteral("Ext_Top24_KO.dbf")));
+    bool found = false;
+    for (int r = 0; r < 48; ++r)
+        if (copy.trimmed(r, "FD2").trimmed() == u"R2") {
+            EXPECT_EQ(copy.trimmed(r, "Ergebnis"), QStringLiteral("9,9,9"));
+            found = true;
+        }
+    EXPECT_TRUE(found);
+
+    const int before = messages->count();
+    p.corrections = {QStringLiteral("1,1,1")};
+    QTest::mouseDClick(w->drawArea()->resultLabel(QStringLiteral("R6")), Qt::LeftButton);
+    EXPECT_EQ(messages->count(), before + 1);
+    EXPECT_EQ(p.corrections.size(), 1u);
+    platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
 }
 
 // A right press opens the slot menu on every slot but the finals and P26; the 8-slot final's
