@@ -407,6 +407,9 @@ TEST_F(Top24bWindow, ClearingDeletesBothDrawsAndTheSavedPicks) {
         makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
     open();
     seedFourGroups(QStringLiteral("H"));
+    // A match at a table gives its table back with the draw.
+    menu(QStringLiteral("R1"), QStringLiteral("Spiel Aufruf Hand !"));
+    EXPECT_FALSE(table(QStringLiteral("Top24Tisch")).trimmed(0, "Spieler1").isEmpty());
     // The display copies of both tables go with the draw; nothing else in that folder.
     const QString copies[] = {QStringLiteral("Ext_Top24_KO.dbf"),
                               QStringLiteral("Ext_Top24_Spi.dbf"),
@@ -426,6 +429,9 @@ TEST_F(Top24bWindow, ClearingDeletesBothDrawsAndTheSavedPicks) {
     EXPECT_FALSE(QFile::exists(QDir(display.path()).filePath(copies[0])));
     EXPECT_FALSE(QFile::exists(QDir(display.path()).filePath(copies[1])));
     EXPECT_TRUE(QFile::exists(QDir(display.path()).filePath(copies[2])));
+    const store::Table tisch = table(QStringLiteral("Top24Tisch"));
+    for (int r = 0; r < tisch.recordCount(); ++r)
+        EXPECT_TRUE(tisch.trimmed(r, "Spieler1").isEmpty()) << r + 1;
 }
 
 }  // namespace
