@@ -296,7 +296,8 @@ TEST_F(Windows, Top24bWindowFits) {
     listGroupJ15();
     knockout::engine::testing::ScriptedPrompts prompts;
     for (const bool panels : {false, true}) {
-        auto* window = new knockout::top24b::Form_Top24(tournament.folder(), &prompts);
+        auto* window = new knockout::top24b::Form_Top24(
+            tournament.folder(), &prompts, tournament.tmp.file(QStringLiteral("anzeige")));
         // The seeding panel and the info panel open over the draw.
         if (panels) {
             window->findChild<QWidget*>(QStringLiteral("Cont1_m"))->show();
