@@ -120,8 +120,9 @@ class Top24bWindow : public ::testing::Test {
         for (int k = 1; k <= 4; ++k) choose(k, prefix + QChar(u'A' + k - 1));
     }
 
-    // Calls and decides every ready match of the sex on show from the slot menu.
-    int playReady() {
+    // Calls and decides every ready match of the sex on show from the slot menu; the match of
+    // the slot callOnly is called and left at its table.
+    int playReady(const QString& callOnly = {}) {
         int played = 0;
         for (bool again = true; again;) {
             again = false;
@@ -131,7 +132,7 @@ class Top24bWindow : public ::testing::Test {
                     l->color() != knockout::top48::kReady)
                     continue;
                 menu(s.name, QStringLiteral("Spiel Aufruf Hand !"));
-                if (l->color() != knockout::top48::kCalled) continue;
+                if (l->color() != knockout::top48::kCalled || s.name == callOnly) continue;
                 menu(s.name, QStringLiteral("Gewinner eintragen"));
                 ++played;
                 again = true;
@@ -367,9 +368,15 @@ TEST_F(Top24bWindow, ThePlacesListNamesSixteenPlacesOfTheSexShown) {
               QStringList(24, QStringLiteral("-")).join(u' '));
     placesList(QString(), false);
     EXPECT_EQ(output->count(), 1);
-    EXPECT_GT(playReady(), 0);
+    // The match for places 3 and 4 at its table fills neither place.
+    EXPECT_GT(playReady(QStringLiteral("P1")), 0);
+    const QStringList called = placesList(QStringLiteral("Ausdruck auf Drucker"), false);
+    EXPECT_EQ(called.mid(2, 2), QStringList(2, QStringLiteral("-")));
+    EXPECT_NE(called[0], QStringLiteral("-"));
+    EXPECT_NE(called[4], QStringLiteral("-"));
+    menu(QStringLiteral("P1"), QStringLiteral("Gewinner eintragen"));
     const QStringList men = placesList(QStringLiteral("Ausdruck auf Drucker"), false);
-    EXPECT_EQ(output->count(), 2);
+    EXPECT_EQ(output->count(), 3);
     const std::set<QString> named(men.begin(), men.begin() + 16);
     EXPECT_EQ(named.size(), 16u);
     EXPECT_EQ(named.count(QStringLiteral("-")), 0u);
