@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
+#include "knockout/common/info_panel.h"
 #include "knockout/common/window_prompts.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine/player_list_record.h"
@@ -268,31 +269,7 @@ QWidget* Form_Top24::buildTopBar() {
 }
 
 void Form_Top24::buildInfoPanel() {
-    info_ = new QFrame(this);
-    info_->setObjectName(QStringLiteral("Cont_Info1"));
-    info_->setFrameShape(QFrame::Box);
-    info_->setAutoFillBackground(true);
-    auto* col = new QVBoxLayout(info_);
-    auto* menuBox = new QFrame(info_);
-    menuBox->setFrameShape(QFrame::Box);
-    auto* menuCol = new QVBoxLayout(menuBox);
-    menuCol->addWidget(new QLabel(QStringLiteral("Menü aufrufen:"), menuBox));
-    menuCol->addWidget(
-        new QLabel(QStringLiteral("Mit Click der rechten Maustaste auf den Namen."), menuBox));
-    col->addWidget(menuBox);
-    col->addWidget(
-        new QLabel(QStringLiteral("Teilnehmer verschieben (1.Runde) per Drag/Drop"), info_));
-    col->addWidget(new QLabel(QStringLiteral("          Click-TT Upload-Datei erstellen -->        "
-                                             "         im  \"KO <-> RUV Zwischenprogramm\"  -->  "
-                                             "ganz unten !"),
-                              info_));
-    auto* off = new QPushButton(QStringLiteral("Info ausblenden."), info_);
-    off->setObjectName(QStringLiteral("Cmd_Info_Aus"));
-    col->addWidget(off);
-    connect(off, &QPushButton::clicked, info_, &QWidget::hide);
-    info_->move(40, 90);
-    info_->adjustSize();
-    info_->hide();
+    info_ = buildKnockoutInfoPanel(this);
 }
 
 void Form_Top24::colourForSex() {

@@ -77,6 +77,13 @@ void Form_Top24::seedGroup(int k, const QString& g) {
         if (!r.refusal.isEmpty())
             all.refusal += (all.refusal.isEmpty() ? QString() : QStringLiteral("\n")) + r.refusal;
     };
+    // A seeded player who has played or is at a table stays where he is.
+    const auto inPlay = [&](engine::SlotName slot) {
+        engine::OpResult refused;
+        refused.refusal = e->seedRefusal(*p, slot);
+        merge(refused);
+        return !refused.refusal.isEmpty();
+    };
     for (int place = 0; place < 4; ++place) {
         const engine::SlotName slot = starts[place];
         const int row = p->tableRow(engine::top24bSystem().locate(slot)->row());
@@ -90,15 +97,7 @@ void Form_Top24::seedGroup(int k, const QString& g) {
                                       standings.text(source, "name_a").trimmed() &&
                                   b->trimmed(row, "Verein").trimmed() == player.verein &&
                                   b->trimmed(row, "Bezirk").trimmed() == player.bezirk;
-                if (same) continue;
-                // A seeded player who has played or is at a table stays where he is.
-                const QString refusal = e->seedRefusal(*p, slot);
-                if (!refusal.isEmpty()) {
-                    engine::OpResult refused;
-                    refused.refusal = refusal;
-                    merge(refused);
-                    continue;
-                }
+                if (same || inPlay(slot)) continue;
                 const QString tail =
                     k == 1 ? u' ' + player.verein + QStringLiteral("  ?? ")
                            : QStringLiteral(", ") + player.verein + QStringLiteral(" ?? ");
@@ -111,14 +110,7 @@ void Form_Top24::seedGroup(int k, const QString& g) {
             }
             merge(e->placeStart(*p, slot, player));
         } else if (!present.isEmpty()) {
-            // A seeded player who has played or is at a table is not blanked either.
-            const QString refusal = e->seedRefusal(*p, slot);
-            if (!refusal.isEmpty()) {
-                engine::OpResult refused;
-                refused.refusal = refusal;
-                merge(refused);
-                continue;
-            }
+            if (inPlay(slot)) continue;
             const engine::Question q{QStringLiteral("   belegt mit:     ") + present + u' ' +
                                          b->text(row, "Verein") +
                                          QStringLiteral("\n\nfehlender Teiln. deshalb "
