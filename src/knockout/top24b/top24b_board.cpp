@@ -35,7 +35,6 @@ constexpr Placement kPlacements[] = {
 };
 
 constexpr int kCaptionHeight = 16;
-constexpr int kResultHeight = 12;
 
 const Placement& placementOf(int d3) {
     for (const Placement& p : kPlacements)
@@ -106,28 +105,7 @@ void addSlots(DrawBoard& b, const engine::SystemLayout& L) {
 }
 
 void addMatches(DrawBoard& b, const engine::SystemLayout& L) {
-    std::map<std::pair<char, int>, bool> seen;
-    for (const SlotLabelDef& s : b.slotDefs) {
-        const auto m = engine::matchOf(L, s.slot);
-        if (!m || seen[{m->winner.letter, m->winner.number}]) continue;
-        seen[{m->winner.letter, m->winner.number}] = true;
-        const SlotLabelDef* win = b.slot(nameOf(m->winner));
-        const SlotLabelDef* up = b.slot(nameOf(m->upper));
-        const SlotLabelDef* low = b.slot(nameOf(m->lower));
-        if (!win || !up || !low) continue;
-        MatchDef def;
-        def.winner = m->winner;
-        def.resultName = QStringLiteral("E%1").arg(m->winner.number);
-        def.container = containerOf(m->winner);
-        def.tag = m->matchRow();
-        def.lineName =
-            QStringLiteral("%1V%2").arg(QChar::fromLatin1(m->winner.letter)).arg(m->winner.number);
-        def.resultRect =
-            QRect(win->rect.x() + 4, win->rect.bottom() - 1, win->rect.width() - 4, kResultHeight);
-        const int top = up->rect.center().y(), bottom = low->rect.center().y();
-        def.lineRect = QRect(win->rect.x() - 4, top, 2, bottom - top + 1);
-        b.matches.push_back(def);
-    }
+    top48::addMatchDefs(b, L, containerOf);
 }
 
 QString finalCaption(int place) {

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "knockout/engine/system_layout.h"
@@ -59,6 +60,11 @@ struct DrawBoard {
     const SlotLabelDef* slot(const QString& name) const;
     const MatchDef* match(engine::SlotName winner) const;
 };
+
+// The result label and connector line of every match whose three slots stand on the board,
+// each result in the container that containerOf names (empty: on the window).
+void addMatchDefs(DrawBoard& b, const engine::SystemLayout& L,
+                  const std::function<QString(engine::SlotName)>& containerOf);
 
 // The board of the Top48 window, built once.
 const DrawBoard& top48Board();
