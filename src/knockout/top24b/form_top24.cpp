@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
+#include "knockout/common/display_handover.h"
 #include "knockout/common/info_panel.h"
 #include "knockout/common/window_prompts.h"
 #include "knockout/engine/bracket_builder.h"
@@ -318,21 +319,9 @@ void Form_Top24::feld_anzeigen() {
 }
 
 void Form_Top24::copyToDisplay() {
-    auto* ext =
-        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
-    if (!ext) return;  // the flags stay set until the display copy is there
-    const auto copy = [ext](bool& flag, const char* table) {
-        if (!flag) return;
-        ext->dx_Gruppe = QLatin1String(table);
-        try {
-            ext->Speichern_Top24_KO();
-        } catch (const store::StoreError&) {
-            // The display copy is a convenience for the hall; the draw goes on without it.
-        }
-        flag = false;
-    };
-    copy(bracketChanged_, kTop24Ko);
-    copy(playersChanged_, kTop24Spieler);
+    handToDisplay({{&bracketChanged_, QLatin1String(kTop24Ko)},
+                   {&playersChanged_, QLatin1String(kTop24Spieler)}},
+                  &shell::ExtSpeichern::Speichern_Top24_KO);
 }
 
 // The tables and the engine.

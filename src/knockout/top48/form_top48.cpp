@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
+#include "knockout/common/display_handover.h"
 #include "knockout/common/info_panel.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/window_prompts.h"
@@ -348,21 +349,9 @@ void Form_Top48::feld_anzeigen() {
 }
 
 void Form_Top48::copyToDisplay() {
-    auto* ext =
-        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
-    if (!ext) return;  // the flags stay set until the display copy is there
-    const auto copy = [ext](bool& flag, const char* table) {
-        if (!flag) return;
-        ext->dx_Gruppe = QLatin1String(table);
-        try {
-            ext->Gruppe_Speichern();
-        } catch (const store::StoreError&) {
-            // The display copy is a convenience for the hall; the draw goes on without it.
-        }
-        flag = false;
-    };
-    copy(top48Changed_, kTop48);
-    copy(spiChanged_, kTop48Spieler);
+    handToDisplay(
+        {{&top48Changed_, QLatin1String(kTop48)}, {&spiChanged_, QLatin1String(kTop48Spieler)}},
+        &shell::ExtSpeichern::Gruppe_Speichern);
 }
 
 // The tables and the engine.
