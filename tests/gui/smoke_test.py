@@ -251,14 +251,24 @@ def top48_schedule(s):
 
 
 def top24b_tour(s):
-    """The Top24 B window: its info panel, the women's draw, the seeding panel, then closed."""
+    """The Top24 B window: its info panel, the women's draw, the seeding panel with the first
+    group offered picked for letter A (which builds the draw), the places list's popup,
+    dismissed, then closed."""
     s.click("Form_Top24", "Cmd_Info")
     s.click("Form_Top24", "Cmd_Info_Aus")
     s.click("Form_Top24", "Option2")
     s.click("Form_Top24", "Cmd_Gruppen")
-    s.control("Form_Top24", "Combo1")
+    s.click("Form_Top24", "Combo1")
+    s.key("Down")
+    s.key("Return")
+    answer_all_messages(s)
     s.shot("Form_Top24_gruppen")
     s.click("Form_Top24", "Command1")
+    s.click("Form_Top24", "Cmd_Plaetze")
+    s.window("Menu_Auswahl")
+    s.shot("Form_Top24_plaetze")
+    s.key("Escape")
+    s.gone("Menu_Auswahl")
     s.click("Form_Top24", "Cmd_Beenden")
 
 
