@@ -30,10 +30,11 @@ LAYERS = {
     "followup": 3,
     "knockout": 3,
     "bridge": 3,
+    "upload": 3,
     "app": 4,
 }
 SUBSYSTEMS = ["participants", "groups", "groupstage", "federation", "followup", "knockout",
-              "bridge"]
+              "bridge", "upload"]
 
 # (including file, included header): a subsystem's screen that still uses another subsystem's
 # widget. Nothing may join this list.

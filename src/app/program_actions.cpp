@@ -9,8 +9,11 @@
 #include "federation/rating_list.h"
 #include "followup/knockout_openers.h"
 #include "groupstage/info_form.h"
+#include "groupstage/upload_writer_hook.h"
 #include "knockout/common/score_help.h"
 #include "knockout/engine/table_occupancy.h"
+#include "knockout/sixteen/form_haupt_trost.h"
+#include "knockout/top24a/form_top24a.h"
 #include "knockout/top24b/form_top24.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/print_dialog_excel.h"
@@ -18,6 +21,7 @@
 #include "platform/outcome.h"
 #include "shell/click_tt_actions.h"
 #include "shell/occupancy_rebuild.h"
+#include "upload/upload_writer.h"
 
 namespace shell {
 namespace {
@@ -56,6 +60,8 @@ void wireProgramActions() {
     setClickTtActions(federationActions());
     // The structure check of every start and restore fills the occupancy from the knock-outs.
     setOccupancyRebuild(knockout::engine::rebuildHptTroOccupancy);
+    // The group-stage screen's upload page writes the results service's file.
+    groupstage::setGroupUploadWriter(upload::runGroupUpload);
     // The knock-out score dialog explains its mouse entry with the group-stage help window.
     knockout::setScoreHelp([](QWidget* dialog) {
         groupstage::InfoForm help(dialog);
@@ -68,6 +74,12 @@ void wireProgramActions(const store::WorkFolder& work) {
     // The special-systems selector opens the knock-out windows by their window names.
     followup::setKnockoutOpener(QLatin1String(followup::kWindowTop48), [work]() -> QWidget* {
         return knockout::top48::Form_Top48::open(work);
+    });
+    followup::setKnockoutOpener(QLatin1String(followup::kWindowTop24a), [work]() -> QWidget* {
+        return knockout::top24a::Form_Top24a::open(work);
+    });
+    followup::setKnockoutOpener(QLatin1String(followup::kWindowHauptTrost), [work]() -> QWidget* {
+        return knockout::sixteen::Form_Haupt_Trost::open(work);
     });
     followup::setKnockoutOpener(QLatin1String(followup::kWindowTop24b), [work]() -> QWidget* {
         return knockout::top24b::Form_Top24::open(work);

@@ -1,5 +1,6 @@
 #include "groupstage/upload_page.h"
 
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,9 +10,12 @@
 
 #include "groupstage/group_choice.h"
 #include "groupstage/layouts/report_layouts.h"
+#include "groupstage/upload_writer_hook.h"
 #include "platform/group_mover.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
+#include "platform/not_available.h"
+#include "platform/outcome.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
 #include "platform/report_table_rows.h"
@@ -39,7 +43,10 @@ QString reminderText() {
 }  // namespace
 
 UploadPage::UploadPage(store::Session& session, QWidget* parent)
-    : QWidget(parent), session_(session) {
+    : QWidget(parent), session_(session), chooser_([this](const QString& proposed) {
+          return QFileDialog::getSaveFileName(this, QStringLiteral("Click-tt Upload Datei"),
+                                              proposed, QStringLiteral("xml (*.xml)"));
+      }) {
     setObjectName(QStringLiteral("Page9"));
     auto* root = new QVBoxLayout(this);
     auto* title =
@@ -51,6 +58,40 @@ UploadPage::UploadPage(store::Session& session, QWidget* parent)
     root->addWidget(all);
     mover_ = new platform::GroupMover(3, QStringLiteral(" ^ = alle Ergebnisse eingetragen."), this);
     root->addWidget(mover_, 1);
+    auto* writer = platform::namedButton(
+        this, "Cmd_XML_erstellen", QStringLiteral("XML- Datei erstellen"),
+        QStringLiteral("Die CLICK-TT  Export-Datei mit den Ergebnissen wird erzeugt."));
+    root->addWidget(writer);
+    connect(writer, &QPushButton::clicked, this, &UploadPage::writeUploadFile);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        UploadList list;
+    } lists[] = {
+        {"Cmd_Liste", "Liste der übernommnen Spiele",
+         "Alle in der XML-Export Datei enthaltenen Spiele.", UploadList::Taken},
+        {"Cmd_Fehler1_Tabelle", "Nicht übernommene Spiele",
+         "Alle Spiele die nicht übernommen werden konnten. ((eventuell. Handeingabe "
+         "erforderlich.)",
+         UploadList::LeftOut},
+        {"Cmd_Fehler2_Tabelle", "Teilnehmer ohne Click-tt Daten",
+         "Ursache für nicht Übernahme:  (Fehlende Click-TT Daten)", UploadList::PlayersWithoutData},
+        {"Command1", "Gruppen mit verschiedenen Altersklassen",
+         "Ursache verschiedene Altersklassen: ( vermutlich Filter bei der Gruppenzuteilung nicht "
+         "gesetzt.) Sollte jemand in 2 Klassen spielen, muß er in jeder gemeldet sein.",
+         UploadList::MixedAgeClasses},
+    };
+    auto* listRow = new QHBoxLayout;
+    for (const auto& l : lists) {
+        auto* b = platform::namedButton(this, l.name, QString::fromUtf8(l.caption),
+                                        QString::fromUtf8(l.tip));
+        listRow->addWidget(b);
+        const UploadList which = l.list;
+        connect(b, &QPushButton::clicked, this, [this, which] { showList(which); });
+    }
+    listRow->addStretch();
+    root->addLayout(listRow);
     auto* mismatches = platform::namedButton(
         this, "Cmd_Fehler_Ak2", QStringLiteral("Nicht aktualisierte Click-tt Altersklassen"),
         QStringLiteral("Ursache für nicht Übernahme:  (Fehlende Click-TT Daten)"));
@@ -141,6 +182,41 @@ void UploadPage::showAgeClassMismatches() {
         platform::reportOutput().preview(
             platform::report::render(layouts::Einzelergebn_4(), report),
             platform::PreviewSize::Wide);
+    } catch (const store::StoreError& e) {
+        platform::messages().ask(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Stop,
+                                 platform::Buttons::Ok);
+    }
+    session_.closeAll();
+}
+
+void UploadPage::writeUploadFile() {
+    const GroupUploadWriter& writer = groupUploadWriter();
+    if (!writer) {
+        platform::tellNotAvailable(QStringLiteral("XML- Datei erstellen"));
+        return;
+    }
+    session_.closeAll();
+    platform::show(writer(session_.folder(), mover_->chosenCodes(), chooser_));
+    session_.closeAll();
+}
+
+void UploadPage::showList(UploadList list) {
+    session_.closeAll();
+    try {
+        const UploadListRun run = uploadList(session_.folder(), list);
+        platform::show(run.messages);
+        if (!run.rows.empty()) {
+            const bool wide = list == UploadList::Taken || list == UploadList::LeftOut;
+            const platform::report::Layout layout =
+                list == UploadList::Taken                ? layouts::Einzelergebn_1()
+                : list == UploadList::LeftOut            ? layouts::Einzelergebn_2()
+                : list == UploadList::PlayersWithoutData ? layouts::No_Export_Tln()
+                                                         : layouts::No_Export_Ak();
+            const platform::report::TableRows report(*run.source, run.rows);
+            platform::reportOutput().preview(
+                platform::report::render(layout, report),
+                wide ? platform::PreviewSize::Wide : platform::PreviewSize::Narrow);
+        }
     } catch (const store::StoreError& e) {
         platform::messages().ask(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Stop,
                                  platform::Buttons::Ok);

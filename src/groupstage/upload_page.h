@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "groupstage/upload_lists.h"
 #include "store/session.h"
 
 namespace platform {
@@ -17,6 +18,8 @@ class UploadPage : public QWidget {
     Q_OBJECT
   public:
     using Help = std::function<void(QWidget* parent)>;
+    // Asks for the upload file's name; an empty answer cancels.
+    using SaveChooser = std::function<QString(const QString& proposed)>;
     explicit UploadPage(store::Session& session, QWidget* parent = nullptr);
 
     // The help window on the results service lives with the federation import.
@@ -25,6 +28,11 @@ class UploadPage : public QWidget {
     void enter();
     // The results of age classes outside the tournament, from the last upload run.
     void showAgeClassMismatches();
+    // One of the four lists on the last upload file.
+    void showList(UploadList list);
+    // "XML- Datei erstellen": the chosen groups into the upload file.
+    void writeUploadFile();
+    void setSaveChooser(SaveChooser chooser) { chooser_ = std::move(chooser); }
     platform::GroupMover* mover() const { return mover_; }
 
   signals:
@@ -33,6 +41,7 @@ class UploadPage : public QWidget {
   private:
     store::Session& session_;
     Help help_;
+    SaveChooser chooser_;
     platform::GroupMover* mover_ = nullptr;
     QWidget* info_ = nullptr;
 };

@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "app/program_actions.h"
 #include "groupstage/group_choice.h"
 #include "groupstage/standings.h"
 #include "groupstage/start_auswertung.h"
+#include "groupstage/upload_page.h"
 #include "platform/drop_list.h"
 #include "platform/group_mover.h"
 #include "platform/recording_document_opener.h"
@@ -170,6 +172,67 @@ TEST_F(FurtherPages, UploadPageRemindsListsEveryGroupWithSeatsAndCountsTheIncomp
     press("Page9", "Cmd_Beenden");
     EXPECT_TRUE(child<QWidget>("Page3")->isVisible());
     EXPECT_TRUE(child<QWidget>("CmdHptGroup")->isVisible());
+}
+
+// The writer button refuses an empty choice before it asks for the file; a cancelled file
+// question ends the click quietly.
+TEST_F(FurtherPages, UploadWriterButtonChecksTheChoiceThenAsksForTheFile) {
+    shell::wireProgramActions();
+    child<QPushButton>("Cmd_Click_tt")->click();
+    QStringList proposed;
+    QString answer;
+    child<groupstage::UploadPage>("Page9")->setSaveChooser([&](const QString& name) {
+        proposed << name;
+        return answer;
+    });
+    msgs->clear();
+    press("Page9", "Cmd_XML_erstellen");
+    ASSERT_EQ(msgs->count(), 1);
+    EXPECT_EQ(msgs->last().text, QStringLiteral("Keine Gruppen ausgewählt !\n\n(Da Click-tt keine "
+                                                "getrennte Einspielung erlaubt, immer alle "
+                                                "Gruppen wählen !)"));
+    EXPECT_EQ(msgs->last().title, QStringLiteral("ACHTUNG:"));
+    EXPECT_EQ(msgs->last().icon, platform::Icon::Information);
+    EXPECT_TRUE(proposed.isEmpty());
+
+    choose("Page9", {0, 0, 0});
+    msgs->clear();
+    press("Page9", "Cmd_XML_erstellen");
+    ASSERT_EQ(proposed.size(), 1);
+    EXPECT_TRUE(proposed.front().endsWith(u"/Turnier_Ergebnisse.xml"));
+    EXPECT_EQ(msgs->count(), 0);
+
+    answer = tournament.tmp.file(QStringLiteral("up.xml"));
+    press("Page9", "Cmd_XML_erstellen");
+    ASSERT_EQ(msgs->count(), 1);
+    EXPECT_TRUE(msgs->last().text.startsWith(u"Datei: 'Spieler_ttr.dbf' fehlt."));
+    EXPECT_FALSE(QFile::exists(answer));
+}
+
+// The four list buttons read the last run's comparison table: none yet, nothing; an emptied one
+// asks for a new file; a left-out game goes to the wide preview.
+TEST_F(FurtherPages, UploadListButtonsReadTheLastRun) {
+    child<QPushButton>("Cmd_Click_tt")->click();
+    msgs->clear();
+    const char* buttons[] = {"Cmd_Liste", "Cmd_Fehler1_Tabelle", "Cmd_Fehler2_Tabelle", "Command1"};
+    for (const char* b : buttons) press("Page9", b);
+    EXPECT_EQ(msgs->count(), 0);
+    store::Layout layout = tables::gameTable();
+    layout.push_back({QStringLiteral("Ak_Tour"), store::FieldType::Numeric, 1});
+    layout.push_back({QStringLiteral("GrSort"), store::FieldType::Character, 4});
+    FixtureGroup compare(tournament.tmp, QStringLiteral("Ak_Vergleich"), layout);
+    compare.save();
+    for (const char* b : buttons) press("Page9", b);
+    EXPECT_EQ(msgs->texts(),
+              (QStringList{"XML-Datei neu erstellen !", "XML-Datei neu erstellen !",
+                           "Bitte XML-Datei neu erstellen !", "Bitte XML-Datei neu erstellen !"}));
+    compare.game(1, 2, QStringLiteral("5,5,5"));
+    compare.save();
+    msgs->clear();
+    press("Page9", "Cmd_Fehler1_Tabelle");
+    EXPECT_EQ(msgs->count(), 0);
+    ASSERT_EQ(reports->count(), 1);
+    EXPECT_EQ(reports->last().size, platform::PreviewSize::Wide);
 }
 
 TEST(GroupChoice, MissingResultsWarningCountsGroups) {

@@ -54,7 +54,14 @@ def start_x(out):
             raise SystemExit("Xvfb did not start (see %s/xvfb.log)" % out)
         number += chunk
     os.close(read_end)
-    return server, ":" + number.decode().strip()
+    display = ":" + number.decode().strip()
+    # A keyboard that has the umlauts on keys of its own: otherwise xdotool maps each of them to a
+    # spare key for the moment of the keystroke, and a busy program reads that key only after the
+    # mapping is gone ("Öztürk" arrives as "Ztürk").
+    if shutil.which("setxkbmap"):
+        subprocess.run(["setxkbmap", "-display", display, "-layout", "de"], stdout=log, stderr=log,
+                       check=False)
+    return server, display
 
 
 def start_program(program, display, work, drives, probe, log_name, out):
@@ -223,31 +230,47 @@ TOP_PAGE_BUTTONS = (("Cmd_T16_484", True, "J15C"), ("Cmd_T24", False, "J15E"),
                     ("Cmd_T24_gesamt", False, "J15E"), ("Cmd_T12_66", True, "J15C"))
 
 
-def top48_schedule(s):
-    """The Top48 window's schedule: "Zeitplan" shows its panel in place of the command bar; the
+def schedule_tour(form):
+    """The schedule of a TOP window: "Zeitplan" shows its panel in place of the command bar; the
     automatic panel plans every match (building the draw), then a table and a time typed into
     round 1 are stored by "Speichern"."""
-    s.click("Form_Top48", "Cmd_Zeitplan")
-    s.control("Form_Top48", "Cont_Zeitplan", enabled=False)
-    s.click("Form_Top48", "Cmd_Automatik")
-    s.click("Form_Top48", "TStart")
-    s.type("0900")
-    s.click("Form_Top48", "Spieldauer")
-    s.type("20")
-    s.shot("Form_Top48_ZpAutom")
-    s.click("Form_Top48", "Cmd_Zeitplan")  # "Zeitplan eintragen": the command bar is hidden
-    answer_all_messages(s)
-    s.click("Form_Top48", "Cmd_Runde1")
-    s.click("Form_Top48", "T1x1")
-    s.type("05")
-    s.click("Form_Top48", "Z1x1")
-    s.type("0930")
-    s.shot("Form_Top48_Zeitplan")
-    s.click("Form_Top48", "Cmd_Save")
-    answer_all_messages(s)
-    s.click("Form_Top48", "Cmd_Beenden")  # "Zurück zum Hauptmenü"
-    s.control("Form_Top48", "Cmd_Hpt_Group", enabled=False)
-    s.click("Form_Top48", "Cmd_Beenden")  # the command bar's "BEENDEN"
+    def tour(s):
+        s.click(form, "Cmd_Zeitplan")
+        s.control(form, "Cont_Zeitplan", enabled=False)
+        s.click(form, "Cmd_Automatik")
+        s.click(form, "TStart")
+        s.type("0900")
+        s.click(form, "Spieldauer")
+        s.type("20")
+        s.shot(form + "_ZpAutom")
+        s.click(form, "Cmd_Zeitplan")  # "Zeitplan eintragen": the command bar is hidden
+        answer_all_messages(s)
+        s.click(form, "Cmd_Runde1")
+        s.click(form, "T1x1")
+        s.type("05")
+        s.click(form, "Z1x1")
+        s.type("0930")
+        s.shot(form + "_Zeitplan")
+        s.click(form, "Cmd_Save")
+        answer_all_messages(s)
+        s.click(form, "Cmd_Beenden")  # "Zurück zum Hauptmenü"
+        s.control(form, "Cmd_Hpt_Group", enabled=False)
+        s.click(form, "Cmd_Beenden")  # the command bar's "BEENDEN"
+    return tour
+
+
+def top24a_window(s):
+    """The Top24 variant A window: the women's draws by their picture and back, the group panel
+    shown and hidden, the info panel shown and hidden; then its schedule."""
+    s.click("Form_Top24a", "Shape_fem")
+    s.shot("Form_Top24a_weiblich")
+    s.click("Form_Top24a", "Shape_man")
+    s.click("Form_Top24a", "Cmd_Gruppen")
+    s.control("Form_Top24a", "Cont1_m", enabled=False)
+    s.shot("Form_Top24a_Gruppen")
+    s.click("Form_Top24a", "Command1")  # "Aus- blenden"
+    s.click("Form_Top24a", "Cmd_Info")
+    s.click("Form_Top24a", "Cmd_Info_Aus")
 
 
 def top24b_tour(s):
@@ -273,7 +296,30 @@ def top24b_tour(s):
 
 
 # What a window's visit does before it is left; by default it is left at once.
-KNOCKOUT_TOURS = {"Form_Top48": top48_schedule, "Form_Top24": top24b_tour}
+def haupt_trost_tour(s):
+    """The sixteen-player window: its two halves, the help and the settings panel, the group
+    menu bar; the scanner switched on (its box shows) and off; the schedule and the sheets, which
+    without a discipline only tell so; then "BEENDEN"."""
+    for control in ("Shape_fem", "Shape_man", "Cmd_Info", "Cmd_Info_Aus", "Cmd_Config", "Cmd_OK",
+                    "Cmd_Gruppen", "Cmd_Ausblenden"):
+        s.click("Form_Haupt_Trost", control)
+    s.shot("Form_Haupt_Trost_Tour")
+    s.click("Form_Haupt_Trost", "Cmd_BarCode")
+    s.control("Form_Haupt_Trost", "Txt_BarCode", enabled=False)
+    s.click("Form_Haupt_Trost", "Cmd_BarCode")
+    for control in ("Cmd_Zeitplan", "Cmd_Schiri_Zettel"):
+        s.click("Form_Haupt_Trost", control)
+        answer_all_messages(s)
+    s.click("Form_Haupt_Trost", "Cmd_Beenden")
+
+
+def top24a_tour(s):
+    top24a_window(s)
+    schedule_tour("Form_Top24a")(s)
+
+
+KNOCKOUT_TOURS = {"Form_Top48": schedule_tour("Form_Top48"), "Form_Top24a": top24a_tour,
+                  "Form_Haupt_Trost": haupt_trost_tour, "Form_Top24": top24b_tour}
 
 
 def ctrl_alt_right_click(s, window, name):
@@ -410,6 +456,10 @@ def tour_every_screen(s):
             s.click("FORM_RUV_HPT", button)
             answer_all_messages(s)
             s.shot("FORM_RUV_HPT_" + button)
+            if button == "Cmd_Click_tt":
+                # Nothing chosen yet: the upload writer refuses before it asks for the file.
+                s.click("FORM_RUV_HPT", "Cmd_XML_erstellen")
+                answer_all_messages(s)
             back_to_further_page(s)
             answer_all_messages(s)
             s.control("FORM_RUV_HPT", "Cmd_fehlende")

@@ -119,8 +119,23 @@ class Screen:
         x, y, w, h = item["rect"]
         self.click_at(x + min(w // 2, 20), y + h // 2, repeat=repeat)
 
+    # Letters the German keyboard map of the smoke test's X server has on keys of their own.
+    # Typed as text, xdotool would map them to a spare key for the moment of the keystroke, and a
+    # busy program reads that key only after the mapping is gone; pressed by name they need none.
+    KEYSYMS = {"Ä": "Adiaeresis", "Ö": "Odiaeresis", "Ü": "Udiaeresis", "ä": "adiaeresis",
+               "ö": "odiaeresis", "ü": "udiaeresis", "ß": "ssharp"}
+
     def type(self, text):
-        self.xdotool("type", "--delay", "40", text)
+        run = ""
+        for ch in text + "\0":
+            if ch in self.KEYSYMS or ch == "\0":
+                if run:
+                    self.xdotool("type", "--delay", "40", run)
+                    run = ""
+                if ch in self.KEYSYMS:
+                    self.xdotool("key", self.KEYSYMS[ch])
+            else:
+                run += ch
         time.sleep(0.15)
 
     def key(self, *keys):

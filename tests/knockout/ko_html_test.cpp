@@ -15,6 +15,7 @@
 #include "knockout/output/ko_html.h"
 #include "knockout/top48/top48_html.h"
 #include "support/browser_dom.h"
+#include "support/html_parse.h"
 #include "support/temp_folder.h"
 
 using namespace knockout;
@@ -44,30 +45,6 @@ struct MenWithMarkupNames : Top48Bench {
     }
 };
 
-struct ParsedPage {
-    QString charset;
-    QStringList faults, cells;
-    QJsonObject tags;
-};
-
-// The page as Python's own HTML parser reads it.
-ParsedPage parse(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral(RUV_SOURCE_DIR "/tests/support/html_check.py"), path});
-    ParsedPage out;
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "the HTML reader fails: " << p.readAllStandardError().toStdString();
-        return out;
-    }
-    const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    out.charset = o[u"charset"].toString();
-    for (const auto v : o[u"faults"].toArray()) out.faults << v.toString();
-    for (const auto v : o[u"cells"].toArray()) out.cells << v.toString().trimmed();
-    out.tags = o[u"tags"].toObject();
-    return out;
-}
-
 // The whole page of the men through a real parser: well formed, its bytes as declared, every
 // name shown as the text it is, the call marker too; both halves with their six headings and
 // 24 place labels.
@@ -90,7 +67,7 @@ TEST(KoHtmlPage, ParsedByARealParser) {
     EXPECT_TRUE(bytes.endsWith("</HTML>"));
     EXPECT_TRUE(bytes.contains("\xfc"));  // the umlaut as one byte
 
-    const ParsedPage page = parse(path);
+    const ParsedPage page = parseHtml(path);
     EXPECT_EQ(page.charset, "windows-1252");
     EXPECT_TRUE(page.faults.isEmpty()) << page.faults.join(u'\n').toStdString();
     EXPECT_TRUE(page.cells.contains(kAwkward + u',' + kAwkwardClub + QStringLiteral(" (Süd)")));

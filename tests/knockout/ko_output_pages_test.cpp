@@ -12,6 +12,7 @@
 #include "platform/report_engine.h"
 #include "platform/report_painter.h"
 #include "platform/report_table_rows.h"
+#include "support/page_readers.h"
 #include "support/temp_folder.h"
 
 using namespace knockout;
@@ -20,38 +21,6 @@ using knockout::engine::Winner;
 namespace report = platform::report;
 
 namespace {
-
-// The text poppler's reader finds in the PDF of the pages.
-QString pdfText(const report::Document& doc, const TempFolder& tmp) {
-    const QString pdf = tmp.file(doc.name + QStringLiteral(".pdf"));
-    if (!report::writePdf(doc, pdf)) {
-        ADD_FAILURE() << "no PDF";
-        return {};
-    }
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext fails";
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The Code 39 texts zbar reads in the page drawn at the sheets' resolution.
-QSet<QString> zbarCodes(const report::Document& doc, int page, const TempFolder& tmp) {
-    const QString png = tmp.file(QStringLiteral("page%1.png").arg(page));
-    EXPECT_TRUE(report::renderPage(doc, page, 600).save(png));
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"),
-               {QStringLiteral("--quiet"), QStringLiteral("--raw"), QStringLiteral("--nodbus"),
-                QStringLiteral("-Sdisable"), QStringLiteral("-Scode39.enable"), png});
-    if (!zbar.waitForFinished(120000)) return {};
-    QSet<QString> out;
-    for (const QString& t :
-         QString::fromLatin1(zbar.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
-        out.insert(t.trimmed());
-    return out;
-}
 
 void expectOnPaper(const report::Document& doc) {
     const QRectF paper = QRectF(QPointF(0, 0), doc.paperSize()).adjusted(-0.01, -0.01, 0.01, 0.01);

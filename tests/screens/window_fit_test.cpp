@@ -47,6 +47,10 @@
 #include "knockout/discipline_fixture.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
+#include "knockout/sixteen/cont_zeitplan.h"
+#include "knockout/sixteen/form_haupt_trost.h"
+#include "knockout/top24a/cont_zeitplan.h"
+#include "knockout/top24a/form_top24a.h"
 #include "knockout/top24b/form_top24.h"
 #include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/form_top48.h"
@@ -291,6 +295,45 @@ TEST_F(Windows, Top48WindowFits) {
     }
 }
 
+TEST_F(Windows, Top24aWindowFits) {
+    session.closeAll();
+    listGroupJ15();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    for (const bool panels : {false, true}) {
+        auto* window = new knockout::top24a::Form_Top24a(tournament.folder(), &prompts);
+        // The group panel and the info panel open over the draw.
+        if (panels) {
+            window->findChild<QWidget*>(QStringLiteral("Cont1_m"))->show();
+            window->findChild<QWidget*>(QStringLiteral("Cont_Info1"))->show();
+        }
+        check(window, panels ? "Top24 A window with its panels" : "Top24 A window");
+    }
+}
+
+TEST_F(Windows, SixteenPlayerWindowFits) {
+    session.closeAll();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    for (const char* panel : {"", "Cont1_m", "Cont_Info1", "Cont_Config"}) {
+        auto* window = new knockout::sixteen::Form_Haupt_Trost(
+            tournament.folder(), &prompts, tournament.tmp.file(QStringLiteral("anzeige")));
+        if (*panel) window->findChild<QWidget*>(QLatin1String(panel))->show();
+        check(window, *panel ? panel : "sixteen-player window");
+    }
+}
+
+TEST_F(Windows, SixteenPlayerSchedulePanelsFit) {
+    // Over the draw of the sixteen-player window: round 1 and the automatic panel beside it.
+    session.closeAll();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    auto* window = new knockout::sixteen::Form_Haupt_Trost(
+        tournament.folder(), &prompts, tournament.tmp.file(QStringLiteral("anzeige")));
+    knockout::sixteen::Cont_Zeitplan* panel = window->zeitplan();
+    panel->open(1, u'H');
+    for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
+        panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
+    check(window, "sixteen-player window with its schedule panels");
+}
+
 TEST_F(Windows, Top24bWindowFits) {
     session.closeAll();
     listGroupJ15();
@@ -319,6 +362,19 @@ TEST_F(Windows, Top48SchedulePanelsFit) {
     for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
         panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
     check(window, "Top48 window with its schedule panels");
+}
+
+TEST_F(Windows, Top24aSchedulePanelsFit) {
+    // Over the draw of the Top24 A window: round 1 with its twelve pairs, and the automatic
+    // panel open below it.
+    session.closeAll();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    auto* window = new knockout::top24a::Form_Top24a(tournament.folder(), &prompts);
+    window->findChild<QPushButton*>(QStringLiteral("Cmd_Zeitplan"))->click();
+    auto* panel = window->schedulePanel();
+    for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
+        panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
+    check(window, "Top24 A window with its schedule panels");
 }
 
 TEST_F(Windows, BridgeWindowsFit) {

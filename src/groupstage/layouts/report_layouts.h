@@ -15,6 +15,12 @@ Layout platzieru();
 Layout spiel_m_erg();
 Layout spiel_u_saetze();
 Layout Einzelergebn_4();
+// The lists of the upload page: the games in the file, the games left out (both wide), the
+// players without the service's data and the games between age classes (both narrow).
+Layout Einzelergebn_1();
+Layout Einzelergebn_2();
+Layout No_Export_Tln();
+Layout No_Export_Ak();
 
 // The two game lists, built by one function.
 Layout gameResultLayout(bool singleGames);

@@ -1,5 +1,7 @@
 #include "knockout/output/ko_xlsx.h"
 
+#include "platform/spreadsheet_export.h"
+
 namespace knockout::output {
 
 namespace {
@@ -57,7 +59,7 @@ XlsxRecord xlsxRecord(const store::Table& t, int row, const store::Table* player
 }
 
 void xlsxMainDraw(platform::Sheet& s, int h, const std::vector<XlsxRecord>& records,
-                  const QStringList& heads) {
+                  const QStringList& heads, bool slotColumn) {
     const int m = int(heads.size());
     s.setText(h, 2, QStringLiteral("       1.Runde       "));
     for (int i = 1; i <= m; ++i) s.setText(h, 2 + i, heads[i - 1]);
@@ -73,12 +75,14 @@ void xlsxMainDraw(platform::Sheet& s, int h, const std::vector<XlsxRecord>& reco
         const int sz = rec.setz;
         const int r = h + 1 + sz;
         s.setRowHeight(r, 13.5);
-        s.setText(r, 1, QString::number(sz).rightJustified(3, u' '));
-        if (sz % 4 == 1 || sz % 4 == 0) s.style(r, 1).bold = true;
+        if (slotColumn) {
+            s.setText(r, 1, QString::number(sz).rightJustified(3, u' '));
+            if (sz % 4 == 1 || sz % 4 == 0) s.style(r, 1).bold = true;
+        }
         if (!rec.playerBlank) put(s, r, 2, rec.player);
-        if (sz % 2 == 1) {
+        if (slotColumn && sz % 2 == 1) {
             bottom(s, r, 2, Line::Hairline);
-        } else {
+        } else if (slotColumn) {
             bottom(s, r, 1);
             bottom(s, r, 2);
         }
@@ -151,6 +155,19 @@ void xlsxPlaceLabel(platform::Sheet& s, int row, int col, const QString& text, b
     st.fontSize = 10;
     st.bold = true;
     if (centred) st.align = platform::Align::Center;
+}
+
+void xlsxDrawPage(platform::Sheet& s, const QString& title, const QDate& today) {
+    platform::PageSetup& page = s.page();
+    page.orientation = platform::Orientation::Landscape;
+    page.header = QStringLiteral("&C") + platform::headerLiteral(title) + QStringLiteral("&R") +
+                  platform::headerLiteral(platform::germanDate(today));
+    page.footer = QLatin1String(platform::kPageOfPagesFooter);
+    page.printGridlines = false;
+    page.centerHorizontally = true;
+    page.repeatFirstRow = 1;
+    page.repeatLastRow = 1;
+    s.setFontSize(platform::CellRange{1, 1, 210, 26}, 9);
 }
 
 }  // namespace knockout::output

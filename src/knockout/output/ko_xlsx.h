@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -29,11 +30,17 @@ XlsxRecord xlsxRecord(const store::Table& bracket, int row, const store::Table* 
 
 // A main draw from its header row h: the round captions in B and from C on (the last usually
 // empty), the slot numbers in A, the players in B, the winners in the column of their round.
+// slotColumn false: a draw without the slot numbers in A and the lines under the players (the
+// losers' draw under a main draw).
 void xlsxMainDraw(platform::Sheet& sheet, int h, const std::vector<XlsxRecord>& records,
-                  const QStringList& roundHeads);
+                  const QStringList& roundHeads, bool slotColumn = true);
 // The 2-slot placement draw from row z in columns F-G, the 4-slot one in columns C-E.
 void xlsxTwoSlotDraw(platform::Sheet& sheet, const std::vector<XlsxRecord>& records, int z);
 void xlsxFourSlotDraw(platform::Sheet& sheet, const std::vector<XlsxRecord>& records, int z);
+// The page of a draw sheet: landscape, the title in the centre header and the date on the right,
+// "page of pages" in the footer, no gridlines, centred, row 1 on every page; A1:Z210 in size 9.
+void xlsxDrawPage(platform::Sheet& sheet, const QString& title, const QDate& today);
+
 // A place caption in Arial 10 bold.
 void xlsxPlaceLabel(platform::Sheet& sheet, int row, int col, const QString& text, bool centred);
 

@@ -64,4 +64,18 @@ TopScan decideTopScan(const QString& text, const TopScanSystem& sys, const store
     return actOn(t[0], first, second, letter, sys, bracket, occupancy);
 }
 
+std::vector<ForeignSheet> topForeignSheets(std::initializer_list<ForeignSheet> otherTops) {
+    std::vector<ForeignSheet> out{
+        {SheetKind::ExternalKnockout,
+         {falschText(9, QStringLiteral("normaler KO - Schiri-Zettel !")), 2500}},
+        {SheetKind::GroupStage, {falschText(9, QStringLiteral("RUV - Schiri-Zettel !")), 2500}},
+        {SheetKind::MainConsolation,
+         {QStringLiteral("Falsch:   Haupt/Trost  Schiri-Zettel !"), 2500}},
+        {SheetKind::UnknownNine, {QStringLiteral("Falscher Schiri-Zettel!"), 2500}}};
+    out.insert(out.end(), otherTops);
+    out.push_back({SheetKind::UnknownEight, {QStringLiteral("Falscher Schiri-Zettel!"), 2500}});
+    out.push_back({SheetKind::OtherLength, {QStringLiteral("Falscher Code"), 1000}});
+    return out;
+}
+
 }  // namespace knockout::output

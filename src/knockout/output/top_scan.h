@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "knockout/engine/system_layout.h"
 #include "knockout/engine/tree.h"
@@ -31,6 +33,10 @@ struct TopScanSystem {
     // The partition a code names, from its first character and the sex of its last.
     std::function<QString(QChar system, QChar sex)> partKey;
 };
+
+// The notices of a Top system's window for the sheets of the other programs and the unknown
+// codes, with those for the other Top systems' sheets, which each window words its own way.
+std::vector<ForeignSheet> topForeignSheets(std::initializer_list<ForeignSheet> otherTops);
 
 // text: as the scanner box hands it over. bracket and occupancy: the window's open tables;
 // without the bracket a code of the system does nothing.

@@ -55,7 +55,7 @@ QString clubOf(const store::Table* players, int number) {
 }
 
 UmpireSheet sheetOf(const store::Table& t, const SheetPair& p, const store::Table* players,
-                    const SheetSystem& sys) {
+                    const SheetSystem& sys, bool batch) {
     const Side s = p.match.side;
     UmpireSheet u;
     u.runde = sys.roundText(p);
@@ -70,6 +70,8 @@ UmpireSheet sheetOf(const store::Table& t, const SheetPair& p, const store::Tabl
     u.gruppe = sys.gruppe;
     u.sRecno = p.matchRow + 1;
     u.barcode = sys.code(u.nrA, u.nrB, t, p.lowerRow);
+    if (sys.zusatz) u.zusatz = sys.zusatz(p, batch);
+    u.satz4 = sys.satz4;
     return u;
 }
 
@@ -99,7 +101,7 @@ std::vector<UmpireSheet> batchSheets(const store::Table& t, const engine::Partit
             if (!usable(t, p->upperRow, Side::Player, false) ||
                 !usable(t, p->lowerRow, Side::Player, false))
                 continue;
-            out.push_back(sheetOf(t, *p, players, sys));
+            out.push_back(sheetOf(t, *p, players, sys, true));
         }
     }
     // Later pairs, level by level: the upper winner slot of each pair names it.
@@ -115,7 +117,7 @@ std::vector<UmpireSheet> batchSheets(const store::Table& t, const engine::Partit
                 if (!usable(t, p->upperRow, Side::Winner, false) ||
                     !usable(t, p->lowerRow, Side::Winner, false))
                     continue;
-                out.push_back(sheetOf(t, *p, players, sys));
+                out.push_back(sheetOf(t, *p, players, sys, true));
             }
         }
     }
@@ -130,7 +132,7 @@ std::optional<SingleSheet> singleSheet(const store::Table& t, const engine::Part
     const Side s = p->match.side;
     if (!usable(t, p->upperRow, s, true) || !usable(t, p->lowerRow, s, true)) return std::nullopt;
     SingleSheet out;
-    out.sheet = sheetOf(t, *p, players, sys);
+    out.sheet = sheetOf(t, *p, players, sys, false);
     out.askToMark = state(t, p->lowerRow, s) == kReady && !marked(t, p->matchRow);
     return out;
 }
@@ -149,7 +151,8 @@ void fillSheetTable(store::Table& z, const std::vector<UmpireSheet>& rows) {
         z.setInteger(r, "nr_a", u.nrA);
         z.setInteger(r, "nr_b", u.nrB);
         z.setText(r, "Gruppe", u.gruppe);
-        z.setLogical(r, "satz_4", false);
+        z.setLogical(r, "satz_4", u.satz4);
+        if (z.hasField("Zusatz")) z.setText(r, "Zusatz", u.zusatz);
         z.setInteger(r, "sRecno", u.sRecno);
         z.setText(r, "BarCode", u.barcode);
     }

@@ -24,6 +24,8 @@ struct UmpireSheet {
     QString gruppe;
     int sRecno = 0;  // record number of the match row, which takes the printed mark
     QString barcode;
+    QString zusatz;      // the places a final decides, or empty
+    bool satz4 = false;  // the match is played to 4 winning games
     bool operator==(const UmpireSheet&) const = default;
 };
 
@@ -41,6 +43,10 @@ struct SheetSystem {
     // (the pair's lower row).
     std::function<QString(int nrA, int nrB, const store::Table&, int row)> code;
     int nameWidth = 19;  // names longer than this are cut
+    // The addition of finals and placement matches; batch: the sheet comes from the batch
+    // print, which names the draw of a final. May be empty: no addition.
+    std::function<QString(const SheetPair&, bool batch)> zusatz;
+    bool satz4 = false;
 };
 
 // Every pair of the partition that is ready (both slots "g+", named, no call marker) and whose

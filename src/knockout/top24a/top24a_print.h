@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "knockout/output/draw_print_data.h"
+#include "knockout/output/top_print_pages.h"
 #include "platform/report_document.h"
 #include "platform/report_layout.h"
 #include "store/dbf_table.h"
@@ -15,11 +15,7 @@
 // layouts "Top24a_8-16er", "Top24a_c16er" and "Top24a_4_2er" receives them.
 namespace knockout::top24a {
 
-struct PrintPicture {
-    QString layout;
-    output::PrintArray at48, bt48, ct48, pt48;
-    QVariantMap values;  // the arrays' cells, the title, the settings and the draws' captions
-};
+using output::PrintPicture;
 
 // sex "H" or "D". Nothing when the bracket table holds no rows; the table is only read.
 std::vector<PrintPicture> ko24aPrintData(const store::Table& bracket, const store::Table* players,

@@ -13,7 +13,6 @@
 
 #include "followup/group_wahl.h"
 #include "knockout/common/display_handover.h"
-#include "knockout/common/info_panel.h"
 #include "knockout/common/window_prompts.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine/player_list_record.h"
@@ -25,6 +24,7 @@
 #include "knockout/top48/click_area.h"
 #include "knockout/top48/command_bar.h"
 #include "knockout/top48/draw_area.h"
+#include "knockout/top48/info_panel.h"
 #include "knockout/top48/part_paint.h"
 #include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
@@ -165,7 +165,8 @@ void Form_Top24::buildControls() {
     column->addWidget(buildTopBar());
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("Zeichnung"));
-    area_ = new top48::DrawArea(top24bBoard(), groupPlaceCaptionNames());
+    area_ = new top48::DrawArea(top24bBoard());
+    area_->setSeedCaptionNames(groupPlaceCaptionNames());
     scroll_->setWidget(area_);
     scroll_->setMinimumSize(300, 200);
     column->addWidget(scroll_, 1);
@@ -208,7 +209,7 @@ void Form_Top24::buildControls() {
         {QStringLiteral("Cmd_Zeitplan"), [this] { cmdZeitplan(); }},
         {QStringLiteral("Cmd_Info"), [this] { cmdInfo(); }},
     };
-    commands_ = new top48::CommandBar(defs, actions, 5, this);
+    commands_ = new top48::CommandBar(actions, this, defs);
     column->addWidget(commands_);
 
     seeds_ = new SeedPanel(this);
@@ -270,7 +271,7 @@ QWidget* Form_Top24::buildTopBar() {
 }
 
 void Form_Top24::buildInfoPanel() {
-    info_ = buildKnockoutInfoPanel(this);
+    info_ = top48::infoPanel(this);
 }
 
 void Form_Top24::colourForSex() {
@@ -278,13 +279,7 @@ void Form_Top24::colourForSex() {
 }
 
 void Form_Top24::showResultsReachable(bool reachable) {
-    for (const char* c : {"Cont_R", "Cont_S"})
-        if (QWidget* w = area_->container(QLatin1String(c))) w->setVisible(reachable);
-    for (const top48::MatchDef& m : top24bBoard().matches) {
-        if (!m.container.isEmpty()) continue;
-        const QString slot = QString::fromStdString(m.winner.padded()).trimmed();
-        if (QWidget* r = area_->resultLabel(slot)) r->setVisible(reachable);
-    }
+    area_->setAllResultsVisible(reachable);
 }
 
 // The sex on show.

@@ -7,6 +7,7 @@
 #include "knockout/common/player_picker_host.h"
 #include "knockout/engine/engine.h"
 #include "knockout/engine/player_list.h"
+#include "knockout/top48/part_captions.h"
 #include "platform/path_map.h"
 #include "store/session.h"
 
@@ -39,7 +40,7 @@ inline constexpr const char* kTop24Plaetze = "Top24Plaetze";
 class Form_Top24 : public QWidget, public PlayerPickerHost {
     Q_OBJECT
   public:
-    enum class Sex { Men, Women };
+    using Sex = top48::Sex;
 
     // prompts: how the engine's questions are answered; the window's dialogs when none is given.
     // displayDir: the folder of the display copies.

@@ -33,12 +33,12 @@ void Form_Top24::cmdPlaetze() {
     const bool women = sex_ == Sex::Women;
     try {
         const QString path = work_.tablePath(QLatin1String(kTop24Plaetze));
-        top48::blankPlacesList(path, women, kListRows).save();
+        top48::blankPlacesList(path, sex_, kListRows).save();
         const QString print = QStringLiteral("Ausdruck auf Drucker");
         const QString excel = QStringLiteral("Export nach Excel");
         const QString choice = popupChoice(this, {print, QString(), excel});
         if (choice.isEmpty()) return;
-        store::Table places = top48::blankPlacesList(path, women, kListRows);
+        store::Table places = top48::blankPlacesList(path, sex_, kListRows);
         // The engine reads the shown sex's rows by their partition, whatever the table shows.
         for (const engine::PlaceEntry& pe : e->places(*p)) {
             if (pe.number <= 0 || pe.place < 1 || pe.place > kDrawPlaces) continue;

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <map>
 
-#include "knockout/engine/match_of.h"
 #include "knockout/engine/top24b_layout.h"
 
 namespace knockout::top24b {
@@ -20,92 +18,58 @@ using top48::SlotLabelDef;
 namespace {
 
 // Where a draw stands: the slot numbered j within the draw lies in row j and in the column of
-// its level, so every winner slot sits beside and between the two slots that play for it. The
-// consolation draw's first column is blocked and left out, so it starts one column further left.
-struct Placement {
-    int d3;
-    int x0, y0;
-};
-
+// its level. The consolation draw's first column is blocked and left out, so it starts one
+// column further left.
 constexpr int kDx = 95;
 constexpr int kDy = 13;
-constexpr Placement kPlacements[] = {
-    {1, 40, 40},  {2, 430, 40},  {4, 40, 500},  {5, 525, 500},
-    {7, 40, 630}, {9, 290, 630}, {8, 525, 630}, {10, 775, 630},
+constexpr top48::DrawPlacement kPlacements[] = {
+    {1, 40, 40, kDx, kDy},   {2, 430, 40, kDx, kDy},   {4, 40, 500, kDx, kDy},
+    {5, 525, 500, kDx, kDy}, {7, 40, 630, kDx, kDy},   {9, 290, 630, kDx, kDy},
+    {8, 525, 630, kDx, kDy}, {10, 775, 630, kDx, kDy},
 };
 
 constexpr int kCaptionHeight = 16;
 
-const Placement& placementOf(int d3) {
-    for (const Placement& p : kPlacements)
+const top48::DrawPlacement& placementOf(int d3) {
+    for (const top48::DrawPlacement& p : kPlacements)
         if (p.d3 == d3) return p;
     return kPlacements[0];
 }
 
-QString nameOf(SlotName s) {
-    return QString::fromStdString(s.padded()).trimmed();
-}
-
 QRect slotRect(const DrawDef& d, int local) {
-    const Placement& p = placementOf(d.d3);
+    const top48::DrawPlacement& p = placementOf(d.d3);
     const int level = std::countr_zero(static_cast<unsigned>(local));
     return {p.x0 + level * kDx, p.y0 + (local - 1) * kDy, kDx - 6, 2 * kDy - 2};
 }
 
-QString containerOf(SlotName winner) {
-    if (winner.letter == 'R') return QStringLiteral("Cont_R");
-    if (winner.letter == 'S') return QStringLiteral("Cont_S");
-    return {};  // the ten results of the placement draws stand on the window itself
-}
-
-void addSlots(DrawBoard& b, const engine::SystemLayout& L) {
-    for (const DrawDef& d : L.draws) {
-        for (int local = 1; local <= 2 * d.size - 1; ++local) {
-            const SlotName s{d.letter, d.slotBase + local};
-            const auto ref = L.locate(s);
-            if (!ref || L.isBlocked(*ref)) continue;
-            SlotLabelDef def;
-            def.name = nameOf(s);
-            def.slot = s;
-            def.partRow = ref->row();
-            def.rect = slotRect(d, local);
+// Start slots name their start position and the group place seeded there (its last two
+// characters), as the player picker reads them; entry slots name nothing.
+void nameSlots(DrawBoard& b, const engine::SystemLayout& L) {
+    for (SlotLabelDef& def : b.slotDefs) {
+        if (def.kind == SlotKind::Entry) def.comment.clear();
+        if (def.kind == SlotKind::Start) {
             const auto start =
                 std::find_if(L.starts.begin(), L.starts.end(),
-                             [&](const engine::StartDef& st) { return st.slot == s; });
-            const bool routeTarget =
-                std::any_of(L.routes.begin(), L.routes.end(),
-                            [&](const engine::RouteDef& r) { return r.to == s; });
-            if (L.isFinal(*ref)) {
-                def.kind = SlotKind::Final;
-            } else {
-                const auto m = engine::matchOf(L, s);
-                const SlotName partner = m ? (m->upper == s ? m->lower : m->upper) : SlotName{};
-                def.tag = QString::number(partner.number);
-                if (start != L.starts.end()) {
-                    def.kind = SlotKind::Start;
-                    // Start position, then the group place seeded there (its last two
-                    // characters), as the player picker reads it.
-                    def.comment = QStringLiteral("%1_LNr_%2%3")
-                                      .arg(ref->setz)
-                                      .arg(QChar::fromLatin1(start->group))
-                                      .arg(start->groupPlace);
-                } else if (routeTarget) {
-                    def.kind = SlotKind::Entry;
-                } else {
-                    def.kind = SlotKind::Winner;
-                    if (const engine::RouteDef* r = L.routeFrom(s)) def.comment = nameOf(r->to);
-                }
-            }
-            // The main final and P26 are neither dragged nor opened: a bye into them is not
-            // taken back by a drop.
-            def.ignoresPresses = def.name == u"R16" || def.name == u"P26";
-            b.slotDefs.push_back(def);
+                             [&](const engine::StartDef& st) { return st.slot == def.slot; });
+            const auto ref = L.locate(def.slot);
+            def.comment = QStringLiteral("%1_LNr_%2%3")
+                              .arg(ref->setz)
+                              .arg(QChar::fromLatin1(start->group))
+                              .arg(start->groupPlace);
         }
+        // The main final and P26 are neither dragged nor opened: a bye into them is not
+        // taken back by a drop.
+        def.ignoresPresses = def.name == u"R16" || def.name == u"P26";
     }
 }
 
-void addMatches(DrawBoard& b, const engine::SystemLayout& L) {
-    top48::addMatchDefs(b, L, containerOf);
+// The ten results of the placement draws stand on the window itself, outside any container.
+void placeResultsOnWindow(DrawBoard& b) {
+    for (MatchDef& m : b.matches)
+        if (m.winner.letter == 'P') m.container.clear();
+    std::erase_if(b.containers, [](const top48::ContainerDef& c) {
+        return c.name != u"Cont_R" && c.name != u"Cont_S";
+    });
 }
 
 QString finalCaption(int place) {
@@ -137,7 +101,7 @@ void addCaptions(DrawBoard& b, const engine::SystemLayout& L) {
                               QRect(r.x() + 4, r.y() - kCaptionHeight + 4, 60, kCaptionHeight)});
     }
     for (const DrawDef& d : L.draws) {
-        const Placement& p = placementOf(d.d3);
+        const top48::DrawPlacement& p = placementOf(d.d3);
         const QRect fin = slotRect(d, 2 * d.finalSetz());
         const QRect at = d.size == 16
                              ? QRect(fin.x(), fin.y() - kCaptionHeight - 2, 140, kCaptionHeight)
@@ -145,38 +109,25 @@ void addCaptions(DrawBoard& b, const engine::SystemLayout& L) {
         b.captions.push_back(
             {QStringLiteral("N_%1").arg((d.finalPlace + 1) / 2), finalCaption(d.finalPlace), at});
     }
-    const Placement& s = placementOf(2);
+    const top48::DrawPlacement& s = placementOf(2);
     b.captions.push_back({QStringLiteral("N_Trost"), QStringLiteral("Plätze  9 - 16"),
                           QRect(s.x0 + kDx, s.y0 - 2 * kCaptionHeight - 4, 200, kCaptionHeight)});
     // The losers of main round 2 and of consolation round 1 enter the two four-player draws.
     for (const int d3 : {4, 5}) {
-        const Placement& p = placementOf(d3);
+        const top48::DrawPlacement& p = placementOf(d3);
         b.captions.push_back(
             {QStringLiteral("N_Verl%1").arg(d3 - 3), QStringLiteral("Verlierer"),
              QRect(p.x0 + 2 * kDx, p.y0 - kCaptionHeight - 2, 120, kCaptionHeight)});
     }
 }
 
-void addContainers(DrawBoard& b) {
-    std::map<QString, QRect> boxes;
-    for (const MatchDef& m : b.matches) {
-        if (m.container.isEmpty()) continue;
-        boxes[m.container] = boxes[m.container].united(m.resultRect.adjusted(-2, -2, 2, 2));
-    }
-    for (const auto& [name, rect] : boxes) b.containers.push_back({name, rect});
-}
-
 DrawBoard build() {
     const engine::SystemLayout& L = engine::top24bSystem();
-    DrawBoard b;
-    addSlots(b, L);
-    addMatches(b, L);
+    DrawBoard b = top48::layoutBoard(L, kPlacements);
+    nameSlots(b, L);
+    placeResultsOnWindow(b);
     addCaptions(b, L);
-    addContainers(b);
-    QRect all;
-    for (const SlotLabelDef& s : b.slotDefs) all = all.united(s.rect);
-    for (const MatchDef& m : b.matches) all = all.united(m.resultRect);
-    b.canvas = QSize(all.right() + 20, all.bottom() + 20);
+    top48::fitCanvas(b);
     return b;
 }
 

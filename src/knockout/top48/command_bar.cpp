@@ -37,10 +37,9 @@ const std::vector<CommandDef>& commandDefs() {
 }
 
 CommandBar::CommandBar(const Actions& actions, QWidget* parent)
-    : CommandBar(commandDefs(), actions, 6, parent) {}
+    : CommandBar(actions, parent, commandDefs()) {}
 
-CommandBar::CommandBar(const std::vector<CommandDef>& defs, const Actions& actions, int perRow,
-                       QWidget* parent)
+CommandBar::CommandBar(const Actions& actions, QWidget* parent, const std::vector<CommandDef>& defs)
     : QFrame(parent) {
     setObjectName(QStringLiteral("Cmd_Hpt_Group"));
     auto* grid = new QGridLayout(this);
@@ -54,7 +53,7 @@ CommandBar::CommandBar(const std::vector<CommandDef>& defs, const Actions& actio
             b->setIcon(graphicIcon("barcode1.gif"));
             b->setIconSize(QSize(48, 20));
         }
-        grid->addWidget(b, i / perRow, i % perRow);
+        grid->addWidget(b, i / 6, i % 6);
         ++i;
         const auto it = actions.find(QString::fromLatin1(d.member));
         if (it != actions.end()) connect(b, &QPushButton::clicked, this, it->second);

@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <functional>
 #include <map>
-#include <vector>
 
 class QPushButton;
 
@@ -25,9 +24,8 @@ class CommandBar : public QFrame {
   public:
     using Actions = std::map<QString, std::function<void()>>;
     CommandBar(const Actions& actions, QWidget* parent = nullptr);
-    // Another window's bar: its own buttons in their order, perRow of them in a row.
-    CommandBar(const std::vector<CommandDef>& defs, const Actions& actions, int perRow,
-               QWidget* parent = nullptr);
+    // Another system's buttons, in their order.
+    CommandBar(const Actions& actions, QWidget* parent, const std::vector<CommandDef>& defs);
 
     QPushButton* button(const char* member) const;
 };

@@ -1,214 +1,57 @@
 #include "knockout/top48/cont_zeitplan.h"
 
-#include <QContextMenuEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-#include "knockout/common/masked_box.h"
 #include "knockout/top48/cont_zp_autom.h"
-#include "knockout/top48/schedule_text.h"
-#include "platform/named_button.h"
-#include "platform/scanner_hold.h"
 
 namespace knockout::top48 {
 namespace {
 
-const QColor kMenColour(255, 255, 185);
-const QColor kWomenColour(255, 222, 200);
-
-void colour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QString member(char kind, int round, int k) {
-    return QStringLiteral("%1%2x%3").arg(QLatin1Char(kind)).arg(round).arg(k);
+std::vector<int> pairCounts() {
+    std::vector<int> counts;
+    for (int r = 1; r <= kRounds; ++r) counts.push_back(pairCount(r));
+    return counts;
 }
 
 }  // namespace
 
 Cont_Zeitplan::Cont_Zeitplan(ScheduleBracket& bracket, QWidget* window)
-    : QFrame(window), state_(bracket) {
-    setObjectName(QStringLiteral("Cont_Zeitplan"));
-    setFrameShape(QFrame::NoFrame);
-    setAutoFillBackground(true);
-    build();
-    automatic_ = new Cont_ZpAutom(state_, window);
-    connect(automatic_, &Cont_ZpAutom::stateChanged, this, &Cont_Zeitplan::refresh);
-    refresh();
-    hide();
-    platform::holdScannerWhileShown(this);
+    : SchedulePanel(pairCounts(), window), state_(bracket) {
+    setAutomatic(new Cont_ZpAutom(state_, window));
 }
 
-QWidget* Cont_Zeitplan::buildButtons() {
-    auto* shape = new QFrame(this);
-    shape->setObjectName(QStringLiteral("Cmd_Shape"));
-    shape->setFrameShape(QFrame::Box);
-    auto* group = new QWidget(shape);
-    group->setObjectName(QStringLiteral("Cmd_Group"));
-    auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(4, 4, 4, 4);
-    const QString roundTip = QStringLiteral("Änderungen Zeitplan für noch ausstehende Spiele.");
-    for (int r = 1; r <= kRounds; ++r) {
-        const QByteArray name = QStringLiteral("Cmd_Runde%1").arg(r).toLatin1();
-        QPushButton* b = platform::namedButton(group, name.constData(), roundCaption(r), roundTip,
-                                               platform::AutoDefault::Off);
-        connect(b, &QPushButton::clicked, this, [this, r] { pressRound(r); });
-        roundButtons_[r - 1] = b;
-        row->addWidget(b);
-    }
-    QPushButton* back =
-        platform::namedButton(group, "Cmd_Beenden", QStringLiteral("Zurück zum Hauptmenü"), {},
-                              platform::AutoDefault::Off);
-    QPushButton* save = platform::namedButton(
-        group, "Cmd_Save", QStringLiteral("Speichern"),
-        QStringLiteral("Speichern der Zeitplan-Änderungen.  (Anzeige Zeitplan im Ausdruck "
-                       "KO-Felder)."),
-        platform::AutoDefault::Off);
-    QPushButton* automatic = platform::namedButton(
-        group, "Cmd_Automatik", QStringLiteral("Zeitplan-Automatik"),
-        QStringLiteral("Automatisches eintragen des Zeitplans."), platform::AutoDefault::Off);
-    for (QPushButton* b : {back, save, automatic}) row->addWidget(b);
-    connect(back, &QPushButton::clicked, this, &Cont_Zeitplan::back);
-    connect(save, &QPushButton::clicked, this, &Cont_Zeitplan::save);
-    connect(automatic, &QPushButton::clicked, this, [this] {
-        // Below the panel where the window has room, else at its bottom edge.
-        QWidget* window = parentWidget();
-        automatic_->adjustSize();
-        const int bottom = window->height() - automatic_->height() - 8;
-        automatic_->move(x(), std::max(0, std::min(geometry().bottom() + 8, bottom)));
-        automatic_->open();
-    });
-    auto* shapeLayout = new QVBoxLayout(shape);
-    shapeLayout->setContentsMargins(2, 2, 2, 2);
-    shapeLayout->addWidget(group);
-    return shape;
+Cont_ZpAutom* Cont_Zeitplan::automatic() const {
+    return static_cast<Cont_ZpAutom*>(automaticPanel());
 }
 
-void Cont_Zeitplan::build() {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(6, 6, 6, 6);
-    outer->addWidget(buildButtons(), 0, Qt::AlignLeft);
-    // Pair k of every round shares row k: only one round is shown at a time.
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
-    for (int r = 1; r <= kRounds; ++r) {
-        for (int k = 1; k <= pairCount(r); ++k) {
-            PairWidgets& p = pairs_[r - 1][k - 1];
-            p.caption = new QLabel(this);
-            p.caption->setObjectName(member('M', r, k));
-            p.caption->setMinimumWidth(240);
-            p.arrow = new QLabel(QStringLiteral("<"), this);
-            p.arrow->setObjectName(member('L', r, k));
-            p.table = new MaskedBox(QLatin1String(kTableMask), this);
-            p.table->setObjectName(member('T', r, k));
-            p.table->setFixedWidth(p.table->fontMetrics().horizontalAdvance(u'T') * 4 + 24);
-            p.time = new MaskedBox(QLatin1String(kTimeMask), this);
-            p.time->setObjectName(member('Z', r, k));
-            p.time->setFixedWidth(p.time->fontMetrics().horizontalAdvance(u'0') * 5 + 24);
-            connect(p.table, &MaskedBox::edited, this,
-                    [this, r, k](const QString& t) { state_.typeTable(r, k, t); });
-            connect(p.time, &MaskedBox::edited, this,
-                    [this, r, k](const QString& t) { state_.typeTime(r, k, t); });
-            grid->addWidget(p.caption, k - 1, 0);
-            grid->addWidget(p.arrow, k - 1, 1);
-            grid->addWidget(p.table, k - 1, 2);
-            grid->addWidget(p.time, k - 1, 3);
-        }
-    }
-    // Room for the twelve pairs of the largest round whichever round is shown, so that the
-    // panel keeps its size.
-    const int rowHeight = pairs_[0][0].table->sizeHint().height();
-    for (int k = 0; k < kMostPairs; ++k) grid->setRowMinimumHeight(k, rowHeight);
-    grid->setColumnStretch(4, 1);
-    outer->addLayout(grid);
-    outer->addStretch(1);
+void Cont_Zeitplan::typed(int round, int k, bool table, const QString& text) {
+    if (table)
+        state_.typeTable(round, k, text);
+    else
+        state_.typeTime(round, k, text);
 }
 
-void Cont_Zeitplan::refresh() {
-    const QColor c = state_.part().sex == Sex::Men ? kMenColour : kWomenColour;
-    for (int r = 1; r <= kRounds; ++r) {
-        roundButtons_[r - 1]->setStyleSheet(state_.highlightedRound() == r
-                                                ? QStringLiteral("color: rgb(255, 0, 255);")
-                                                : QStringLiteral("color: black;"));
-        for (int k = 1; k <= pairCount(r); ++k) {
-            const PairBox& b = state_.pair(r, k);
-            PairWidgets& p = pairs_[r - 1][k - 1];
-            p.table->setValue(b.table);
-            p.time->setValue(b.time);
-            p.caption->setText(b.caption);
-            for (QWidget* w : {static_cast<QWidget*>(p.table), static_cast<QWidget*>(p.time),
-                               static_cast<QWidget*>(p.arrow)})
-                colour(w, c);
-            for (QWidget* w : {static_cast<QWidget*>(p.caption), static_cast<QWidget*>(p.arrow),
-                               static_cast<QWidget*>(p.table), static_cast<QWidget*>(p.time)})
-                w->setVisible(b.visible);
-        }
-    }
+SchedulePairView Cont_Zeitplan::pairView(int round, int k) const {
+    const PairBox& p = state_.pair(round, k);
+    return {p.visible, p.table, p.time, p.caption};
 }
 
-void Cont_Zeitplan::open() {
-    open_ = true;
-    if (!testAttribute(Qt::WA_Resized)) adjustSize();
-    show();
-    raise();
+std::optional<platform::Message> Cont_Zeitplan::roundQuestion() const {
+    return state_.saveQuestion();
 }
 
-bool Cont_Zeitplan::settleShownRound() {
-    const auto q = state_.saveQuestion();
-    if (!q) return true;
-    if (platform::messages().present(*q) != platform::Answer::Yes) return true;
-    const bool done = platform::show(state_.save());
-    refresh();
-    return done;
-}
-
-void Cont_Zeitplan::pressRound(int round) {
-    if (!settleShownRound()) return;
-    state_.showRound(round);
-    refresh();
-}
-
-void Cont_Zeitplan::save() {
-    platform::show(state_.save());
-    refresh();
-}
-
-void Cont_Zeitplan::back() {
-    if (!settleShownRound()) return;
-    open_ = false;
-    hide();
-    emit closed();
+std::optional<platform::Message> Cont_Zeitplan::closeQuestion() const {
+    return state_.saveQuestion();
 }
 
 bool Cont_Zeitplan::leavePart() {
-    if (!open_) return true;
-    const auto q = state_.partSwitchQuestion();
-    if (!q || platform::messages().present(*q) != platform::Answer::Yes) return true;
-    const bool done = platform::show(state_.save());
-    refresh();
-    return done;
+    if (!isOpen()) return true;
+    return settle(state_.partSwitchQuestion());
 }
 
 void Cont_Zeitplan::enterPart(Part part) {
     state_.reset();
     state_.setPart(part);
     refresh();
-    if (open_ && state_.shownRound() != 0) pressRound(state_.shownRound());
-}
-
-void Cont_Zeitplan::contextMenuEvent(QContextMenuEvent* e) {
-    e->accept();
-    platform::messages().timed(QStringLiteral("Zeitplan Menü aktiv !\n\nRechts-Click erst wieder "
-                                              "aktiv wenn Zeitplan geschlossen !"),
-                               1800);
+    if (isOpen() && state_.shownRound() != 0) pressRound(state_.shownRound());
 }
 
 }  // namespace knockout::top48

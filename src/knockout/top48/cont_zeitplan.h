@@ -1,36 +1,22 @@
 #pragma once
 
-#include <QFrame>
-#include <array>
-
+#include "knockout/common/schedule_panel.h"
 #include "knockout/top48/schedule_state.h"
-
-class QLabel;
-class QPushButton;
-
-namespace knockout {
-class MaskedBox;
-}
 
 namespace knockout::top48 {
 
 class Cont_ZpAutom;
 
-// The schedule panel of the Top48 window: a table and a time for every open match of the shown
-// part, one round at a time. It lies over the draw in place of the command bar; the automatic
-// panel opens beside it. While either is open the scanner is held.
-class Cont_Zeitplan : public QFrame {
+// The schedule panel of the Top48 window: the five rounds of the shown part.
+class Cont_Zeitplan : public SchedulePanel {
     Q_OBJECT
   public:
     // Both panels become children of the window; they start hidden.
     Cont_Zeitplan(ScheduleBracket& bracket, QWidget* window);
 
     ScheduleState& state() { return state_; }
-    Cont_ZpAutom* automatic() const { return automatic_; }
-    bool isOpen() const { return open_; }
+    Cont_ZpAutom* automatic() const;
 
-    // "Zeitplan": shows the panel as it was left.
-    void open();
     // The window is about to show another part. While the panel is open with unsaved typing in
     // the shown round it asks whether to save it into the part shown so far. False when that
     // save was refused: the window stays on its part.
@@ -39,36 +25,19 @@ class Cont_Zeitplan : public QFrame {
     // shows that round again for the part.
     void enterPart(Part part);
 
-  signals:
-    // "Zurück zum Hauptmenü": the window shows its command bar again.
-    void closed();
-
   protected:
-    void contextMenuEvent(QContextMenuEvent* e) override;
+    void typed(int round, int k, bool table, const QString& text) override;
+    SchedulePairView pairView(int round, int k) const override;
+    bool women() const override { return state_.part().sex == Sex::Women; }
+    int highlightedRound() const override { return state_.highlightedRound(); }
+    // The same question before a round is left and before the panel closes.
+    std::optional<platform::Message> roundQuestion() const override;
+    std::optional<platform::Message> closeQuestion() const override;
+    void showRound(int round) override { state_.showRound(round); }
+    platform::Outcome saveShown() override { return state_.save(); }
 
   private:
-    struct PairWidgets {
-        QLabel* caption = nullptr;
-        QLabel* arrow = nullptr;
-        MaskedBox* table = nullptr;
-        MaskedBox* time = nullptr;
-    };
-
-    void build();
-    QWidget* buildButtons();
-    // The panel's own question before the shown round is left; false when the round must stay
-    // (its save was refused).
-    bool settleShownRound();
-    void pressRound(int round);
-    void save();
-    void back();
-    void refresh();
-
     ScheduleState state_;
-    bool open_ = false;
-    std::array<QPushButton*, kRounds> roundButtons_{};
-    std::array<std::array<PairWidgets, kMostPairs>, kRounds> pairs_{};
-    Cont_ZpAutom* automatic_ = nullptr;
 };
 
 }  // namespace knockout::top48

@@ -1,41 +1,15 @@
 #pragma once
 
-#include <QFrame>
-
+#include "knockout/common/auto_schedule_panel.h"
 #include "knockout/top48/schedule_state.h"
-
-class QRadioButton;
-
-namespace knockout {
-class MaskedBox;
-}
 
 namespace knockout::top48 {
 
-// The automatic schedule panel: start time, time per match, the sex that starts and how the
-// sexes share the tables; "Zeitplan eintragen" plans every open match of all four parts.
-class Cont_ZpAutom : public QFrame {
-    Q_OBJECT
+// The automatic schedule panel of the Top48 window: "Zeitplan eintragen" plans every open match
+// of all four parts.
+class Cont_ZpAutom : public AutoSchedulePanel {
   public:
     Cont_ZpAutom(ScheduleState& state, QWidget* window);
-
-    void open();
-    // "Beenden": out of sight; the inputs keep their values.
-    void leave();
-    AutoRequest request() const;
-
-  signals:
-    // The schedule panel's state was reset by a plan.
-    void stateChanged();
-
-  private:
-    void enter();
-
-    ScheduleState& state_;
-    MaskedBox* start_ = nullptr;
-    MaskedBox* minutes_ = nullptr;
-    QRadioButton* women_ = nullptr;
-    QRadioButton* simultaneous_ = nullptr;
 };
 
 }  // namespace knockout::top48

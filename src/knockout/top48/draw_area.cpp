@@ -13,10 +13,9 @@ QString nameOf(engine::SlotName s) {
 
 }  // namespace
 
-DrawArea::DrawArea(QWidget* parent) : DrawArea(top48Board(), seedCaptionNames(), parent) {}
+DrawArea::DrawArea(QWidget* parent) : DrawArea(top48Board(), parent) {}
 
-DrawArea::DrawArea(const DrawBoard& b, std::vector<QString> seedNames, QWidget* parent)
-    : QWidget(parent), seedNames_(std::move(seedNames)) {
+DrawArea::DrawArea(const DrawBoard& b, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Zeichenflaeche"));
     setFixedSize(b.canvas);
     setAutoFillBackground(true);
@@ -99,6 +98,12 @@ void DrawArea::setResultsReachable(bool reachable) {
     if (QWidget* p = containers_.value(QStringLiteral("Cont_P"))) p->setEnabled(reachable);
     for (const char* s : {"P2", "P6", "P10"})
         if (ResultLabel* r = results_.value(QLatin1String(s))) r->setVisible(reachable);
+}
+
+void DrawArea::setAllResultsVisible(bool visible) {
+    for (QWidget* c : std::as_const(containers_)) c->setVisible(visible);
+    for (ResultLabel* r : std::as_const(results_))
+        if (r->parentWidget() == this) r->setVisible(visible);
 }
 
 }  // namespace knockout::top48

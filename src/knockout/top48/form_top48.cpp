@@ -13,8 +13,6 @@
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
-#include "knockout/common/display_handover.h"
-#include "knockout/common/info_panel.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/window_prompts.h"
 #include "knockout/engine/player_list_record.h"
@@ -27,6 +25,7 @@
 #include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/group_panel.h"
+#include "knockout/top48/info_panel.h"
 #include "knockout/top48/schedule_bracket.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
@@ -284,7 +283,7 @@ QWidget* Form_Top48::buildTopBar() {
 }
 
 void Form_Top48::buildInfoPanel() {
-    info_ = buildKnockoutInfoPanel(this);
+    info_ = infoPanel(this);
 }
 
 void Form_Top48::colourForSex() {
@@ -349,9 +348,21 @@ void Form_Top48::feld_anzeigen() {
 }
 
 void Form_Top48::copyToDisplay() {
-    handToDisplay(
-        {{&top48Changed_, QLatin1String(kTop48)}, {&spiChanged_, QLatin1String(kTop48Spieler)}},
-        &shell::ExtSpeichern::Gruppe_Speichern);
+    auto* ext =
+        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
+    if (!ext) return;  // the flags stay set until the display copy is there
+    const auto copy = [ext](bool& flag, const char* table) {
+        if (!flag) return;
+        ext->dx_Gruppe = QLatin1String(table);
+        try {
+            ext->Gruppe_Speichern();
+        } catch (const store::StoreError&) {
+            // The display copy is a convenience for the hall; the draw goes on without it.
+        }
+        flag = false;
+    };
+    copy(top48Changed_, kTop48);
+    copy(spiChanged_, kTop48Spieler);
 }
 
 // The tables and the engine.

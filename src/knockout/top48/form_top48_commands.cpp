@@ -1,7 +1,5 @@
 // The command bar of the Top48 window.
-#include <QCursor>
 #include <QFrame>
-#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>

@@ -11,6 +11,7 @@
 
 #include "knockout/top48/click_area.h"
 #include "knockout/top48/form_top48.h"
+#include "knockout/top48/scanner_box.h"
 #include "knockout/top48/top48_scan.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
@@ -32,50 +33,12 @@ bool entryDialogOpen() {
 }  // namespace
 
 void Form_Top48::buildScannerBox(QWidget* bar) {
-    auto* box = new QWidget(bar);
-    auto* col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    barCodeLabel_ = new QLabel(QStringLiteral("Bar-Code Eingabe"), box);
-    barCodeLabel_->setObjectName(QStringLiteral("Lbl_BarCode"));
-    barCodeLabel_->setToolTip(QStringLiteral("Bitte keine Handeingaben machen !!"));
-    barCodeShape_ = new ClickArea(QStringLiteral("Shape_BarCode"), QString(), box);
-    barCodeShape_->setToolTip(QStringLiteral(
-        "Wenn Bar-Code Laser angeschlossen, hier autom. Eingabe des gelesenen Bar-Code vom "
-        "Schiri-Zettel ! (Scanner-Einstellung: German, Code 39 Full Ascii Enable"));
-    auto* frame = new QHBoxLayout(barCodeShape_);
-    frame->setContentsMargins(3, 3, 3, 3);
-    barCodeBox_ = new QLineEdit(barCodeShape_);
-    barCodeBox_->setObjectName(QStringLiteral("Txt_BarCode"));
-    barCodeBox_->setFocusPolicy(Qt::ClickFocus);  // outside the tab order
-    barCodeBox_->setFixedWidth(120);
+    const ScannerBox s = top48::buildScannerBox(bar, [this] { dummy_->setFocus(); });
+    barCodeLabel_ = s.label;
+    barCodeShape_ = s.shape;
+    barCodeBox_ = s.box;
+    callDisplay_ = s.callDisplay;
     barCodeBox_->installEventFilter(this);
-    frame->addWidget(barCodeBox_);
-    col->addWidget(barCodeLabel_);
-    col->addWidget(barCodeShape_);
-    for (QWidget* w : {static_cast<QWidget*>(barCodeLabel_), static_cast<QWidget*>(barCodeShape_),
-                       static_cast<QWidget*>(barCodeBox_)})
-        w->hide();
-    connect(barCodeShape_, &ClickArea::clicked, this, [this] {
-        barCodeBox_->clear();
-        barCodeBox_->setFocus();
-    });
-    // The scanner ends every read with Enter, which takes the focus out of the box.
-    connect(barCodeBox_, &QLineEdit::returnPressed, this, [this] { dummy_->setFocus(); });
-    bar->layout()->addWidget(box);
-
-    callDisplay_ = new QFrame(bar);
-    callDisplay_->setObjectName(QStringLiteral("Cont_BC_Aufruf_anz"));
-    callDisplay_->setFrameShape(QFrame::Box);
-    auto* names = new QVBoxLayout(callDisplay_);
-    names->setContentsMargins(4, 2, 4, 2);
-    for (const char* n : {"Label1", "Label2"}) {
-        auto* l = new QLabel(callDisplay_);
-        l->setObjectName(QLatin1String(n));
-        names->addWidget(l);
-    }
-    callDisplay_->hide();
-    bar->layout()->addWidget(callDisplay_);
 }
 
 bool Form_Top48::eventFilter(QObject* watched, QEvent* e) {

@@ -43,16 +43,12 @@ const store::Layout& placesListRecord() {
     return l;
 }
 
-store::Table blankPlacesList(const QString& path, Sex sex) {
-    return blankPlacesList(path, sex == Sex::Women, kPlaces);
-}
-
-store::Table blankPlacesList(const QString& path, bool women, int places) {
+store::Table blankPlacesList(const QString& path, Sex sex, int places) {
     store::Table t(path, placesListRecord());
     for (int p = 1; p <= places; ++p) {
         const int r = t.appendBlank();
         t.setInteger(r, "Platz", p);
-        t.setLogical(r, "fem", women);
+        t.setLogical(r, "fem", sex == Sex::Women);
     }
     return t;
 }

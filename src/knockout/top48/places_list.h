@@ -16,13 +16,12 @@ inline constexpr int kPlaces = 48;
 // The layout of `Top48Plaetze` as the listing makes it.
 const store::Layout& placesListRecord();
 
-// The places table of the sex with its 48 places and no names, in memory at path.
-store::Table blankPlacesList(const QString& path, Sex sex);
-// The same with the given number of places, for the systems with shorter lists.
-store::Table blankPlacesList(const QString& path, bool women, int places);
+// The places table of the sex with its 48 places (or as many as given) and no names, in memory
+// at path.
+store::Table blankPlacesList(const QString& path, Sex sex, int places = kPlaces);
 
-// Place row `row` names player n: the long names where the player list holds them, else its
-// short name and club, else `shown`, the name the draw shows. players may be missing.
+// Row `row` of a places table names the player of number n: the long names where the player
+// list holds them, else its short name and club, else the name the draw shows.
 void namePlace(store::Table& places, int row, const store::Table* players, int n,
                const QString& shown);
 
@@ -33,7 +32,7 @@ store::Table placesList(const QString& path, const engine::Engine& engine,
 
 // The workbook of the export: headings, one row per place, the page set-up.
 platform::Workbook placesWorkbook(const store::Table& places, Sex sex);
-// The same under another title ("TOP 24  Platzierungen (weiblich)").
+// The same under another title.
 platform::Workbook placesWorkbook(const store::Table& places, const QString& title);
 
 // "TOP 48  Platzierungen (männlich)".

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "knockout/common/plan_bracket.h"
 #include "knockout/engine/prompts.h"
 #include "knockout/engine/top48_new_draw.h"
 #include "knockout/top48/schedule_plan.h"
@@ -14,22 +15,12 @@
 // plan, and a draw to write the plan into.
 namespace knockout::top48 {
 
-// The draw to write into, or why there is none.
-struct DrawForPlan {
-    store::Table* table = nullptr;
-    QString problem;  // German; empty when the operator kept a damaged table (he was asked)
-};
-
-class ScheduleBracket {
-  public:
-    virtual ~ScheduleBracket() = default;
-    // The open Top48 when it holds a whole draw; nothing when none is open or the open one is
-    // not a whole draw (the panels read no rows of such a table).
-    virtual store::Table* open() = 0;
-    // The open draw; else the one on disk, opened; a new one only when the file is missing. A
-    // table that is there but damaged is replaced only after the operator said yes.
-    virtual DrawForPlan ensure() = 0;
-};
+using knockout::DrawForPlan;
+using knockout::matchOpen;
+using knockout::plannedTable;
+using knockout::plannedTime;
+using knockout::ScheduleBracket;
+using knockout::writePlan;
 
 // Over the window's set of open tables.
 class SessionBracket : public ScheduleBracket {
@@ -63,13 +54,6 @@ class WindowBracket : public ScheduleBracket {
 
 // The open Top48 of the session when it holds a whole draw.
 store::Table* openDraw(store::Session& session);
-
-// Whether the match recorded in the row is neither called nor decided (`Gew` empty); rows are
-// of the whole table, from 1.
-bool matchOpen(const store::Table& bracket, int row);
-QString plannedTable(const store::Table& bracket, int row);
-QString plannedTime(const store::Table& bracket, int row);
-void writePlan(store::Table& bracket, int row, const QString& table, const QString& time);
 
 // Writes the plan into every row whose match is open; returns how many were written.
 int applyPlan(store::Table& bracket, const std::vector<PlannedMatch>& plan);

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "knockout/top48/schedule_text.h"
-#include "store/store_error.h"
 
 namespace knockout::top48 {
 namespace {
@@ -15,18 +14,9 @@ platform::Message refusal(const QString& text) {
     return platform::toTell(text, QStringLiteral("Zeitplan"), platform::Icon::Stop);
 }
 
-// The change is made on a copy and written at once; only a copy that reached the disk takes
-// the place of the open table, so a failed write leaves the table as it was.
 std::optional<platform::Message> change(store::Table& bracket,
                                         const std::function<void(store::Table&)>& write) {
-    store::Table work = bracket;
-    write(work);
-    try {
-        work.save();
-    } catch (const store::StoreError& e) {
-        return refusal(e.message() + kNothingStored);
-    }
-    bracket = std::move(work);
+    if (const auto failed = writeOnCopy(bracket, write)) return refusal(*failed + kNothingStored);
     return std::nullopt;
 }
 

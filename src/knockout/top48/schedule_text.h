@@ -2,30 +2,27 @@
 
 #include <QString>
 
-// The table and time boxes of the schedule panels and the fields they are stored in: `T_1`
-// holds the table in two characters, `Z_1` the time as hhmm. A box position left blank stays a
-// blank, so a stored " 5" shows as "T  5" and goes back as " 5".
+#include "knockout/common/schedule_boxes.h"
+
+// The checks of the Top48 schedule boxes before they are stored; the boxes themselves are the
+// knock-out systems' shared ones.
 namespace knockout::top48 {
 
-// "T " and two positions; two positions, ":" and two; the fixed "00:" and two positions.
-inline constexpr const char* kTableMask = "T 99";
-inline constexpr const char* kTimeMask = "99:99";
-inline constexpr const char* kMinutesMask = "00:99";
+using knockout::blankTableBox;
+using knockout::blankTimeBox;
+using knockout::digitsOrBlanks;
+using knockout::kMinutesMask;
+using knockout::kTableMask;
+using knockout::kTimeMask;
+using knockout::minutesOf;
+using knockout::storedTable;
+using knockout::storedTime;
+using knockout::tableBoxText;
+using knockout::timeBoxText;
+using knockout::timeProblem;
 
-QString blankTableBox();  // "T   "
-QString blankTimeBox();   // "  :  "
-
-QString tableBoxText(const QString& storedTable);
-QString timeBoxText(const QString& storedTime);
-QString storedTable(const QString& tableBox);  // its last two characters
-QString storedTime(const QString& timeBox);    // hours and minutes, the colon dropped
-
-// Why a box cannot be stored, in German; empty when it can. A blank box plans nothing and is
-// fine; a table must be one of the 24 playing tables, a time four digits of a time of day.
+// Why a table box cannot be stored, in German; empty when it can. A blank box plans nothing
+// and is fine; a table must be one of the 24 playing tables.
 QString tableProblem(const QString& tableBox);
-QString timeProblem(const QString& timeBox);
-
-// The minutes of the "00:99" box; blank counts as 0.
-int minutesOf(const QString& minutesBox);
 
 }  // namespace knockout::top48

@@ -5,16 +5,11 @@
 #include "knockout/engine/partition.h"
 #include "knockout/engine/top48_layout.h"
 #include "knockout/output/draw_rows.h"
-#include "knockout/output/ko_xlsx.h"
-#include "knockout/output/place_caption.h"
-#include "platform/spreadsheet_export.h"
+#include "knockout/output/top_xlsx.h"
 
 namespace knockout::top48 {
 
 namespace {
-
-using output::PlayerForm;
-using output::XlsxRecord;
 
 // The header rows of the main draws in the upper and in the lower half.
 struct MainDraw {
@@ -50,48 +45,15 @@ const engine::DrawDef& drawOf(int d3) {
     return output::drawOf(engine::top48System(), d3);
 }
 
-std::vector<XlsxRecord> records(const store::Table& t, const engine::PartitionRef& part, int d3,
-                                const store::Table* players, bool placement) {
-    const engine::DrawDef& d = drawOf(d3);
-    std::vector<XlsxRecord> out;
-    for (int setz = 1; setz <= d.size; ++setz)
-        out.push_back(output::xlsxRecord(t, part.tableRow(d.rowOf(setz)), players, PlayerForm::Club,
-                                         placement));
-    return out;
-}
-
-QStringList heads(int size) {
-    const QString finale = QStringLiteral("   Finale   ");
-    switch (size) {
-        case 8:
-            return {QStringLiteral("1/2 Finale"), finale, QString()};
-        case 16:
-            return {QStringLiteral("1/4 Finale"), QStringLiteral("1/2 Finale"),
-                    QStringLiteral("  Finale   "), QString()};
-        default:
-            return {QStringLiteral("  2.Runde  "), QStringLiteral("1/4 Finale"),
-                    QStringLiteral("1/2 Finale"), QStringLiteral("  Finale   "), QString()};
-    }
-}
-
 void half(platform::Sheet& s, const store::Table& t, const engine::PartitionRef& part,
           const store::Table* players, bool lower) {
-    for (const MainDraw& m : kMain) {
-        const engine::DrawDef& d = drawOf(m.d3);
-        output::xlsxMainDraw(s, lower ? m.headerLower : m.headerUpper,
-                             records(t, part, m.d3, players, false), heads(d.size));
-    }
-    for (const Placement& p : kPlaces) {
-        output::xlsxPlaceLabel(s, lower ? p.labelRowLower : p.labelRowUpper, p.labelCol,
-                               output::drawCaption(t, part, drawOf(p.d3)), p.centred);
-        if (p.drawRowUpper == 0) continue;
-        const int z = lower ? p.drawRowLower : p.drawRowUpper;
-        const auto recs = records(t, part, p.d3, players, true);
-        if (drawOf(p.d3).size == 4)
-            output::xlsxFourSlotDraw(s, recs, z);
-        else
-            output::xlsxTwoSlotDraw(s, recs, z);
-    }
+    for (const MainDraw& m : kMain)
+        output::topMainDraw(s, lower ? m.headerLower : m.headerUpper, t, part, drawOf(m.d3),
+                            players);
+    for (const Placement& p : kPlaces)
+        output::topPlacement(s, t, part, drawOf(p.d3), players,
+                             lower ? p.labelRowLower : p.labelRowUpper, p.labelCol, p.centred,
+                             lower ? p.drawRowLower : p.drawRowUpper);
 }
 
 }  // namespace
@@ -99,19 +61,7 @@ void half(platform::Sheet& s, const store::Table& t, const engine::PartitionRef&
 bool top48Sheet(platform::Sheet& s, const store::Table& t, const store::Table* players,
                 const QString& mhd, const QDate& today) {
     if (t.recordCount() == 0) return false;
-    const QString title =
-        QStringLiteral("TOP 48   ") +
-        (mhd == u"D" ? QStringLiteral("(weiblich)") : QStringLiteral("(männlich)"));
-    platform::PageSetup& page = s.page();
-    page.orientation = platform::Orientation::Landscape;
-    page.header = QStringLiteral("&C") + platform::headerLiteral(title) + QStringLiteral("&R") +
-                  platform::headerLiteral(platform::germanDate(today));
-    page.footer = QLatin1String(platform::kPageOfPagesFooter);
-    page.printGridlines = false;
-    page.centerHorizontally = true;
-    page.repeatFirstRow = 1;
-    page.repeatLastRow = 1;
-    s.setFontSize(platform::CellRange{1, 1, 210, 26}, 9);
+    output::topSheetPage(s, QStringLiteral("TOP 48"), mhd == u"D", today, 210);
 
     for (const bool lower : {false, true}) {
         const auto part =
@@ -129,18 +79,14 @@ bool top48Sheet(platform::Sheet& s, const store::Table& t, const store::Table* p
 }
 
 QString top48ExcelPath(const store::WorkFolder& work, const QString& mhd) {
-    return platform::freshExportPath(
-        work.dir(), QStringLiteral("Top48__") +
-                        (mhd == u"D" ? QStringLiteral("weiblich") : QStringLiteral("männlich")) +
-                        QStringLiteral(".xlsx"));
+    return output::topExcelPath(work, QStringLiteral("Top48__"), mhd == u"D");
 }
 
 QString excel_top48(const store::WorkFolder& work, const store::Table& bracket,
                     const store::Table* players, const QString& mhd) {
-    platform::Workbook book;
-    if (!top48Sheet(book.sheet(), bracket, players, mhd, QDate::currentDate())) return {};
-    const QString path = top48ExcelPath(work, mhd);
-    return platform::saveAndOpen(book, path) ? path : QString();
+    return output::saveTopWorkbook(top48ExcelPath(work, mhd), [&](platform::Sheet& s) {
+        return top48Sheet(s, bracket, players, mhd, QDate::currentDate());
+    });
 }
 
 }  // namespace knockout::top48

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <functional>
-
 #include "knockout/engine/tree.h"
+#include "knockout/output/top_output.h"
 #include "store/dbf_table.h"
 #include "store/work_folder.h"
 
@@ -13,11 +12,7 @@
 // afterwards.
 namespace knockout::top48 {
 
-struct Top48Tables {
-    store::WorkFolder work;
-    store::Table* bracket = nullptr;        // the window's open Top48; null: not open
-    const store::Table* players = nullptr;  // its open Top48Spieler; null: read from the folder
-};
+using Top48Tables = output::TopOutputTables;
 
 // The part shown: "H/ob", "H/un", "D/ob" or "D/un".
 QString top48PartKey(int sexOption, int halfOption);
@@ -35,10 +30,8 @@ bool schi_m_entf_e(const Top48Tables& tables, const QString& partKey, engine::Sl
 // "KO-Felder drucken": the three draw pages of the half, one preview after the other.
 void ko48_drucken(const Top48Tables& tables, const QString& md1, const QString& md2);
 
-// The save dialog of the HTML button: gets the proposed path, returns the chosen one (empty:
-// cancelled).
-using HtmlSaveChooser = std::function<QString(const QString& proposedPath)>;
-HtmlSaveChooser htmlSaveDialog();
+using output::HtmlSaveChooser;
+using output::htmlSaveDialog;
 
 // "HTML": the page of the shown sex into the file the operator chooses.
 void top48HtmlCommand(const Top48Tables& tables, int ko80Teil, const QString& mhd,

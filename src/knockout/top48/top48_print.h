@@ -4,7 +4,7 @@
 #include <QVariantMap>
 #include <vector>
 
-#include "knockout/output/draw_print_data.h"
+#include "knockout/output/top_print_pages.h"
 #include "platform/report_document.h"
 #include "store/dbf_table.h"
 
@@ -13,11 +13,7 @@
 // "Top48_8-16er", "Top48_32er" and "Top48_4_2er" receives them.
 namespace knockout::top48 {
 
-struct PrintPicture {
-    QString layout;
-    output::PrintArray at48, bt48, ct48, pt48;
-    QVariantMap values;  // the arrays' cells, the title, the settings and the draws' captions
-};
+using output::PrintPicture;
 
 // md1 "H" or "D", md2 "ob" or "un". Nothing when the bracket table holds no rows or not the
 // part; the table is only read.

@@ -1,6 +1,6 @@
 #include "knockout/top48/top48_scan.h"
 
-#include <array>
+#include <vector>
 
 #include "knockout/engine/top48_layout.h"
 
@@ -8,21 +8,13 @@ namespace knockout::top48 {
 
 namespace {
 
-using output::falschText;
 using output::ForeignSheet;
 using output::SheetKind;
 
-const std::array<ForeignSheet, 8> kForeign{{
-    {SheetKind::ExternalKnockout,
-     {falschText(9, QStringLiteral("normaler KO - Schiri-Zettel !")), 2500}},
-    {SheetKind::GroupStage, {falschText(9, QStringLiteral("RUV - Schiri-Zettel !")), 2500}},
-    {SheetKind::MainConsolation, {QStringLiteral("Falsch:   Haupt/Trost  Schiri-Zettel !"), 2500}},
-    {SheetKind::UnknownNine, {QStringLiteral("Falscher Schiri-Zettel!"), 2500}},
+const std::vector<ForeignSheet> kForeign = output::topForeignSheets({
     {SheetKind::Top24A, {QStringLiteral("Falsch:   Top24 Variante-A  Schiri-Zettel !"), 3000}},
     {SheetKind::Top24B, {QStringLiteral("Falsch:   Top24 Variante-B Schiri-Zettel !"), 3000}},
-    {SheetKind::UnknownEight, {QStringLiteral("Falscher Schiri-Zettel!"), 2500}},
-    {SheetKind::OtherLength, {QStringLiteral("Falscher Code"), 1000}},
-}};
+});
 
 }  // namespace
 

@@ -17,7 +17,7 @@ using knockout::top24a::Top24aScan;
 namespace {
 
 std::string nameOf(engine::SlotName s) {
-    return std::string(1, s.letter) + std::to_string(s.number);
+    return (QLatin1Char(s.letter) + QString::number(s.number)).toStdString();
 }
 
 // Every match of a sex, named by its winner slot, gets the round it is played in or the places

@@ -40,9 +40,22 @@ qreal bracketBottom(const engine::DrawDef& d, const BracketPlace& at);
 // The title line of every draw page: "TOP 48", the sex and the places.
 void drawTitle(Band& band, qreal width);
 
+// The pages the TOP systems share, drawn from the system's draws: the first main draw of eight
+// above the second of sixteen, with the two-player draws of places 3/4, 7/8 and 11/12 under
+// them; those two-player draws in a row from the given height; the placement draws, the three
+// four-player ones on the left and the six two-player ones on the right.
+Layout topEightSixteenPage(const QString& name, const engine::SystemLayout& system);
+void drawPairDrawsRow(Band& band, const engine::SystemLayout& system, qreal top);
+Layout topPlacementPage(const QString& name, const engine::SystemLayout& system);
+
 Layout top48_8_16er();
 Layout top48_32er();
 Layout top48_4_2er();
+// The two pages of a printed 16-place draw with its losers' draw (the sixteen-player draws,
+// Top24 variant B): places 1-8 from at48 and pt48, places 9-16 from bt48 and pt48.
+Layout top24_16_4_P1_8();
+Layout top24_16_4_P9_16();
+
 // The layout of that name ("Top48_8-16er", "Top48_32er", "Top48_4_2er").
 std::optional<Layout> top48DrawLayout(const QString& name);
 

@@ -50,6 +50,11 @@ Layout knockoutSlipLayout(const QString& name, int winningGames, bool withBarcod
         .withFont(bold)
         .aligned(Qt::AlignRight | Qt::AlignVCenter);
     d.formula({2, 7, w - 4, 5}, tableAndTime).named(QStringLiteral("tisch"));
+    // Finals and placement matches name the places at stake ("Platz 3+4", "Finale").
+    d.field({w * 0.6, 7, w * 0.4 - 2, 5}, QStringLiteral("Zusatz"))
+        .named(QStringLiteral("zusatz"))
+        .withFont(bold)
+        .aligned(Qt::AlignRight | Qt::AlignVCenter);
 
     d.formula({2, 14, w * 0.6, 5}, [](const Context& c) { return playerText(c, "nr_a", "Name_a"); })
         .named(QStringLiteral("name_a"))

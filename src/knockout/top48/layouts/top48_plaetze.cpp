@@ -24,9 +24,9 @@ platform::report::Layout placesLayout(const QString& name, const QString& system
         .formula({0, 0, w, 9},
                  [system](const Context& c) {
                      const bool fem = c.field(QStringLiteral("fem")).toBool();
-                     return system +
-                            QStringLiteral("  Platzierungen (%1)")
-                                .arg(fem ? QStringLiteral("weiblich") : QStringLiteral("männlich"));
+                     return QStringLiteral("%1  Platzierungen (%2)")
+                         .arg(system,
+                              fem ? QStringLiteral("weiblich") : QStringLiteral("männlich"));
                  })
         .named(QStringLiteral("titel"))
         .withFont(heading)

@@ -1,13 +1,13 @@
-#include "knockout/common/info_panel.h"
+#include "knockout/top48/info_panel.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace knockout {
+namespace knockout::top48 {
 
-QFrame* buildKnockoutInfoPanel(QWidget* parent) {
+QFrame* infoPanel(QWidget* parent) {
     auto* info = new QFrame(parent);
     info->setObjectName(QStringLiteral("Cont_Info1"));
     info->setFrameShape(QFrame::Box);
@@ -36,4 +36,4 @@ QFrame* buildKnockoutInfoPanel(QWidget* parent) {
     return info;
 }
 
-}  // namespace knockout
+}  // namespace knockout::top48

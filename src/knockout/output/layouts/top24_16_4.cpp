@@ -1,0 +1,63 @@
+#include "knockout/engine/sixteen_draws.h"
+#include "knockout/output/draw_print_data.h"
+#include "knockout/output/layouts/draw_layouts.h"
+
+namespace knockout::output::layouts {
+
+namespace {
+
+using platform::report::Context;
+
+const engine::DrawDef& draw(int d3) {
+    for (const engine::DrawDef& d : engine::sixteen::kDraws)
+        if (d.d3 == d3) return d;
+    return engine::sixteen::kDraws[0];
+}
+
+// One page: the 16-slot draw on the left, the placement draws on the right; the title names the
+// draw (pt48 row 12), and the page (pt48 row 9 or 10).
+Layout page(const QString& name, const QString& array, int mainD3, int pageRow,
+            std::initializer_list<std::pair<int, int>> placements) {
+    Layout l;
+    l.name = name;
+    l.page = Layout::a4(QPageLayout::Landscape);
+    auto& b = l.title;
+    b.height = 190;
+    const QString pt48 = QStringLiteral("pt48");
+    b.formula({0, 0, l.contentWidth(), 8},
+              [pt48, pageRow](const Context& c) {
+                  return c.value(QStringLiteral("ueschr0")).toString() + QStringLiteral("   ") +
+                         c.value(printValueName(pt48, 12, 4)).toString() + QStringLiteral("   ") +
+                         c.value(printValueName(pt48, pageRow, 4)).toString();
+              })
+        .named(QStringLiteral("title"))
+        .withFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    const BracketPlace main{
+        .x = 0, .y = 16, .numberWidth = 7, .playerWidth = 62, .roundWidth = 28, .unit = 5};
+    drawHeads(b, main,
+              {QStringLiteral("1.Runde"), QStringLiteral("1/4 Finale"),
+               QStringLiteral("1/2 Finale"), QStringLiteral("Finale"), QString()});
+    drawBracket(b, array, 1, draw(mainD3), main);
+    qreal y = 16;
+    for (const auto& [d3, firstRow] : placements) {
+        const engine::DrawDef& d = draw(d3);
+        const BracketPlace p{.x = 195, .y = y, .playerWidth = 44, .roundWidth = 34, .unit = 5};
+        drawBracket(b, pt48, firstRow, d, p);
+        y = bracketBottom(d, p) + 8;
+    }
+    return l;
+}
+
+}  // namespace
+
+Layout top24_16_4_P1_8() {
+    return page(QStringLiteral("Top24_16_4_P1-8"), QStringLiteral("at48"), 1, 9,
+                {{7, 9}, {4, 1}, {9, 11}});
+}
+
+Layout top24_16_4_P9_16() {
+    return page(QStringLiteral("Top24_16_4_P9-16"), QStringLiteral("bt48"), 2, 10,
+                {{8, 13}, {5, 5}, {10, 15}});
+}
+
+}  // namespace knockout::output::layouts

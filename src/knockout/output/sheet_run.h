@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "knockout/output/umpire_sheets.h"
+#include "platform/report_layout.h"
+#include "store/dbf_table.h"
+#include "store/store_error.h"
+
+// The steps the umpire-sheet commands of every knock-out window share: the preview of the sheet
+// table, the question whether to mark the pairs printed, and the marks saved.
+namespace knockout::output {
+
+// The sheet table's rows in the label layout, in the narrow preview.
+void previewSheetTable(const store::Table& sheets, const platform::report::Layout& layout);
+
+// Yes or No under the title "Markierung der Spielpaarung:"; true for Yes.
+bool askToMarkPrinted(const QString& question);
+
+// The marks into the bracket table, saved when one was written; true then.
+bool markPrintedAndSave(store::Table& bracket, const std::vector<UmpireSheet>& sheets);
+
+// A table that cannot be read or written, told with the stop icon.
+void tellStoreFailure(const store::StoreError& e);
+
+}  // namespace knockout::output

@@ -1,0 +1,163 @@
+#include "knockout/sixteen/ko16_output.h"
+
+#include <QDir>
+
+#include "knockout/engine/ko16_layout.h"
+#include "knockout/engine/partition.h"
+#include "knockout/engine/player_list_record.h"
+#include "knockout/output/discipline_players.h"
+#include "knockout/output/layouts/umpire_layouts.h"
+#include "knockout/output/sheet_run.h"
+#include "knockout/output/top24_zettel.h"
+#include "knockout/output/umpire_sheets.h"
+#include "knockout/sixteen/ko16_excel.h"
+#include "knockout/sixteen/ko16_html.h"
+#include "knockout/sixteen/ko16_print.h"
+#include "knockout/sixteen/ko16_sheets.h"
+#include "platform/messages.h"
+#include "platform/report_engine.h"
+#include "platform/report_output.h"
+#include "platform/report_table_rows.h"
+#include "store/store_error.h"
+
+namespace knockout::sixteen {
+
+namespace {
+
+QString playerFile(QChar d1) {
+    return d1 == u'H' ? QStringLiteral("TLN_Haupt") : QStringLiteral("TLN_Trost");
+}
+
+std::optional<engine::PartitionRef> halfOf(const Ko16Tables& t) {
+    if (!t.bracket) return std::nullopt;
+    return engine::findPartition(*t.bracket, engine::ko16System(),
+                                 std::string(1, char(t.d1.unicode())), t.d0)
+        .ref;
+}
+
+store::Table writeSheets(const Ko16Tables& t, const std::vector<output::UmpireSheet>& sheets) {
+    store::Table zettel(t.work.tablePath(QLatin1String(output::kTop24Zettel)),
+                        output::top24ZettelRecord());
+    output::fillSheetTable(zettel, sheets);
+    zettel.save();
+    return zettel;
+}
+
+// The layout by the winning games, with the codes when the scanner is on.
+void previewSheets(const store::Table& zettel, bool barcodeOn, bool satz4) {
+    namespace l = output::layouts;
+    const auto layout =
+        satz4 ? l::knockoutSlipLayout(barcodeOn ? QStringLiteral("ko_schiri4_Hpt_Tro_Code")
+                                                : QStringLiteral("ko_schiri4_Hpt_Tro"),
+                                      4, barcodeOn)
+              : (barcodeOn ? l::Top48_schiri3_Code() : l::Top48_schiri3());
+    output::previewSheetTable(zettel, layout);
+}
+
+// The players of the shown draw; an empty list when the file is missing.
+store::Table drawPlayers(const Ko16Tables& t) {
+    store::Table list(QStringLiteral("Spieler.dbf"), engine::playerListRecord());
+    loadDrawPlayers(t, list);
+    return list;
+}
+
+}  // namespace
+
+bool loadDrawPlayers(const Ko16Tables& t, store::Table& into) {
+    const QString file = playerFile(t.d1);
+    if (!t.work.tableExists(file)) return false;
+    into = output::disciplinePlayerList(store::Table::load(t.work.tablePath(file)), t.d0);
+    return true;
+}
+
+bool schiri_zettel(const Ko16Tables& t, bool barcodeOn, bool satz4) {
+    const auto part = halfOf(t);
+    // Without the player file no player was ever put into the draw: nothing to print.
+    if (!part || !t.work.tableExists(playerFile(t.d1))) return false;
+    try {
+        const store::Table players = drawPlayers(t);
+        const auto sheets = output::batchSheets(*t.bracket, *part, &players,
+                                                ko16SheetSystem(*part, t.heading, satz4));
+        const store::Table zettel = writeSheets(t, sheets);
+        if (sheets.empty()) {
+            platform::messages().tell(QStringLiteral("Keine Schiedsrichter-Zettel !!"));
+            return false;
+        }
+        previewSheets(zettel, barcodeOn, satz4);
+        if (!output::askToMarkPrinted(
+                QStringLiteral("Sollen die Spiel-Paarungen als ausgedruckt markiert werden ?")))
+            return false;
+        return output::markPrintedAndSave(*t.bracket, sheets);
+    } catch (const store::StoreError& e) {
+        output::tellStoreFailure(e);
+        return false;
+    }
+}
+
+bool schiri_z_einzel(const Ko16Tables& t, engine::SlotName slot, bool barcodeOn, bool satz4) {
+    const auto part = halfOf(t);
+    if (!part || !t.work.tableExists(playerFile(t.d1))) return false;
+    try {
+        const store::Table players = drawPlayers(t);
+        const auto one = output::singleSheet(*t.bracket, *part, slot, &players,
+                                             ko16SheetSystem(*part, t.heading, satz4));
+        if (!one) return false;
+        previewSheets(writeSheets(t, {one->sheet}), barcodeOn, satz4);
+        if (!one->askToMark || !output::askToMarkPrinted(QStringLiteral(
+                                   "Soll die Spiel-Paarung als ausgedruckt markiert werden ?")))
+            return false;
+        return output::markPrintedAndSave(*t.bracket, {one->sheet});
+    } catch (const store::StoreError& e) {
+        output::tellStoreFailure(e);
+        return false;
+    }
+}
+
+bool schi_m_entf_e(const Ko16Tables& t, engine::SlotName slot) {
+    const auto part = halfOf(t);
+    if (!part || !output::removeMark(*t.bracket, *part, slot)) return false;
+    try {
+        t.bracket->save();
+    } catch (const store::StoreError& e) {
+        output::tellStoreFailure(e);
+    }
+    return true;
+}
+
+void Hpt_Tro_Drucken(const Ko16Tables& t) {
+    if (!t.bracket) return;
+    try {
+        const store::Table players = drawPlayers(t);
+        const auto data = ko16PrintData(*t.bracket, &players, t.d0, t.d1, t.heading.trimmed());
+        if (!data) return;
+        for (const auto& doc : ko16Documents(*data))
+            platform::reportOutput().preview(doc, platform::PreviewSize::Narrow);
+    } catch (const store::StoreError& e) {
+        output::tellStoreFailure(e);
+    }
+}
+
+void ko16HtmlCommand(const Ko16Tables& t, const Ko16HtmlChooser& chooser) {
+    if (!t.bracket) return;
+    const QString chosen =
+        chooser(QDir(t.work.dir()).filePath(ko16HtmlDefaultName(t.heading, t.d1)));
+    if (chosen.isEmpty()) return;
+    try {
+        const store::Table players = drawPlayers(t);
+        platform::show(ko16_html(chosen, *t.bracket, &players, t.d1, t.d0, t.heading));
+    } catch (const store::StoreError& e) {
+        output::tellStoreFailure(e);
+    }
+}
+
+void ko16ExcelCommand(const Ko16Tables& t) {
+    if (!t.bracket) return;
+    try {
+        const store::Table players = drawPlayers(t);
+        Excel_Hpt_Tro(t.work, *t.bracket, &players, t.d1, t.d0, t.heading);
+    } catch (const store::StoreError& e) {
+        output::tellStoreFailure(e);
+    }
+}
+
+}  // namespace knockout::sixteen

@@ -1,0 +1,137 @@
+#include "knockout/sixteen/ko16_scan.h"
+
+#include <array>
+
+#include "knockout/common/knockout_window.h"
+#include "knockout/engine/ko16_layout.h"
+#include "knockout/engine/partition.h"
+#include "knockout/output/pair_search.h"
+#include "knockout/output/sheet_code.h"
+#include "platform/scanner_router.h"
+
+namespace knockout::sixteen {
+
+namespace {
+
+using output::falschText;
+using output::ForeignSheet;
+using output::SheetKind;
+
+const QString kCodeFehler = QStringLiteral("Code Fehler !");
+
+const std::array<ForeignSheet, 8> kForeign{{
+    {SheetKind::ExternalKnockout,
+     {falschText(9, QStringLiteral("normaler KO - Schiri-Zettel !")), 2500}},
+    {SheetKind::GroupStage, {falschText(9, QStringLiteral("RUV - Schiri-Zettel !")), 2500}},
+    {SheetKind::Top48, {QStringLiteral("FALSCH:  Schiri-Zettel vom Top48 Turnier !"), 2500}},
+    {SheetKind::Top24A, {QStringLiteral("FALSCH:  Schiri-Zettel vom Top24 Turnier !"), 2500}},
+    {SheetKind::Top24B, {QStringLiteral("FALSCH:  Schiri-Zettel vom Top24 Turnier !"), 2500}},
+    {SheetKind::UnknownEight, {kCodeFehler, 1500}},
+    {SheetKind::UnknownNine, {kCodeFehler, 1500}},
+    {SheetKind::OtherLength, {QStringLiteral("Falscher Code"), 1000}},
+}};
+
+Ko16Scan refuse(const QString& text, int ms) {
+    Ko16Scan s;
+    s.action = Ko16Scan::Action::Refuse;
+    s.notice = {text, ms};
+    return s;
+}
+
+// The slot a called match of the pair was called from: the sixteen-player occupancy row of the
+// discipline and draw with the two numbers, first from the top.
+std::optional<int> occupancyRow(const store::Table& occ, int d0, QChar draw, int first,
+                                int second) {
+    for (int r = 0; r < occ.recordCount(); ++r) {
+        if (occ.isDeleted(r) || occ.isTrue(r, "_8er")) continue;
+        if (occ.intOr0(r, "D_0") != d0 || occ.trimmed(r, "D_1") != QString(draw)) continue;
+        if (occ.intOr0(r, "SpiNr1") == first && occ.intOr0(r, "SpiNr2") == second) return r;
+    }
+    return std::nullopt;
+}
+
+QChar drawLetterOfSection(QChar section) {
+    switch (section.unicode()) {
+        case u'E':
+        case u'H':
+            return u'R';
+        case u'F':
+        case u'I':
+            return u'S';
+        default:
+            return u'P';
+    }
+}
+
+Ko16Scan dispatch(int d0, int first, int second, QChar section, const store::Table* bracket,
+                  const store::Table* occupancy) {
+    Ko16Scan s;
+    s.restartMs = 200;
+    s.d0 = d0;
+    s.draw = section <= u'G' ? u'H' : u'D';
+    if (occupancy) {
+        if (const auto row = occupancyRow(*occupancy, d0, s.draw, first, second)) {
+            const auto slot =
+                engine::SlotName::parse(occupancy->trimmed(*row, "Feldname").toStdString());
+            if (slot) {
+                s.action = Ko16Scan::Action::ResultEntry;
+                s.slot = *slot;
+                s.heading = occupancy->trimmed(*row, "Bemerkung");
+            }
+            return s;
+        }
+    }
+    if (!bracket) return s;
+    const auto part = engine::findPartition(*bracket, engine::ko16System(),
+                                            std::string(1, char(s.draw.unicode())), d0)
+                          .ref;
+    if (!part) return s;
+    const output::FoundPair p =
+        output::findPairByNumbers(*bracket, *part, drawLetterOfSection(section), first, second);
+    if (p.kind == output::FoundPair::Kind::None) return s;
+    s.action = p.kind == output::FoundPair::Kind::Ready ? Ko16Scan::Action::Call
+                                                        : Ko16Scan::Action::ChangeWinner;
+    s.slot = p.slot;
+    s.nameA = p.nameA;
+    s.nameB = p.nameB;
+    return s;
+}
+
+}  // namespace
+
+std::span<const ForeignSheet> ko16ForeignSheets() {
+    return kForeign;
+}
+
+Ko16Scan decideKo16Scan(const QString& text, const store::Table* bracket,
+                        const store::Table* occupancy) {
+    const QString t = text.trimmed();
+    const SheetKind kind = output::classifySheet(t);
+    if (kind == SheetKind::Empty) return {};
+    if (kind != SheetKind::MainConsolation) {
+        const output::ScanNotice n = output::foreignNotice(kForeign, kind);
+        return refuse(n.text, n.ms);
+    }
+    const int d0 = output::lettersNumber(QStringView(t).left(2));
+    const int first = output::lettersNumber(QStringView(t).mid(2, 3));
+    const int second = output::lettersNumber(QStringView(t).mid(5, 3));
+    // 0 is nobody: such a code names no pair and is never looked up.
+    if (first <= 0 || second <= 0) return refuse(kCodeFehler, 1500);
+    const QChar section = t[8];
+    if (section >= u'A' && section <= u'D') {
+        Ko16Scan s;
+        s.action = Ko16Scan::Action::HandOver8;
+        s.restartMs = 0;
+        return s;
+    }
+    if (section < u'E' || section > u'J') return refuse(QStringLiteral("Falscher Code !"), 2500);
+    return dispatch(d0, first, second, section, bracket, occupancy);
+}
+
+std::optional<output::ScanNotice> handOverTo8er(const QString& code) {
+    if (platform::scannerRouter().handOver(QLatin1String(kForm8Haupt8Trost), code.trimmed()))
+        return std::nullopt;
+    return output::ScanNotice{QStringLiteral("8er Haupt/Trost noch nicht gestartet !"), 2000};
+}
+
+}  // namespace knockout::sixteen

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace store {
+class Table;
+}
+
+// One candidate game of the upload file: a group game or a decided knock-out match, with the
+// fields of the game tables the writer and the pages' lists need.
+namespace upload {
+
+struct UploadRow {
+    QString gruppe;  // group code, or the knock-out row's field and round text
+    int runde = 0;
+    int spiel = 0;
+    bool sperr = false;
+    int saetze = 0;  // games won, A times 10 plus B; 0 = not played
+    int satzA = 0;
+    int satzB = 0;
+    int punktA = 0;
+    int punktB = 0;
+    std::array<QString, 7> satz;  // characters 1-2 A's points, 3-4 B's
+    QString nameA, nameB, vereinA, vereinB;
+    QString akGroupA, akGroupB;
+    QString playerA, playerB;    // without trailing blanks
+    QString internrA, internrB;  // the whole field, blanks included
+    QString internrA2, internrB2;
+    int ok = 0;  // 3 = both players identified and of the same age group
+    QString type0;
+    bool vorrunde = false;
+    bool knockOut = false;  // sorts after every group game of its competition
+    int akTour = 0;         // 3 = its competition was found (set by the writer)
+
+    bool played() const { return saetze != 0; }
+};
+
+// The rows of Ak_Vergleich in stored order; a row whose GrSort is "zzzz" is a knock-out match.
+std::vector<UploadRow> comparisonRows(const store::Table& comparison);
+
+}  // namespace upload

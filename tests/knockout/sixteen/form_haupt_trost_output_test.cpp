@@ -1,0 +1,113 @@
+// The outputs, the schedule panel and the scanner of the sixteen-player window, driven through
+// its buttons and its scanner box.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "knockout/sixteen/cont_zeitplan.h"
+#include "knockout/sixteen/ko16_sheets.h"
+#include "knockout/top48/command_bar.h"
+#include "platform/recording_document_opener.h"
+#include "platform/recording_report_output.h"
+#include "sixteen_window_fixture.h"
+
+namespace sixteen_window {
+namespace {
+
+using knockout::engine::ScoreResult;
+using knockout::engine::Winner;
+using platform::Answer;
+
+class Outputs : public SixteenWindowTest {
+  protected:
+    // Discipline 1 with its main draw filled from four groups of four.
+    void fillMain() {
+        disciplines({"Jungen 15"});
+        groups({4, 4, 4, 4});
+        assign({{"H51", "A", 4}, {"H51", "B", 4}, {"H51", "C", 4}, {"H51", "D", 4}});
+        open();
+        click("Cmd_HPT");
+        messages->clear();
+    }
+    // Types the code into the scanner box and ends it with Enter, as the scanner does.
+    void scan(const QString& code) {
+        auto* box = namedChild<QLineEdit>(w.get(), "Txt_BarCode");
+        ASSERT_TRUE(box->isVisible());
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        box->setFocus();
+        QTest::keyClicks(box, code);
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    platform::ScopedReportOutput output;
+    platform::ScopedDocumentOpener opener;
+};
+
+TEST_F(Outputs, TheOutputButtonsRunTheirPrograms) {
+    fillMain();
+    messages->script(Answer::Yes);
+    click("Cmd_Schiri_Zettel");
+    ASSERT_EQ(output->count(), 1);
+    EXPECT_EQ(output->last().document.name, QStringLiteral("Top48_schiri3"));
+    EXPECT_EQ(messages->last().text,
+              QStringLiteral("Sollen die Spiel-Paarungen als ausgedruckt markiert werden ?"));
+    EXPECT_EQ(table(QStringLiteral("Top24Zettel")).recordCount(), 8);
+    EXPECT_EQ(table(QStringLiteral("KO_Hpt_Tro")).trimmed(0, "R1"), QStringLiteral("#"));
+    for (const QString& t : messages->texts())
+        EXPECT_FALSE(t.contains(QStringLiteral("noch nicht verfügbar"))) << t.toStdString();
+
+    output->clear();
+    click("Cmd_Drucken");
+    EXPECT_EQ(output->count(), 2);
+    click("Cmd_Excel");
+    for (const QString& t : messages->texts())
+        EXPECT_FALSE(t.contains(QStringLiteral("noch nicht verfügbar"))) << t.toStdString();
+    EXPECT_FALSE(w->Bar_Code8_Pause());
+}
+
+TEST_F(Outputs, TheSchedulePanelLiesOverTheDrawInPlaceOfTheCommandBar) {
+    fillMain();
+    click("Cmd_Zeitplan");
+    knockout::sixteen::Cont_Zeitplan* panel = w->zeitplan();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cmd_Hpt_Group")->isVisible());
+    EXPECT_TRUE(platform::flags().scannerHeld());
+    EXPECT_TRUE(w->rect().contains(panel->geometry()));
+    namedChild<QPushButton>(panel, "Cmd_Runde1")->click();
+    EXPECT_TRUE(namedChild<QWidget>(panel, "T1x1")->isVisible());
+    // The draw switch shows the remembered round for the other draw.
+    click("Shape_fem");
+    EXPECT_TRUE(panel->isVisible());
+    namedChild<QPushButton>(panel, "Cmd_Beenden")->click();
+    EXPECT_TRUE(namedChild<QWidget>(w.get(), "Cmd_Hpt_Group")->isVisible());
+    EXPECT_FALSE(platform::flags().scannerHeld());
+}
+
+// A scanned sheet calls its ready pair, then enters the winner of the called match; a sheet of
+// another system is refused with its notice.
+TEST_F(Outputs, ScannedSheetsCallAndDecideTheirMatch) {
+    fillMain();
+    click("Cmd_BarCode");
+    ASSERT_TRUE(w->Bar_Code8_Aktiv());
+    const QString code = knockout::sixteen::barcode_schiri(1, 1, 2, u'H', 1);
+    prompts.tables.push_back(3);
+    scan(code);
+    EXPECT_EQ(label("R1")->color(), knockout::top48::kCalled);
+    EXPECT_EQ(table(QStringLiteral("Hpt_Tro_Tisch")).intOr0(2, "SpiNr1"), 1);
+
+    prompts.scores.push_back(ScoreResult{QStringLiteral("5,6,7"), Winner::A});
+    scan(code);
+    EXPECT_EQ(prompts.scores.size(), 0u) << "the score dialog was asked";
+    EXPECT_EQ(text("R2"), text("R1"));
+
+    messages->clear();
+    scan(QStringLiteral("NAABAACR"));
+    ASSERT_GE(messages->count(), 1);
+    EXPECT_EQ(messages->last().text, QStringLiteral("FALSCH:  Schiri-Zettel vom Top48 Turnier !"));
+    // An eight-player code while that window is not open.
+    scan(QStringLiteral("ABAABAACA"));
+    EXPECT_EQ(messages->last().text, QStringLiteral("8er Haupt/Trost noch nicht gestartet !"));
+}
+
+}  // namespace
+}  // namespace sixteen_window
