@@ -57,7 +57,7 @@ XlsxRecord xlsxRecord(const store::Table& t, int row, const store::Table* player
 }
 
 void xlsxMainDraw(platform::Sheet& s, int h, const std::vector<XlsxRecord>& records,
-                  const QStringList& heads) {
+                  const QStringList& heads, bool numbered) {
     const int m = int(heads.size());
     s.setText(h, 2, QStringLiteral("       1.Runde       "));
     for (int i = 1; i <= m; ++i) s.setText(h, 2 + i, heads[i - 1]);
@@ -73,12 +73,14 @@ void xlsxMainDraw(platform::Sheet& s, int h, const std::vector<XlsxRecord>& reco
         const int sz = rec.setz;
         const int r = h + 1 + sz;
         s.setRowHeight(r, 13.5);
-        s.setText(r, 1, QString::number(sz).rightJustified(3, u' '));
-        if (sz % 4 == 1 || sz % 4 == 0) s.style(r, 1).bold = true;
+        if (numbered) {
+            s.setText(r, 1, QString::number(sz).rightJustified(3, u' '));
+            if (sz % 4 == 1 || sz % 4 == 0) s.style(r, 1).bold = true;
+        }
         if (!rec.playerBlank) put(s, r, 2, rec.player);
-        if (sz % 2 == 1) {
+        if (numbered && sz % 2 == 1) {
             bottom(s, r, 2, Line::Hairline);
-        } else {
+        } else if (numbered) {
             bottom(s, r, 1);
             bottom(s, r, 2);
         }

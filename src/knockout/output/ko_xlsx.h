@@ -29,8 +29,10 @@ XlsxRecord xlsxRecord(const store::Table& bracket, int row, const store::Table* 
 
 // A main draw from its header row h: the round captions in B and from C on (the last usually
 // empty), the slot numbers in A, the players in B, the winners in the column of their round.
+// numbered false: a draw without players of its own (a consolation fed by the losers), with no
+// slot numbers and no lines under the player slots.
 void xlsxMainDraw(platform::Sheet& sheet, int h, const std::vector<XlsxRecord>& records,
-                  const QStringList& roundHeads);
+                  const QStringList& roundHeads, bool numbered = true);
 // The 2-slot placement draw from row z in columns F-G, the 4-slot one in columns C-E.
 void xlsxTwoSlotDraw(platform::Sheet& sheet, const std::vector<XlsxRecord>& records, int z);
 void xlsxFourSlotDraw(platform::Sheet& sheet, const std::vector<XlsxRecord>& records, int z);

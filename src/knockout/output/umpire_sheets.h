@@ -41,6 +41,9 @@ struct SheetSystem {
     // (the pair's lower row).
     std::function<QString(int nrA, int nrB, const store::Table&, int row)> code;
     int nameWidth = 19;  // names longer than this are cut
+    // When set, the group text of each sheet in place of `gruppe` (a system whose sheets name
+    // the places a final decides).
+    std::function<QString(const SheetPair&)> groupText;
 };
 
 // Every pair of the partition that is ready (both slots "g+", named, no call marker) and whose
