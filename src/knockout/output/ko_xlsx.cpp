@@ -1,5 +1,7 @@
 #include "knockout/output/ko_xlsx.h"
 
+#include "platform/spreadsheet_export.h"
+
 namespace knockout::output {
 
 namespace {
@@ -144,6 +146,19 @@ void xlsxFourSlotDraw(platform::Sheet& s, const std::vector<XlsxRecord>& r, int 
     bottom(s, z + 6, kC);
     put(s, z + 7, kE, r[3].winner);
     put(s, z + 6, kD, r[2].result);
+}
+
+void xlsxDrawPage(platform::Sheet& s, const QString& title, const QDate& today) {
+    platform::PageSetup& page = s.page();
+    page.orientation = platform::Orientation::Landscape;
+    page.header = QStringLiteral("&C") + platform::headerLiteral(title) + QStringLiteral("&R") +
+                  platform::headerLiteral(platform::germanDate(today));
+    page.footer = QLatin1String(platform::kPageOfPagesFooter);
+    page.printGridlines = false;
+    page.centerHorizontally = true;
+    page.repeatFirstRow = 1;
+    page.repeatLastRow = 1;
+    s.setFontSize(platform::CellRange{1, 1, 210, 26}, 9);
 }
 
 void xlsxPlaceLabel(platform::Sheet& s, int row, int col, const QString& text, bool centred) {

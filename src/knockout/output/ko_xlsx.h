@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -36,6 +37,10 @@ void xlsxMainDraw(platform::Sheet& sheet, int h, const std::vector<XlsxRecord>& 
 // The 2-slot placement draw from row z in columns F-G, the 4-slot one in columns C-E.
 void xlsxTwoSlotDraw(platform::Sheet& sheet, const std::vector<XlsxRecord>& records, int z);
 void xlsxFourSlotDraw(platform::Sheet& sheet, const std::vector<XlsxRecord>& records, int z);
+// The page of a draws sheet: landscape, the title in the middle of the header and the date on
+// its right, the page of pages below, no grid lines, centred, row 1 on every page; size 9 over
+// A1:Z210.
+void xlsxDrawPage(platform::Sheet& sheet, const QString& title, const QDate& today);
 // A place caption in Arial 10 bold.
 void xlsxPlaceLabel(platform::Sheet& sheet, int row, int col, const QString& text, bool centred);
 

@@ -2,13 +2,8 @@
 
 #include <QFrame>
 
+#include "knockout/common/auto_schedule_box.h"
 #include "knockout/top24b/top24b_schedule.h"
-
-class QRadioButton;
-
-namespace knockout {
-class MaskedBox;
-}
 
 namespace knockout::top24b {
 
@@ -28,6 +23,9 @@ class Cont_ZpAutom24 : public QFrame {
   signals:
     // "Zeitplan eintragen".
     void planRequested();
+
+  private:
+    AutoScheduleControls controls_;
 };
 
 }  // namespace knockout::top24b

@@ -55,16 +55,7 @@ bool top24bSheet(platform::Sheet& s, const store::Table& t, const store::Table* 
     const QString title =
         QStringLiteral("TOP 24   Plätze 1-16  ") +
         (sex == u"D" ? QStringLiteral("(weiblich)") : QStringLiteral("(männlich)"));
-    platform::PageSetup& page = s.page();
-    page.orientation = platform::Orientation::Landscape;
-    page.header = QStringLiteral("&C") + platform::headerLiteral(title) + QStringLiteral("&R") +
-                  platform::headerLiteral(platform::germanDate(today));
-    page.footer = QLatin1String(platform::kPageOfPagesFooter);
-    page.printGridlines = false;
-    page.centerHorizontally = true;
-    page.repeatFirstRow = 1;
-    page.repeatLastRow = 1;
-    s.setFontSize(platform::CellRange{1, 1, 210, 26}, 9);
+    output::xlsxDrawPage(s, title, today);
 
     const auto part = engine::findPartition(t, engine::top24bSystem(), sex.toStdString()).ref;
     if (part) {

@@ -7,6 +7,7 @@
 #include "knockout/engine/top24b_layout.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/output/layouts/umpire_layouts.h"
+#include "knockout/output/sheet_commands.h"
 #include "knockout/output/umpire_sheets.h"
 #include "knockout/top24b/top24b_excel.h"
 #include "knockout/top24b/top24b_html.h"
@@ -24,54 +25,32 @@ namespace {
 
 const char* const kPlayerList = "Top24Spieler";
 const char* const kSheetBuffer = "Top24Zettel";
-const QString kMarkTitle = QStringLiteral("Markierung der Spielpaarung:");
 
 // The player list the commands read: the window's, else the file when it is there.
-class Players {
+class Players : public output::CommandPlayers {
   public:
-    explicit Players(const Top24bTables& t) : given_(t.players) {
-        if (!given_ && t.work.tableExists(QLatin1String(kPlayerList)))
-            loaded_ = store::Table::load(t.work.tablePath(QLatin1String(kPlayerList)));
-    }
-    const store::Table* get() const { return given_ ? given_ : (loaded_ ? &*loaded_ : nullptr); }
-
-  private:
-    const store::Table* given_;
-    std::optional<store::Table> loaded_;
+    explicit Players(const Top24bTables& t)
+        : CommandPlayers(t.work, t.players, QLatin1String(kPlayerList)) {}
 };
 
 std::optional<engine::PartitionRef> partOf(const store::Table& bracket, const QString& sex) {
     return engine::findPartition(bracket, engine::top24bSystem(), sex.toStdString()).ref;
 }
 
-void tellFailure(const store::StoreError& e) {
-    platform::messages().tell(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Stop);
-}
-
-// The sheet buffer anew with the run's sheets; it holds only the last run.
-store::Table writeSheets(const Top24bTables& t, const std::vector<output::UmpireSheet>& sheets) {
-    store::Table zettel(t.work.tablePath(QLatin1String(kSheetBuffer)), engine::top48ZettelRecord());
-    output::fillSheetTable(zettel, sheets);
-    zettel.save();
-    return zettel;
-}
-
 // These sheets carry no barcode: always the plain label layout.
-void previewSheets(const store::Table& zettel) {
-    platform::reportOutput().preview(platform::report::render(output::layouts::Top48_schiri3(),
-                                                              platform::report::TableRows(zettel)),
-                                     platform::PreviewSize::Narrow);
-}
-
-bool askToMark(const QString& text) {
-    return platform::messages().ask(text, kMarkTitle, platform::Icon::Question,
-                                    platform::Buttons::YesNo) == platform::Answer::Yes;
-}
-
-bool markAndSave(store::Table& bracket, const std::vector<output::UmpireSheet>& sheets) {
-    if (!output::markPrinted(bracket, sheets)) return false;
-    bracket.save();
-    return true;
+output::SheetCommand sheetCommand(const Top24bTables& t) {
+    return {.work = t.work,
+            .bracket = t.bracket,
+            .players = t.players,
+            .playerList = QLatin1String(kPlayerList),
+            .buffer = QLatin1String(kSheetBuffer),
+            .bufferLayout = &engine::top48ZettelRecord(),
+            .preview = [](const store::Table& zettel) {
+                platform::reportOutput().preview(
+                    platform::report::render(output::layouts::Top48_schiri3(),
+                                             platform::report::TableRows(zettel)),
+                    platform::PreviewSize::Narrow);
+            }};
 }
 
 }  // namespace
@@ -84,56 +63,22 @@ bool schiri_zettel(const Top24bTables& t, const QString& sex) {
     if (!t.bracket) return false;
     const auto part = partOf(*t.bracket, sex);
     if (!part) return false;
-    try {
-        const Players players(t);
-        const auto sheets = output::batchSheets(*t.bracket, *part, players.get(),
-                                                top24bSheetSystem(*part, SheetRun::Batch));
-        const store::Table zettel = writeSheets(t, sheets);
-        if (sheets.empty()) {
-            platform::messages().tell(QStringLiteral("Keine Schiedsrichter-Zettel !!"));
-            return false;
-        }
-        previewSheets(zettel);
-        if (!askToMark(
-                QStringLiteral("Sollen die Spiel-Paarungen als ausgedruckt markiert werden ?")))
-            return false;
-        return markAndSave(*t.bracket, sheets);
-    } catch (const store::StoreError& e) {
-        tellFailure(e);
-        return false;
-    }
+    return output::printBatchSheets(sheetCommand(t), *part,
+                                    top24bSheetSystem(*part, SheetRun::Batch));
 }
 
 bool schiri_z_einzel(const Top24bTables& t, const QString& sex, engine::SlotName slot) {
     if (!t.bracket) return false;
     const auto part = partOf(*t.bracket, sex);
     if (!part) return false;
-    try {
-        const Players players(t);
-        const auto one = output::singleSheet(*t.bracket, *part, slot, players.get(),
-                                             top24bSheetSystem(*part, SheetRun::Single));
-        if (!one) return false;
-        previewSheets(writeSheets(t, {one->sheet}));
-        if (!one->askToMark ||
-            !askToMark(QStringLiteral("Soll die Spiel-Paarung als ausgedruckt markiert werden ?")))
-            return false;
-        return markAndSave(*t.bracket, {one->sheet});
-    } catch (const store::StoreError& e) {
-        tellFailure(e);
-        return false;
-    }
+    return output::printSingleSheet(sheetCommand(t), *part, slot,
+                                    top24bSheetSystem(*part, SheetRun::Single));
 }
 
 bool schi_m_entf_e(const Top24bTables& t, const QString& sex, engine::SlotName slot) {
     if (!t.bracket) return false;
     const auto part = partOf(*t.bracket, sex);
-    if (!part || !output::removeMark(*t.bracket, *part, slot)) return false;
-    try {
-        t.bracket->save();
-    } catch (const store::StoreError& e) {
-        tellFailure(e);
-    }
-    return true;
+    return part && output::removeSheetMark(*t.bracket, *part, slot);
 }
 
 void ko24_Drucken(const Top24bTables& t, const QString& sex) {
@@ -145,7 +90,7 @@ void ko24_Drucken(const Top24bTables& t, const QString& sex) {
         for (const auto& doc : ko24Documents(*print))
             platform::reportOutput().preview(doc, platform::PreviewSize::Narrow);
     } catch (const store::StoreError& e) {
-        tellFailure(e);
+        output::tellStoreFailure(e);
     }
 }
 
@@ -158,7 +103,7 @@ void top24bHtmlCommand(const Top24bTables& t, int ko48Teil, const HtmlSaveChoose
         platform::show(Top24_KO_html(chosen, *t.bracket, players.get(), top24bSexWord(ko48Teil),
                                      top24bSex(ko48Teil)));
     } catch (const store::StoreError& e) {
-        tellFailure(e);
+        output::tellStoreFailure(e);
     }
 }
 
@@ -168,7 +113,7 @@ void top24bExcelCommand(const Top24bTables& t, int ko48Teil) {
         const Players players(t);
         Excel_Top24_KO(t.work, *t.bracket, players.get(), top24bSex(ko48Teil));
     } catch (const store::StoreError& e) {
-        tellFailure(e);
+        output::tellStoreFailure(e);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "knockout/common/masked_box.h"
+#include "knockout/common/schedule_buttons.h"
 #include "knockout/top48/cont_zp_autom.h"
 #include "knockout/top48/schedule_text.h"
 #include "platform/named_button.h"
@@ -50,31 +51,16 @@ QWidget* Cont_Zeitplan::buildButtons() {
     auto* shape = new QFrame(this);
     shape->setObjectName(QStringLiteral("Cmd_Shape"));
     shape->setFrameShape(QFrame::Box);
-    auto* group = new QWidget(shape);
-    group->setObjectName(QStringLiteral("Cmd_Group"));
-    auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(4, 4, 4, 4);
-    const QString roundTip = QStringLiteral("Änderungen Zeitplan für noch ausstehende Spiele.");
+    const ScheduleButtons buttons = buildScheduleButtons(shape, kRounds);
     for (int r = 1; r <= kRounds; ++r) {
-        const QByteArray name = QStringLiteral("Cmd_Runde%1").arg(r).toLatin1();
-        QPushButton* b = platform::namedButton(group, name.constData(), roundCaption(r), roundTip,
-                                               platform::AutoDefault::Off);
+        QPushButton* b = buttons.rounds[std::size_t(r - 1)];
         connect(b, &QPushButton::clicked, this, [this, r] { pressRound(r); });
         roundButtons_[r - 1] = b;
-        row->addWidget(b);
     }
-    QPushButton* back =
-        platform::namedButton(group, "Cmd_Beenden", QStringLiteral("Zurück zum Hauptmenü"), {},
-                              platform::AutoDefault::Off);
-    QPushButton* save = platform::namedButton(
-        group, "Cmd_Save", QStringLiteral("Speichern"),
-        QStringLiteral("Speichern der Zeitplan-Änderungen.  (Anzeige Zeitplan im Ausdruck "
-                       "KO-Felder)."),
-        platform::AutoDefault::Off);
-    QPushButton* automatic = platform::namedButton(
-        group, "Cmd_Automatik", QStringLiteral("Zeitplan-Automatik"),
-        QStringLiteral("Automatisches eintragen des Zeitplans."), platform::AutoDefault::Off);
-    for (QPushButton* b : {back, save, automatic}) row->addWidget(b);
+    QWidget* group = buttons.group;
+    QPushButton* back = buttons.back;
+    QPushButton* save = buttons.save;
+    QPushButton* automatic = buttons.automatic;
     connect(back, &QPushButton::clicked, this, &Cont_Zeitplan::back);
     connect(save, &QPushButton::clicked, this, &Cont_Zeitplan::save);
     connect(automatic, &QPushButton::clicked, this, [this] {

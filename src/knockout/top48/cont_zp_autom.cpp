@@ -1,102 +1,28 @@
 #include "knockout/top48/cont_zp_autom.h"
 
-#include <QButtonGroup>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
+#include "knockout/common/auto_schedule_box.h"
 #include "knockout/common/masked_box.h"
 #include "knockout/top48/schedule_text.h"
-#include "platform/named_button.h"
 #include "platform/scanner_hold.h"
 
 namespace knockout::top48 {
-namespace {
-
-QLabel* label(QWidget* parent, const char* member, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(member));
-    return l;
-}
-
-// An option group of two buttons "Option1" and "Option2", the first chosen.
-QWidget* options(QWidget* parent, const char* member, const QString& first, const QString& second,
-                 Qt::Orientation orientation, QRadioButton** secondButton) {
-    auto* box = new QWidget(parent);
-    box->setObjectName(QString::fromLatin1(member));
-    QBoxLayout* layout = orientation == Qt::Horizontal
-                             ? static_cast<QBoxLayout*>(new QHBoxLayout(box))
-                             : static_cast<QBoxLayout*>(new QVBoxLayout(box));
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* group = new QButtonGroup(box);
-    auto* a = new QRadioButton(first, box);
-    a->setObjectName(QStringLiteral("Option1"));
-    auto* b = new QRadioButton(second, box);
-    b->setObjectName(QStringLiteral("Option2"));
-    group->addButton(a, 1);
-    group->addButton(b, 2);
-    a->setChecked(true);
-    layout->addWidget(a);
-    layout->addWidget(b);
-    layout->addStretch(1);
-    *secondButton = b;
-    return box;
-}
-
-}  // namespace
 
 Cont_ZpAutom::Cont_ZpAutom(ScheduleState& state, QWidget* window) : QFrame(window), state_(state) {
     setObjectName(QStringLiteral("Cont_ZpAutom"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    auto* grid = new QGridLayout(this);
-    QLabel* title = label(this, "Label1", QStringLiteral("Zeitplan Automatik"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    grid->addWidget(title, 0, 0, 1, 2);
-
-    grid->addWidget(label(this, "Label2", QStringLiteral("Turnierstart:")), 1, 0);
-    start_ = new MaskedBox(QLatin1String(kTimeMask), this);
-    start_->setObjectName(QStringLiteral("TStart"));
-    grid->addWidget(start_, 1, 1, Qt::AlignLeft);
-
-    grid->addWidget(label(this, "Label3", QStringLiteral("Zeit pro Spiel:")), 2, 0);
-    minutes_ = new MaskedBox(QLatin1String(kMinutesMask), this);
-    minutes_->setObjectName(QStringLiteral("Spieldauer"));
-    grid->addWidget(minutes_, 2, 1, Qt::AlignLeft);
-    for (MaskedBox* b : {start_, minutes_})
-        b->setFixedWidth(b->fontMetrics().horizontalAdvance(u'0') * 5 + 24);
-
-    grid->addWidget(label(this, "Label4", QStringLiteral("Turnierbeginn mit Tisch 1- .. ")), 3, 0);
-    grid->addWidget(options(this, "Option_mw", QStringLiteral("mänl"), QStringLiteral("weibl"),
-                            Qt::Horizontal, &women_),
-                    3, 1);
-    grid->addWidget(options(this, "Option_getrennt",
-                            QStringLiteral("m/w  starten getrennt.             ( T1-T24 )"),
-                            QStringLiteral("m/w       \"   gleichzeitig.  (T1-T12  u.  T13-T24)"),
-                            Qt::Vertical, &simultaneous_),
-                    4, 0, 1, 2);
-
-    auto* commands = new QWidget(this);
-    commands->setObjectName(QStringLiteral("Commandgroup1"));
-    auto* row = new QHBoxLayout(commands);
-    row->setContentsMargins(0, 0, 0, 0);
-    QPushButton* enter = platform::namedButton(
-        commands, "Cmd_Zeitplan", QStringLiteral("Zeitplan eintragen"),
-        QStringLiteral("ACHTUNG:   Alle Handeingaben werden überschrieben !!"),
-        platform::AutoDefault::Off);
-    QPushButton* leave = platform::namedButton(commands, "Cmd_beenden", QStringLiteral("Beenden"),
-                                               {}, platform::AutoDefault::Off);
-    row->addWidget(enter);
-    row->addWidget(leave);
-    row->addStretch(1);
-    grid->addWidget(commands, 5, 0, 1, 2);
-    connect(enter, &QPushButton::clicked, this, &Cont_ZpAutom::enter);
-    connect(leave, &QPushButton::clicked, this, &Cont_ZpAutom::leave);
+    const AutoScheduleControls c = buildAutoScheduleBox(
+        this, QStringLiteral("m/w  starten getrennt.             ( T1-T24 )"),
+        QStringLiteral("m/w       \"   gleichzeitig.  (T1-T12  u.  T13-T24)"), false);
+    start_ = c.start;
+    minutes_ = c.minutes;
+    women_ = c.women;
+    simultaneous_ = c.simultaneous;
+    connect(c.enter, &QPushButton::clicked, this, &Cont_ZpAutom::enter);
+    connect(c.leave, &QPushButton::clicked, this, &Cont_ZpAutom::leave);
     hide();
     platform::holdScannerWhileShown(this);
 }

@@ -102,16 +102,7 @@ bool top48Sheet(platform::Sheet& s, const store::Table& t, const store::Table* p
     const QString title =
         QStringLiteral("TOP 48   ") +
         (mhd == u"D" ? QStringLiteral("(weiblich)") : QStringLiteral("(männlich)"));
-    platform::PageSetup& page = s.page();
-    page.orientation = platform::Orientation::Landscape;
-    page.header = QStringLiteral("&C") + platform::headerLiteral(title) + QStringLiteral("&R") +
-                  platform::headerLiteral(platform::germanDate(today));
-    page.footer = QLatin1String(platform::kPageOfPagesFooter);
-    page.printGridlines = false;
-    page.centerHorizontally = true;
-    page.repeatFirstRow = 1;
-    page.repeatLastRow = 1;
-    s.setFontSize(platform::CellRange{1, 1, 210, 26}, 9);
+    output::xlsxDrawPage(s, title, today);
 
     for (const bool lower : {false, true}) {
         const auto part =

@@ -8,6 +8,7 @@
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/output/layouts/umpire_layouts.h"
+#include "knockout/output/sheet_commands.h"
 #include "knockout/output/umpire_sheets.h"
 #include "knockout/top48/top48_excel.h"
 #include "knockout/top48/top48_html.h"
@@ -23,20 +24,11 @@ namespace knockout::top48 {
 
 namespace {
 
-const QString kMarkTitle = QStringLiteral("Markierung der Spielpaarung:");
-
 // The player list the commands read: the window's, else the file when it is there.
-class Players {
+class Players : public output::CommandPlayers {
   public:
-    explicit Players(const Top48Tables& t) : given_(t.players) {
-        if (!given_ && t.work.tableExists(QLatin1String(engine::kTop48Spieler)))
-            loaded_ = store::Table::load(t.work.tablePath(QLatin1String(engine::kTop48Spieler)));
-    }
-    const store::Table* get() const { return given_ ? given_ : (loaded_ ? &*loaded_ : nullptr); }
-
-  private:
-    const store::Table* given_;
-    std::optional<store::Table> loaded_;
+    explicit Players(const Top48Tables& t)
+        : CommandPlayers(t.work, t.players, QLatin1String(engine::kTop48Spieler)) {}
 };
 
 std::optional<engine::PartitionRef> partOf(const store::Table& bracket, const QString& key) {
@@ -44,36 +36,24 @@ std::optional<engine::PartitionRef> partOf(const store::Table& bracket, const QS
 }
 
 void tellFailure(const store::StoreError& e) {
-    platform::messages().tell(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Stop);
-}
-
-// The sheet table anew with the run's sheets; it holds only the last run.
-store::Table writeSheets(const Top48Tables& t, const std::vector<output::UmpireSheet>& sheets) {
-    store::Table zettel(t.work.tablePath(QLatin1String(engine::kTop48Zettel)),
-                        engine::top48ZettelRecord());
-    output::fillSheetTable(zettel, sheets);
-    zettel.save();
-    return zettel;
+    output::tellStoreFailure(e);
 }
 
 // The sheets in the layout with or without their codes.
-void previewSheets(const store::Table& zettel, bool barcodeOn) {
-    const auto layout =
-        barcodeOn ? output::layouts::Top48_schiri3_Code() : output::layouts::Top48_schiri3();
-    platform::reportOutput().preview(
-        platform::report::render(layout, platform::report::TableRows(zettel)),
-        platform::PreviewSize::Narrow);
-}
-
-bool askToMark(const QString& text) {
-    return platform::messages().ask(text, kMarkTitle, platform::Icon::Question,
-                                    platform::Buttons::YesNo) == platform::Answer::Yes;
-}
-
-bool markAndSave(store::Table& bracket, const std::vector<output::UmpireSheet>& sheets) {
-    if (!output::markPrinted(bracket, sheets)) return false;
-    bracket.save();
-    return true;
+output::SheetCommand sheetCommand(const Top48Tables& t, bool barcodeOn) {
+    return {.work = t.work,
+            .bracket = t.bracket,
+            .players = t.players,
+            .playerList = QLatin1String(engine::kTop48Spieler),
+            .buffer = QLatin1String(engine::kTop48Zettel),
+            .bufferLayout = &engine::top48ZettelRecord(),
+            .preview = [barcodeOn](const store::Table& zettel) {
+                const auto layout = barcodeOn ? output::layouts::Top48_schiri3_Code()
+                                              : output::layouts::Top48_schiri3();
+                platform::reportOutput().preview(
+                    platform::report::render(layout, platform::report::TableRows(zettel)),
+                    platform::PreviewSize::Narrow);
+            }};
 }
 
 }  // namespace
@@ -87,24 +67,7 @@ bool schiri_zettel(const Top48Tables& t, const QString& key, bool barcodeOn) {
     if (!t.bracket) return false;
     const auto part = partOf(*t.bracket, key);
     if (!part) return false;
-    try {
-        const Players players(t);
-        const auto sheets =
-            output::batchSheets(*t.bracket, *part, players.get(), top48SheetSystem(*part));
-        const store::Table zettel = writeSheets(t, sheets);
-        if (sheets.empty()) {
-            platform::messages().tell(QStringLiteral("Keine Schiedsrichter-Zettel !!"));
-            return false;
-        }
-        previewSheets(zettel, barcodeOn);
-        if (!askToMark(
-                QStringLiteral("Sollen die Spiel-Paarungen als ausgedruckt markiert werden ?")))
-            return false;
-        return markAndSave(*t.bracket, sheets);
-    } catch (const store::StoreError& e) {
-        tellFailure(e);
-        return false;
-    }
+    return output::printBatchSheets(sheetCommand(t, barcodeOn), *part, top48SheetSystem(*part));
 }
 
 bool schiri_z_einzel(const Top48Tables& t, const QString& key, engine::SlotName slot,
@@ -112,32 +75,14 @@ bool schiri_z_einzel(const Top48Tables& t, const QString& key, engine::SlotName 
     if (!t.bracket) return false;
     const auto part = partOf(*t.bracket, key);
     if (!part) return false;
-    try {
-        const Players players(t);
-        const auto one =
-            output::singleSheet(*t.bracket, *part, slot, players.get(), top48SheetSystem(*part));
-        if (!one) return false;
-        previewSheets(writeSheets(t, {one->sheet}), barcodeOn);
-        if (!one->askToMark ||
-            !askToMark(QStringLiteral("Soll die Spiel-Paarung als ausgedruckt markiert werden ?")))
-            return false;
-        return markAndSave(*t.bracket, {one->sheet});
-    } catch (const store::StoreError& e) {
-        tellFailure(e);
-        return false;
-    }
+    return output::printSingleSheet(sheetCommand(t, barcodeOn), *part, slot,
+                                    top48SheetSystem(*part));
 }
 
 bool schi_m_entf_e(const Top48Tables& t, const QString& key, engine::SlotName slot) {
     if (!t.bracket) return false;
     const auto part = partOf(*t.bracket, key);
-    if (!part || !output::removeMark(*t.bracket, *part, slot)) return false;
-    try {
-        t.bracket->save();
-    } catch (const store::StoreError& e) {
-        tellFailure(e);
-    }
-    return true;
+    return part && output::removeSheetMark(*t.bracket, *part, slot);
 }
 
 void ko48_drucken(const Top48Tables& t, const QString& md1, const QString& md2) {
