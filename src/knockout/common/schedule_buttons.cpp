@@ -36,4 +36,16 @@ ScheduleButtons buildScheduleButtons(QWidget* parent, int rounds) {
     return b;
 }
 
+void paintScheduleBox(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QString scheduleMember(char kind, int round, int k) {
+    return QStringLiteral("%1%2x%3").arg(QLatin1Char(kind)).arg(round).arg(k);
+}
+
 }  // namespace knockout

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QString>
 #include <vector>
 
 class QPushButton;
@@ -19,5 +21,13 @@ struct ScheduleButtons {
 };
 
 ScheduleButtons buildScheduleButtons(QWidget* parent, int rounds);
+
+// The background of a shown box pair: light yellow for the men, light orange for the women.
+inline const QColor kMenScheduleColour{255, 255, 185};
+inline const QColor kWomenScheduleColour{255, 222, 200};
+void paintScheduleBox(QWidget* box, const QColor& colour);
+
+// The name of a control of box pair k of round r: its letter, the round, "x" and k ("T2x5").
+QString scheduleMember(char kind, int round, int k);
 
 }  // namespace knockout

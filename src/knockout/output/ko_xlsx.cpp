@@ -58,6 +58,16 @@ XlsxRecord xlsxRecord(const store::Table& t, int row, const store::Table* player
     return r;
 }
 
+std::vector<XlsxRecord> xlsxDrawRecords(const store::Table& t, const engine::PartitionRef& part,
+                                        const engine::DrawDef& d, const store::Table* players,
+                                        bool stored) {
+    std::vector<XlsxRecord> out;
+    for (int setz = 1; setz <= d.size; ++setz)
+        out.push_back(
+            xlsxRecord(t, part.tableRow(d.rowOf(setz)), players, PlayerForm::Club, stored));
+    return out;
+}
+
 void xlsxMainDraw(platform::Sheet& s, int h, const std::vector<XlsxRecord>& records,
                   const QStringList& heads, bool numbered) {
     const int m = int(heads.size());

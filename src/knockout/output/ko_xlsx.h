@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "knockout/engine/partition.h"
 #include "knockout/output/player_text.h"
 #include "platform/excel_workbook.h"
 #include "store/dbf_table.h"
@@ -27,6 +28,11 @@ struct XlsxRecord {
 // draw (stored) shows the row's own text. The winner is looked up by name.
 XlsxRecord xlsxRecord(const store::Table& bracket, int row, const store::Table* players,
                       PlayerForm form, bool stored = false);
+// The records of a draw of the partition, `Setz_Nr` 1 first, players with club and district.
+std::vector<XlsxRecord> xlsxDrawRecords(const store::Table& bracket,
+                                        const engine::PartitionRef& part,
+                                        const engine::DrawDef& draw, const store::Table* players,
+                                        bool stored);
 
 // A main draw from its header row h: the round captions in B and from C on (the last usually
 // empty), the slot numbers in A, the players in B, the winners in the column of their round.

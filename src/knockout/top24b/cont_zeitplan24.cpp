@@ -16,25 +16,6 @@
 #include "platform/scanner_hold.h"
 
 namespace knockout::top24b {
-namespace {
-
-const QColor kMenColour(255, 255, 185);
-const QColor kWomenColour(255, 222, 200);
-
-void colour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QString member(char kind, int round, int k) {
-    return QStringLiteral("%1%2x%3").arg(QLatin1Char(kind)).arg(round).arg(k);
-}
-
-}  // namespace
-
 Cont_Zeitplan24::Cont_Zeitplan24(ScheduleHost24 host, QWidget* window)
     : QFrame(window), host_(std::move(host)) {
     setObjectName(QStringLiteral("Cont_Zeitplan"));
@@ -84,13 +65,13 @@ void Cont_Zeitplan24::build() {
         for (int k = 1; k <= kPairsPerRound; ++k) {
             PairWidgets& p = pairs_[std::size_t(r - 1)][std::size_t(k - 1)];
             p.table = new MaskedBox(QLatin1String(top48::kTableMask), this);
-            p.table->setObjectName(member('T', r, k));
+            p.table->setObjectName(scheduleMember('T', r, k));
             p.table->setFixedWidth(p.table->fontMetrics().horizontalAdvance(u'T') * 4 + 24);
             p.time = new MaskedBox(QLatin1String(top48::kTimeMask), this);
-            p.time->setObjectName(member('Z', r, k));
+            p.time->setObjectName(scheduleMember('Z', r, k));
             p.time->setFixedWidth(p.time->fontMetrics().horizontalAdvance(u'0') * 5 + 24);
             p.arrow = new QLabel(QStringLiteral("<"), this);
-            p.arrow->setObjectName(member('L', r, k));
+            p.arrow->setObjectName(scheduleMember('L', r, k));
             connect(p.table, &MaskedBox::edited, this,
                     [this, r, k](const QString& t) { state_.typeTable(r, k, t); });
             connect(p.time, &MaskedBox::edited, this,
@@ -108,7 +89,7 @@ void Cont_Zeitplan24::build() {
 }
 
 void Cont_Zeitplan24::refresh() {
-    const QColor c = state_.offset() == 0 ? kMenColour : kWomenColour;
+    const QColor c = state_.offset() == 0 ? kMenScheduleColour : kWomenScheduleColour;
     for (int r = 1; r <= kScheduleRounds; ++r) {
         roundButtons_[std::size_t(r - 1)]->setStyleSheet(
             state_.highlightedRound() == r ? QStringLiteral("color: rgb(255, 0, 255);")
@@ -118,8 +99,8 @@ void Cont_Zeitplan24::refresh() {
             PairWidgets& p = pairs_[std::size_t(r - 1)][std::size_t(k - 1)];
             p.table->setValue(b.table);
             p.time->setValue(b.time);
-            colour(p.table, c);
-            colour(p.time, c);
+            paintScheduleBox(p.table, c);
+            paintScheduleBox(p.time, c);
             for (QWidget* w : {static_cast<QWidget*>(p.arrow), static_cast<QWidget*>(p.table),
                                static_cast<QWidget*>(p.time)})
                 w->setVisible(b.visible);

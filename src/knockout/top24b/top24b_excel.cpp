@@ -39,12 +39,7 @@ const engine::DrawDef& drawOf(int d3) {
 
 std::vector<XlsxRecord> records(const store::Table& t, const engine::PartitionRef& part, int d3,
                                 const store::Table* players, bool placement) {
-    const engine::DrawDef& d = drawOf(d3);
-    std::vector<XlsxRecord> out;
-    for (int setz = 1; setz <= d.size; ++setz)
-        out.push_back(output::xlsxRecord(t, part.tableRow(d.rowOf(setz)), players, PlayerForm::Club,
-                                         placement));
-    return out;
+    return output::xlsxDrawRecords(t, part, drawOf(d3), players, placement);
 }
 
 }  // namespace

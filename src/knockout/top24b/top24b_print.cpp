@@ -2,6 +2,7 @@
 
 #include "knockout/engine/partition.h"
 #include "knockout/engine/top24b_layout.h"
+#include "knockout/output/draw_rows.h"
 #include "knockout/output/layouts/draw_layouts.h"
 #include "knockout/output/place_caption.h"
 #include "platform/report_engine.h"
@@ -15,15 +16,12 @@ using output::PrintArray;
 
 const QString kMarker = QStringLiteral("<Tisch:");
 
-// Table rows of the sex whose `D_3` lies in [from, to], in record order.
-std::vector<int> drawRows(const store::Table& t, const engine::PartitionRef& part, int from,
-                          int to) {
+// The table rows of the sex's draws with these `D_3`, in that order.
+std::vector<int> drawRows(const engine::PartitionRef& part, std::initializer_list<int> d3s) {
     std::vector<int> rows;
-    for (int r = 1; r <= part.layout->partitionRows; ++r) {
-        const int row = part.tableRow(r);
-        const int d3 = int(t.intOr0(row, "D_3"));
-        if (d3 >= from && d3 <= to) rows.push_back(row);
-    }
+    for (int d3 : d3s)
+        for (int row : output::drawTableRows(part, output::drawOf(*part.layout, d3)))
+            rows.push_back(row);
     return rows;
 }
 
@@ -62,11 +60,11 @@ std::optional<Top24bPrint> ko24PrintData(const store::Table& t, const store::Tab
     Top24bPrint p;
     initArrays(p, sex);
     const auto club = [](int) { return PlayerForm::Club; };
-    output::fillPrintRows(p.at48, t, drawRows(t, *part, 1, 1), players, club);
-    const std::vector<int> consolation = drawRows(t, *part, 2, 2);
+    output::fillPrintRows(p.at48, t, drawRows(*part, {1}), players, club);
+    const std::vector<int> consolation = drawRows(*part, {2});
     output::fillPrintRows(p.bt48, t, consolation, players, club);
     consolationEntries(p.bt48, t, consolation, players);
-    output::fillPrintRows(p.pt48, t, drawRows(t, *part, 4, 5), players, club);
+    output::fillPrintRows(p.pt48, t, drawRows(*part, {4, 5}), players, club);
     // The matches for places 3/4, 7/8, 11/12 and 15/16, in this order.
     const int pairs[] = {41, 45, 43, 47};
     for (int k = 0; k < 4; ++k)

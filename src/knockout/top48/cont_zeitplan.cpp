@@ -15,25 +15,6 @@
 #include "platform/scanner_hold.h"
 
 namespace knockout::top48 {
-namespace {
-
-const QColor kMenColour(255, 255, 185);
-const QColor kWomenColour(255, 222, 200);
-
-void colour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QString member(char kind, int round, int k) {
-    return QStringLiteral("%1%2x%3").arg(QLatin1Char(kind)).arg(round).arg(k);
-}
-
-}  // namespace
-
 Cont_Zeitplan::Cont_Zeitplan(ScheduleBracket& bracket, QWidget* window)
     : QFrame(window), state_(bracket) {
     setObjectName(QStringLiteral("Cont_Zeitplan"));
@@ -89,15 +70,15 @@ void Cont_Zeitplan::build() {
         for (int k = 1; k <= pairCount(r); ++k) {
             PairWidgets& p = pairs_[r - 1][k - 1];
             p.caption = new QLabel(this);
-            p.caption->setObjectName(member('M', r, k));
+            p.caption->setObjectName(scheduleMember('M', r, k));
             p.caption->setMinimumWidth(240);
             p.arrow = new QLabel(QStringLiteral("<"), this);
-            p.arrow->setObjectName(member('L', r, k));
+            p.arrow->setObjectName(scheduleMember('L', r, k));
             p.table = new MaskedBox(QLatin1String(kTableMask), this);
-            p.table->setObjectName(member('T', r, k));
+            p.table->setObjectName(scheduleMember('T', r, k));
             p.table->setFixedWidth(p.table->fontMetrics().horizontalAdvance(u'T') * 4 + 24);
             p.time = new MaskedBox(QLatin1String(kTimeMask), this);
-            p.time->setObjectName(member('Z', r, k));
+            p.time->setObjectName(scheduleMember('Z', r, k));
             p.time->setFixedWidth(p.time->fontMetrics().horizontalAdvance(u'0') * 5 + 24);
             connect(p.table, &MaskedBox::edited, this,
                     [this, r, k](const QString& t) { state_.typeTable(r, k, t); });
@@ -119,7 +100,7 @@ void Cont_Zeitplan::build() {
 }
 
 void Cont_Zeitplan::refresh() {
-    const QColor c = state_.part().sex == Sex::Men ? kMenColour : kWomenColour;
+    const QColor c = state_.part().sex == Sex::Men ? kMenScheduleColour : kWomenScheduleColour;
     for (int r = 1; r <= kRounds; ++r) {
         roundButtons_[r - 1]->setStyleSheet(state_.highlightedRound() == r
                                                 ? QStringLiteral("color: rgb(255, 0, 255);")
@@ -132,7 +113,7 @@ void Cont_Zeitplan::refresh() {
             p.caption->setText(b.caption);
             for (QWidget* w : {static_cast<QWidget*>(p.table), static_cast<QWidget*>(p.time),
                                static_cast<QWidget*>(p.arrow)})
-                colour(w, c);
+                paintScheduleBox(w, c);
             for (QWidget* w : {static_cast<QWidget*>(p.caption), static_cast<QWidget*>(p.arrow),
                                static_cast<QWidget*>(p.table), static_cast<QWidget*>(p.time)})
                 w->setVisible(b.visible);
