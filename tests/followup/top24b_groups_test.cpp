@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "followup/top/top_builders.h"
+#include "knockout/top24b/groups_17_24.h"
 #include "top_fixture.h"
 
 // The groups for places 17-24 of the Top24 variant B window, built from the 5th and 6th of
@@ -111,4 +112,28 @@ TEST(Top24bGroups, AgainKeepsTheRowsAndNoKeepsTheGroup) {
     EXPECT_EQ(bytesOf(f.work().tablePath(QStringLiteral("tt_alle"))), before);
     EXPECT_EQ(bytesOf(f.work().tablePath(QStringLiteral("H_17"))), games);
     expectGroups(f, {{"H_17", {"A5@01", "B5@02", "C5@03", "D5@04"}, 6}});
+}
+
+// The window's build: its saved picks and codes; the offsets carry the groups' age class.
+TEST(Top24bGroups, FromTheKnockoutWindow) {
+    TopFolder f;
+    prelims(f, {6, 6, 6, 6});
+    store::Table t = f.ttAlle();
+    for (int r = 0; r < t.recordCount(); ++r) t.setText(r, "ak", QStringLiteral("Mädchen"));
+    t.save();
+    const auto [e, ff] = knockout::top24b::defaultGroupCodes(true);
+    EXPECT_EQ(e, QStringLiteral("D_17"));
+    EXPECT_EQ(ff, QStringLiteral("D_21"));
+    ASSERT_TRUE(knockout::top24b::t24_4er_erstellen(
+                    {kPrelims[0], kPrelims[1], kPrelims[2], kPrelims[3]}, e, ff, f.ctx)
+                    .run);
+    expectGroups(f, {{"D_17", {"A5@01", "B5@02", "C5@03", "D5@04"}, 6},
+                     {"D_21", {"A6@01", "B6@02", "C6@03", "D6@04"}, 6}});
+    const store::Table offsets = f.table(QStringLiteral("Platz_Top16_24"));
+    ASSERT_EQ(offsets.recordCount(), 2);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(offsets.trimmed(r, "Gruppe"), r == 0 ? "D_17" : "D_21");
+        EXPECT_EQ(offsets.intOr0(r, "Platz"), r == 0 ? 16 : 20);
+        EXPECT_EQ(offsets.trimmed(r, "Klasse"), QStringLiteral("Mädchen"));
+    }
 }

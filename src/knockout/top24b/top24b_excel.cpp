@@ -13,7 +13,6 @@ namespace knockout::top24b {
 
 namespace {
 
-using output::PlayerForm;
 using output::XlsxRecord;
 
 // The place captions in their cells and the placement blocks beside them.

@@ -13,7 +13,6 @@ namespace knockout::top48 {
 
 namespace {
 
-using output::PlayerForm;
 using output::XlsxRecord;
 
 // The header rows of the main draws in the upper and in the lower half.
