@@ -78,6 +78,8 @@ TEST(Top24bPrint, ArraysOfTheWomen) {
     EXPECT_TRUE(docs[0].pages[0].findText(kMarkup + QStringLiteral(",TTC 'X' (Süd)")));
     EXPECT_TRUE(docs[1].pages[0].findText(QStringLiteral("Spieler 50,TTC 50")));
     EXPECT_TRUE(docs[1].pages[0].findText(QStringLiteral("Platz 9+10")));
+    EXPECT_TRUE(docs[0].pages[0].findText(QStringLiteral("1.Runde")));
+    EXPECT_FALSE(docs[1].pages[0].findText(QStringLiteral("1.Runde"))) << "the consolation";
 
     // The men are another block; an empty table prints nothing.
     EXPECT_EQ(top24b::ko24PrintData(b.bracket, &b.players, QStringLiteral("H"))->at48.row(1)[2],

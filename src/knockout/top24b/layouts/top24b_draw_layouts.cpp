@@ -51,9 +51,11 @@ Layout page(const QString& name, int partRow, const QString& array, int d3, int 
 
     const BracketPlace main{
         .x = 0, .y = 22, .numberWidth = 6, .playerWidth = 62, .roundWidth = 30, .unit = 4.2};
-    output::layouts::drawHeads(b, main,
-                               {QStringLiteral("1.Runde"), QStringLiteral("1/4 Finale"),
-                                QStringLiteral("1/2 Finale"), QStringLiteral("Finale")});
+    // The consolation's players all come from the main draw: no first round over them.
+    output::layouts::drawHeads(
+        b, main,
+        {d3 == 1 ? QStringLiteral("1.Runde") : QString(), QStringLiteral("1/4 Finale"),
+         QStringLiteral("1/2 Finale"), QStringLiteral("Finale")});
     output::layouts::drawBracket(b, array, 1, draw(d3), main);
 
     const qreal top = output::layouts::bracketBottom(draw(d3), main) + 14;
