@@ -13,7 +13,7 @@ PACKAGES=(
   fonts-liberation2
   chromium
   qt6-translations-l10n
-  xvfb xdotool imagemagick openbox
+  xvfb xdotool imagemagick openbox x11-xkb-utils
 )
 
 missing=()

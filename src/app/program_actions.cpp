@@ -11,6 +11,8 @@
 #include "groupstage/info_form.h"
 #include "knockout/common/score_help.h"
 #include "knockout/engine/table_occupancy.h"
+#include "knockout/top24a/form_top24a.h"
+#include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/print_dialog_excel.h"
 #include "participants/print_dialog_sheet.h"
@@ -67,6 +69,12 @@ void wireProgramActions(const store::WorkFolder& work) {
     // The special-systems selector opens the knock-out windows by their window names.
     followup::setKnockoutOpener(QLatin1String(followup::kWindowTop48), [work]() -> QWidget* {
         return knockout::top48::Form_Top48::open(work);
+    });
+    followup::setKnockoutOpener(QLatin1String(followup::kWindowTop24a), [work]() -> QWidget* {
+        return knockout::top24a::Form_Top24a::open(work);
+    });
+    followup::setKnockoutOpener(QLatin1String(followup::kWindowHauptTrost), [work]() -> QWidget* {
+        return knockout::sixteen::Form_Haupt_Trost::open(work);
     });
 }
 

@@ -50,7 +50,8 @@ class erg_uebern : public QWidget {
     CarryPage* carryPage() const { return page2_; }
     SpecialPage* specialPage() const { return page3_; }
     SpecialSelector* selector() const { return selector_; }
-    // What the TOP pages work with; its evaluation marks are the window's tt_Array.
+    // What the TOP pages work with; its evaluation marks are the program's tt_Array, which
+    // the selector's buttons start afresh.
     TopContext& topContext() { return topContext_; }
 
     // Where "Rundenfolge änderm." opens the round-order dialog.

@@ -1,6 +1,7 @@
 #include "followup/knockout_launch.h"
 
 #include <QAbstractButton>
+#include <QWindow>
 
 #include "followup/knockout_openers.h"
 #include "platform/not_available.h"
@@ -65,6 +66,19 @@ void handOverScanner(const SelectorButtonDef& button, QWidget* window) {
         // Its own toggle, switched towards on: it tells when there is no bracket file yet.
         auto* toggle = window->findChild<QAbstractButton*>(QStringLiteral("Cmd_BarCode"));
         if (toggle && toggle->text() != QLatin1String("Ein")) toggle->click();
+    }
+}
+
+// The main menu is modal and stays open beneath every screen, so a window takes input only
+// when it stands on the menu: the windows the opening brought up on their own are put on it.
+void onMainMenu(const QList<QWidget*>& before) {
+    QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
+    if (!menu || !menu->windowHandle()) return;
+    for (QWidget* w : platform::screens().windows()) {
+        if (!w || w == menu || before.contains(w) || w->parentWidget() || !w->isWindow()) continue;
+        w->winId();  // the window's handle, also for one not shown yet
+        if (QWindow* handle = w->windowHandle(); handle && !handle->transientParent())
+            handle->setTransientParent(menu->windowHandle());
     }
 }
 
@@ -133,9 +147,13 @@ KnockoutLaunch launchKnockout(const SelectorButtonDef& button, const store::Work
         platform::tellNotAvailable(QString::fromUtf8(button.caption));
         return KnockoutLaunch::NotAvailable;
     }
+    const QList<QWidget*> before = platform::screens().windows();
     QWidget* window = opener();
     if (!window) return KnockoutLaunch::Failed;
     platform::screens().add(window);
+    onMainMenu(before);
+    window->raise();
+    window->activateWindow();
     ensureDisplayCopyWindow(work);
     focusInto(button, window);
     handOverScanner(button, window);

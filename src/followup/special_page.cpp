@@ -72,7 +72,9 @@ SpecialPage::SpecialPage(TopContext& ctx, QWidget* parent) : QWidget(parent) {
         page->setWindowTitle(QString::fromUtf8(caption));
         inner_->addWidget(page);
     }
-    for (TopSystem system : {TopSystem::Top16Spezial, TopSystem::Top24, TopSystem::Top24Gesamt}) {
+    for (TopSystem system :
+         {TopSystem::Top16_8_8, TopSystem::Top16Spezial, TopSystem::Top24, TopSystem::Top24Gesamt,
+          TopSystem::Top16_4_8_4, TopSystem::Top12_6_6}) {
         QWidget* holder = inner_->widget(innerPageOf(system));
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -50,6 +50,19 @@ TEST(EvaluationMarks, EvaluatesAgainOnlyWhenTheGamesChanged) {
     EXPECT_EQ(firstPlace(f, QStringLiteral("J15A")), QStringLiteral("A2"));
 }
 
+// The program's one set of marks serves every tournament folder it works in: a group of the
+// same code with the same games in another folder is a group of its own.
+TEST(EvaluationMarks, AGroupOfAnotherFolderIsEvaluatedOnItsOwn) {
+    TopFolder first, second;
+    for (TopFolder* f : {&first, &second})
+        makePrelim(f->work(), f->display.path(), QStringLiteral("J15A"), 4, QStringLiteral("A"));
+    followup::EvaluationMarks marks;
+    marks.evaluate(first.work(), QStringLiteral("J15A"));
+    scribble(second, QStringLiteral("J15A"));
+    marks.evaluate(second.work(), QStringLiteral("J15A"));
+    EXPECT_EQ(firstPlace(second, QStringLiteral("J15A")), QStringLiteral("A1"));
+}
+
 TEST(EvaluationMarks, GroupsOutsideTheListOrWithoutTableAreLeftAlone) {
     TopFolder f;
     makePrelim(f.work(), f.display.path(), QStringLiteral("J15A"), 4, QStringLiteral("A"));

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -22,6 +24,7 @@
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
+#include "platform/window_checks.h"
 
 namespace {
 
@@ -233,6 +236,50 @@ TEST_F(Selector, TheOpenedWindowTakesFocusAndScanner) {
     }
 }
 
+// The main menu is modal and stays open beneath every screen: the windows a knock-out opening
+// brings up stand on it, or they would take no input; windows open before stay as they are.
+TEST_F(Selector, TheOpenedWindowsStandOnTheMainMenu) {
+    QDialog menu;
+    menu.setModal(true);
+    menu.show();
+    platform::screens().bind(QLatin1String(platform::kMorvane), &menu);
+    // Windows as another module opens them, without a parent: held by the menu at first.
+    const auto unparented = [](QWidget* w) { w->setProperty("skipWindowWatch", true); };
+    QWidget before;
+    unparented(&before);
+    platform::screens().add(&before);
+    before.show();
+    std::unique_ptr<QWidget> side;
+    followup::setKnockoutOpener(QLatin1String(followup::kWindowTop48), [&] {
+        windows.push_back(std::make_unique<StandInWindow>(QStringLiteral("Form_Top48")));
+        StandInWindow* w = windows.back().get();
+        unparented(w);
+        platform::screens().add(w);
+        w->show();
+        // The table window that the knock-out window opens beside itself.
+        side = std::make_unique<QWidget>();
+        side->setObjectName(QStringLiteral("Tischanzeige_48_Spezial"));
+        unparented(side.get());
+        platform::screens().add(side.get());
+        side->move(900, 40);
+        side->show();
+        return w;
+    });
+    ASSERT_EQ(followup::launchKnockout(buttonNamed("Cmd_Top48"), f.folder(), marks),
+              followup::KnockoutLaunch::Opened);
+    ASSERT_EQ(windows.size(), 1u);
+    for (QWidget* w : {static_cast<QWidget*>(windows.back().get()), side.get()}) {
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(platform::blockedByModal(w)) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(side->pos(), QPoint(900, 40));
+    EXPECT_TRUE(platform::blockedByModal(&before));
+    // The menu outlives this test's windows; they go first.
+    side.reset();
+    windows.clear();
+    platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
+}
+
 // The display-copy window opened by the first knock-out button serves every later one.
 TEST_F(Selector, OneDisplayCopyWindowForAllKnockoutWindows) {
     offerOpener(followup::kWindowHauptTrost);
@@ -346,6 +393,13 @@ TEST_F(Selector, ThePageInTheFollowUpWindow) {
     QTest::mouseClick(label1, Qt::RightButton, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_TRUE(image->isVisible());
 
+    // A knock-out button without its window says so.
+    messages->clear();
+    QTest::mouseClick(selector->findChild<QPushButton*>(QStringLiteral("Cmd_Top48")),
+                      Qt::LeftButton);
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_EQ(messages->last().text, platform::notAvailableText(QStringLiteral("TOP 48  (KO)")));
+
     // A TOP page button has the groups evaluated afresh and names its system.
     QSignalSpy chosen(selector, &followup::SpecialSelector::topSystemChosen);
     followup::programMarks().mark(f.folder(), QStringLiteral("J15A"));
@@ -355,13 +409,51 @@ TEST_F(Selector, ThePageInTheFollowUpWindow) {
     EXPECT_EQ(chosen[0][0].value<followup::TopSystem>(), followup::TopSystem::Top16_4_8_4);
     EXPECT_EQ(chosen[0][1].toString(), QStringLiteral("TOP 16 (Endr. 4,8,4)"));
     EXPECT_FALSE(followup::programMarks().isMarked(QStringLiteral("J15A")));
+}
 
-    // A knock-out button without its window says so.
-    messages->clear();
-    QTest::mouseClick(selector->findChild<QPushButton*>(QStringLiteral("Cmd_Top48")),
-                      Qt::LeftButton);
-    ASSERT_EQ(messages->count(), 1);
-    EXPECT_EQ(messages->last().text, platform::notAvailableText(QStringLiteral("TOP 48  (KO)")));
+// Each TOP page button brings its page to the front under the indicator, with men chosen and
+// nothing else; the selector cannot be reached again in that opening.
+TEST_F(Selector, EachTopPageButtonBringsItsPage) {
+    const struct {
+        const char* button;
+        const char* indicator;
+        int innerPage;
+        const char* caption;  // of the inner page
+    } cases[] = {
+        {"Cmd_T16n", "TOP 16", 1, "TOP 16 normal"},
+        {"Cmd_T16s", "TOP 16  Spezial", 2, "TOP 16 spezial"},
+        {"Cmd_T24", "TOP 24", 3, "TOP 24"},
+        {"Cmd_T24_gesamt", "TOP 24 alle", 4, "TOP 24 gesamt"},
+        {"Cmd_T16_484", "TOP 16 (Endr. 4,8,4)", 5, "Top 16 4-8-4"},
+        {"Cmd_T12_66", "TOP 12", 6, "Top12 6-6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto window = std::make_unique<followup::erg_uebern>(f.folder(), QStringLiteral("Spezial"),
+                                                             nullptr, f.display());
+        window->resize(1180, 860);
+        window->show();
+        QApplication::processEvents();
+        QTest::mouseClick(window->selector()->findChild<QPushButton*>(QLatin1String(c.button)),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+        QStackedWidget* inner = window->specialPage()->innerFrame();
+        EXPECT_EQ(inner->currentIndex(), c.innerPage);
+        EXPECT_EQ(inner->currentWidget()->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_FALSE(window->selector()->isVisible());
+        QLabel* indicator = window->specialPage()->heading();
+        EXPECT_TRUE(indicator->isVisible());
+        EXPECT_EQ(indicator->text(), QString::fromUtf8(c.indicator));
+        auto* men = inner->currentWidget()->findChild<QRadioButton*>(QStringLiteral("Option1"));
+        ASSERT_NE(men, nullptr);
+        EXPECT_TRUE(men->isChecked());
+        EXPECT_EQ(men->text(), QString());
+        auto* firstClass = inner->currentWidget()
+                               ->findChild<QWidget*>(QStringLiteral("Option_AK"))
+                               ->findChild<QRadioButton*>(QStringLiteral("Option1"));
+        EXPECT_EQ(firstClass->text(), QStringLiteral("Jungen U11"));
+        EXPECT_FALSE(firstClass->isChecked());
+    }
 }
 
 #include "special_selector_test.moc"

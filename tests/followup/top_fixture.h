@@ -84,6 +84,19 @@ inline void prelims(TopFolder& f, const std::vector<int>& sizes) {
     }
 }
 
+// The preliminary groups J15A and J15B of a two-group system, made, played and evaluated; a
+// size of 0 leaves a group of eight whose games are all locked, so that its standings have no
+// row.
+inline void prelimsAB(TopFolder& f, int a, int b) {
+    makePrelim(f.work(), f.display.path(), QStringLiteral("J15A"), a > 0 ? a : 8,
+               QStringLiteral("A"));
+    makePrelim(f.work(), f.display.path(), QStringLiteral("J15B"), b, QStringLiteral("B"));
+    if (a > 0) return;
+    store::Table games = f.table(QStringLiteral("J15A"));
+    for (int r = 0; r < games.recordCount(); ++r) games.setLogical(r, "sperr", true);
+    games.save();
+}
+
 inline QStringList builtAll(const QStringList& codes) {
     QStringList out;
     for (const QString& c : codes) out << built(c);

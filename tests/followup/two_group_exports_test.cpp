@@ -1,4 +1,4 @@
-#include "followup/top/two_group_exports.h"
+#include "followup/top/certificate_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +234,6 @@ TEST(TwoGroupExport, TheGesturePerPage) {
         TopFolder f;
         participants(f.t.tmp, {{"Zorn", "Eva", "TSV Ost", "NU1", "w", "Einzel"}});
         const followup::SystemDef& top12 = def(TopSystem::Top12_6_6);
-        EXPECT_EQ(followup::twoGroupCertificate(TopSystem::Top12_6_6), nullptr);
         EXPECT_FALSE(followup::gestureQuestion(top12, f.work()));
         EXPECT_TRUE(
             followup::exportFinalGroups(top12, page(TopSystem::Top12_6_6), false, f.ctx).empty());

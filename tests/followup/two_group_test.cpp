@@ -26,18 +26,6 @@ followup::PageState pageOf(const System& s) {
     return pageWith(s.id, QStringList{"J15A", "J15B"} + s.finals);
 }
 
-// A and B of the given sizes, made, played and evaluated; a size of 0 leaves a group whose
-// games are all locked, so that its standings have no row.
-void makeAB(TopFolder& f, int a, int b) {
-    makePrelim(f.work(), f.display.path(), QStringLiteral("J15A"), a > 0 ? a : 8,
-               QStringLiteral("A"));
-    makePrelim(f.work(), f.display.path(), QStringLiteral("J15B"), b, QStringLiteral("B"));
-    if (a > 0) return;
-    store::Table games = f.table(QStringLiteral("J15A"));
-    for (int r = 0; r < games.recordCount(); ++r) games.setLogical(r, "sperr", true);
-    games.save();
-}
-
 int gamesOf(int players) {
     return players * (players - 1) / 2;
 }
@@ -135,7 +123,7 @@ TEST(TwoGroupBuild, FinalGroupsFromTheStandingsOfAAndB) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TopFolder f;
-        makeAB(f, c.a, c.b);
+        prelimsAB(f, c.a, c.b);
         const followup::StageOutcome done = c.system.build(pageOf(c.system), f.ctx);
         ASSERT_TRUE(done.run);
         std::vector<ExpectedGroup> expected;
@@ -165,7 +153,7 @@ TEST(TwoGroupBuild, BuildingAgainKeepsOneRowPerPlayer) {
     for (const System* s : {&kEightEight, &kFourEightFour, &kSixSix}) {
         TopFolder f;
         const int n = s->id == TopSystem::Top12_6_6 ? 6 : 8;
-        makeAB(f, n, n);
+        prelimsAB(f, n, n);
         s->build(pageOf(*s), f.ctx);
         const int rows = f.ttAlle().recordCount();
         ASSERT_EQ(rows, 4 * n);
@@ -203,7 +191,7 @@ TEST(TwoGroupBuild, FinalNamesPassTheGate) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         TopFolder f;
-        makeAB(f, 8, 8);
+        prelimsAB(f, 8, 8);
         const QByteArray participants = bytesOf(f.work().tablePath(QStringLiteral("tt_alle")));
         const QByteArray groups = bytesOf(f.work().tablePath(QStringLiteral("tt_ausw")));
         const followup::StageOutcome done =
@@ -236,7 +224,7 @@ TEST(TwoGroupCarryOver, TheGamesAmongPlayersOfOneGroupComeOverIntoTheFirstRounds
     for (const auto& c : cases) {
         SCOPED_TRACE(c.system.finals.join(u',').toStdString());
         TopFolder f;
-        makeAB(f, c.n, c.n);
+        prelimsAB(f, c.n, c.n);
         const followup::PageState page = pageOf(c.system);
         const followup::SystemDef& def = followup::systemDef(c.system.id);
         EXPECT_FALSE(followup::anyFinalGameTable(def, page, f.work()));
@@ -262,8 +250,9 @@ TEST(TwoGroupCarryOver, TheGamesAmongPlayersOfOneGroupComeOverIntoTheFirstRounds
             }
             EXPECT_EQ(rounds, c.perRound[i]) << code.toStdString();
             // The display copy holds the carried results.
-            EXPECT_EQ(bytesOf(f.display.file(QStringLiteral("Ext_") + code + QStringLiteral(".dbf"))),
-                      bytesOf(f.work().tablePath(code)));
+            EXPECT_EQ(
+                bytesOf(f.display.file(QStringLiteral("Ext_") + code + QStringLiteral(".dbf"))),
+                bytesOf(f.work().tablePath(code)));
         }
     }
 }
@@ -271,7 +260,7 @@ TEST(TwoGroupCarryOver, TheGamesAmongPlayersOfOneGroupComeOverIntoTheFirstRounds
 // Before the build the final groups have no game table: each of the two runs names it.
 TEST(TwoGroupCarryOver, BeforeTheBuildEachMissingTableIsNamed) {
     TopFolder f;
-    makeAB(f, 8, 8);
+    prelimsAB(f, 8, 8);
     const std::vector<platform::Message> told = followup::carryOverFinalGroups(
         followup::systemDef(TopSystem::Top16_8_8), pageOf(kEightEight), f.ctx);
     QStringList texts;

@@ -54,7 +54,14 @@ def start_x(out):
             raise SystemExit("Xvfb did not start (see %s/xvfb.log)" % out)
         number += chunk
     os.close(read_end)
-    return server, ":" + number.decode().strip()
+    display = ":" + number.decode().strip()
+    # A keyboard that has the umlauts on keys of its own: otherwise xdotool maps each of them to a
+    # spare key for the moment of the keystroke, and a busy program reads that key only after the
+    # mapping is gone ("Öztürk" arrives as "Ztürk").
+    if shutil.which("setxkbmap"):
+        subprocess.run(["setxkbmap", "-display", display, "-layout", "de"], stdout=log, stderr=log,
+                       check=False)
+    return server, display
 
 
 def start_program(program, display, work, drives, probe, log_name, out):
@@ -213,10 +220,71 @@ def back_to_further_page(s):
     raise DriveError("the page has no way back")
 
 
-KNOCKOUT_BUTTONS = ("Cmd_Top24_a_KO", "Cmd_Hpt8_Tro8", "Cmd_Haupt_Trost", "Cmd_Top24_b_KO",
-                    "Cmd_Top48")
-# The knock-out windows this version has, by the selector's button that opens them.
-KNOCKOUT_WINDOWS = {"Cmd_Top48": "Form_Top48"}
+KNOCKOUT_BUTTONS = (("Cmd_Top24_a_KO", "FORM_TOP24A"), ("Cmd_Hpt8_Tro8", "FORM_8HAUPT_8TROST"),
+                    ("Cmd_Haupt_Trost", "FORM_HAUPT_TROST"), ("Cmd_Top24_b_KO", "FORM_TOP24"),
+                    ("Cmd_Top48", "FORM_TOP48"))
+# The TOP page buttons, whether their page is fed by two preliminary groups, and the name its
+# first new group gets proposed for "Jungen U15".
+TOP_PAGE_BUTTONS = (("Cmd_T16_484", True, "J15C"), ("Cmd_T24", False, "J15E"),
+                    ("Cmd_T16s", False, "J15E"), ("Cmd_T16n", True, "J15C"),
+                    ("Cmd_T24_gesamt", False, "J15E"), ("Cmd_T12_66", True, "J15C"))
+
+
+def top48_schedule(s):
+    """The Top48 window's schedule: "Zeitplan" shows its panel in place of the command bar; the
+    automatic panel plans every match (building the draw), then a table and a time typed into
+    round 1 are stored by "Speichern"."""
+    s.click("Form_Top48", "Cmd_Zeitplan")
+    s.control("Form_Top48", "Cont_Zeitplan", enabled=False)
+    s.click("Form_Top48", "Cmd_Automatik")
+    s.click("Form_Top48", "TStart")
+    s.type("0900")
+    s.click("Form_Top48", "Spieldauer")
+    s.type("20")
+    s.shot("Form_Top48_ZpAutom")
+    s.click("Form_Top48", "Cmd_Zeitplan")  # "Zeitplan eintragen": the command bar is hidden
+    answer_all_messages(s)
+    s.click("Form_Top48", "Cmd_Runde1")
+    s.click("Form_Top48", "T1x1")
+    s.type("05")
+    s.click("Form_Top48", "Z1x1")
+    s.type("0930")
+    s.shot("Form_Top48_Zeitplan")
+    s.click("Form_Top48", "Cmd_Save")
+    answer_all_messages(s)
+    s.click("Form_Top48", "Cmd_Beenden")  # "Zurück zum Hauptmenü"
+    s.control("Form_Top48", "Cmd_Hpt_Group", enabled=False)
+    s.click("Form_Top48", "Cmd_Beenden")  # the command bar's "BEENDEN"
+
+
+def top24a_window(s):
+    """The Top24 variant A window: the women's draws by their picture and back, the group panel
+    shown and hidden, the info panel shown and hidden."""
+    s.click("Form_Top24a", "Shape_fem")
+    s.shot("Form_Top24a_weiblich")
+    s.click("Form_Top24a", "Shape_man")
+    s.click("Form_Top24a", "Cmd_Gruppen")
+    s.control("Form_Top24a", "Cont1_m", enabled=False)
+    s.shot("Form_Top24a_Gruppen")
+    s.click("Form_Top24a", "Command1")  # "Aus- blenden"
+    s.click("Form_Top24a", "Cmd_Info")
+    s.click("Form_Top24a", "Cmd_Info_Aus")
+    s.click("Form_Top24a", "Cmd_Beenden")
+
+
+# What a window's visit does before it is left; by default it is left at once.
+def haupt_trost_tour(s):
+    """The sixteen-player window: its two halves, the help and the settings panel, the group
+    menu bar; then "BEENDEN"."""
+    for control in ("Shape_fem", "Shape_man", "Cmd_Info", "Cmd_Info_Aus", "Cmd_Config", "Cmd_OK",
+                    "Cmd_Gruppen", "Cmd_Ausblenden"):
+        s.click("Form_Haupt_Trost", control)
+    s.shot("Form_Haupt_Trost_Tour")
+    s.click("Form_Haupt_Trost", "Cmd_Beenden")
+
+
+KNOCKOUT_TOURS = {"Form_Top48": top48_schedule, "Form_Top24a": top24a_window,
+                  "Form_Haupt_Trost": haupt_trost_tour}
 
 
 def ctrl_alt_right_click(s, window, name):
@@ -228,6 +296,33 @@ def ctrl_alt_right_click(s, window, name):
     s.xdotool("keyup", "alt", "keyup", "ctrl")
 
 
+def knockout_window_or_notice(s, button, form):
+    """The knock-out window the button opens, left again with its own button; a window this
+    version has not got yet is told instead."""
+    def found(st):
+        for w in st["windows"]:
+            if w["name"].upper() == form or (w["name"] == "Meldung"
+                                             and "noch nicht verfügbar" in w["text"]):
+                return w
+        return None
+    w = s.wait("%s to open its window or say it has none" % button, found)
+    if w["name"] == "Meldung":
+        s.click("Meldung", "OK")
+        s.gone("Meldung")
+        return
+    if w["blocked"]:
+        s.shot("blocked")
+        raise DriveError("%s, opened by %s, is held by a modal window" % (w["name"], button))
+    answer_all_messages(s, 0.3)
+    s.shot(w["name"])
+    if w["name"] in KNOCKOUT_TOURS:
+        KNOCKOUT_TOURS[w["name"]](s)
+    else:
+        s.click(w["name"], "Cmd_Beenden")
+    answer_all_messages(s, 0.3)
+    s.gone(w["name"])
+
+
 def special_systems(s):
     """The selector: its hidden picture, and each knock-out button: it opens its window, or says
     that this version has not got it yet."""
@@ -235,16 +330,35 @@ def special_systems(s):
     ctrl_alt_right_click(s, "erg_uebern", "Label1")
     s.control("erg_uebern", "Image1", enabled=False)
     s.shot("erg_uebern_auswahl")
-    for button in KNOCKOUT_BUTTONS:
-        if button in KNOCKOUT_WINDOWS:
-            visit(s, "erg_uebern", button, KNOCKOUT_WINDOWS[button], "Cmd_Beenden")
-            continue
+    for button, form in KNOCKOUT_BUTTONS:
         s.click("erg_uebern", button)
-        box = s.window("Meldung")
-        if "noch nicht verfügbar" not in box["text"]:
-            raise AssertionError("%s says: %r" % (button, box["text"]))
-        s.click("Meldung", "OK")
-        s.gone("Meldung")
+        knockout_window_or_notice(s, button, form)
+    s.click("erg_uebern", "Cmd_Beenden")
+
+
+def top_page(s, button, two_groups, first_name):
+    """A TOP page brought to the front by its selector button, with men chosen; on the pages
+    fed by two groups the click areas over the picture choose the sex. A class chosen there
+    proposes the names of its groups."""
+    s.click("erg_uebern", button)
+    s.control("erg_uebern", "Lbl_Top_xy", enabled=False)
+    s.control("erg_uebern", "Cmd_Save_T16s")
+    if two_groups:
+        s.click("erg_uebern", "Shape_fem")
+        s.wait("the female classes",
+               lambda st: s.control("erg_uebern", "Option5").get("text") == "Mädchen U15")
+        s.click("erg_uebern", "Shape_man")
+        s.wait("the male classes",
+               lambda st: s.control("erg_uebern", "Option5").get("text") == "Jungen U15")
+    # An option takes clicks on its circle and caption, not on the room beside them.
+    x, y, w, h = s.control("erg_uebern", "Option5")["rect"]
+    s.click_at(x + 8, y + h // 2)
+    answer_all_messages(s, 0.3)
+    s.wait("the proposed names", lambda st: any(
+        c["name"] == "Text1" and c.get("text") == first_name
+        for w in st["windows"] if w["name"] == "erg_uebern" for c in w["controls"]))
+    s.shot("erg_uebern_" + button)
+    s.click("erg_uebern", "Cmd_Beenden")
 
 
 def tour_every_screen(s):
@@ -338,23 +452,13 @@ def tour_every_screen(s):
         s.control("erg_uebern", "Cmd_uebern")
         s.click("erg_uebern", "Cmd_Abbr")
     visit(s, "Form_Start", "Command6", "erg_uebern", follow_up_window)
-
-    def special_window():
-        special_systems(s)
-        # A button of the selector brings the TOP 24 page to the front; a class chosen there
-        # proposes the names of its groups.
-        s.click("erg_uebern", "Cmd_T24")
-        s.control("erg_uebern", "Cont_T24")
-        # An option takes clicks on its circle and caption, not on the room beside them.
-        x, y, w, h = s.control("erg_uebern", "Option5")["rect"]
-        s.click_at(x + 8, y + h // 2)
-        answer_all_messages(s, 0.3)
-        s.wait("the proposed names", lambda st: any(
-            c["name"] == "Text1" and c.get("text") == "J15E"
-            for w in st["windows"] if w["name"] == "erg_uebern" for c in w["controls"]))
-        s.shot("erg_uebern_top24")
-        s.click("erg_uebern", "Cmd_Beenden")
-    visit(s, "Form_Start", "Cmd_Spezial", "erg_uebern", special_window, "erg_uebern_spezial")
+    visit(s, "Form_Start", "Cmd_Spezial", "erg_uebern", lambda: special_systems(s),
+          "erg_uebern_spezial")
+    # The selector brings one TOP page to the front per opening of the window.
+    for button, two_groups, first_name in TOP_PAGE_BUTTONS:
+        visit(s, "Form_Start", "Cmd_Spezial", "erg_uebern",
+              lambda: top_page(s, button, two_groups, first_name),
+              "erg_uebern_" + button + "_selector")
 
     # The raw table editor: Ctrl+Alt and a right click on the table picture.
     picture = s.control("Form_Start", "sevi1")
@@ -472,6 +576,11 @@ def check_tables(work, display_dir):
     if len(standings) != 4 or standings[0]["NAME_A"].strip() != "Abel, Anton":
         raise AssertionError("the standings hold %s" % [r["NAME_A"] for r in standings])
     find_file(display_dir, "Ext_" + GROUP + ".dbf")
+    # Round 1 of the men's places 1-24 as typed, round 2 as the automatic schedule planned it.
+    draw = dbf_rows(find_file(work, "Top48.dbf"))
+    planned = [(r["T_1"], r["Z_1"]) for r in draw[:2]]
+    if planned != [("05", "0930"), (" 1", "0940")]:
+        raise AssertionError("the schedule holds %s" % planned)
     if os.path.exists(os.path.join(work, "RUV_Turnier.lock")):
         raise AssertionError("the program left its folder lock behind")
 

@@ -110,6 +110,9 @@ TEST_F(TableWindows, StandAtTheTopRightAsHighAsTheirTables) {
         EXPECT_LE(w->height() + platform::kTitleBarAllowance, area.height());
         EXPECT_EQ(w->frameGeometry().left(), area.right() + 1 - 220);
         EXPECT_EQ(w->frameGeometry().top(), area.top());
+        // Wider at its place (as a window system's border makes it), it still ends at the edge.
+        w->resize(225, w->height());
+        EXPECT_EQ(w->frameGeometry().right(), area.right());
         EXPECT_EQ(w->maximumWidth(), 225);
         EXPECT_LE(w->width(), 225);
         EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -47,6 +47,8 @@
 #include "knockout/discipline_fixture.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
+#include "knockout/top24a/form_top24a.h"
+#include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/age_class_rename_dialog.h"
@@ -287,6 +289,32 @@ TEST_F(Windows, Top48WindowFits) {
             window->findChild<QWidget*>(QStringLiteral("Cont_Info1"))->show();
         }
         check(window, panels ? "Top48 window with its panels" : "Top48 window");
+    }
+}
+
+TEST_F(Windows, Top24aWindowFits) {
+    session.closeAll();
+    listGroupJ15();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    for (const bool panels : {false, true}) {
+        auto* window = new knockout::top24a::Form_Top24a(tournament.folder(), &prompts);
+        // The group panel and the info panel open over the draw.
+        if (panels) {
+            window->findChild<QWidget*>(QStringLiteral("Cont1_m"))->show();
+            window->findChild<QWidget*>(QStringLiteral("Cont_Info1"))->show();
+        }
+        check(window, panels ? "Top24 A window with its panels" : "Top24 A window");
+    }
+}
+
+TEST_F(Windows, SixteenPlayerWindowFits) {
+    session.closeAll();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    for (const char* panel : {"", "Cont1_m", "Cont_Info1", "Cont_Config"}) {
+        auto* window = new knockout::sixteen::Form_Haupt_Trost(
+            tournament.folder(), &prompts, tournament.tmp.file(QStringLiteral("anzeige")));
+        if (*panel) window->findChild<QWidget*>(QLatin1String(panel))->show();
+        check(window, *panel ? panel : "sixteen-player window");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 #include "groupstage/score_entry.h"
 #include "groupstage/standings.h"
@@ -14,13 +15,14 @@
 namespace followup {
 namespace {
 
-// Size and content of the game table as it is on disk; empty when it cannot be read.
+// Place, size and content of the game table as it is on disk; empty when it cannot be read. The
+// place counts because the program's one set of marks outlives a change of tournament folder.
 QByteArray fingerprint(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = f.readAll();
-    return QByteArray::number(bytes.size()) + ':' +
-           QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    return QFileInfo(path).absoluteFilePath().toUtf8() + '|' + QByteArray::number(bytes.size()) +
+           ':' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
 struct ListedGroup {

@@ -125,7 +125,8 @@ QString qualifiersText(Reader& read, const SystemDef& system, const InfoDef& inf
     QStringList lines{
         QStringLiteral("Für Gruppe: ") + page.box(info.box) + QString::fromUtf8(info.heading),
         QString()};
-    for (const InfoDef::Line& line : info.lines) lines << qualifierLine(read, system, line);
+    for (const InfoDef::Line& line : info.lines)
+        lines << (line.slot < 0 ? QString() : qualifierLine(read, system, line));
     return lines.join(u'\n');
 }
 

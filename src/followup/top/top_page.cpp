@@ -10,15 +10,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
+#include <memory>
 
 #include "followup/bold_label.h"
 #include "followup/group_wahl.h"
+#include "followup/top/certificate_actions.h"
 #include "followup/top/collective_group.h"
 #include "followup/top/evaluation_marks.h"
 #include "followup/top/group_code_gate.h"
@@ -27,6 +30,7 @@
 #include "followup/top/readiness.h"
 #include "followup/top/source_choice.h"
 #include "followup/top/stage_engine.h"
+#include "followup/top/two_group_builders.h"
 #include "graphic/graphic.h"
 #include "platform/ctrl_alt_click.h"
 #include "platform/named_button.h"
@@ -173,16 +177,12 @@ QWidget* TopPage::buildChoice() {
     sex_->button(1)->setChecked(true);
     sexLayout->addLayout(options);
     auto* picture = new QLabel(sexBox);
-    picture->setObjectName(QStringLiteral("Image_duo"));
+    picture->setObjectName(def_.twoGroups ? QStringLiteral("Image1") : QStringLiteral("Image_duo"));
     picture->setPixmap(graphicPixmap("duo.gif"));
+    if (def_.twoGroups) addSexAreas(picture);
     sexLayout->addWidget(picture);
     sexLayout->addStretch();
-    connect(sex_, &QButtonGroup::idClicked, this, [this](int id) {
-        const bool female = id == 2;
-        if (female != female_) sexChanged(female);
-        sexClicked(female);
-        updateReadiness();
-    });
+    connect(sex_, &QButtonGroup::idClicked, this, [this](int id) { sexChosen(id == 2); });
     col->addWidget(sexBox);
 
     auto* classBox = new QFrame(side);
@@ -216,7 +216,9 @@ QWidget* TopPage::buildColumn(const ColumnDef& column) {
     auto* stage = new QWidget(container_);
     auto* col = new QVBoxLayout(stage);
     col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(boldLabel(text(column.title), stage));
+    QLabel* title = boldLabel(text(column.title), stage);
+    if (column.titleName) title->setObjectName(QLatin1String(column.titleName));
+    col->addWidget(title);
 
     auto* pair = new QHBoxLayout;
     pair->setSpacing(0);
@@ -228,6 +230,7 @@ QWidget* TopPage::buildColumn(const ColumnDef& column) {
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setVerticalSpacing(0);
     auto* heading = new QLabel(text(column.heading), box);
+    if (column.headingName) heading->setObjectName(QLatin1String(column.headingName));
     heading->setToolTip(text(column.headingTip));
     heading->setFixedHeight(rowHeight());
     grid->addWidget(heading, 0, 0, 1, 3);
@@ -312,7 +315,7 @@ void TopPage::buildLabelCell(SlotControls& s, QWidget* box, QGridLayout* grid, i
     grid->addWidget(s.label, row, 0);
     const InfoDef* info = s.row->button ? findInfo(def_, QLatin1String(s.row->button)) : nullptr;
     if (!info) return;
-    const QString tip = text(s.column->buttonTip).arg(text(system_.groupSlots[s.row->slot].letter));
+    const QString tip = buttonTip(s);
     s.button = infoButton(box, *info, text(s.row->label), tip);
     s.button->setFixedWidth(s.label->sizeHint().width() + 24);
     s.button->hide();
@@ -324,6 +327,7 @@ void TopPage::buildComboRow(SlotControls& s, QWidget* box, QGridLayout* grid, in
     s.combo = new QComboBox(box);
     s.combo->setObjectName(leafName(system_.groupSlots[s.row->slot].box));
     s.combo->setMaxVisibleItems(15);
+    s.combo->setToolTip(text(s.row->tip));
     s.combo->setMinimumWidth(
         s.combo->fontMetrics().horizontalAdvance(QStringLiteral("WWWW   20  ")) + 30);
     const std::vector<WahlRow>& wahl = aWahl();
@@ -394,6 +398,13 @@ QWidget* TopPage::buildButtons() {
         collectiveButtons_.push_back(button);
         first->addWidget(button);
     }
+    if (def_.twoGroups) {
+        carryOver_ = platform::namedButton(bar, "Cmd_Ergebn_Uebern",
+                                           QStringLiteral("Vorrunden Ergebnisse übernehmen !"), {},
+                                           platform::AutoDefault::Off);
+        connect(carryOver_, &QPushButton::clicked, this, &TopPage::carryOver);
+        first->addWidget(carryOver_);
+    }
     first->addStretch();
     rows->addLayout(first);
 
@@ -407,8 +418,7 @@ QWidget* TopPage::buildButtons() {
         text(def_.certificate.tip), platform::AutoDefault::Off);
     certificate_->setEnabled(false);
     certificate_->installEventFilter(this);
-    connect(certificate_, &QPushButton::clicked, this,
-            [this] { exportCertificate(LongNameSource::Participants); });
+    connect(certificate_, &QPushButton::clicked, this, &TopPage::certificateClicked);
     groupLayout->addWidget(certificate_);
     groupLayout->addStretch();
     certificateGroup_ = group;
@@ -420,11 +430,14 @@ QWidget* TopPage::buildButtons() {
 // ---- handlers ----------------------------------------------------------------------------------
 
 void TopPage::selectorOpened() {
-    if (female_) {
-        sex_->button(1)->setChecked(true);
-        sexChanged(false);
-    }
-    sexClicked(false);
+    sexChosen(false);
+}
+
+void TopPage::sexChosen(bool female) {
+    sex_->button(female ? 2 : 1)->setChecked(true);
+    // A two-group page starts afresh at every click, the four-group pages when the sex changes.
+    if (female != female_ || def_.twoGroups) sexChanged(female);
+    sexClicked(female);
     updateReadiness();
 }
 
@@ -488,6 +501,7 @@ void TopPage::classChosen(int option) {
         if (s.edit && s.mark) nameChanged(s.row->slot);
     }
     for (const CollectiveDef& c : def_.collective) decideCollective(c);
+    decideCarryOver();
     updateReadiness();
     update();
 }
@@ -558,6 +572,7 @@ void TopPage::build(int stage) {
     for (const CollectiveDef& c : def_.collective) {
         if (c.decidedAfterStage == stage) decideCollective(c);
     }
+    decideCarryOver();
     updateReadiness();
 }
 
@@ -582,25 +597,50 @@ void TopPage::collect(const CollectiveDef& def) {
              .outcome.messages);
 }
 
-void TopPage::exportCertificate(LongNameSource source) {
-    if (source == LongNameSource::RatingList &&
-        ctx_.messages.present(ratingListQuestion()) != platform::Answer::Yes)
-        return;
-    const PageState page = state();
-    std::vector<CertificateGroup> groups;
-    for (const CertificateRowDef& row : def_.certificate.rows)
-        groups.push_back({page.box(row.slot).trimmed(), row.firstPlace, row.places});
-    const CertificatePage texts{text(def_.certificate.suffix), text(def_.certificate.ratingAbort)};
-    tell(ctx_, exportCertificateData(ctx_.work, source, female_, disziplin_->text(), groups, texts,
-                                     ctx_.displayDir)
-                   .messages);
+void TopPage::carryOver() {
+    tell(ctx_, carryOverFinalGroups(system_, state(), ctx_));
+}
+
+void TopPage::certificateClicked() {
+    tell(ctx_, exportFinalGroups(system_, state(), female_, ctx_));
+}
+
+void TopPage::certificateGesture() {
+    const std::optional<platform::Message> question = gestureQuestion(system_, ctx_.work);
+    if (!question || ctx_.messages.present(*question) != platform::Answer::Yes) return;
+    // The certificate file's lines stand in a small window while the file is written.
+    std::unique_ptr<QPlainTextEdit> lines;
+    if (def_.certificate.gesture == CertificateGesture::AllPlayersCsv) {
+        lines = std::make_unique<QPlainTextEdit>(this);
+        lines->setWindowFlag(Qt::Window);
+        lines->setObjectName(QStringLiteral("Serienbrief_Daten"));
+        lines->setWindowTitle(QStringLiteral("Serienbrief-Daten"));
+        lines->setReadOnly(true);
+        lines->resize(480, 320);
+        lines->show();
+    }
+    const GestureDone done = runGesture(system_, state(), female_, ctx_);
+    if (lines) {
+        lines->setPlainText(done.lines.join(u'\n'));
+        lines->repaint();
+        lines.reset();
+    }
+    tell(ctx_, done.messages);
 }
 
 bool TopPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < 2; ++i) {
+            if (watched != sexAreas_[i]) continue;
+            sexChosen(i == 1);
+            return true;
+        }
+    }
     if (watched == certificate_ && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (platform::isCtrlAltRightClick(*mouse)) {
-            if (certificate_->isEnabled()) exportCertificate(LongNameSource::RatingList);
+            if (certificate_->isEnabled()) certificateGesture();
             return true;
         }
     }
@@ -662,6 +702,31 @@ void TopPage::decideCollective(const CollectiveDef& def) {
     for (std::size_t i = 0; i < def_.collective.size(); ++i) {
         if (&def_.collective[i] == &def) collectiveButtons_[i]->setEnabled(any);
     }
+}
+
+void TopPage::decideCarryOver() {
+    if (carryOver_) carryOver_->setEnabled(anyFinalGameTable(system_, state(), ctx_.work));
+}
+
+void TopPage::addSexAreas(QLabel* picture) {
+    // Two areas over the picture, the male sign above the female one, each choosing its sex.
+    constexpr int kAreaHeight = 38;
+    picture->setFixedSize(std::max(picture->pixmap().width(), kAreaHeight), 2 * kAreaHeight);
+    picture->setAlignment(Qt::AlignCenter);
+    const char* names[] = {"Shape_man", "Shape_fem"};
+    for (int i = 0; i < 2; ++i) {
+        auto* area = new QWidget(picture);
+        area->setObjectName(QLatin1String(names[i]));
+        area->setGeometry(0, i * kAreaHeight, picture->width(), kAreaHeight);
+        area->setCursor(Qt::PointingHandCursor);
+        area->installEventFilter(this);
+        sexAreas_[i] = area;
+    }
+}
+
+QString TopPage::buttonTip(const SlotControls& s) const {
+    if (!s.column->buttonTip) return {};
+    return text(s.column->buttonTip).arg(text(system_.groupSlots[s.row->slot].letter));
 }
 
 void TopPage::colourBoxes() {

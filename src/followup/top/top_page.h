@@ -3,7 +3,6 @@
 #include <QWidget>
 #include <vector>
 
-#include "followup/top/certificate_export.h"
 #include "followup/top/page_state.h"
 #include "followup/top/top_context.h"
 #include "followup/top/top_page_def.h"
@@ -64,6 +63,7 @@ class TopPage : public QWidget {
                             const QString& tip);
 
     // Handlers.
+    void sexChosen(bool female);
     void sexClicked(bool female);
     void sexChanged(bool female);
     void classChosen(int option);
@@ -73,13 +73,18 @@ class TopPage : public QWidget {
     void showInfo(const InfoDef& info);
     void saveChoice();
     void collect(const CollectiveDef& def);
-    void exportCertificate(LongNameSource source);
+    void carryOver();
+    void certificateClicked();
+    void certificateGesture();
 
     // Helpers of the handlers.
     void setBox(int slot, const QString& text);
     void emptyMark(SlotControls& s);
     void evaluate(const QString& code);
     void decideCollective(const CollectiveDef& def);
+    void decideCarryOver();
+    void addSexAreas(QLabel* picture);
+    QString buttonTip(const SlotControls& s) const;
     void colourBoxes();
     void classCaptions();
     void updateReadiness();
@@ -105,6 +110,8 @@ class TopPage : public QWidget {
     std::vector<QPushButton*> collectiveButtons_;  // per collective def
     QWidget* certificateGroup_ = nullptr;
     QPushButton* certificate_ = nullptr;
+    QPushButton* carryOver_ = nullptr;  // the two-group pages' carry-over
+    QWidget* sexAreas_[2] = {nullptr, nullptr};
 };
 
 }  // namespace followup

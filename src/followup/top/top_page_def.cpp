@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "followup/top/two_group_pages.h"
+
 namespace followup {
 namespace {
 
@@ -440,7 +442,8 @@ const TopPageDef kTop16Page = {
 }  // namespace
 
 bool hasTopPage(TopSystem id) {
-    return id == TopSystem::Top24 || id == TopSystem::Top24Gesamt || id == TopSystem::Top16Spezial;
+    return id == TopSystem::Top24 || id == TopSystem::Top24Gesamt ||
+           id == TopSystem::Top16Spezial || twoGroupPageDef(id) != nullptr;
 }
 
 const TopPageDef& topPageDef(TopSystem id) {
@@ -452,6 +455,7 @@ const TopPageDef& topPageDef(TopSystem id) {
         case TopSystem::Top16Spezial:
             return kTop16Page;
         default:
+            if (const TopPageDef* twoGroups = twoGroupPageDef(id)) return *twoGroups;
             break;
     }
     throw std::logic_error("TOP system without a page");

@@ -52,7 +52,8 @@ struct InfoDef {
     const char* heading = nullptr;
     int box = -1;  // Standings, Qualifiers: the slot whose box names the group
     // Qualifiers: the lines; Pairs: two per block. A line: place `place` of the group in `slot`,
-    // labelled "<place>.Platz <letter>" (brief: "<place>. <letter>").
+    // labelled "<place>.Platz <letter>" (brief: "<place>. <letter>"); a slot below 0 is an empty
+    // line between the groups.
     struct Line {
         int slot;
         int place;
@@ -78,7 +79,9 @@ struct ColumnDef {
     const char* markTip = nullptr;            // "%1": the slot's letter
     const char* buttonTip = nullptr;          // of the rows' buttons; "%1": the slot's letter
     std::span<const char* const> infos = {};  // pair-list buttons under the boxes
-    int buildStage = -1;  // the stage whose build button stands under the column
+    int buildStage = -1;              // the stage whose build button stands under the column
+    const char* titleName = nullptr;  // object names where the page's code knows them
+    const char* headingName = nullptr;
 };
 
 struct BuildButtonDef {
@@ -95,6 +98,12 @@ struct CollectiveDef {
     int decidedAfterStage;  // the build after which it is decided again
 };
 
+// What the certificate button's hidden gesture writes.
+enum class CertificateGesture {
+    RatingList,     // the long names of the rating list with the final groups
+    AllPlayersCsv,  // "__Urkunden_Daten_alle_Spieler.csv" of every imported singles player
+};
+
 struct CertificateRowDef {
     int slot;
     int firstPlace;
@@ -107,6 +116,8 @@ struct CertificateDef {
     const char* suffix = "";  // after "Dort 'Top16' auswählen !" in the closing message
     const char* ratingAbort = "Abbruch:  keine Dreval Click-tt Teilnehmer vorhanden !";
     std::span<const CertificateRowDef> rows = {};
+    bool clickRecordsOffsets = false;  // a click ends with the place offsets of the build
+    CertificateGesture gesture = CertificateGesture::RatingList;
 };
 
 struct TopPageDef {
@@ -117,6 +128,10 @@ struct TopPageDef {
     std::span<const CollectiveDef> collective;
     CertificateDef certificate;
     const char* note = nullptr;  // a fixed note under the columns
+    // A page fed by two preliminary groups: every click on a sex starts the page afresh (also
+    // the click areas over the picture), and the results of A and B are carried over into the
+    // final groups by a button of their own.
+    bool twoGroups = false;
 };
 
 const TopPageDef& topPageDef(TopSystem id);

@@ -169,18 +169,16 @@ void TableWindow::showRows() {
 
 bool TableWindow::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) platform::flags().BCode_Pause = true;
-    const bool done = QWidget::event(e);
-    // A window manager's frame is known only once it has framed the window: the frame, not the
-    // inside, must end at the right edge of the work area.
-    if (e->type() == QEvent::Move || e->type() == QEvent::Show) keepFrameOnScreen();
-    return done;
-}
-
-void TableWindow::keepFrameOnScreen() {
-    const QRect area = screen()->availableGeometry();
-    const int frame = frameGeometry().width() - width();
-    if (frame > 0 && frameGeometry().right() > area.right())
-        resize(std::max(1, area.right() + 1 - frameGeometry().left() - frame), height());
+    // A window system that draws its border only once the window is shown pushes the frame's
+    // right edge past the screen's: at its place the window gives up those pixels of its width.
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible() && screen()) {
+        const QRect area = screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        const int over = frame.right() - area.right();
+        if (frame.left() == area.right() + 1 - kFromRightEdge && over > 0 && over < width())
+            resize(width() - over, height());
+    }
+    return QWidget::event(e);
 }
 
 bool TableWindow::eventFilter(QObject* watched, QEvent* e) {

@@ -55,7 +55,6 @@ class TableWindow : public QWidget {
   private:
     void buildGrid();
     void placeOnScreen();
-    void keepFrameOnScreen();
     void showRows();
     void openMenu(int row, const QPoint& globalPos);
     void handOver(const ShownTable& table, bool winner);

@@ -36,12 +36,16 @@ const std::vector<CommandDef>& commandDefs() {
     return defs;
 }
 
-CommandBar::CommandBar(const Actions& actions, QWidget* parent) : QFrame(parent) {
+CommandBar::CommandBar(const Actions& actions, QWidget* parent)
+    : CommandBar(actions, parent, commandDefs()) {}
+
+CommandBar::CommandBar(const Actions& actions, QWidget* parent, const std::vector<CommandDef>& defs)
+    : QFrame(parent) {
     setObjectName(QStringLiteral("Cmd_Hpt_Group"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
     int i = 0;
-    for (const CommandDef& d : commandDefs()) {
+    for (const CommandDef& d : defs) {
         QPushButton* b =
             platform::namedButton(this, d.member, QString::fromUtf8(d.caption),
                                   QString::fromUtf8(d.tip), platform::AutoDefault::Off);

@@ -24,6 +24,8 @@ class CommandBar : public QFrame {
   public:
     using Actions = std::map<QString, std::function<void()>>;
     CommandBar(const Actions& actions, QWidget* parent = nullptr);
+    // Another system's buttons, in their order.
+    CommandBar(const Actions& actions, QWidget* parent, const std::vector<CommandDef>& defs);
 
     QPushButton* button(const char* member) const;
 };

@@ -13,9 +13,10 @@ QString nameOf(engine::SlotName s) {
 
 }  // namespace
 
-DrawArea::DrawArea(QWidget* parent) : QWidget(parent) {
+DrawArea::DrawArea(QWidget* parent) : DrawArea(top48Board(), parent) {}
+
+DrawArea::DrawArea(const DrawBoard& b, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Zeichenflaeche"));
-    const DrawBoard& b = top48Board();
     setFixedSize(b.canvas);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -85,7 +86,7 @@ void DrawArea::paint(const PartPaint& p) {
         if (ResultLabel* r = results_.value(slot)) r->setText(text);
     for (const QString& line : p.redLines)
         if (ConnectorLine* l = lines_.value(line)) l->setBorderColor(kLineRed);
-    const auto& names = seedCaptionNames();
+    const auto& names = seedNames_;
     for (std::size_t k = 0; k < names.size(); ++k)
         if (QLabel* c = captions_.value(names[k]))
             c->setToolTip(k < p.seedTips.size() ? p.seedTips[k] : QString());
@@ -97,6 +98,12 @@ void DrawArea::setResultsReachable(bool reachable) {
     if (QWidget* p = containers_.value(QStringLiteral("Cont_P"))) p->setEnabled(reachable);
     for (const char* s : {"P2", "P6", "P10"})
         if (ResultLabel* r = results_.value(QLatin1String(s))) r->setVisible(reachable);
+}
+
+void DrawArea::setAllResultsVisible(bool visible) {
+    for (QWidget* c : std::as_const(containers_)) c->setVisible(visible);
+    for (ResultLabel* r : std::as_const(results_))
+        if (r->parentWidget() == this) r->setVisible(visible);
 }
 
 }  // namespace knockout::top48

@@ -21,6 +21,8 @@ class DrawArea : public QWidget {
     Q_OBJECT
   public:
     explicit DrawArea(QWidget* parent = nullptr);
+    // The canvas of another system's board; the board outlives the area.
+    explicit DrawArea(const DrawBoard& board, QWidget* parent = nullptr);
 
     void setCaptions(const std::vector<Caption>& captions);
     // schi_m_entfernen and the emptied result labels: the first steps of every repaint.
@@ -28,6 +30,10 @@ class DrawArea : public QWidget {
     void paint(const PartPaint& paint);
     // While no bracket table file exists no result label can be reached.
     void setResultsReachable(bool reachable);
+    // Every result label, in its container or on the canvas, shown or hidden.
+    void setAllResultsVisible(bool visible);
+    // The seed captions in the order of the tooltips a paint carries (Top48: N11 .. N38).
+    void setSeedCaptionNames(std::vector<QString> names) { seedNames_ = std::move(names); }
 
     SlotLabel* slotLabel(const QString& name) const { return slots_.value(name); }
     ResultLabel* resultLabel(const QString& winnerSlot) const { return results_.value(winnerSlot); }
@@ -40,6 +46,7 @@ class DrawArea : public QWidget {
     void resultDoubleClicked(const QString& winnerSlot);
 
   private:
+    std::vector<QString> seedNames_ = seedCaptionNames();
     QHash<QString, SlotLabel*> slots_;
     QHash<QString, ResultLabel*> results_;  // by winner slot name
     QHash<QString, ConnectorLine*> lines_;

@@ -18,11 +18,7 @@ namespace {
 // Where a draw stands on the canvas: the slot numbered j within the draw lies in row j and in
 // the column of its level (the trailing zero bits of j), so every winner slot sits beside and
 // between the two slotDefs that play for it.
-struct Placement {
-    int d3;
-    int x0, y0;  // the first slot's corner
-    int dx, dy;  // column width, row step
-};
+using Placement = DrawPlacement;
 
 constexpr Placement kPlacements[] = {
     {1, 36, 40, 120, 12},   {2, 36, 290, 112, 11},   {3, 660, 40, 104, 10},
@@ -34,10 +30,14 @@ constexpr Placement kPlacements[] = {
 constexpr int kCaptionHeight = 16;
 constexpr int kResultHeight = 12;
 
-const Placement& placementOf(int d3) {
-    for (const Placement& p : kPlacements)
+const Placement& placementOf(std::span<const Placement> placements, int d3) {
+    for (const Placement& p : placements)
         if (p.d3 == d3) return p;
-    return kPlacements[0];
+    return placements.front();
+}
+
+const Placement& placementOf(int d3) {
+    return placementOf(kPlacements, d3);
 }
 
 QString nameOf(SlotName s) {
@@ -48,8 +48,8 @@ int labelHeight(const Placement& p) {
     return 2 * p.dy - 2;
 }
 
-QRect slotRect(const DrawDef& d, int local) {
-    const Placement& p = placementOf(d.d3);
+QRect slotRect(std::span<const Placement> placements, const DrawDef& d, int local) {
+    const Placement& p = placementOf(placements, d.d3);
     const int level = std::countr_zero(static_cast<unsigned>(local));
     return {p.x0 + level * p.dx, p.y0 + (local - 1) * p.dy, p.dx - 6, labelHeight(p)};
 }
@@ -81,7 +81,7 @@ bool isRouteTarget(const engine::SystemLayout& L, SlotName s) {
                        [&](const engine::RouteDef& r) { return r.to == s; });
 }
 
-void addSlots(DrawBoard& b, const engine::SystemLayout& L) {
+void addSlots(DrawBoard& b, const engine::SystemLayout& L, std::span<const Placement> placements) {
     for (const DrawDef& d : L.draws) {
         for (int local = 1; local <= 2 * d.size - 1; ++local) {
             const SlotName s{d.letter, d.slotBase + local};
@@ -91,7 +91,7 @@ void addSlots(DrawBoard& b, const engine::SystemLayout& L) {
             def.name = nameOf(s);
             def.slot = s;
             def.partRow = ref->row();
-            def.rect = slotRect(d, local);
+            def.rect = slotRect(placements, d, local);
             const auto start =
                 std::find_if(L.starts.begin(), L.starts.end(),
                              [&](const engine::StartDef& st) { return st.slot == s; });
@@ -171,7 +171,7 @@ void addCaptions(DrawBoard& b, const engine::SystemLayout& L) {
                                   QRect(p.x0, p.y0 - 2 * kCaptionHeight - 4, 200, kCaptionHeight)});
         }
         const int k = (d.finalPlace + 1) / 2;
-        const QRect fin = slotRect(d, 2 * d.finalSetz());
+        const QRect fin = slotRect(kPlacements, d, 2 * d.finalSetz());
         const QRect at = d.d3 <= 3
                              ? QRect(fin.x(), fin.y() - kCaptionHeight - 2, 140, kCaptionHeight)
                              : QRect(p.x0, p.y0 - kCaptionHeight - 2, 200, kCaptionHeight);
@@ -206,18 +206,30 @@ void addContainers(DrawBoard& b) {
 DrawBoard build() {
     const engine::SystemLayout& L = engine::top48System();
     DrawBoard b;
-    addSlots(b, L);
+    addSlots(b, L, kPlacements);
     addMatches(b, L);
     addCaptions(b, L);
     addContainers(b);
-    QRect all;
-    for (const SlotLabelDef& s : b.slotDefs) all = all.united(s.rect);
-    for (const MatchDef& m : b.matches) all = all.united(m.resultRect);
-    b.canvas = QSize(all.right() + 20, all.bottom() + 20);
+    fitCanvas(b);
     return b;
 }
 
 }  // namespace
+
+DrawBoard layoutBoard(const engine::SystemLayout& L, std::span<const DrawPlacement> placements) {
+    DrawBoard b;
+    addSlots(b, L, placements);
+    addMatches(b, L);
+    addContainers(b);
+    return b;
+}
+
+void fitCanvas(DrawBoard& b) {
+    QRect all;
+    for (const SlotLabelDef& s : b.slotDefs) all = all.united(s.rect);
+    for (const MatchDef& m : b.matches) all = all.united(m.resultRect);
+    b.canvas = QSize(all.right() + 20, all.bottom() + 20);
+}
 
 const SlotLabelDef* DrawBoard::slot(const QString& name) const {
     for (const SlotLabelDef& s : slotDefs)

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <span>
 #include <vector>
 
 #include "knockout/engine/system_layout.h"
@@ -58,6 +59,21 @@ struct DrawBoard {
     const SlotLabelDef* slot(const QString& name) const;
     const MatchDef* match(engine::SlotName winner) const;
 };
+
+// Where a draw stands on a canvas: the slot numbered j within the draw lies in row j and in the
+// column of its level, so every winner slot sits beside and between the two slots that feed it.
+struct DrawPlacement {
+    int d3;
+    int x0, y0;  // the first slot's corner
+    int dx, dy;  // column width, row step
+};
+
+// The slot labels, matches and result containers of any system's layout, each draw where its
+// placement puts it (a missing placement: the first). Captions and the canvas are the caller's.
+DrawBoard layoutBoard(const engine::SystemLayout& layout,
+                      std::span<const DrawPlacement> placements);
+// The canvas size that holds every slot and result label of the board.
+void fitCanvas(DrawBoard& board);
 
 // The board of the Top48 window, built once.
 const DrawBoard& top48Board();

@@ -25,6 +25,7 @@
 #include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/group_panel.h"
+#include "knockout/top48/info_panel.h"
 #include "knockout/top48/schedule_bracket.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
@@ -282,31 +283,7 @@ QWidget* Form_Top48::buildTopBar() {
 }
 
 void Form_Top48::buildInfoPanel() {
-    info_ = new QFrame(this);
-    info_->setObjectName(QStringLiteral("Cont_Info1"));
-    info_->setFrameShape(QFrame::Box);
-    info_->setAutoFillBackground(true);
-    auto* col = new QVBoxLayout(info_);
-    auto* menuBox = new QFrame(info_);
-    menuBox->setFrameShape(QFrame::Box);
-    auto* menuCol = new QVBoxLayout(menuBox);
-    menuCol->addWidget(new QLabel(QStringLiteral("Menü aufrufen:"), menuBox));
-    menuCol->addWidget(
-        new QLabel(QStringLiteral("Mit Click der rechten Maustaste auf den Namen."), menuBox));
-    col->addWidget(menuBox);
-    col->addWidget(
-        new QLabel(QStringLiteral("Teilnehmer verschieben (1.Runde) per Drag/Drop"), info_));
-    col->addWidget(new QLabel(QStringLiteral("          Click-TT Upload-Datei erstellen -->        "
-                                             "         im  \"KO <-> RUV Zwischenprogramm\"  -->  "
-                                             "ganz unten !"),
-                              info_));
-    auto* off = new QPushButton(QStringLiteral("Info ausblenden."), info_);
-    off->setObjectName(QStringLiteral("Cmd_Info_Aus"));
-    col->addWidget(off);
-    connect(off, &QPushButton::clicked, info_, &QWidget::hide);
-    info_->move(40, 90);
-    info_->adjustSize();
-    info_->hide();
+    info_ = infoPanel(this);
 }
 
 void Form_Top48::colourForSex() {

@@ -1,11 +1,10 @@
 // The command bar of the Top48 window.
-#include <QCursor>
 #include <QFrame>
-#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 
+#include "knockout/common/popup_choice.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top48_layout.h"
@@ -20,7 +19,6 @@
 #include "knockout/top48/slot_label.h"
 #include "knockout/top48/top48_output.h"
 #include "platform/messages.h"
-#include "platform/not_available.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
 #include "platform/report_table_rows.h"
@@ -33,30 +31,6 @@ namespace knockout::top48 {
 using engine::kTop48;
 using engine::kTop48Spieler;
 using engine::kTop48Tisch;
-
-namespace {
-
-QString captionOf(const char* member) {
-    for (const CommandDef& d : commandDefs())
-        if (QLatin1String(d.member) == QLatin1String(member)) return QString::fromUtf8(d.caption);
-    return QString::fromLatin1(member);
-}
-
-// A popup at the mouse; the text of the entry chosen, empty when it closed without a choice.
-QString popupChoice(QWidget* owner, const QStringList& entries) {
-    QMenu menu(owner);
-    menu.setObjectName(QStringLiteral("Menu_Auswahl"));
-    for (const QString& e : entries) {
-        if (e.isEmpty())
-            menu.addSeparator();
-        else
-            menu.addAction(e);
-    }
-    const QAction* picked = menu.exec(QCursor::pos());
-    return picked ? picked->text() : QString();
-}
-
-}  // namespace
 
 // The outputs: umpire sheets, printed draws, the HTML page and the spreadsheet. The scanner
 // waits while they preview, ask and write; the marks of printed sheets show on the repaint.

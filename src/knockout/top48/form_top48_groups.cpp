@@ -9,20 +9,6 @@
 #include "store/store_error.h"
 
 namespace knockout::top48 {
-namespace {
-
-// The group's seat count in the group list; nothing when the list does not hold the group.
-std::optional<int> listedSeats(const store::WorkFolder& work, const QString& code) {
-    const QString path = work.find(QLatin1String(tables::kTtAusw));
-    if (path.isEmpty()) return std::nullopt;
-    const store::Table t = store::Table::load(path);
-    for (int r = 0; r < t.recordCount(); ++r)
-        if (!t.isDeleted(r) && t.trimmed(r, "gruppe").trimmed() == code)
-            return int(t.intOr0(r, "gr_sys"));
-    return std::nullopt;
-}
-
-}  // namespace
 
 void Form_Top48::chooseGroup(int k) {
     const QString g = groups_->value(k).trimmed();
@@ -102,21 +88,7 @@ void Form_Top48::seedChosenGroup(int k, const QString& g) {
 void Form_Top48::showGroupPlaces(int k) {
     const QString g = groups_->value(k).trimmed();
     if (g.isEmpty() || g == QLatin1String(followup::kFalseShown)) return;
-    const QString name = groupstage::standingsTableName(g);
-    QString lines;
-    try {
-        if (work_.tableExists(name)) {
-            const store::Table t = store::Table::load(work_.tablePath(name));
-            for (int r = 0; r < t.recordCount() && r < 6; ++r) {
-                lines += t.text(r, "platz").left(2) + u' ' + t.trimmed(r, "name_a").trimmed() +
-                         QStringLiteral(", ") + t.trimmed(r, "verein_a").trimmed() + u'\n';
-            }
-        }
-    } catch (const store::StoreError& e) {
-        lines = e.message();
-    }
-    platform::messages().tell(QStringLiteral("Platzierungen der Gruppe:  '%1'\n\n").arg(g) + lines,
-                              QString());
+    platform::messages().tell(groupPlacesText(work_, g), QString());
 }
 
 }  // namespace knockout::top48

@@ -29,18 +29,21 @@ void colour(QWidget* w, const QColor& c) {
 
 }  // namespace
 
-GroupPanel::GroupPanel(QWidget* parent) : QFrame(parent) {
+GroupPanel::GroupPanel(QWidget* parent)
+    : GroupPanel(parent, 8, QStringLiteral("A-H  6er  Gruppen")) {}
+
+GroupPanel::GroupPanel(QWidget* parent, int lists, const QString& title) : QFrame(parent) {
     setObjectName(QStringLiteral("Cont1_m"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     auto* grid = new QGridLayout(this);
-    auto* title = new QLabel(QStringLiteral("A-H  6er  Gruppen"), this);
-    title->setObjectName(QStringLiteral("Label5"));
-    grid->addWidget(title, 0, 0, 1, 4);
+    auto* heading = new QLabel(title, this);
+    heading->setObjectName(QStringLiteral("Label5"));
+    grid->addWidget(heading, 0, 0, 1, 4);
     const QString tip = QStringLiteral(
         "ACHTUNG:  Wenn Hacken fehlt = Fehlende Sätze !    Eventuell abwesender Spieler nicht "
         "gesperrt ?");
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = 1; k <= lists; ++k) {
         const QChar letter(u'A' + (k - 1));
         auto* label = new QLabel(QString(letter) + u'=', this);
         label->setObjectName(letterLabelName(k));
@@ -74,7 +77,7 @@ GroupPanel::GroupPanel(QWidget* parent) : QFrame(parent) {
         connect(button, &QPushButton::clicked, this, [this, k] { emit placesRequested(k); });
     }
     auto* hide = platform::namedButton(this, "Command1", QStringLiteral("Aus- blenden"));
-    grid->addWidget(hide, 9, 0, 1, 4);
+    grid->addWidget(hide, lists + 1, 0, 1, 4);
     connect(hide, &QPushButton::clicked, this, &QWidget::hide);
     reset(false);
 }
@@ -114,7 +117,7 @@ void GroupPanel::showPlacesButton(int k, bool shown) {
 
 void GroupPanel::reset(bool women) {
     const QColor c = women ? QColor(255, 215, 185) : QColor(255, 255, 185);
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = 1; k <= int(combos_.size()); ++k) {
         colour(combos_[k - 1], c);
         setComplete(k, false);
         showPlacesButton(k, false);

@@ -18,6 +18,8 @@ class GroupPanel : public QFrame {
     Q_OBJECT
   public:
     explicit GroupPanel(QWidget* parent = nullptr);
+    // A panel of the first `lists` letters under its own title.
+    GroupPanel(QWidget* parent, int lists, const QString& title);
 
     // The rows every list offers (aWahl); none: the one entry ".F.".
     void setGroups(const std::vector<followup::WahlRow>& rows);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "groupstage/standings.h"
 #include "knockout/engine/top48_layout.h"
 #include "participants/long_names.h"
+#include "shell/table_defs.h"
 #include "store/store_error.h"
 
 namespace knockout::top48 {
@@ -50,6 +52,33 @@ engine::PlayerData standingsPlayer(const store::Table& t, int row, const QString
         // An unreadable person table gives no long names, as a missing one does.
     }
     return d;
+}
+
+std::optional<int> listedSeats(const store::WorkFolder& work, const QString& code) {
+    const QString path = work.find(QLatin1String(tables::kTtAusw));
+    if (path.isEmpty()) return std::nullopt;
+    const store::Table t = store::Table::load(path);
+    for (int r = 0; r < t.recordCount(); ++r)
+        if (!t.isDeleted(r) && t.trimmed(r, "gruppe").trimmed() == code)
+            return int(t.intOr0(r, "gr_sys"));
+    return std::nullopt;
+}
+
+QString groupPlacesText(const store::WorkFolder& work, const QString& code) {
+    const QString name = groupstage::standingsTableName(code);
+    QString lines;
+    try {
+        if (work.tableExists(name)) {
+            const store::Table t = store::Table::load(work.tablePath(name));
+            for (int r = 0; r < t.recordCount() && r < 6; ++r) {
+                lines += t.text(r, "platz").left(2) + u' ' + t.trimmed(r, "name_a").trimmed() +
+                         QStringLiteral(", ") + t.trimmed(r, "verein_a").trimmed() + u'\n';
+            }
+        }
+    } catch (const store::StoreError& e) {
+        lines = e.message();
+    }
+    return QStringLiteral("Platzierungen der Gruppe:  '%1'\n\n").arg(code) + lines;
 }
 
 QString replacementQuestion(QChar letter, const QString& group, bool first) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "knockout/engine/engine.h"
 #include "knockout/top48/part_captions.h"
@@ -44,6 +45,13 @@ SeedOutcome seedGroup(engine::Engine& engine, const store::Table& bracket,
                       const engine::PartitionRef& part, const store::Table& standings,
                       const QString& group, int k, Half half, OverrideAnswer& answer,
                       engine::Prompts& prompts, const store::WorkFolder& folder);
+
+// The group's seat count in the group list; nothing when the list does not hold the group.
+std::optional<int> listedSeats(const store::WorkFolder& work, const QString& code);
+
+// The place list of a group button: "Platzierungen der Gruppe:  '<code>'", an empty line and
+// its first six places, each as place, name and club.
+QString groupPlacesText(const store::WorkFolder& work, const QString& code);
 
 // The replacement question of a choice; first: the differing slot is that of place 1 or 4.
 QString replacementQuestion(QChar letter, const QString& group, bool first);

@@ -12,9 +12,10 @@ namespace {
 
 constexpr int kTextWidth = 30;
 
-// The player of number n as the list names him: the long names where the player list holds
-// them, else its short name and club, else the name the draw shows.
-void name(store::Table& places, int row, const store::Table* players, int n, const QString& shown) {
+}  // namespace
+
+void namePlace(store::Table& places, int row, const store::Table* players, int n,
+               const QString& shown) {
     const int at = players ? engine::TopPlayerList::rowOf(*players, n) : -1;
     QString who = shown, club;
     if (at >= 0) {
@@ -31,8 +32,6 @@ void name(store::Table& places, int row, const store::Table* players, int n, con
     places.setText(row, "Verein_a", club.left(kTextWidth));
 }
 
-}  // namespace
-
 const store::Layout& placesListRecord() {
     static const store::Layout l = store::parseLayout(QStringLiteral(R"(
         Platz     N 2
@@ -44,9 +43,9 @@ const store::Layout& placesListRecord() {
     return l;
 }
 
-store::Table blankPlacesList(const QString& path, Sex sex) {
+store::Table blankPlacesList(const QString& path, Sex sex, int places) {
     store::Table t(path, placesListRecord());
-    for (int p = 1; p <= kPlaces; ++p) {
+    for (int p = 1; p <= places; ++p) {
         const int r = t.appendBlank();
         t.setInteger(r, "Platz", p);
         t.setLogical(r, "fem", sex == Sex::Women);
@@ -63,7 +62,7 @@ store::Table placesList(const QString& path, const engine::Engine& engine,
         if (!part) continue;
         for (const engine::PlaceEntry& e : engine.places(*part)) {
             if (e.number <= 0 || e.place < 1 || e.place > kPlaces) continue;
-            name(t, e.place - 1, players, e.number, e.name);
+            namePlace(t, e.place - 1, players, e.number, e.name);
         }
     }
     return t;
@@ -75,12 +74,16 @@ QString placesTitle(Sex sex) {
 }
 
 platform::Workbook placesWorkbook(const store::Table& places, Sex sex) {
+    return placesWorkbook(places, placesTitle(sex));
+}
+
+platform::Workbook placesWorkbook(const store::Table& places, const QString& title) {
     using namespace platform;
     Workbook book;
     Sheet& s = book.sheet();
     PageSetup& page = s.page();
     page.orientation = Orientation::Portrait;
-    page.header = QStringLiteral("&C") + headerLiteral(placesTitle(sex)) + QStringLiteral("&R") +
+    page.header = QStringLiteral("&C") + headerLiteral(title) + QStringLiteral("&R") +
                   headerLiteral(germanDate(QDate::currentDate()));
     page.footer = QString::fromLatin1(kPageOfPagesFooter);
     page.printGridlines = false;

@@ -16,8 +16,14 @@ inline constexpr int kPlaces = 48;
 // The layout of `Top48Plaetze` as the listing makes it.
 const store::Layout& placesListRecord();
 
-// The places table of the sex with its 48 places and no names, in memory at path.
-store::Table blankPlacesList(const QString& path, Sex sex);
+// The places table of the sex with its 48 places (or as many as given) and no names, in memory
+// at path.
+store::Table blankPlacesList(const QString& path, Sex sex, int places = kPlaces);
+
+// Row `row` of a places table names the player of number n: the long names where the player
+// list holds them, else its short name and club, else the name the draw shows.
+void namePlace(store::Table& places, int row, const store::Table* players, int n,
+               const QString& shown);
 
 // A new places table at path, in memory: 48 rows in place order for the sex, filled from the
 // finals that are decided. players may be missing.
@@ -26,6 +32,8 @@ store::Table placesList(const QString& path, const engine::Engine& engine,
 
 // The workbook of the export: headings, one row per place, the page set-up.
 platform::Workbook placesWorkbook(const store::Table& places, Sex sex);
+// The same under another title.
+platform::Workbook placesWorkbook(const store::Table& places, const QString& title);
 
 // "TOP 48  Platzierungen (männlich)".
 QString placesTitle(Sex sex);

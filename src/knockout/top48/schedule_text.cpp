@@ -54,8 +54,9 @@ QString storedTime(const QString& timeBox) {
 QString tableProblem(const QString& tableBox) {
     const QString t = storedTable(tableBox);
     if (t.trimmed().isEmpty()) return {};
-    const int n = digitsValue(t);
-    if (!digitsOrBlanks(t) || n < 1 || n > engine::kTop48Tables)
+    // A number outside the tables is kept: the call by schedule then leaves that match to a call
+    // by hand.
+    if (!digitsOrBlanks(t))
         return QStringLiteral("Den Tisch „%1“ gibt es nicht: geplant werden die Tische 1 bis %2.")
             .arg(t.trimmed())
             .arg(engine::kTop48Tables);

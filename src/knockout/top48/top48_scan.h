@@ -3,8 +3,7 @@
 #include <QString>
 #include <span>
 
-#include "knockout/engine/tree.h"
-#include "knockout/output/sheet_kind.h"
+#include "knockout/output/top_scan.h"
 #include "store/dbf_table.h"
 
 // What a text read by the scanner asks of the Top48 window. The window shows the part named
@@ -13,15 +12,7 @@
 // a decided pair. Other sheets are refused with the notice.
 namespace knockout::top48 {
 
-struct Top48Scan {
-    enum class Action { None, Refuse, ResultEntry, Call, ChangeWinner };
-    Action action = Action::None;
-    output::ScanNotice notice;  // Refuse
-    QString partKey;            // "H/ob", "H/un", "D/ob" or "D/un"
-    engine::SlotName slot;
-    QString nameA, nameB;  // Call
-    int restartMs = 150;   // when the scanner timer runs again
-};
+using Top48Scan = output::TopScan;  // partKey: "H/ob", "H/un", "D/ob" or "D/un"
 
 // The Top48 window's notices for the sheets of the other systems.
 std::span<const output::ForeignSheet> top48ForeignSheets();

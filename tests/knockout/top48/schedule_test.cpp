@@ -131,9 +131,11 @@ TEST(ScheduleText, BoxesThatCannotBeStored) {
         const char* box;
         const char* problem;  // a part of the message; nullptr: fine
     };
-    const Case tables[] = {{"T   ", nullptr},           {"T  1", nullptr}, {"T 5 ", nullptr},
-                           {"T 24", nullptr},           {"T 05", nullptr}, {"T 25", "„25“"},
-                           {"T 00", "Tische 1 bis 24"}, {"T  0", "„0“"},   {"T 99", "„99“"}};
+    // Numbers outside the tables are stored: their matches are called by hand.
+    const Case tables[] = {{"T   ", nullptr}, {"T  1", nullptr}, {"T 5 ", nullptr},
+                           {"T 24", nullptr}, {"T 05", nullptr}, {"T 25", nullptr},
+                           {"T 00", nullptr}, {"T  0", nullptr}, {"T 99", nullptr},
+                           {"T 4x", "„4x“"}};
     for (const Case& c : tables) {
         const QString p = tableProblem(QLatin1String(c.box));
         if (!c.problem)
@@ -497,13 +499,11 @@ TEST(ScheduleState, SaveSkipsAMatchCalledMeanwhile) {
     EXPECT_TRUE(f.load().isBlank(0, "Z_1"));
 }
 
-TEST(ScheduleState, AnImpossibleTimeOrTableIsRefusedAndNothingStored) {
+TEST(ScheduleState, AnImpossibleTimeIsRefusedAndNothingStored) {
     struct Case {
         const char *table, *time, *problem;
     };
-    const Case cases[] = {{"T  4", "25:99", "„25:99“"},
-                          {"T 30", "09:00", "„30“"},
-                          {"T  4", "9 :30", "unvollständig"}};
+    const Case cases[] = {{"T  4", "25:99", "„25:99“"}, {"T  4", "9 :30", "unvollständig"}};
     for (const Case& c : cases) {
         Folder f;
         f.build();

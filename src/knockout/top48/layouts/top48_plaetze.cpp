@@ -8,8 +8,12 @@ namespace knockout::top48::layouts {
 using platform::report::Context;
 
 platform::report::Layout top48Plaetze() {
+    return placesLayout(QStringLiteral("Top48Plaetze"), QStringLiteral("TOP 48"));
+}
+
+platform::report::Layout placesLayout(const QString& name, const QString& system) {
     platform::report::Layout l;
-    l.name = QStringLiteral("Top48Plaetze");
+    l.name = name;
     l.font = QFont(QStringLiteral("Arial"), 10);
     const qreal w = l.contentWidth();
     const QFont heading(QStringLiteral("Arial"), 14, QFont::Bold);
@@ -18,10 +22,11 @@ platform::report::Layout top48Plaetze() {
     l.pageHeader.height = 24;
     l.pageHeader
         .formula({0, 0, w, 9},
-                 [](const Context& c) {
+                 [system](const Context& c) {
                      const bool fem = c.field(QStringLiteral("fem")).toBool();
-                     return QStringLiteral("TOP 48  Platzierungen (%1)")
-                         .arg(fem ? QStringLiteral("weiblich") : QStringLiteral("männlich"));
+                     return QStringLiteral("%1  Platzierungen (%2)")
+                         .arg(system,
+                              fem ? QStringLiteral("weiblich") : QStringLiteral("männlich"));
                  })
         .named(QStringLiteral("titel"))
         .withFont(heading)

@@ -1,4 +1,4 @@
-#include "followup/top/two_group_exports.h"
+#include "followup/top/certificate_actions.h"
 
 #include "followup/top/all_players_csv.h"
 #include "followup/top/certificate_export.h"
@@ -8,41 +8,34 @@
 namespace followup {
 namespace {
 
-constexpr FinalPlacesDef kEightEightFinals[] = {{1, 8}, {9, 8}};
-constexpr FinalPlacesDef kFourEightFourFinals[] = {{1, 4}, {5, 8}, {13, 4}};
+const CertificateDef* certificateOf(const SystemDef& system) {
+    if (!hasTopPage(system.id)) return nullptr;
+    const CertificateDef& def = topPageDef(system.id).certificate;
+    return def.shown ? &def : nullptr;
+}
 
-constexpr TwoGroupCertificateDef kEightEight = {kEightEightFinals, true,
-                                                CertificateGesture::AllPlayersCsv};
-constexpr TwoGroupCertificateDef kFourEightFour = {kFourEightFourFinals, false,
-                                                   CertificateGesture::RatingList};
-
-// The two-group pages add nothing after "Dort 'Top16' auswählen !" and tell a missing rating
-// list as a missing participant import.
-const CertificatePage& pageTexts() {
-    static const CertificatePage texts{
-        {}, QStringLiteral("Abbruch:  keine Click-tt Teilnehmer vorhanden !")};
-    return texts;
+CertificatePage texts(const CertificateDef& def) {
+    return {QString::fromUtf8(def.suffix), QString::fromUtf8(def.ratingAbort)};
 }
 
 // The final groups of the page with their places; a name the gate refuses stops the export.
 std::optional<std::vector<CertificateGroup>> finalGroups(const SystemDef& system,
-                                                         const TwoGroupCertificateDef& def,
+                                                         const CertificateDef& def,
                                                          const PageState& page,
                                                          std::vector<platform::Message>& told) {
     std::vector<CertificateGroup> groups;
-    const StageDef& stage = system.stages[0];
-    for (std::size_t i = 0; i < def.finals.size() && i < stage.targets.size(); ++i) {
-        const int slot = stage.targets[i];
-        const TopCode c = topCode(page.box(slot));
+    for (const CertificateRowDef& row : def.rows) {
+        const TopCode c = topCode(page.box(row.slot));
         if (!c.accepted()) {
-            told.push_back(topCodeRefusal(QString::fromUtf8(system.groupSlots[slot].label), c));
+            told.push_back(topCodeRefusal(QString::fromUtf8(system.groupSlots[row.slot].label), c));
             return std::nullopt;
         }
-        groups.push_back({c.trimmed(), def.finals[i].firstPlace, def.finals[i].places});
+        groups.push_back({c.trimmed(), row.firstPlace, row.places});
     }
     return groups;
 }
 
+// The offsets the build of the first stage records, for its groups that are named.
 void recordOffsets(const SystemDef& system, const PageState& page, TopContext& ctx,
                    const shell::DisplayIo& io, std::vector<platform::Message>& told) {
     const StageDef& stage = system.stages[0];
@@ -57,42 +50,29 @@ void recordOffsets(const SystemDef& system, const PageState& page, TopContext& c
     for (platform::Message& m : written.messages) told.push_back(std::move(m));
 }
 
-void append(std::vector<platform::Message>& to, std::vector<platform::Message> from) {
-    for (platform::Message& m : from) to.push_back(std::move(m));
-}
-
 }  // namespace
-
-const TwoGroupCertificateDef* twoGroupCertificate(TopSystem id) {
-    switch (id) {
-        case TopSystem::Top16_8_8:
-            return &kEightEight;
-        case TopSystem::Top16_4_8_4:
-            return &kFourEightFour;
-        default:
-            return nullptr;
-    }
-}
 
 std::vector<platform::Message> exportFinalGroups(const SystemDef& system, const PageState& page,
                                                  bool female, TopContext& ctx,
                                                  const shell::DisplayIo& io) {
     std::vector<platform::Message> told;
-    const TwoGroupCertificateDef* def = twoGroupCertificate(system.id);
+    const CertificateDef* def = certificateOf(system);
     if (!def) return told;
     const std::optional<std::vector<CertificateGroup>> groups =
         finalGroups(system, *def, page, told);
     if (!groups) return told;
-    append(told, exportCertificateData(ctx.work, LongNameSource::Participants, female, page.klasse,
-                                       *groups, pageTexts(), ctx.displayDir, io)
-                     .messages);
+    for (platform::Message& m :
+         exportCertificateData(ctx.work, LongNameSource::Participants, female, page.klasse, *groups,
+                               texts(*def), ctx.displayDir, io)
+             .messages)
+        told.push_back(std::move(m));
     if (def->clickRecordsOffsets) recordOffsets(system, page, ctx, io, told);
     return told;
 }
 
 std::optional<platform::Message> gestureQuestion(const SystemDef& system,
                                                  const store::WorkFolder& work) {
-    const TwoGroupCertificateDef* def = twoGroupCertificate(system.id);
+    const CertificateDef* def = certificateOf(system);
     if (!def) return std::nullopt;
     if (def->gesture == CertificateGesture::RatingList) return ratingListQuestion();
     if (!allPlayersCsvOffered(work)) return std::nullopt;
@@ -102,7 +82,7 @@ std::optional<platform::Message> gestureQuestion(const SystemDef& system,
 GestureDone runGesture(const SystemDef& system, const PageState& page, bool female, TopContext& ctx,
                        const shell::DisplayIo& io) {
     GestureDone done;
-    const TwoGroupCertificateDef* def = twoGroupCertificate(system.id);
+    const CertificateDef* def = certificateOf(system);
     if (!def) return done;
     if (def->gesture == CertificateGesture::AllPlayersCsv) {
         AllPlayersCsv csv = writeAllPlayersCsv(ctx.work, ctx.displayDir, io);
@@ -114,7 +94,7 @@ GestureDone runGesture(const SystemDef& system, const PageState& page, bool fema
         finalGroups(system, *def, page, done.messages);
     if (!groups) return done;
     done.messages = exportCertificateData(ctx.work, LongNameSource::RatingList, female, page.klasse,
-                                          *groups, pageTexts(), ctx.displayDir, io)
+                                          *groups, texts(*def), ctx.displayDir, io)
                         .messages;
     return done;
 }

@@ -1,0 +1,122 @@
+#include "knockout/sixteen/certificates.h"
+
+#include <QSaveFile>
+#include <optional>
+
+#include "groupstage/certificate_data.h"
+#include "store/cp1252.h"
+#include "store/dbf_table.h"
+#include "store/store_error.h"
+
+namespace knockout::sixteen {
+
+namespace {
+
+struct LongName {
+    QString name, club;
+};
+
+// The first row of Spieler_ttr, else of ttr_Tabelle, with exactly this internal number.
+std::optional<LongName> longName(const store::WorkFolder& work, const QString& internalNr) {
+    for (const char* source : {"Spieler_ttr", "ttr_Tabelle"}) {
+        if (!work.tableExists(QLatin1String(source))) continue;
+        try {
+            const store::Table t = store::Table::load(work.tablePath(QLatin1String(source)));
+            for (int r = 0; r < t.recordCount(); ++r) {
+                if (t.isDeleted(r) || t.text(r, "InternalNr").trimmed() != internalNr) continue;
+                return LongName{
+                    t.text(r, "Vorname").trimmed() + u' ' + t.text(r, "Nachname").trimmed(),
+                    t.text(r, "Verein").trimmed()};
+            }
+        } catch (const store::StoreError&) {
+            // An unreadable source gives no long names, as a missing one does.
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString certificateText(const store::WorkFolder& work, const std::vector<Placed>& places,
+                        bool* missingLongName) {
+    QString text = QStringLiteral("Platz;Name;Verein\r");
+    bool missing = false;
+    for (const Placed& p : places) {
+        // Only players the participant list holds: their name there, surname first.
+        if (p.number <= 0 || p.listName.isEmpty()) continue;
+        const auto found = p.internalNr.isEmpty() ? std::nullopt : longName(work, p.internalNr);
+        QString name, club;
+        if (found) {
+            name = found->name;
+            club = found->club;
+        } else {
+            name = groupstage::zu_urkunden(p.listName);
+            club = p.verein.trimmed();
+            missing = true;
+        }
+        text += QStringLiteral("\r\n") + QString::number(p.place) + QStringLiteral(".;") + name +
+                u';' + club;
+    }
+    if (missingLongName) *missingLongName = missing;
+    return text;
+}
+
+CertificateRun writeCertificates(const store::WorkFolder& work, const std::vector<Placed>& places,
+                                 const QString& displayDir) {
+    CertificateRun run;
+    run.path =
+        store::WorkFolder(displayDir).path(QString::fromLatin1(groupstage::kCertificateFile));
+    const bool decided =
+        std::any_of(places.begin(), places.end(), [](const Placed& p) { return p.number > 0; });
+    if (!decided) {
+        run.status = CertificateRun::Status::NoPlace;
+        return run;
+    }
+    const QByteArray bytes =
+        store::cp1252::encode(certificateText(work, places, &run.missingLongName));
+    QSaveFile file(run.path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        run.status = CertificateRun::Status::CannotWrite;
+    return run;
+}
+
+platform::Message certificateMessage(const CertificateRun& run) {
+    using platform::Message;
+    switch (run.status) {
+        case CertificateRun::Status::NoPlace:
+            return {Message::Kind::Timed,
+                    QStringLiteral("Noch keine Platzierung vorhanden !"),
+                    {},
+                    platform::Icon::Stop,
+                    platform::Buttons::Ok,
+                    platform::Answer::None,
+                    2000};
+        case CertificateRun::Status::CannotWrite:
+            return {
+                Message::Kind::Box,
+                run.path + QStringLiteral("\nist schon geöffnet !!  Kann somit nicht überschrieben "
+                                          "werden.\n\nVermutlich durch Serienbrief von WORD. Bitte "
+                                          "dort Datei schließen u. Vorgang wiederhohlen."),
+                {},
+                platform::Icon::Stop,
+                platform::Buttons::Ok,
+                platform::Answer::None,
+                0};
+        case CertificateRun::Status::Written:
+            break;
+    }
+    QString text = QStringLiteral(
+        "E R L E D I G T  !!\n\n__Urkunden_Daten.csv     in:  'C:\\Externe_v_Ergebnisanzeige'   "
+        "gespeichert.");
+    if (run.missingLongName)
+        text += QStringLiteral("\n\nACHTUNG:\nSpieler ohne gefundenen Langtext dabei !!");
+    return {Message::Kind::Timed,
+            text,
+            {},
+            run.missingLongName ? platform::Icon::Information : platform::Icon::None,
+            platform::Buttons::Ok,
+            platform::Answer::None,
+            run.missingLongName ? 7000 : 5000};
+}
+
+}  // namespace knockout::sixteen

@@ -1,0 +1,281 @@
+#include "knockout/sixteen/draw_fill.h"
+
+#include <algorithm>
+
+#include "followup/top/evaluation_marks.h"
+#include "knockout/common/discipline_kind.h"
+#include "knockout/sixteen/sixteen_tables.h"
+#include "store/store_error.h"
+
+namespace knockout::sixteen {
+
+using platform::Icon;
+using platform::Message;
+
+namespace {
+
+Message box(const QString& text, const QString& title = {}, Icon icon = Icon::None) {
+    return {Message::Kind::Box,     text, title, icon, platform::Buttons::Ok,
+            platform::Answer::None, 0};
+}
+
+QString drawWord(bool mainDraw) {
+    return mainDraw ? QStringLiteral("Hauptrunde") : QStringLiteral("Trostrunde");
+}
+
+Message noParticipants(bool mainDraw) {
+    return box(QStringLiteral("Keine Teilnehmer für %1 vorhanden !!\n\nWurden die Gruppen "
+                              "richtig zugeordnet ?")
+                   .arg(drawWord(mainDraw)),
+               {}, Icon::Stop);
+}
+
+// " 8:2": won right-aligned in two, lost without blanks.
+QString pair(const store::Table& t, int row, const char* a, const char* b) {
+    return QString::number(t.intOr0(row, a)).rightJustified(2) + u':' +
+           QString::number(t.intOr0(row, b));
+}
+
+bool hasOpenGame(const store::Table& games) {
+    for (int r = 0; r < games.recordCount(); ++r)
+        if (!games.isDeleted(r) && games.intOr0(r, "SÄTZE") == 0 && !games.isTrue(r, "sperr"))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+Collected collectQualifiers(const store::WorkFolder& work, bool mainDraw, int discipline) {
+    Collected out;
+    const auto code = disciplineCode(DrawKind::Ko16, discipline);
+    if (!code || !work.tableExists(QLatin1String(kRuvDef))) {
+        out.messages.push_back(noParticipants(mainDraw));
+        return out;
+    }
+    const QString wanted = (mainDraw ? u'H' : u'T') + *code;
+    const store::Table def = store::Table::load(work.tablePath(QLatin1String(kRuvDef)));
+    QString missing;
+    int p = 1;
+    for (int r = 0; r < def.recordCount(); ++r) {
+        if (def.isDeleted(r) || def.trimmed(r, "Disz").trimmed() != wanted) continue;
+        const QString g = def.trimmed(r, "Gruppe").trimmed();
+        if (!work.tableExists(g)) {
+            out.messages.push_back(
+                box(QStringLiteral("Gruppe: '%1'   noch nicht erstellt ! \n\nFehlender "
+                                   "Spielfolgeablauf, Gruppe wird ignoriert !")
+                        .arg(g),
+                    QStringLiteral("Gruppe wird ignoriert !"), Icon::Stop));
+            continue;
+        }
+        try {
+            if (hasOpenGame(store::Table::load(work.tablePath(g)))) missing += g + u'\n';
+        } catch (const store::StoreError&) {
+            missing += g + u'\n';
+        }
+        const followup::Evaluation ev =
+            followup::spez_auswertung(followup::programMarks(), work, g);
+        out.messages.insert(out.messages.end(), ev.messages.begin(), ev.messages.end());
+        const QString ende = QStringLiteral("Ende_") + g;
+        if (!work.tableExists(ende)) continue;
+        const store::Table st = store::Table::load(work.tablePath(ende));
+        int q = int(def.intOr0(r, "QAnz"));
+        int skip = 0;
+        if (q < 0) {
+            skip = -q - 1;
+            q = def.text(r, "Q_Trost").startsWith(QStringLiteral("Trost = Q-Anz"))
+                    ? -q - 1
+                    : st.recordCount();
+        }
+        int k = 0;
+        bool toldFull = false;
+        for (int row = skip; row < st.recordCount() && k < q; ++row) {
+            if (st.isDeleted(row)) continue;
+            if (out.rows.size() >= 16) {
+                if (!toldFull)
+                    out.messages.push_back(box(
+                        QStringLiteral("Gruppe:  '%1'\n\nDie KO Teilnehmer Anzahl von maximal  16 "
+                                       "wurde überschritten !\n\nBitte Gruppen-Auswahl und Quote "
+                                       "überprüfen,\nRest-Teilnehmer werden momentan ignoriert !!")
+                            .arg(g),
+                        {}, Icon::Stop));
+                toldFull = true;
+                break;
+            }
+            Qualifier qu;
+            qu.name = st.trimmed(row, "Name_A");
+            qu.verein = st.trimmed(row, "Verein_A");
+            qu.bezirk = st.trimmed(row, "Bezirk_A");
+            qu.gruppe = g;
+            qu.punkte = pair(st, row, "Punkt_A", "Punkt_B");
+            qu.saetze = pair(st, row, "Satz_A", "Satz_B");
+            qu.sDif = QString::number(st.intOr0(row, "Satz_Diff")).rightJustified(3);
+            qu.place = ++k;
+            qu.group00 = p;
+            const auto opt = [&](const char* f) {
+                return st.hasField(f) ? st.trimmed(row, f) : QString();
+            };
+            qu.player = opt("Player_a");
+            qu.ageGroup = opt("Ak_Group_a");
+            qu.internalNr = opt("InterNr_a");
+            qu.gebJahr = opt("Geb_Jahr_a");
+            out.rows.push_back(qu);
+        }
+        ++p;
+    }
+    if (!missing.isEmpty())
+        out.messages.push_back(box(QStringLiteral("Fehlende Ergebnisse !!\n\n") + missing +
+                                   QStringLiteral("\nwurden fehlende Spieler gesperrt ?")));
+    if (out.rows.empty()) {
+        out.messages.push_back(noParticipants(mainDraw));
+        return out;
+    }
+    out.messages.push_back({Message::Kind::Timed,
+                            QStringLiteral("%1  Teilnehmer für %2")
+                                .arg(int(out.rows.size()), 3)
+                                .arg(drawWord(mainDraw)),
+                            {},
+                            Icon::None,
+                            platform::Buttons::Ok,
+                            platform::Answer::None,
+                            1100});
+    return out;
+}
+
+std::vector<Message> seedQualifiers(std::vector<Qualifier>& rows, const store::Table& seeding) {
+    if (rows.empty()) return {};
+    int groups = rows.back().group00;
+    if (groups > 8)
+        return {box(QStringLiteral("max = 8 Gruppen erlaubt !!  Es wurden jedoch %1  definiert "
+                                   "!\n\nVorgang abgebrochen !")
+                        .arg(groups, 3),
+                    QStringLiteral("ABBRUCH zu viele Gruppen def."), Icon::Stop)};
+    groups = std::max(groups, 2);
+    struct Entry {
+        int slot;
+        QString plText, grText;
+        int pl, gr;
+    };
+    std::vector<Entry> entries;
+    const QByteArray plField = QStringLiteral("g%1_pl").arg(groups).toLatin1();
+    const QByteArray grField = QStringLiteral("g%1_gr").arg(groups).toLatin1();
+    for (int r = 0; r < seeding.recordCount(); ++r) {
+        const QString pl = seeding.trimmed(r, plField.constData()).trimmed();
+        const QString gr = seeding.trimmed(r, grField.constData()).trimmed();
+        entries.push_back({int(seeding.intOr0(r, "setznr")), pl, gr, pl.toInt(), gr.toInt()});
+    }
+    // Place entries compared as text, an empty one first; equal ones in slot order.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.plText < b.plText; });
+    std::size_t leftoverFrom = entries.size();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        const auto exact = std::find_if(rows.begin(), rows.end(), [&](const Qualifier& q) {
+            return !q.done && q.group00 == e.gr && q.place == e.pl;
+        });
+        if (exact != rows.end()) {
+            exact->setz = e.slot;
+            exact->done = true;
+        } else if (e.gr < 0 && std::any_of(rows.begin(), rows.end(),
+                                           [](const Qualifier& q) { return !q.done; })) {
+            leftoverFrom = i;
+            break;
+        }
+    }
+    if (leftoverFrom == entries.size()) return {};
+    std::vector<Entry> spots(entries.begin() + std::ptrdiff_t(leftoverFrom), entries.end());
+    std::stable_sort(spots.begin(), spots.end(),
+                     [](const Entry& a, const Entry& b) { return a.grText < b.grText; });
+    std::vector<Qualifier*> players;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (!it->done) players.push_back(&*it);
+    // Highest game difference first; equal ones the later row first (the reversed order kept).
+    std::stable_sort(players.begin(), players.end(), [](const Qualifier* a, const Qualifier* b) {
+        return a->sDif.trimmed().toInt() > b->sDif.trimmed().toInt();
+    });
+    std::vector<bool> taken(spots.size(), false);
+    bool left = false;
+    for (Qualifier* q : players) {
+        bool found = false;
+        for (std::size_t s = spots.size(); s-- > 0;) {
+            const bool forbidden = q->group00 == -spots[s].gr && q->place == spots[s].pl;
+            if (taken[s] || forbidden) continue;
+            taken[s] = true;
+            q->setz = spots[s].slot;
+            found = true;
+            break;
+        }
+        left |= !found;
+    }
+    if (left) {
+        for (Qualifier* q : players) {
+            if (q->setz != 0) continue;
+            for (std::size_t s = 0; s < spots.size(); ++s) {
+                if (taken[s]) continue;
+                taken[s] = true;
+                q->setz = spots[s].slot;
+                break;
+            }
+        }
+    }
+    for (Qualifier* q : players) q->done = true;
+    return {};
+}
+
+int playerNumber(const Qualifier& q, bool mainDraw) {
+    if (q.setz < 1) return 0;
+    return q.setz + (mainDraw ? 0 : 48);
+}
+
+void writeParticipants(store::Table& t, const std::vector<Qualifier>& rows, bool mainDraw,
+                       int discipline, const QString& heading) {
+    for (int r = 0; r < t.recordCount(); ++r)
+        if (t.trimmed(r, "Disz").trimmed().toInt() == discipline) t.setDeleted(r, true);
+    t.pack();
+    for (const Qualifier& q : rows) {
+        const int r = t.appendBlank();
+        t.setText(r, "Disz", QString::number(discipline));
+        t.setInteger(r, "Setz_Nr", q.setz);
+        t.setInteger(r, "Lfd_Nr", playerNumber(q, mainDraw));
+        t.setText(r, "Gruppe", q.gruppe);
+        t.setText(r, "Name", q.name);
+        t.setText(r, "Verein", q.verein);
+        t.setText(r, "Bezirk", q.bezirk);
+        t.setInteger(r, "Platz", q.place);
+        t.setText(r, "Punkte", q.punkte);
+        t.setText(r, "SÄTZE", q.saetze);
+        t.setText(r, "S_Dif", q.sDif);
+        t.setLogical(r, "erl_1", q.done);
+        t.setInteger(r, "Gruppe00", q.group00);
+        t.setText(r, "InternalNr", q.internalNr);
+        t.setText(r, "Age_Group", q.ageGroup);
+        t.setText(r, "Player", q.player);
+        t.setText(r, "Disziplin", heading.trimmed());
+        t.setText(r, "Geb_Jahr", q.gebJahr);
+    }
+}
+
+void writeIntoDraw(store::Table& b, const engine::PartitionRef& half,
+                   const std::vector<Qualifier>& rows, bool mainDraw) {
+    for (const Qualifier& q : rows) {
+        if (q.setz < 1 || q.setz > 16) continue;
+        const int row = half.tableRow(q.setz);
+        b.setInteger(row, "Lfd_nr", playerNumber(q, mainDraw));
+        b.setText(row, "Spi", q.name);
+        b.setText(row, "InterneNr", q.internalNr);
+        b.setText(row, "Verein", q.verein);
+        b.setText(row, "Bezirk", q.bezirk);
+    }
+}
+
+std::optional<Message> unplacedMessage(const std::vector<Qualifier>& rows) {
+    QString names;
+    for (const Qualifier& q : rows)
+        if (q.setz < 1)
+            names += QStringLiteral("%1  (Gruppe %2, %3.)\n").arg(q.name, q.gruppe).arg(q.place);
+    if (names.isEmpty()) return std::nullopt;
+    return box(
+        QStringLiteral("Diese Teilnehmer haben keinen Platz im KO-Feld erhalten:\n\n") + names,
+        QStringLiteral("ACHTUNG:"), Icon::Exclamation);
+}
+
+}  // namespace knockout::sixteen

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "knockout/engine/partition.h"
+#include "platform/messages.h"
+#include "store/dbf_table.h"
+#include "store/work_folder.h"
+
+// Filling one draw of a sixteen-player discipline from the group standings: the qualifiers of
+// the groups assigned in `Ruv_Def` by their quotas, seeded into the sixteen first-round slots
+// by the seeding table `G8_16ER`, written into the participant file and the bracket rows.
+namespace knockout::sixteen {
+
+struct Qualifier {
+    QString name, verein, bezirk, gruppe;
+    QString punkte, saetze, sDif;
+    int place = 0;    // `Platz`: position among the players taken from the group
+    int group00 = 0;  // `Gruppe00`: position of the group among those that delivered
+    QString player, ageGroup, internalNr, gebJahr;
+    int setz = 0;  // 0: no slot
+    bool done = false;
+};
+
+struct Collected {
+    std::vector<Qualifier> rows;
+    std::vector<platform::Message> messages;  // in the order the operator meets them
+};
+
+// The qualifiers of the discipline's main ("H") or consolation ("T") draw, groups evaluated
+// where their marks are stale. At most sixteen; the groups beyond are named in a message.
+Collected collectQualifiers(const store::WorkFolder& work, bool mainDraw, int discipline);
+
+// Gives each qualifier his slot (`setz`) from the seeding table's column for the number of
+// groups that delivered. More than eight groups: the message, and nobody is seeded.
+std::vector<platform::Message> seedQualifiers(std::vector<Qualifier>& rows,
+                                              const store::Table& seedingTable);
+
+// The player number of a qualifier in the draw; 0 for one without a slot, who names nobody.
+int playerNumber(const Qualifier& q, bool mainDraw);
+
+// The discipline's rows of the participant file replaced by the qualifiers.
+void writeParticipants(store::Table& players, const std::vector<Qualifier>& rows, bool mainDraw,
+                       int discipline, const QString& heading);
+
+// The seeded qualifiers into the first-round rows of the half.
+void writeIntoDraw(store::Table& bracket, const engine::PartitionRef& half,
+                   const std::vector<Qualifier>& rows, bool mainDraw);
+
+// The message naming the qualifiers who got no slot; nothing when every one has his slot.
+std::optional<platform::Message> unplacedMessage(const std::vector<Qualifier>& rows);
+
+}  // namespace knockout::sixteen

@@ -1,0 +1,548 @@
+#include "knockout/sixteen/form_haupt_trost.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "knockout/common/discipline_kind.h"
+#include "knockout/common/disciplines.h"
+#include "knockout/common/player_tables.h"
+#include "knockout/common/tisch_belegung.h"
+#include "knockout/common/window_prompts.h"
+#include "knockout/engine/ko16_layout.h"
+#include "knockout/sixteen/closing_tidy.h"
+#include "knockout/sixteen/command_defs.h"
+#include "knockout/sixteen/half_paint.h"
+#include "knockout/sixteen/settings_panel.h"
+#include "knockout/sixteen/sixteen_board.h"
+#include "knockout/sixteen/sixteen_tables.h"
+#include "knockout/top48/command_bar.h"
+#include "knockout/top48/draw_area.h"
+#include "knockout/top48/slot_label.h"
+#include "platform/messages.h"
+#include "platform/program_flags.h"
+#include "platform/screen_fit.h"
+#include "platform/screen_registry.h"
+#include "shell/display_feed.h"
+#include "store/store_error.h"
+
+namespace knockout::sixteen {
+
+namespace {
+
+constexpr QSize kWindowSize(928, 635);
+const QColor kMainSwitch(255, 255, 0);
+const QColor kMainLabel(255, 255, 128);
+const QColor kConsolationSwitch(0, 255, 64);
+const QColor kConsolationLabel(191, 255, 191);
+
+void colour(QWidget* w, const QColor& c) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+}
+
+QString alias(const char* table) {
+    return store::Session::aliasOf(QLatin1String(table));
+}
+
+}  // namespace
+
+Form_Haupt_Trost::Form_Haupt_Trost(const store::WorkFolder& work, engine::Prompts* prompts,
+                                   const QString& displayDir, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      work_(work),
+      displayDir_(displayDir),
+      session_(work),
+      ownPrompts_(prompts ? nullptr : std::make_unique<WindowPrompts>(this)),
+      prompts_(prompts ? prompts : ownPrompts_.get()) {
+    setObjectName(QStringLiteral("Form_Haupt_Trost"));
+    setWindowTitle(QStringLiteral("Spezielles  KO für Haupt- u. Trostrunde"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFixedSize(kWindowSize);
+    platform::screens().add(this);
+    load();
+    buildControls();
+    // Init: the first discipline in table order, its main draw.
+    const Discipline first = disciplines_.front();
+    heading_->setText(first.name.trimmed());
+    aktivD0_ = first.number;
+    setOption_M_W(1);
+    barCode8Aktiv_ = platform::flags().BarCode8_16aktiv;
+    BarCode_aktivieren();
+}
+
+Form_Haupt_Trost::~Form_Haupt_Trost() {
+    session_.closeAll();
+}
+
+Form_Haupt_Trost* Form_Haupt_Trost::open(const store::WorkFolder& work) {
+    QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
+    auto* w = new Form_Haupt_Trost(work, nullptr, platform::displayFolder(), menu);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    platform::fitOnScreen(w, kWindowSize);
+    w->show();
+    if (platform::flags().Tisch_Show) {
+        Tisch_Belegung* tables = Tisch_Belegung::instance();
+        if (tables) {
+            tables->show();
+        } else if (work.tableExists(QLatin1String(kHptTroTisch))) {
+            tables = Tisch_Belegung::open(work);
+            // The table window outlives this window; beside the modal menu it must belong to it.
+            if (tables && menu && !tables->parentWidget()) {
+                tables->setParent(menu, tables->windowFlags());
+                tables->show();
+            }
+        }
+    }
+    w->activateWindow();
+    w->dummy_->setFocus();
+    return w;
+}
+
+// Load.
+
+void Form_Haupt_Trost::load() {
+    session_.closeAll();
+    try {
+        prepareOccupancy(work_);
+        disciplines_ = emptyDisciplineList();
+        if (work_.tableExists(QLatin1String(kKoHptTro))) {
+            upgradeBracket(work_);
+            store::Table& b = session_.open(QLatin1String(kKoHptTro));
+            std::vector<Discipline> list = array_neu_erstellen(b, DrawKind::Ko16);
+            if (!list.empty()) disciplines_ = std::move(list);
+        }
+        tidyPlayerTables(work_);
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+}
+
+// The controls.
+
+void Form_Haupt_Trost::buildControls() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(4);
+    column->addWidget(buildTopBar());
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("Zeichnung"));
+    area_ = new top48::DrawArea(sixteenBoard());
+    area_->setSeedCaptionNames(seedNumberNames());
+    scroll_->setWidget(area_);
+    column->addWidget(scroll_, 1);
+    connect(area_, &top48::DrawArea::slotRightClicked, this, &Form_Haupt_Trost::menu_rc);
+    connect(area_, &top48::DrawArea::slotDropped, this, &Form_Haupt_Trost::drag_label_label);
+    connect(area_, &top48::DrawArea::resultDoubleClicked, this, &Form_Haupt_Trost::t48_ergebn_korr);
+
+    const top48::CommandBar::Actions actions{
+        {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
+        {QStringLiteral("Cmd_Plaetze"), [this] { cmdPlaetze(); }},
+        {QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); }},
+        {QStringLiteral("Cmd_Htlm"), [this] { cmdHtml(); }},
+        {QStringLiteral("Cmd_Excel"), [this] { cmdExcel(); }},
+        {QStringLiteral("Cmd_Beenden"), [this] { cmdBeenden(); }},
+        {QStringLiteral("Cmd_Clear"), [this] { cmdClear(); }},
+        {QStringLiteral("Cmd_Zeitplan"), [this] { cmdZeitplan(); }},
+        {QStringLiteral("Cmd_Info"), [this] { cmdInfo(); }},
+        {QStringLiteral("Cmd_Config"), [this] { cmdConfig(); }},
+        {QStringLiteral("Cmd_BarCode"), [this] { cmdBarCode(); }},
+        {QStringLiteral("Cmd_Urkunde"), [this] { cmdUrkunde(); }},
+    };
+    commands_ = new top48::CommandBar(actions, this, commandDefs());
+    column->addWidget(commands_);
+
+    settings_ = new SettingsPanel(this);
+    settings_->move(300, 60);
+    connect(settings_, &SettingsPanel::accepted, this, [this] {
+        applySettings(settings_->winningGames(), settings_->withCalls());
+        platform::flags().Tisch_Show = settings_->tableWindow();
+        if (settings_->tableWindow()) {
+            if (Tisch_Belegung* t = Tisch_Belegung::instance())
+                t->show();
+            else
+                Tisch_Belegung::open(work_);
+        } else {
+            platform::screens().release(QLatin1String(kTischanzeigeSpezial));
+        }
+        barCode8Aktiv_ = settings_->scanner();
+        platform::flags().BarCode8_16aktiv = barCode8Aktiv_;
+        BarCode_aktivieren();
+    });
+    buildInfoPanel();
+    buildGroupBar();
+
+    // Takes the focus where no visible control should get keystrokes.
+    dummy_ = new QPushButton(QStringLiteral("Dummy"), this);
+    dummy_->setObjectName(QStringLiteral("Dummy"));
+    dummy_->setFixedSize(0, 0);
+    dummy_->setAutoDefault(false);
+    dummy_->move(0, 0);
+}
+
+QWidget* Form_Haupt_Trost::buildTopBar() {
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* disziplin = new QPushButton(QStringLiteral("Disziplin"), bar);
+    disziplin->setObjectName(QStringLiteral("Cmd_Disziplin"));
+    disziplin->setToolTip(QStringLiteral(
+        "Zusätzliches Disziplin-KO-Feld erstellen. oder aus den Vorhandenen auswählen !"));
+    disziplin->setAutoDefault(false);
+    connect(disziplin, &QPushButton::clicked, this, &Form_Haupt_Trost::cmdDisziplin);
+    row->addWidget(disziplin);
+    auto* gruppen = new QPushButton(QStringLiteral("Gruppen-Ausw."), bar);
+    gruppen->setObjectName(QStringLiteral("Cmd_Gruppen"));
+    gruppen->setToolTip(QStringLiteral(
+        "Gruppen-Auswahl  für diese Disziplin  ( Die Vorrunden-Gruppen  dieser    "
+        "Haupt-/Trostrunden"
+        "  Disziplin  zuordnen, und daraus die  Haupt- und Trostrunde erstellen.) "));
+    gruppen->setAutoDefault(false);
+    connect(gruppen, &QPushButton::clicked, this, [this] {
+        commonStart();
+        groupBar_->show();
+        groupBar_->raise();
+    });
+    row->addWidget(gruppen);
+
+    heading_ = new QLabel(kLeer, bar);
+    heading_->setObjectName(QStringLiteral("Ueberschrift"));
+    QFont f = heading_->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    heading_->setFont(f);
+    heading_->setMinimumWidth(260);
+    row->addWidget(heading_);
+
+    halfSwitch_ = new QFrame(bar);
+    halfSwitch_->setObjectName(QStringLiteral("Option_M_W"));
+    auto* switchRow = new QHBoxLayout(halfSwitch_);
+    switchRow->setContentsMargins(4, 2, 4, 2);
+    mainOption_ = new QRadioButton(halfSwitch_);
+    mainOption_->setObjectName(QStringLiteral("Option1"));
+    mainOption_->setToolTip(QStringLiteral("Hauptrunde"));
+    consolationOption_ = new QRadioButton(halfSwitch_);
+    consolationOption_->setObjectName(QStringLiteral("Option2"));
+    consolationOption_->setToolTip(QStringLiteral("Trostrunde"));
+    auto* happy = new QPushButton(QStringLiteral("☺"), halfSwitch_);
+    happy->setObjectName(QStringLiteral("Shape_man"));
+    happy->setToolTip(QStringLiteral("Hauptrunde aktivieren"));
+    auto* sad = new QPushButton(QStringLiteral("☹"), halfSwitch_);
+    sad->setObjectName(QStringLiteral("Shape_fem"));
+    sad->setToolTip(QStringLiteral("Trostrunde aktivieren"));
+    for (QPushButton* b : {happy, sad}) {
+        b->setFlat(true);
+        b->setAutoDefault(false);
+        b->setFixedWidth(30);
+    }
+    switchRow->addWidget(mainOption_);
+    switchRow->addWidget(happy);
+    switchRow->addWidget(sad);
+    switchRow->addWidget(consolationOption_);
+    connect(mainOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(1); });
+    connect(consolationOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(2); });
+    connect(happy, &QPushButton::clicked, this, [this] { setOption_M_W(1); });
+    connect(sad, &QPushButton::clicked, this, [this] { setOption_M_W(2); });
+    row->addWidget(halfSwitch_);
+
+    halfLabel_ = new QLabel(QStringLiteral("HAUPTRUNDE"), bar);
+    halfLabel_->setObjectName(QStringLiteral("Lbl_Txt_Hpt_Tro"));
+    row->addWidget(halfLabel_);
+    row->addStretch(1);
+    return bar;
+}
+
+void Form_Haupt_Trost::buildInfoPanel() {
+    info_ = new QFrame(this);
+    info_->setObjectName(QStringLiteral("Cont_Info1"));
+    info_->setFrameShape(QFrame::Box);
+    info_->setAutoFillBackground(true);
+    auto* col = new QVBoxLayout(info_);
+    for (const char* line : {"Menü aufrufen:", "Mit Click der rechten Maustaste auf den Namen.",
+                             "Ergebnisse korrigieren:   mit DblClick auf das Ergebniss !",
+                             "Teilnehmer verschieben (1.Runde) per Drag/Drop"})
+        col->addWidget(new QLabel(QString::fromUtf8(line), info_));
+    auto* off = new QPushButton(QStringLiteral("Info ausblenden."), info_);
+    off->setObjectName(QStringLiteral("Cmd_Info_Aus"));
+    off->setAutoDefault(false);
+    col->addWidget(off);
+    connect(off, &QPushButton::clicked, info_, &QWidget::hide);
+    info_->move(60, 80);
+    info_->adjustSize();
+    info_->hide();
+}
+
+void Form_Haupt_Trost::buildGroupBar() {
+    groupBar_ = new QFrame(this);
+    groupBar_->setObjectName(QStringLiteral("Cont1_m"));
+    groupBar_->setFrameShape(QFrame::Box);
+    colour(groupBar_, QColor(255, 255, 192));
+    auto* col = new QVBoxLayout(groupBar_);
+    auto* note = new QLabel(
+        QStringLiteral(
+            "Gedacht für max = 32 Teiln. aufgeteilt auf  max = 8 Gruppen ( oder auch weniger)"),
+        groupBar_);
+    note->setObjectName(QStringLiteral("Lbl_Trostrunde"));
+    note->setWordWrap(true);
+    col->addWidget(note);
+    const auto button = [this, col](const char* name, const char* caption, const char* tip,
+                                    auto run) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), groupBar_);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(QString::fromUtf8(tip));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, run);
+        col->addWidget(b);
+    };
+    button("Cmd_Ruv_Def", "Vorrunden Gruppen zuordnen",
+           "Hier werden die Gruppen für die  KO-Haupt / KO-Trostrunde mit der Anzahl der Quali "
+           "zugeteilt.",
+           [this] { cmdRuvDef(); });
+    button("Cmd_HPT", "Hauptrunde erstellen",
+           "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Haupt-Feld "
+           "übernommen.",
+           [this] { cmdHpt(); });
+    button("Cmd_Trost", "Trostrunde erstellen",
+           "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Trost-Feld "
+           "übernommen.",
+           [this] { cmdTrost(); });
+    button("Cmd_Ausblenden", "Ausblenden", "", [this] { groupBar_->hide(); });
+    groupBar_->setFixedWidth(260);
+    groupBar_->adjustSize();
+    groupBar_->move(8, 40);
+    groupBar_->hide();
+}
+
+// The half on show.
+
+void Form_Haupt_Trost::setOption_M_W(int value) {
+    groupBar_->hide();
+    ko48Teil_ = value == 2 ? 48 : 0;
+    showHalf();
+    feld_anzeigen();
+}
+
+void Form_Haupt_Trost::showHalf() {
+    const bool main = ko48Teil_ == 0;
+    (main ? mainOption_ : consolationOption_)->setChecked(true);
+    colour(halfSwitch_, main ? kMainSwitch : kConsolationSwitch);
+    halfLabel_->setText(main ? QStringLiteral("HAUPTRUNDE") : QStringLiteral("TROSTRUNDE"));
+    colour(halfLabel_, main ? kMainLabel : kConsolationLabel);
+}
+
+void Form_Haupt_Trost::selectPartition(const TablePartition& p) {
+    aktivD0_ = p.d0;
+    setUeberschrift(p.bemerkung);
+    setOption_M_W(p.drawOption());
+}
+
+void Form_Haupt_Trost::applySettings(int winningGames, bool withCalls) {
+    saetze_ = winningGames;
+    mitAufruf_ = withCalls;
+}
+
+// The heading and the panels.
+
+QString Form_Haupt_Trost::Ueberschrift() const {
+    return heading_->text();
+}
+
+void Form_Haupt_Trost::setUeberschrift(const QString& caption) {
+    heading_->setText(caption);
+}
+
+void Form_Haupt_Trost::hideCont_Info1() {
+    info_->hide();
+}
+
+void Form_Haupt_Trost::hideCont1_m() {
+    groupBar_->hide();
+}
+
+bool Form_Haupt_Trost::noDiscipline() const {
+    return heading_->text().trimmed().startsWith(kLeer);
+}
+
+bool Form_Haupt_Trost::refusedWithoutDiscipline() const {
+    if (!noDiscipline()) return false;
+    platform::messages().timed(QStringLiteral("Noch keine Disziplin ausgewählt."), 1000, {},
+                               platform::Icon::Question);
+    return true;
+}
+
+// The repaint.
+
+void Form_Haupt_Trost::feld_anzeigen() {
+    // feld_leeren: every label empty, the results reachable only with a discipline behind them.
+    area_->resetLinesAndResults();
+    for (const top48::SlotLabelDef& s : sixteenBoard().slotDefs)
+        if (top48::SlotLabel* l = area_->slotLabel(s.name)) l->clear();
+    area_->setAllResultsVisible(work_.tableExists(QLatin1String(kKoHptTro)) && aktivD0_ != 0);
+    if (const auto half = shownHalf()) {
+        const store::Table& t = *bracket();
+        area_->paint(paintHalf(t, *half));
+        const QString name = t.trimmed(half->tableRow(1), "Bemerkung").trimmed();
+        if (!name.isEmpty()) heading_->setText(name);
+    } else {
+        area_->paint({});
+    }
+    copyToDisplay();
+}
+
+void Form_Haupt_Trost::copyToDisplay() {
+    auto* ext =
+        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
+    if (!ext) return;  // the flags stay set until the display copy is there
+    const auto copy = [ext](bool& flag, const char* table) {
+        if (!flag) return;
+        ext->dx_Gruppe = QString::fromLatin1(table);
+        try {
+            ext->Speichern_Top24_KO();
+        } catch (const store::StoreError&) {
+            // The display copy is a convenience for the hall; the draw goes on without it.
+        }
+        flag = false;
+    };
+    copy(top48Changed_, "KO_Hpt_Tro");
+    copy(tischeChanged_, "Hpt_Tro_Tisch");
+}
+
+// The tables and the engine.
+
+store::Table* Form_Haupt_Trost::bracket() {
+    return session_.find(alias(kKoHptTro));
+}
+
+store::Table* Form_Haupt_Trost::openOccupancy() {
+    try {
+        if (!session_.isOpen(alias(kHptTroTisch))) {
+            prepareOccupancy(work_);
+            session_.open(QLatin1String(kHptTroTisch));
+        }
+        return session_.find(alias(kHptTroTisch));
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+        return nullptr;
+    }
+}
+
+void Form_Haupt_Trost::closeOccupancy() {
+    // The eight-player window and the table window use the occupancy too.
+    if (session_.isOpen(alias(kHptTroTisch))) session_.close(alias(kHptTroTisch));
+}
+
+store::Table* Form_Haupt_Trost::openPlayers() {
+    const char* name = ko48Teil_ == 0 ? kTlnHaupt : kTlnTrost;
+    try {
+        createMissingPlayerTables(session_, callerTraits(PickerCaller::Ko16));
+        if (!session_.isOpen(alias(name))) session_.open(QLatin1String(name));
+        return session_.find(alias(name));
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+        return nullptr;
+    }
+}
+
+std::optional<engine::PartitionRef> Form_Haupt_Trost::shownHalf() {
+    store::Table* t = bracket();
+    if (!t || aktivD0_ <= 0) return std::nullopt;
+    return engine::findPartition(*t, engine::ko16System(), ko48Teil_ == 0 ? "H" : "D", aktivD0_)
+        .ref;
+}
+
+std::unique_ptr<engine::Engine> Form_Haupt_Trost::engine(store::Table* players,
+                                                         const engine::PlayerRegistry* registry) {
+    store::Table* b = bracket();
+    store::Table* o = openOccupancy();
+    if (!b || !o) return nullptr;
+    auto e = std::make_unique<engine::Engine>(
+        engine::ko16System(), engine::EngineTables{b, o, players, 24, QStringLiteral("16er")},
+        registry, *prompts_, [] { return QDateTime::currentDateTime(); });
+    e->setWinningGames(saetze_);
+    e->setCallsRequired(mitAufruf_);
+    return e;
+}
+
+void Form_Haupt_Trost::onHalf(
+    const std::function<engine::OpResult(engine::Engine&, const engine::PartitionRef&)>& op) {
+    const auto half = shownHalf();
+    if (!half) {
+        feld_anzeigen();
+        return;
+    }
+    store::Table* players = openPlayers();
+    registry_ = std::make_unique<engine::MainConsolationPlayers>(
+        engine::kSixteenPlayerDraws, aktivD0_, Ueberschrift().trimmed());
+    const auto e = engine(players, registry_.get());
+    if (!e) return;
+    const engine::OpResult r = op(*e, *half);
+    apply(r);
+}
+
+void Form_Haupt_Trost::apply(const engine::OpResult& r) {
+    try {
+        if (r.bracketChanged && bracket()) bracket()->save();
+        for (const char* name : {kTlnHaupt, kTlnTrost})
+            if (r.playersChanged && session_.find(alias(name))) session_.find(alias(name))->save();
+        if (r.occupancyChanged && session_.find(alias(kHptTroTisch)))
+            session_.find(alias(kHptTroTisch))->save();
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+    top48Changed_ |= r.bracketChanged;
+    tischeChanged_ |= r.occupancyChanged;
+    closeOccupancy();
+    if (r.occupancyChanged) refreshTableWindow();
+    if (!r.refusal.isEmpty()) platform::messages().tell(r.refusal, QString(), platform::Icon::Stop);
+    feld_anzeigen();
+}
+
+void Form_Haupt_Trost::refreshTableWindow() {
+    if (!platform::flags().Tisch_Show) return;
+    if (Tisch_Belegung* w = Tisch_Belegung::instance()) w->refresh();
+    if (dummy_) dummy_->setFocus();
+}
+
+// Events.
+
+bool Form_Haupt_Trost::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        platform::flags().claimScanner(platform::ScannerOwner::MainConsolation16);
+        platform::flags().BCode_Pause = false;
+        if (platform::flags().BarCode8_16aktiv != barCode8Aktiv_) {
+            barCode8Aktiv_ = platform::flags().BarCode8_16aktiv;
+            BarCode_aktivieren();
+        }
+    }
+    return QWidget::event(e);
+}
+
+void Form_Haupt_Trost::mousePressEvent(QMouseEvent* e) {
+    platform::flags().BCode_Pause = false;
+    QWidget::mousePressEvent(e);
+}
+
+void Form_Haupt_Trost::closeEvent(QCloseEvent* e) {
+    // The table window stays while the eight-player window still uses it.
+    if (!findKnockoutWindow(QLatin1String(kForm8Haupt8Trost)) &&
+        !platform::screens().findForm(QLatin1String(kForm8Haupt8Trost)))
+        platform::screens().release(QLatin1String(kTischanzeigeSpezial));
+    session_.closeAll();
+    try {
+        tidyOnClosing(work_);
+    } catch (const store::StoreError& err) {
+        platform::messages().tell(err.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+    session_.closeAll();
+    platform::flags().releaseScanner(platform::ScannerOwner::MainConsolation16);
+    QWidget::closeEvent(e);
+}
+
+}  // namespace knockout::sixteen

@@ -1,0 +1,113 @@
+#include "knockout/sixteen/places_table.h"
+
+#include <QDate>
+
+#include "knockout/engine/main_consolation_players.h"
+#include "platform/spreadsheet_export.h"
+#include "store/layout_text.h"
+
+namespace knockout::sixteen {
+
+const store::Layout& placesRecord() {
+    static const store::Layout l = store::parseLayout(QStringLiteral(R"(
+        Platz    N 2
+        Name_a   C 22
+        Verein_a C 14
+        Bezirk_a C 5
+        fem      L
+    )"));
+    return l;
+}
+
+store::Table blankPlaces(const QString& path) {
+    store::Table t(path, placesRecord());
+    for (const bool fem : {false, true}) {
+        for (int p = 1; p <= 16; ++p) {
+            const int r = t.appendBlank();
+            t.setInteger(r, "Platz", p);
+            t.setLogical(r, "fem", fem);
+        }
+    }
+    return t;
+}
+
+std::vector<Placed> halfPlaces(const engine::Engine& e, const engine::PartitionRef& half,
+                               const store::Table* players, int discipline) {
+    const engine::MainConsolationPlayers registry(engine::kSixteenPlayerDraws, discipline, {});
+    std::vector<Placed> out;
+    for (const engine::PlaceEntry& p : e.places(half)) {
+        Placed pl{p.place, p.number, p.name.trimmed(), {}, {}, {}, {}};
+        // A number of 0 or less names nobody and is never looked up.
+        const int row = players && p.number > 0 ? registry.rowOf(*players, p.number) : -1;
+        if (row >= 0) {
+            pl.verein = players->trimmed(row, "Verein");
+            pl.bezirk = players->trimmed(row, "Bezirk");
+            pl.internalNr = players->text(row, "InternalNr").trimmed();
+            pl.listName = players->trimmed(row, "Name");
+        }
+        out.push_back(pl);
+    }
+    return out;
+}
+
+void fillPlaces(store::Table& places, const std::vector<Placed>& half, bool consolation) {
+    for (const Placed& p : half) {
+        if (p.place < 1 || p.place > 16 || p.number <= 0) continue;
+        const int r = p.place - 1 + (consolation ? 16 : 0);
+        places.setText(r, "Name_a", p.name);
+        places.setText(r, "Verein_a", p.verein);
+        places.setText(r, "Bezirk_a", p.bezirk);
+    }
+}
+
+platform::Workbook placesWorkbook(const store::Table& places) {
+    using namespace platform;
+    Workbook book;
+    Sheet& s = book.sheet();
+    PageSetup& page = s.page();
+    page.orientation = Orientation::Portrait;
+    page.header = QStringLiteral("&C") +
+                  headerLiteral(QStringLiteral("KO    Plätze 1-16  (Hauptrunde + Trostrunde)")) +
+                  QStringLiteral("&R") + headerLiteral(germanDate(QDate::currentDate()));
+    page.footer = QString::fromLatin1(kPageOfPagesFooter);
+    page.printGridlines = false;
+    page.centerHorizontally = true;
+    page.repeatFirstRow = 1;
+    s.setFontSize({1, 1, 55, 26}, 10);
+    const auto block = [&](int titleRow, const QString& title, bool fem) {
+        s.setText(titleRow, 3, title);
+        const int head = titleRow + 2;
+        const char* heads[] = {"Platz", "Name              ", "Verein        ", "Bezirk"};
+        for (int c = 0; c < 4; ++c) s.setText(head, c + 1, QString::fromLatin1(heads[c]));
+        s.styleRange({titleRow, 1, head, 4}, [](CellStyle& st) {
+            st.fontName = QStringLiteral("Arial");
+            st.fontSize = 11;
+            st.bold = true;
+            st.align = Align::Center;
+        });
+        s.setEdge({head, 1, head, 4}, Side::Bottom, Line::Thin);
+        int row = head;
+        for (int r = 0; r < places.recordCount(); ++r) {
+            if (places.isTrue(r, "fem") != fem) continue;
+            ++row;
+            s.setNumber(row, 1, double(places.intOr0(r, "Platz")));
+            s.styleRange({row, 1, row, 1}, [](CellStyle& st) {
+                st.fontSize = 9;
+                st.italic = true;
+                st.align = Align::Center;
+            });
+            s.setText(row, 2, places.text(r, "Name_a"));
+            s.setText(row, 3, places.text(r, "Verein_a"));
+            s.setText(row, 4, places.text(r, "Bezirk_a"));
+        }
+        s.setEdge({row, 1, row, 4}, Side::Bottom, Line::Thin);
+        return row;
+    };
+    const int lastMain = block(1, QStringLiteral("HAUPTRUNDE"), false);
+    // The consolation heading row lies five rows below the row after the last main place.
+    const int last = block(lastMain + 1 + 5 - 2, QStringLiteral("TROSTRUNDE"), true);
+    s.fitColumns({1, 1, last, 4});
+    return book;
+}
+
+}  // namespace knockout::sixteen

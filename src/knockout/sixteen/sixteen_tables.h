@@ -1,0 +1,28 @@
+#pragma once
+
+#include "store/work_folder.h"
+
+// The tables of the sixteen-player main and consolation window and what its opening does to
+// them.
+namespace knockout::sixteen {
+
+inline constexpr const char* kKoHptTro = "KO_Hpt_Tro";
+inline constexpr const char* kHptTroTisch = "Hpt_Tro_Tisch";
+inline constexpr const char* kTlnHaupt = "TLN_Haupt";
+inline constexpr const char* kTlnTrost = "TLN_Trost";
+inline constexpr const char* kRuvDef = "Ruv_Def";
+
+// `Hpt_Tro_Tisch` with 24 free tables when it is missing or of another layout; a table of the
+// current layout keeps its rows.
+void prepareOccupancy(const store::WorkFolder& work);
+
+// An older `KO_Hpt_Tro` (a smaller header) gets the current fields, its rows kept by field
+// name; when it then holds exactly one block of 96 rows without number and name in its first
+// row, those rows go. The old file stays as "__tmp__tmp__tmp" until the new one is complete.
+void upgradeBracket(const store::WorkFolder& work);
+
+// `TLN_Haupt` and `TLN_Trost`, where present: the year of birth added to an older file and the
+// rows marked deleted removed.
+void tidyPlayerTables(const store::WorkFolder& work);
+
+}  // namespace knockout::sixteen

@@ -1,0 +1,447 @@
+#include "knockout/top24a/form_top24a.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "followup/group_wahl.h"
+#include "knockout/common/tisch48_belegung.h"
+#include "knockout/common/window_prompts.h"
+#include "knockout/engine/bracket_record.h"
+#include "knockout/engine/player_list_record.h"
+#include "knockout/engine/table_occupancy.h"
+#include "knockout/engine/top24a_layout.h"
+#include "knockout/top24a/top24a_board.h"
+#include "knockout/top24a/top24a_commands.h"
+#include "knockout/top24a/top24a_tables.h"
+#include "knockout/top48/click_area.h"
+#include "knockout/top48/command_bar.h"
+#include "knockout/top48/draw_area.h"
+#include "knockout/top48/group_panel.h"
+#include "knockout/top48/info_panel.h"
+#include "platform/messages.h"
+#include "platform/program_flags.h"
+#include "platform/screen_fit.h"
+#include "platform/screen_registry.h"
+#include "shell/display_feed.h"
+#include "store/store_error.h"
+
+namespace knockout::top24a {
+
+namespace {
+
+constexpr QSize kWindowSize(1000, 815);
+const QColor kMenOptions(255, 255, 0);
+const QColor kWomenOptions(255, 128, 64);
+
+QString alias(const char* table) {
+    return store::Session::aliasOf(QLatin1String(table));
+}
+
+void colourFrame(QFrame* f, const QColor& c) {
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, c);
+    f->setPalette(p);
+}
+
+}  // namespace
+
+Form_Top24a::Form_Top24a(const store::WorkFolder& work, engine::Prompts* prompts, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      work_(work),
+      session_(work),
+      ownPrompts_(prompts ? nullptr : std::make_unique<WindowPrompts>(this)),
+      prompts_(prompts ? prompts : ownPrompts_.get()) {
+    setObjectName(QStringLiteral("Form_Top24a"));
+    setWindowTitle(QStringLiteral("Spezielles TOP 24 KO-System (Ausf.1)"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setMaximumSize(kWindowSize);
+    platform::screens().add(this);
+    load();
+    buildControls();
+    resize(kWindowSize);
+    chooseSex(Sex::Men);
+    area_->setResultsReachable(drawExists());
+}
+
+Form_Top24a::~Form_Top24a() {
+    session_.closeAll();
+}
+
+Form_Top24a* Form_Top24a::open(const store::WorkFolder& work) {
+    QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
+    auto* w = new Form_Top24a(work, nullptr, menu);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    platform::fitOnScreen(w, kWindowSize);
+    w->show();
+    if (platform::flags().Tisch_Show) {
+        Tisch48_Belegung* tables = Tisch48_Belegung::open(work, QStringLiteral("Top24a"));
+        // The table window outlives this window; beside the modal menu it must belong to it.
+        if (tables && menu && !tables->parentWidget()) {
+            tables->setParent(menu, tables->windowFlags());
+            tables->show();
+        }
+    }
+    w->activateWindow();
+    w->dummy_->setFocus();
+    return w;
+}
+
+// Load: the occupancy made anew, the player list and the draw table opened (an older layout of
+// either is replaced only after the operator's yes), the called matches back at their tables.
+// The umpire sheets are kept in memory by their printing, so no sheet file is shared with the
+// other knock-out windows.
+
+void Form_Top24a::load() {
+    session_.closeAll();
+    try {
+        blankTop24aTisch(work_.tablePath(QLatin1String(kTop24aTisch))).save();
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+    openPlayerList();
+    if (work_.tableExists(QLatin1String(kTop24aKo))) {
+        try {
+            const store::Table t = store::Table::load(work_.tablePath(QLatin1String(kTop24aKo)));
+            const int current =
+                store::Table::headerSize(engine::bracketRecord(engine::FieldSet::Top24).size());
+            if (t.headerSize() < current &&
+                prompts_->confirm(replaceQuestion(
+                    QStringLiteral("Die Tabelle „%1“ hat einen älteren Aufbau.").arg(kTop24aKo)))) {
+                ko_feld_neu(session_);
+                top48Changed_ = spiChanged_ = true;
+                openPlayerList();
+            } else {
+                session_.open(QLatin1String(kTop24aKo));
+            }
+        } catch (const store::StoreError& e) {
+            platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
+                                      platform::Icon::Stop);
+        }
+    }
+    rebuildOccupancy();
+}
+
+void Form_Top24a::openPlayerList() {
+    const QString name = QLatin1String(kTop24aSpieler);
+    if (session_.isOpen(alias(kTop24aSpieler))) return;
+    try {
+        if (!work_.tableExists(name)) {
+            session_.create(name, engine::playerListRecord());
+            return;
+        }
+        const store::Table t = store::Table::load(work_.tablePath(name));
+        if (t.headerSize() >= store::Table::headerSize(engine::playerListRecord().size())) {
+            session_.open(name);
+            return;
+        }
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+        return;
+    }
+    // The old rows' numbers would no longer match the draw; they go only on the operator's yes.
+    const engine::Question q{
+        QStringLiteral("Die Tabelle „%1“ hat einen älteren Aufbau.\n\nSpielerliste neu anlegen ?\n"
+                       "(Die bisherigen Einträge gehen verloren.)")
+            .arg(name),
+        QStringLiteral("ACHTUNG:"), true};
+    if (prompts_->confirm(q)) {
+        session_.create(name, engine::playerListRecord());
+        spiChanged_ = true;
+    }
+}
+
+void Form_Top24a::rebuildOccupancy() {
+    try {
+        session_.open(QLatin1String(kTop24aTisch));
+        engine::clearOccupancy(session_.get(alias(kTop24aTisch)));
+        if (session_.isOpen(alias(kTop24aKo)))
+            engine::tischbelTop24aNeu(session_, QLatin1String(kTop24aKo), QStringLiteral("16er"),
+                                      QStringLiteral("NEIN"));
+        session_.get(alias(kTop24aTisch)).save();
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+}
+
+// The controls.
+
+void Form_Top24a::buildControls() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(4);
+    column->addWidget(buildTopBar());
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("Zeichnung"));
+    area_ = new top48::DrawArea(top24aBoard());
+    scroll_->setWidget(area_);
+    scroll_->setMinimumSize(300, 200);
+    column->addWidget(scroll_, 1);
+    connect(area_, &top48::DrawArea::slotRightClicked, this, &Form_Top24a::menu_rc);
+    connect(area_, &top48::DrawArea::slotDropped, this, &Form_Top24a::drag_label_label);
+    connect(area_, &top48::DrawArea::resultDoubleClicked, this, &Form_Top24a::t48_ergebn_korr);
+
+    const top48::CommandBar::Actions actions{
+        {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
+        {QStringLiteral("Cmd_Plaetze"), [this] { cmdPlaetze(); }},
+        {QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); }},
+        {QStringLiteral("Cmd_Htlm"), [this] { cmdHtml(); }},
+        {QStringLiteral("Cmd_Excel"), [this] { cmdExcel(); }},
+        {QStringLiteral("Cmd_Beenden"), [this] { cmdBeenden(); }},
+        {QStringLiteral("Cmd_Clear"), [this] { cmdClear(); }},
+        {QStringLiteral("Cmd_Gruppen"), [this] { cmdGruppen(); }},
+        {QStringLiteral("Cmd_Zeitplan"), [this] { cmdZeitplan(); }},
+        {QStringLiteral("Cmd_Info"), [this] { cmdInfo(); }},
+        {QStringLiteral("Cmd_BarCode"), [this] { cmdBarCode(); }},
+    };
+    commands_ = new top48::CommandBar(actions, this, top24aCommandDefs());
+    column->addWidget(commands_);
+
+    groups_ = new top48::GroupPanel(this, 4, QStringLiteral("A-D   6er  Gruppen"));
+    groups_->setGroups(followup::aWahl().empty() ? followup::buildAWahl(work_) : followup::aWahl());
+    groups_->move(12, 70);
+    groups_->adjustSize();
+    groups_->hide();
+    connect(groups_, &top48::GroupPanel::chosen, this, &Form_Top24a::chooseGroup);
+    connect(groups_, &top48::GroupPanel::placesRequested, this, &Form_Top24a::showGroupPlaces);
+    buildInfoPanel();
+
+    // Takes the focus where no visible control should get keystrokes.
+    dummy_ = new QPushButton(QStringLiteral("Dummy"), this);
+    dummy_->setObjectName(QStringLiteral("Dummy"));
+    dummy_->setFixedSize(0, 0);
+    dummy_->setAutoDefault(false);
+    dummy_->move(0, 0);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer_BarCode"));
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &Form_Top24a::timerTick);
+}
+
+QWidget* Form_Top24a::buildTopBar() {
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* heading = new QLabel(QStringLiteral(" TOP 24"), bar);
+    heading->setObjectName(QStringLiteral("Ueberschrift"));
+    QFont f = heading->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    heading->setFont(f);
+    row->addWidget(heading);
+
+    sexOptions_ = new QFrame(bar);
+    sexOptions_->setObjectName(QStringLiteral("Option_M_W"));
+    sexOptions_->setAutoFillBackground(true);
+    auto* sexRow = new QHBoxLayout(sexOptions_);
+    sexRow->setContentsMargins(4, 2, 4, 2);
+    men_ = new QRadioButton(sexOptions_);
+    men_->setObjectName(QStringLiteral("Option1"));
+    women_ = new QRadioButton(sexOptions_);
+    women_->setObjectName(QStringLiteral("Option2"));
+    men_->setChecked(true);
+    auto* man = new top48::ClickArea(QStringLiteral("Shape_man"), QStringLiteral("♂"), sexOptions_);
+    auto* fem = new top48::ClickArea(QStringLiteral("Shape_fem"), QStringLiteral("♀"), sexOptions_);
+    for (top48::ClickArea* c : {man, fem}) {
+        QFont big = c->font();
+        big.setPointSize(16);
+        c->setFont(big);
+        c->setFixedHeight(38);
+    }
+    sexRow->addWidget(men_);
+    sexRow->addWidget(man);
+    sexRow->addWidget(women_);
+    sexRow->addWidget(fem);
+    connect(men_, &QRadioButton::clicked, this, [this] { chooseSex(Sex::Men); });
+    connect(women_, &QRadioButton::clicked, this, [this] { chooseSex(Sex::Women); });
+    connect(man, &top48::ClickArea::clicked, this, [this] { chooseSex(Sex::Men); });
+    connect(fem, &top48::ClickArea::clicked, this, [this] { chooseSex(Sex::Women); });
+    row->addWidget(sexOptions_);
+
+    buildScannerBox(bar);
+    row->addStretch(1);
+    return bar;
+}
+
+void Form_Top24a::buildInfoPanel() {
+    info_ = top48::infoPanel(this);
+}
+
+void Form_Top24a::colourForSex() {
+    colourFrame(sexOptions_, sex_ == Sex::Men ? kMenOptions : kWomenOptions);
+}
+
+// The sex on show: the sex switch, then the view switch.
+
+void Form_Top24a::chooseSex(Sex sex) {
+    sex_ = sex;
+    (sex == Sex::Men ? men_ : women_)->setChecked(true);
+    colourForSex();
+    groups_->reset(sex == Sex::Women);
+    feld_anzeigen();
+    endPause();
+}
+
+void Form_Top24a::selectPartition(const TablePartition& p) {
+    chooseSex(p.mainDraw() ? Sex::Men : Sex::Women);
+}
+
+// The repaint.
+
+void Form_Top24a::feld_anzeigen() {
+    area_->resetLinesAndResults();
+    const auto p = shownPartition();
+    if (p) area_->paint(top48::paintPart(*bracket(), *p));
+    copyToDisplay();
+}
+
+void Form_Top24a::copyToDisplay() {
+    auto* ext =
+        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
+    if (!ext) return;  // the flags stay set until the display copy is there
+    const auto copy = [ext](bool& flag, const char* table) {
+        if (!flag) return;
+        ext->dx_Gruppe = QLatin1String(table);
+        try {
+            ext->Gruppe_Speichern();
+        } catch (const store::StoreError&) {
+            // The display copy is a convenience for the hall; the draw goes on without it.
+        }
+        flag = false;
+    };
+    copy(top48Changed_, kTop24aKo);
+    copy(spiChanged_, kTop24aSpieler);
+}
+
+// The tables and the engine.
+
+store::Table* Form_Top24a::bracket() {
+    return session_.find(alias(kTop24aKo));
+}
+
+store::Table* Form_Top24a::occupancy() {
+    if (!session_.isOpen(alias(kTop24aTisch))) {
+        try {
+            if (!work_.tableExists(QLatin1String(kTop24aTisch)))
+                blankTop24aTisch(work_.tablePath(QLatin1String(kTop24aTisch))).save();
+            session_.open(QLatin1String(kTop24aTisch));
+        } catch (const store::StoreError& e) {
+            platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
+                                      platform::Icon::Stop);
+            return nullptr;
+        }
+    }
+    return session_.find(alias(kTop24aTisch));
+}
+
+store::Table* Form_Top24a::players() {
+    return session_.find(alias(kTop24aSpieler));
+}
+
+bool Form_Top24a::drawExists() const {
+    return work_.tableExists(QLatin1String(kTop24aKo));
+}
+
+std::optional<engine::PartitionRef> Form_Top24a::shownPartition() {
+    store::Table* t = bracket();
+    if (!t) return std::nullopt;
+    return engine::findPartition(*t, engine::top24aSystem(), sex_ == Sex::Men ? "H" : "D").ref;
+}
+
+std::unique_ptr<engine::Engine> Form_Top24a::engine() {
+    return engine(players(), &registry_);
+}
+
+std::unique_ptr<engine::Engine> Form_Top24a::engine(store::Table* playerTable,
+                                                    const engine::PlayerRegistry* registry) {
+    store::Table* b = bracket();
+    store::Table* o = occupancy();
+    if (!b || !o) return nullptr;
+    return std::make_unique<engine::Engine>(
+        engine::top24aSystem(), engine::EngineTables{b, o, playerTable, kTables, {}}, registry,
+        *prompts_, [] { return QDateTime::currentDateTime(); });
+}
+
+void Form_Top24a::apply(const engine::OpResult& r) {
+    try {
+        if (r.bracketChanged && bracket()) bracket()->save();
+        if (r.playersChanged && players()) players()->save();
+        if (r.occupancyChanged && occupancy()) occupancy()->save();
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+    top48Changed_ |= r.bracketChanged;
+    spiChanged_ |= r.playersChanged;
+    if (r.occupancyChanged) refreshTableWindow();
+    if (!r.refusal.isEmpty()) platform::messages().tell(r.refusal, QString(), platform::Icon::Stop);
+    feld_anzeigen();
+}
+
+void Form_Top24a::refreshTableWindow() {
+    if (Tisch48_Belegung* w = Tisch48_Belegung::instance()) w->refresh();
+    if (dummy_) dummy_->setFocus();
+}
+
+bool Form_Top24a::ensureDraw() {
+    const DrawCheck c = checkDraw(work_);
+    if (c.state == DrawCheck::State::Whole) {
+        if (!bracket()) {
+            try {
+                session_.open(QLatin1String(kTop24aKo));
+            } catch (const store::StoreError& e) {
+                platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
+                                          platform::Icon::Stop);
+            }
+        }
+        return bracket() != nullptr;
+    }
+    // A table that is there but wrong is replaced only on the operator's yes, and kept aside.
+    if (c.state == DrawCheck::State::Wrong && !prompts_->confirm(replaceQuestion(c.problem)))
+        return false;
+    try {
+        ko_feld_neu(session_);
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+        return false;
+    }
+    top48Changed_ = spiChanged_ = true;
+    // The construction closed the window's tables; the player list and occupancy come back.
+    openPlayerList();
+    occupancy();
+    area_->setResultsReachable(true);
+    refreshTableWindow();
+    return bracket() != nullptr;
+}
+
+// Events.
+
+bool Form_Top24a::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        platform::flags().claimScanner(platform::ScannerOwner::Top24a);
+        platform::flags().BCode_Pause = false;
+        if (barCode24Aktiv_ && !barCode8Pause_ && barCodeValue_.isEmpty()) armTimer(150);
+    }
+    return QWidget::event(e);
+}
+
+void Form_Top24a::closeEvent(QCloseEvent* e) {
+    timer_->stop();
+    session_.closeAll();
+    platform::flags().releaseScanner(platform::ScannerOwner::Top24a);
+    QWidget::closeEvent(e);
+}
+
+void Form_Top24a::cmdBeenden() {
+    session_.closeAll();
+    platform::screens().release(QLatin1String(kTischanzeige48Spezial));
+    close();
+}
+
+}  // namespace knockout::top24a

@@ -1,0 +1,85 @@
+// The group panel of the Top24 variant A window: the choice of a group seeds it into the draws
+// of the sex on show.
+#include "groupstage/standings.h"
+#include "knockout/engine/top24a_layout.h"
+#include "knockout/top24a/form_top24a.h"
+#include "knockout/top24a/top24a_seeding.h"
+#include "knockout/top24a/top24a_tables.h"
+#include "knockout/top48/group_panel.h"
+#include "knockout/top48/group_seeding.h"
+#include "platform/messages.h"
+#include "shell/table_defs.h"
+#include "store/store_error.h"
+
+namespace knockout::top24a {
+
+void Form_Top24a::chooseGroup(int k) {
+    const QString g = groups_->value(k).trimmed();
+    if (!g.isEmpty()) {
+        const bool drawThere = ensureDraw();
+        if (g == QLatin1String(followup::kFalseShown)) {
+            groups_->setValue(k, {});
+        } else if (drawThere) {
+            groups_->setValue(k, g);
+            groups_->showPlacesButton(k, true);
+            groups_->setComplete(k, followup::groupComplete(work_, g).value_or(false));
+            try {
+                seedChosenGroup(k, g);
+                speichernVorrunde(work_, sex_ == Sex::Women, k, g);
+            } catch (const store::StoreError& e) {
+                platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
+                                          platform::Icon::Stop);
+            }
+        }
+    }
+    feld_anzeigen();
+    endPause();
+}
+
+void Form_Top24a::seedChosenGroup(int k, const QString& g) {
+    // A collective umpire-sheet group has no standings of its own: the draw stays.
+    const std::optional<int> seats = top48::listedSeats(work_, g);
+    if (seats && *seats == 0) {
+        platform::messages().tell(
+            QStringLiteral("Die Gruppe „%1“ ist eine Sammelgruppe und hat keine Platzierung.")
+                .arg(g),
+            QString(), platform::Icon::Stop);
+        return;
+    }
+    const followup::Evaluation ran = followup::spez_auswertung(marks_, work_, g);
+    for (const platform::Message& m : ran.messages) platform::messages().present(m);
+    if (!work_.tableExists(g)) return;
+    const QString standingsName = groupstage::standingsTableName(g);
+    if (ran.failed || !work_.tableExists(standingsName)) {
+        platform::messages().tell(
+            QStringLiteral("Für die Gruppe „%1“ gibt es keine Platzierung; nichts wurde gesetzt.")
+                .arg(g),
+            QString(), platform::Icon::Stop);
+        return;
+    }
+    const store::Table standings = store::Table::load(work_.tablePath(standingsName));
+    store::Table* b = bracket();
+    store::Table* o = occupancy();
+    const auto p = shownPartition();
+    if (!b || !o || !p) return;
+    const SeedOutcome out = seedGroup(engine::EngineTables{b, o, players(), kTables, {}},
+                                      &registry_, *p, standings, g, k, *prompts_, work_);
+    if (out.bracketChanged) b->save();
+    if (out.playersChanged && players()) players()->save();
+    top48Changed_ = spiChanged_ = true;
+    if (!out.inPlay.isEmpty()) {
+        platform::messages().tell(QStringLiteral("Gruppe: %1  = \"%2\"\n\nNicht ersetzt:\n")
+                                          .arg(QChar(u'A' + (k - 1)))
+                                          .arg(g) +
+                                      out.inPlay.join(u'\n'),
+                                  QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+}
+
+void Form_Top24a::showGroupPlaces(int k) {
+    const QString g = groups_->value(k).trimmed();
+    if (g.isEmpty() || g == QLatin1String(followup::kFalseShown)) return;
+    platform::messages().tell(top48::groupPlacesText(work_, g), QString());
+}
+
+}  // namespace knockout::top24a

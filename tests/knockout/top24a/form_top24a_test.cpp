@@ -1,0 +1,282 @@
+// The Top24 variant A window driven through its controls: opening, seeding both sexes from four
+// groups, playing the men's draws to the end, byes, clearing and the places list.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <set>
+
+#include "knockout/engine/bracket_record.h"
+#include "knockout/top24a/top24a_tables.h"
+#include "knockout/top48/draw_area.h"
+#include "knockout/top48/group_panel.h"
+#include "knockout/top48/slot_label.h"
+#include "top24a_window_fixture.h"
+
+using namespace top24a_window;
+
+namespace {
+
+// The start slots of letters A-D for places 1-6, in the order of the seeding table.
+const char* const kStarts[4][6] = {
+    {"R1", "R13", "S1", "S19", "F1", "F29"},
+    {"R15", "R5", "S15", "S3", "F15", "F3"},
+    {"R7", "R11", "S17", "S29", "F17", "F13"},
+    {"R9", "R3", "S31", "S13", "F31", "F19"},
+};
+
+class Top24aWindow : public Top24aWindowTest {
+  protected:
+    void chooseGroup(int k, const QString& code) { choose(k, code); }
+    // Groups <prefix>A .. <prefix>D as A-D of the sex on show.
+    void seedFour(const QString& prefix) {
+        for (int k = 1; k <= 4; ++k) choose(k, prefix + QChar(u'A' + (k - 1)));
+    }
+};
+
+TEST_F(Top24aWindow, OpeningWithoutADrawBuildsNothingAndFreesEveryTable) {
+    open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Spezielles TOP 24 KO-System (Ausf.1)"));
+    EXPECT_EQ(w->objectName().toUpper(), QStringLiteral("FORM_TOP24A"));
+    EXPECT_FALSE(work().tableExists(QStringLiteral("Top24a_KO")));
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("Cont_R"))->isVisibleTo(w.get()));
+    const store::Table tables = table(QStringLiteral("Top24aTisch"));
+    ASSERT_EQ(tables.recordCount(), 24);
+    for (int r = 0; r < 24; ++r) {
+        EXPECT_EQ(tables.text(r, "Tisch"), QString::number(r + 1).rightJustified(2));
+        EXPECT_TRUE(tables.trimmed(r, "Spieler1").isEmpty());
+    }
+    // The scanner switch stays off without a draw file, and says so.
+    QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_BarCode"), Qt::LeftButton);
+    EXPECT_FALSE(w->BarCode24_aktiv());
+    ASSERT_GT(messages->count(), 0);
+    EXPECT_EQ(messages->last().text, QStringLiteral("noch keine Top24  Datei vorhanden !"));
+}
+
+TEST_F(Top24aWindow, BothSexesAreSeededFromFourGroupsIntoTheirOwnBlocks) {
+    makeGroups({6, 6, 6, 6});
+    makeGroups({6, 6, 5, 4}, QStringLiteral("M"));
+    open();
+    seedFour(QStringLiteral("J"));
+    for (int k = 0; k < 4; ++k)
+        for (int p = 0; p < 6; ++p)
+            EXPECT_EQ(text(kStarts[k][p]), QString(QChar(u'A' + k)) + QString::number(p + 1))
+                << kStarts[k][p];
+    QTest::mouseClick(namedChild<QWidget>(w.get(), "Shape_fem"), Qt::LeftButton);
+    EXPECT_EQ(w->ko_80_teil(), 64);
+    // The sex switch empties the lists; the women are seeded from their own groups.
+    EXPECT_EQ(w->groupPanel()->value(1), QString());
+    seedFour(QStringLiteral("M"));
+    const store::Table b = table(QStringLiteral("Top24a_KO"));
+    ASSERT_EQ(b.recordCount(), 128);
+    // Place 1 of A in record 65 with number 65; the group of five leaves F13 empty, the group
+    // of four F31 and F19.
+    EXPECT_EQ(b.trimmed(64, "Spi"), QStringLiteral("MA1"));
+    EXPECT_EQ(b.intOr0(64, "Lfd_nr"), 65);
+    EXPECT_EQ(b.trimmed(0, "Spi"), QStringLiteral("A1"));
+    for (const char* empty : {"F13", "F31", "F19"}) EXPECT_EQ(text(empty), QString()) << empty;
+    EXPECT_EQ(text("S13"), QStringLiteral("MD4"));
+    // Every seeded player once in the player list, under his slot's record.
+    const store::Table list = table(QStringLiteral("Top24aSpieler"));
+    std::set<int> numbers;
+    int rows = 0;
+    for (int r = 0; r < list.recordCount(); ++r) {
+        const int n = int(list.intOr0(r, "LfdNr"));
+        if (n <= 0) continue;
+        ++rows;
+        numbers.insert(n);
+        const int rec = n - 1;
+        EXPECT_EQ(list.trimmed(r, "Name_a"), b.trimmed(rec, "Spi")) << n;
+    }
+    EXPECT_EQ(rows, 24 + 21);
+    EXPECT_EQ(numbers.size(), std::size_t(45));
+    // The choices are stored per sex and letter.
+    const store::Table choices = table(QStringLiteral("Spezial_tt"));
+    int women = 0, men = 0;
+    for (int r = 0; r < choices.recordCount(); ++r) {
+        if (choices.trimmed(r, "turnierart") != u"TOP24a-KO") continue;
+        (choices.isTrue(r, "fem") ? women : men)++;
+    }
+    EXPECT_EQ(men, 4);
+    EXPECT_EQ(women, 4);
+    EXPECT_TRUE(prompts.questions.empty());
+}
+
+TEST_F(Top24aWindow, AShorterGroupAsksBeforeEveryChangeAndLeavesNoStrayNumber) {
+    makeGroups({6, 6, 6, 6});
+    makePrelim(work(), display.path(), QStringLiteral("K4"), 4, QStringLiteral("K"));
+    open();
+    chooseGroup(4, QStringLiteral("JD"));
+    // Yes to the four replacements, yes to the first empty place, no to the second.
+    prompts.answers = {true, true, true, true, true, false};
+    chooseGroup(4, QStringLiteral("K4"));
+    ASSERT_EQ(prompts.questions.size(), 6u);
+    EXPECT_EQ(prompts.questions[0].text,
+              QStringLiteral("   belegt mit:     D1 VD            \n\nAUSTAUSCHEN:  K1 VK  ?? "));
+    EXPECT_EQ(prompts.questions[4].text,
+              QStringLiteral("   belegt mit:     D5 VD            \n\nfehlender Teiln. deshalb "
+                             "'LEERFELD'  erzeugen  ?? "));
+    EXPECT_FALSE(prompts.questions[0].noByDefault);
+    EXPECT_EQ(text("R9"), QStringLiteral("K1"));
+    EXPECT_EQ(text("S13"), QStringLiteral("K4"));
+    EXPECT_EQ(text("F31"), QString());
+    EXPECT_EQ(text("F19"), QStringLiteral("D6"));
+    // The emptied slot's number leaves the player list, so a player moved there later is the
+    // only one under it.
+    const store::Table list = table(QStringLiteral("Top24aSpieler"));
+    for (int r = 0; r < list.recordCount(); ++r)
+        EXPECT_NE(list.trimmed(r, "Name_a"), QStringLiteral("D5"));
+}
+
+TEST_F(Top24aWindow, TheMensDrawsPlayedToTheEndGiveTwentyFourDistinctPlaces) {
+    makeGroups({6, 6, 6, 6});
+    open();
+    seedFour(QStringLiteral("J"));
+    // R1 against R3, then its winner on: a change of winner cancels the match it played on.
+    play("R1");
+    play("R5");
+    play("R2");
+    EXPECT_EQ(text("R4"), QStringLiteral("A1"));
+    EXPECT_EQ(text("S22"), QStringLiteral("D2"));
+    prompts.answers = {true, true};
+    prompts.scores.push_back(ScoreResult{QStringLiteral("-3,-3,-3"), Winner::B});
+    menu("R1", QStringLiteral("Korrektur Gewinner"));
+    EXPECT_EQ(text("R2"), QStringLiteral("D2"));
+    EXPECT_EQ(text("R4"), QString());
+    EXPECT_EQ(text("S22"), QStringLiteral("A1"));
+    EXPECT_EQ(label("R6")->color(), knockout::top48::kReady);
+    EXPECT_GT(playReady(), 0);
+    EXPECT_EQ(label("R8")->color(), knockout::top48::kFinal);
+    EXPECT_FALSE(text("R8").isEmpty());
+    // Every table is free again.
+    const store::Table tables = table(QStringLiteral("Top24aTisch"));
+    for (int r = 0; r < tables.recordCount(); ++r)
+        EXPECT_TRUE(tables.trimmed(r, "Spieler1").isEmpty()) << r + 1;
+    w->makePlacesList();
+    const store::Table places = table(QStringLiteral("Top24aPlaetze"));
+    ASSERT_EQ(places.recordCount(), 24);
+    std::set<QString> names;
+    for (int r = 0; r < 24; ++r) {
+        EXPECT_EQ(places.intOr0(r, "Platz"), r + 1);
+        EXPECT_FALSE(places.trimmed(r, "Name_a").isEmpty()) << r + 1;
+        names.insert(places.trimmed(r, "Name_a"));
+    }
+    EXPECT_EQ(names.size(), std::size_t(24));
+    EXPECT_EQ(places.trimmed(0, "Name_a"), text("R8"));
+}
+
+TEST_F(Top24aWindow, AChangeOfWinnerFreesTheTableOfTheMatchItCancels) {
+    makeGroups({6, 6, 6, 6});
+    open();
+    seedFour(QStringLiteral("J"));
+    play("R1");
+    play("R5");
+    prompts.tables.push_back(4);
+    menu("R2", QStringLiteral("Spiel Aufruf Hand !"));
+    EXPECT_TRUE(text("R4").startsWith(QStringLiteral("<Tisch:")));
+    prompts.answers = {true, true};
+    prompts.scores.push_back(ScoreResult{QStringLiteral("-3,-3,-3"), Winner::B});
+    menu("R1", QStringLiteral("Korrektur Gewinner"));
+    EXPECT_EQ(text("R2"), QStringLiteral("D2"));
+    EXPECT_EQ(text("R4"), QString());
+    EXPECT_EQ(label("R6")->color(), knockout::top48::kReady);
+    EXPECT_TRUE(table(QStringLiteral("Top24aTisch")).trimmed(3, "Spieler1").isEmpty());
+}
+
+TEST_F(Top24aWindow, AResultIsCorrectedOnlyWhereTheMatchHasAWinner) {
+    makeGroups({6, 6, 6, 6});
+    open();
+    seedFour(QStringLiteral("J"));
+    play("R1");
+    struct Case {
+        const char* winnerSlot;
+        int record;  // the match row
+        const char* after;
+    };
+    const Case cases[] = {{"R2", 1, "3,4,5"}, {"R6", 3, ""}};
+    for (const Case& c : cases) {
+        prompts.corrections = {QStringLiteral("3,4,5")};
+        auto* result = w->drawArea()->resultLabel(QString::fromLatin1(c.winnerSlot));
+        ASSERT_NE(result, nullptr) << c.winnerSlot;
+        QTest::mouseDClick(result, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(table(QStringLiteral("Top24a_KO")).trimmed(c.record - 1, "Ergebnis"),
+                  QString::fromLatin1(c.after))
+            << c.winnerSlot;
+    }
+    EXPECT_EQ(messages->last().text, QStringLiteral("Dieses Spiel hat noch keinen Gewinner !"));
+}
+
+TEST_F(Top24aWindow, AByeAdvancesTheOnlyPlayerAndADropTakesItBack) {
+    makeGroups({6, 6, 5, 6});
+    open();
+    seedFour(QStringLiteral("J"));
+    // C has no sixth: F13 is empty, F15 holds B5.
+    menu("F15", QStringLiteral("Freilos"));
+    EXPECT_EQ(text("F14"), QStringLiteral("B5"));
+    EXPECT_EQ(label("F15")->color(), knockout::top48::kPlayed);
+    // A pair with two players takes no bye.
+    menu("F1", QStringLiteral("Freilos"));
+    EXPECT_EQ(text("F2"), QString());
+    // Dropped back onto its pair the advanced player is ready again.
+    std::unique_ptr<QMimeData> data(SlotLabel::dragData(QStringLiteral("F14")));
+    SlotLabel* to = label("F15");
+    QDragEnterEvent enter(to->rect().center(), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(to, &enter);
+    QDropEvent drop(to->rect().center(), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(to, &drop);
+    QApplication::processEvents();
+    EXPECT_EQ(text("F14"), QString());
+    EXPECT_EQ(label("F15")->color(), knockout::top48::kReady);
+}
+
+TEST_F(Top24aWindow, ClearingOneSexLeavesTheOtherAndEverySlotReady) {
+    makeGroups({6, 6, 6, 5});
+    open();
+    seedFour(QStringLiteral("J"));
+    // A bye on a pair with one empty slot marks both slots played.
+    menu("F17", QStringLiteral("Freilos"));
+    play("R1");
+    QTest::mouseClick(namedChild<QWidget>(w.get(), "Shape_fem"), Qt::LeftButton);
+    seedFour(QStringLiteral("J"));
+    QTest::mouseClick(namedChild<QWidget>(w.get(), "Shape_man"), Qt::LeftButton);
+    prompts.tables.push_back(7);
+    menu("R5", QStringLiteral("Spiel Aufruf Hand !"));
+    w->clearDraws(Form_Top24a::ClearChoice::Men);
+    const store::Table b = table(QStringLiteral("Top24a_KO"));
+    for (int r = 0; r < 64; ++r) {
+        EXPECT_TRUE(b.trimmed(r, "Spi").isEmpty()) << r + 1;
+        if (b.intOr0(r, "Lfd_nr") == -99) continue;
+        EXPECT_EQ(b.trimmed(r, "Farb1"), QStringLiteral("g+")) << r + 1;
+        EXPECT_EQ(b.intOr0(r, "Lfd_nr"), 0) << r + 1;
+    }
+    EXPECT_EQ(b.trimmed(64, "Spi"), QStringLiteral("A1"));
+    EXPECT_EQ(b.trimmed(3, "Farb2"), QStringLiteral("ge"));
+    // The match that was at table 7 is gone from it.
+    EXPECT_TRUE(table(QStringLiteral("Top24aTisch")).trimmed(6, "Spieler1").isEmpty());
+    w->clearDraws(Form_Top24a::ClearChoice::Both);
+    EXPECT_FALSE(work().tableExists(QStringLiteral("Top24a_KO")));
+    EXPECT_FALSE(work().tableExists(QStringLiteral("Top24aSpieler")));
+    EXPECT_EQ(text("R1"), QString());
+}
+
+TEST_F(Top24aWindow, ADrawTableWithAnotherRowCountIsReplacedOnlyAfterYesAndKeptAside) {
+    makeGroups({6, 6, 6, 6});
+    store::Table short24(work().tablePath(QStringLiteral("Top24a_KO")),
+                         knockout::engine::bracketRecord(knockout::engine::FieldSet::Top24));
+    for (int r = 0; r < 127; ++r) short24.appendBlank();
+    short24.save();
+    open();
+    prompts.answers = {false};
+    chooseGroup(1, QStringLiteral("JA"));
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_TRUE(prompts.questions[0].text.startsWith(
+        QStringLiteral("Die Tabelle „Top24a_KO“ hat 127 statt 128 Zeilen.")));
+    EXPECT_EQ(table(QStringLiteral("Top24a_KO")).recordCount(), 127);
+    prompts.answers = {true};
+    chooseGroup(1, QStringLiteral("JA"));
+    EXPECT_EQ(table(QStringLiteral("Top24a_KO")).recordCount(), 128);
+    EXPECT_EQ(table(QStringLiteral("Top24a_KO_alt")).recordCount(), 127);
+    EXPECT_EQ(text("R1"), QStringLiteral("A1"));
+}
+
+}  // namespace
