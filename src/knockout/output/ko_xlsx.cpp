@@ -171,6 +171,20 @@ void xlsxDrawPage(platform::Sheet& s, const QString& title, const QDate& today) 
     s.setFontSize(platform::CellRange{1, 1, 210, 26}, 9);
 }
 
+QString drawsWorkbookPath(const QString& folder, const QString& stem, const QString& sex) {
+    return platform::freshExportPath(
+        folder, stem + (sex == u"D" ? QStringLiteral("weiblich") : QStringLiteral("männlich")) +
+                    QStringLiteral(".xlsx"));
+}
+
+QString saveDrawsWorkbook(const QString& folder, const QString& stem, const QString& sex,
+                          const std::function<bool(platform::Sheet&)>& fill) {
+    platform::Workbook book;
+    if (!fill(book.sheet())) return {};
+    const QString path = drawsWorkbookPath(folder, stem, sex);
+    return platform::saveAndOpen(book, path) ? path : QString();
+}
+
 void xlsxPlaceLabel(platform::Sheet& s, int row, int col, const QString& text, bool centred) {
     s.setText(row, col, text);
     platform::CellStyle& st = s.style(row, col);

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "knockout/engine/partition.h"
@@ -47,6 +48,13 @@ void xlsxFourSlotDraw(platform::Sheet& sheet, const std::vector<XlsxRecord>& rec
 // its right, the page of pages below, no grid lines, centred, row 1 on every page; size 9 over
 // A1:Z210.
 void xlsxDrawPage(platform::Sheet& sheet, const QString& title, const QDate& today);
+// Fills a new workbook, writes it into the working folder as stem + "männlich.xlsx" or
+// "weiblich.xlsx" (sex "H" or "D"), numbered on when one is there, and opens it with the
+// desktop's spreadsheet program. Nothing when fill writes nothing; the path written, else empty.
+QString saveDrawsWorkbook(const QString& folder, const QString& stem, const QString& sex,
+                          const std::function<bool(platform::Sheet&)>& fill);
+// The file it writes to.
+QString drawsWorkbookPath(const QString& folder, const QString& stem, const QString& sex);
 // A place caption in Arial 10 bold.
 void xlsxPlaceLabel(platform::Sheet& sheet, int row, int col, const QString& text, bool centred);
 

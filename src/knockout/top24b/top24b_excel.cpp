@@ -76,18 +76,15 @@ bool top24bSheet(platform::Sheet& s, const store::Table& t, const store::Table* 
 }
 
 QString top24bExcelPath(const store::WorkFolder& work, const QString& sex) {
-    return platform::freshExportPath(
-        work.dir(), QStringLiteral("Top24__") +
-                        (sex == u"D" ? QStringLiteral("weiblich") : QStringLiteral("männlich")) +
-                        QStringLiteral(".xlsx"));
+    return output::drawsWorkbookPath(work.dir(), QStringLiteral("Top24__"), sex);
 }
 
 QString Excel_Top24_KO(const store::WorkFolder& work, const store::Table& bracket,
                        const store::Table* players, const QString& sex) {
-    platform::Workbook book;
-    if (!top24bSheet(book.sheet(), bracket, players, sex, QDate::currentDate())) return {};
-    const QString path = top24bExcelPath(work, sex);
-    return platform::saveAndOpen(book, path) ? path : QString();
+    return output::saveDrawsWorkbook(
+        work.dir(), QStringLiteral("Top24__"), sex, [&](platform::Sheet& sheet) {
+            return top24bSheet(sheet, bracket, players, sex, QDate::currentDate());
+        });
 }
 
 }  // namespace knockout::top24b

@@ -95,12 +95,9 @@ QString top24bHtmlDefaultName(int ko48Teil) {
 platform::Outcome Top24_KO_html(const QString& path, const store::Table& t,
                                 const store::Table* players, const QString& title,
                                 const QString& sex) {
-    const QString target = output::cleanHtmlSavePath(path);
-    platform::Outcome written =
-        output::writeHtmlFile(target, top24bHtmlBytes(t, players, title, sex), title);
-    // A table without rows gives the head only, and nothing to tell but a failure.
-    if (written.done && t.recordCount() == 0) written.messages.clear();
-    return written;
+    // A table without rows gives the head only.
+    return output::writeDrawsPage(path, top24bHtmlBytes(t, players, title, sex), title,
+                                  t.recordCount() == 0);
 }
 
 }  // namespace knockout::top24b

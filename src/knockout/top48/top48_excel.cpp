@@ -114,18 +114,15 @@ bool top48Sheet(platform::Sheet& s, const store::Table& t, const store::Table* p
 }
 
 QString top48ExcelPath(const store::WorkFolder& work, const QString& mhd) {
-    return platform::freshExportPath(
-        work.dir(), QStringLiteral("Top48__") +
-                        (mhd == u"D" ? QStringLiteral("weiblich") : QStringLiteral("männlich")) +
-                        QStringLiteral(".xlsx"));
+    return output::drawsWorkbookPath(work.dir(), QStringLiteral("Top48__"), mhd);
 }
 
 QString excel_top48(const store::WorkFolder& work, const store::Table& bracket,
                     const store::Table* players, const QString& mhd) {
-    platform::Workbook book;
-    if (!top48Sheet(book.sheet(), bracket, players, mhd, QDate::currentDate())) return {};
-    const QString path = top48ExcelPath(work, mhd);
-    return platform::saveAndOpen(book, path) ? path : QString();
+    return output::saveDrawsWorkbook(
+        work.dir(), QStringLiteral("Top48__"), mhd, [&](platform::Sheet& sheet) {
+            return top48Sheet(sheet, bracket, players, mhd, QDate::currentDate());
+        });
 }
 
 }  // namespace knockout::top48

@@ -102,12 +102,9 @@ QString top48HtmlDefaultName(int ko80Teil) {
 platform::Outcome top48_html(const QString& path, const store::Table& t,
                              const store::Table* players, const QString& title,
                              const QString& mhd) {
-    const QString target = output::cleanHtmlSavePath(path);
-    platform::Outcome written =
-        output::writeHtmlFile(target, top48HtmlBytes(t, players, title, mhd), title);
-    // A table without rows gives the head only, and nothing to tell but a failure.
-    if (written.done && t.recordCount() == 0) written.messages.clear();
-    return written;
+    // A table without rows gives the head only.
+    return output::writeDrawsPage(path, top48HtmlBytes(t, players, title, mhd), title,
+                                  t.recordCount() == 0);
 }
 
 }  // namespace knockout::top48
