@@ -170,12 +170,12 @@ void htmlSpacerRow(HtmlItems& out) {
 }
 
 void htmlDrawTable(HtmlItems& out, const std::vector<HtmlRecord>& recs,
-                   const QStringList& roundNames) {
+                   const QStringList& roundNames, const QString& firstHead) {
     const int m = int(roundNames.size());
     out.add(QLatin1String(innerTable(false)));
     out.add(QStringLiteral("<TR>"));
     out.add(html::emptyCell());
-    out.add(headCell(QStringLiteral("1.Runde"), false));
+    out.add(headCell(firstHead, false));
     out.add(html::emptyCell());
     for (const QString& name : roundNames) {
         out.add(headCell(name, true));

@@ -69,9 +69,11 @@ void htmlPageEnd(HtmlItems& out);
 void htmlSpacerRow(HtmlItems& out);
 
 // A main draw of records.size() slots. roundNames: the captions of the winner columns 1..m as
-// markup (the last, the champion's, usually empty); m is their number.
+// markup (the last, the champion's, usually empty); m is their number. firstHead: the caption
+// over the player slots, as markup (a draw whose players all come from elsewhere has none).
 void htmlDrawTable(HtmlItems& out, const std::vector<HtmlRecord>& records,
-                   const QStringList& roundNames);
+                   const QStringList& roundNames,
+                   const QString& firstHead = QStringLiteral("1.Runde"));
 // The placement draws of four and of two records.
 void htmlFourSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records);
 void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records);

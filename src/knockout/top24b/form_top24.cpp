@@ -18,6 +18,7 @@
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top24b_layout.h"
+#include "knockout/output/top24_zettel.h"
 #include "knockout/top24b/seed_panel.h"
 #include "knockout/top24b/top24b_board.h"
 #include "knockout/top24b/top24b_tables.h"
@@ -111,7 +112,7 @@ void Form_Top24::load() {
         if (!work_.tableExists(QLatin1String(kTop24Plaetze)))
             firstTop24Plaetze(path(kTop24Plaetze)).save();
         blankTop24Tisch(path(kTop24Tisch)).save();
-        store::Table(path(kTop24Zettel), top24ZettelRecord()).save();
+        store::Table(path(output::kTop24Zettel), output::top24ZettelRecord()).save();
         const QString spieler = QLatin1String(kTop24Spieler);
         if (!work_.tableExists(spieler) ||
             store::Table::load(path(kTop24Spieler)).headerSize() <
@@ -397,7 +398,7 @@ void Form_Top24::ko_feld_neu() {
     const auto path = [this](const char* name) { return work_.tablePath(QLatin1String(name)); };
     engine::buildTop24bTable(path(kTop24Ko)).save();
     store::Table(path(kTop24Spieler), engine::playerListRecord()).save();
-    store::Table(path(kTop24Zettel), top24ZettelRecord()).save();
+    store::Table(path(output::kTop24Zettel), output::top24ZettelRecord()).save();
     store::Table tisch = work_.tableExists(QLatin1String(kTop24Tisch))
                              ? store::Table::load(path(kTop24Tisch))
                              : blankTop24Tisch(path(kTop24Tisch));

@@ -29,7 +29,6 @@ class SeedPanel;
 inline constexpr const char* kTop24Ko = "Top24_KO";
 inline constexpr const char* kTop24Spieler = "Top24Spieler";
 inline constexpr const char* kTop24Tisch = "Top24Tisch";
-inline constexpr const char* kTop24Zettel = "Top24Zettel";
 inline constexpr const char* kTop24Plaetze = "Top24Plaetze";
 
 // The Top24 variant B window "Spezielles TOP 24  KO-System" (form name FORM_TOP24): the draws of

@@ -5,14 +5,13 @@
 #include "store/dbf_table.h"
 #include "store/work_folder.h"
 
-// The work tables around the Top24 variant B bracket: table occupancy, umpire-sheet buffer and
-// the places list as the window first creates it.
+// The work tables around the Top24 variant B bracket: table occupancy and the places
+// list as the window first creates it.
 namespace knockout::top24b {
 
 inline constexpr int kTop24Tables = 24;
 
 const store::Layout& top24TischRecord();
-const store::Layout& top24ZettelRecord();
 const store::Layout& top24PlaetzeFirstRecord();
 
 // Top24Tisch with every table free, row n holding the table number n right-aligned.
