@@ -276,7 +276,7 @@ def top24a_window(s):
 def top24b_tour(s):
     """The Top24 B window: its info panel, the women's draw, the seeding panel with the first
     group offered picked for letter A (which builds the draw), the places list's popup,
-    dismissed, then closed."""
+    dismissed, the umpire sheets (none ready yet, which it tells), then its schedule."""
     s.click("Form_Top24", "Cmd_Info")
     s.click("Form_Top24", "Cmd_Info_Aus")
     s.click("Form_Top24", "Option2")
@@ -292,7 +292,9 @@ def top24b_tour(s):
     s.shot("Form_Top24_plaetze")
     s.key("Escape")
     s.gone("Menu_Auswahl")
-    s.click("Form_Top24", "Cmd_Beenden")
+    s.click("Form_Top24", "Cmd_Schiri_Zettel")
+    answer_all_messages(s)
+    schedule_tour("Form_Top24")(s)
 
 
 # What a window's visit does before it is left; by default it is left at once.

@@ -377,6 +377,20 @@ TEST_F(Windows, Top24aSchedulePanelsFit) {
     check(window, "Top24 A window with its schedule panels");
 }
 
+TEST_F(Windows, Top24bSchedulePanelsFit) {
+    // Over the draw of the Top24 B window: round 1 with its eight pairs, and the automatic panel
+    // open below it.
+    session.closeAll();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    auto* window = new knockout::top24b::Form_Top24(tournament.folder(), &prompts,
+                                                    tournament.tmp.file(QStringLiteral("anzeige")));
+    window->findChild<QPushButton*>(QStringLiteral("Cmd_Zeitplan"))->click();
+    QWidget* panel = window->findChild<QWidget*>(QStringLiteral("Cont_Zeitplan"));
+    for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
+        panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
+    check(window, "Top24 B window with its schedule panels");
+}
+
 TEST_F(Windows, BridgeWindowsFit) {
     session.closeAll();
     auto* window = new bridge::z_ruv_ko(tournament.folder());

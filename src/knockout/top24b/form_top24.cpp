@@ -19,8 +19,10 @@
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top24b_layout.h"
 #include "knockout/output/top24_zettel.h"
+#include "knockout/top24b/cont_zeitplan24.h"
 #include "knockout/top24b/seed_panel.h"
 #include "knockout/top24b/top24b_board.h"
+#include "knockout/top24b/top24b_schedule_bracket.h"
 #include "knockout/top24b/top24b_tables.h"
 #include "knockout/top48/click_area.h"
 #include "knockout/top48/command_bar.h"
@@ -212,6 +214,13 @@ void Form_Top24::buildControls() {
     };
     commands_ = new top48::CommandBar(actions, this, defs);
     column->addWidget(commands_);
+    scheduleBracket_ = std::make_unique<Top24bBracket>(session_, [this] { return ensureDraw(); });
+    schedule_ = new Cont_Zeitplan24(*scheduleBracket_, this);
+    connect(schedule_, &Cont_Zeitplan24::closed, commands_, &QWidget::show);
+    connect(schedule_, &Cont_Zeitplan24::planWritten, this, [this] {
+        bracketChanged_ = true;
+        feld_anzeigen();
+    });
 
     seeds_ = new SeedPanel(this);
     seeds_->setGroups(followup::aWahl().empty() ? followup::buildAWahl(work_) : followup::aWahl());
@@ -286,11 +295,14 @@ void Form_Top24::showResultsReachable(bool reachable) {
 // The sex on show.
 
 void Form_Top24::chooseSex(Sex sex) {
+    // Unsaved typing of the schedule panel is stored for the sex it was typed for, or dropped.
+    if (sex != sex_) schedule_->leaveSex();
     sex_ = sex;
     (sex == Sex::Men ? men_ : women_)->setChecked(true);
     colourForSex();
     seeds_->reset(sex == Sex::Women);
     seeds_->setLetterHints(groups_[sex == Sex::Men ? 0 : 1]);
+    schedule_->enterSex(ko_48_teil());
     feld_anzeigen();
 }
 

@@ -7,6 +7,7 @@
 #include "knockout/common/player_picker_host.h"
 #include "knockout/engine/engine.h"
 #include "knockout/engine/player_list.h"
+#include "knockout/output/top_output.h"
 #include "knockout/top48/part_captions.h"
 #include "platform/path_map.h"
 #include "store/session.h"
@@ -24,7 +25,9 @@ class DrawArea;
 
 namespace knockout::top24b {
 
+class Cont_Zeitplan24;
 class SeedPanel;
+class Top24bBracket;
 
 inline constexpr const char* kTop24Ko = "Top24_KO";
 inline constexpr const char* kTop24Spieler = "Top24Spieler";
@@ -57,6 +60,9 @@ class Form_Top24 : public QWidget, public PlayerPickerHost {
     bool Top48Spi_geaendert() const { return playersChanged_; }
     top48::DrawArea* drawArea() const { return area_; }
     SeedPanel* seedPanel() const { return seeds_; }
+    Cont_Zeitplan24* schedulePanel() const { return schedule_; }
+    // Tests answer the save dialog of the HTML button.
+    void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
 
     // The sex switch as the operator uses it (Option_M_W.InteractiveChange).
     void chooseSex(Sex sex);
@@ -135,7 +141,8 @@ class Form_Top24 : public QWidget, public PlayerPickerHost {
     void cmdGruppen();
     void cmdInfo();
     void cmdBeenden();
-    // The buttons whose programs come with the outputs and the schedule: one line each.
+    // The outputs, the schedule and the groups for places 17-24.
+    output::TopOutputTables outputTables();
     void cmdSchiriZettel();
     void cmdDrucken();
     void cmdHtml();
@@ -164,6 +171,9 @@ class Form_Top24 : public QWidget, public PlayerPickerHost {
     QScrollArea* scroll_ = nullptr;
     top48::CommandBar* commands_ = nullptr;
     SeedPanel* seeds_ = nullptr;
+    std::unique_ptr<Top24bBracket> scheduleBracket_;
+    Cont_Zeitplan24* schedule_ = nullptr;  // over the draw in place of the command bar
+    output::HtmlSaveChooser htmlChooser_;
     QFrame* info_ = nullptr;
     QFrame* sexOptions_ = nullptr;
     QRadioButton* men_ = nullptr;

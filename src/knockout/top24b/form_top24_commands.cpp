@@ -1,16 +1,23 @@
 // The command bar of the Top24 variant B window.
+#include <QDate>
 #include <QFrame>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <array>
 
+#include "followup/top/evaluation_marks.h"
 #include "knockout/engine/table_occupancy.h"
+#include "knockout/top24b/cont_zeitplan24.h"
 #include "knockout/top24b/form_top24.h"
+#include "knockout/top24b/groups_17_24.h"
 #include "knockout/top24b/seed_panel.h"
 #include "knockout/top24b/top24b_board.h"
+#include "knockout/top24b/top24b_output.h"
 #include "knockout/top48/command_bar.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/part_paint.h"
 #include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
-#include "platform/not_available.h"
 #include "platform/path_map.h"
 #include "shell/display_feed.h"
 #include "shell/table_defs.h"
@@ -18,47 +25,69 @@
 
 namespace knockout::top24b {
 
-// The buttons whose programs come with the umpire sheets, the outputs, the schedule and the
-// groups for places 17-24: each shows the notice until its program is wired in here.
+// The outputs of the sex on show: umpire sheets, printed draws, the HTML page and the
+// spreadsheet; the marks of printed sheets show on the repaint.
+
+output::TopOutputTables Form_Top24::outputTables() {
+    return {work_, bracket(), players()};
+}
 
 void Form_Top24::cmdSchiriZettel() {
     info_->hide();
-    platform::tellNotAvailable(QStringLiteral("Schiri - Zettel"));
+    schiri_zettel(outputTables(), top24bSex(ko_48_teil()));
+    feld_anzeigen();
 }
 
 void Form_Top24::cmdDrucken() {
     info_->hide();
     if (!bracket()) return;
-    platform::tellNotAvailable(QStringLiteral("KO-Felder drucken"));
+    ko24_Drucken(outputTables(), top24bSex(ko_48_teil()));
 }
 
 void Form_Top24::cmdHtml() {
     info_->hide();
     if (!bracket()) return;
-    platform::tellNotAvailable(QStringLiteral("HTML erzeugen"));
+    top24bHtmlCommand(outputTables(), ko_48_teil(),
+                      htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog());
+    feld_anzeigen();
 }
 
 void Form_Top24::cmdExcel() {
     info_->hide();
     if (!bracket()) return;
-    platform::tellNotAvailable(QStringLiteral("Excel erzeugen"));
+    top24bExcelCommand(outputTables(), ko_48_teil());
+    feld_anzeigen();
+}
+
+void Form_Top24::schiriEinzel(const QString& slot) {
+    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
+    if (!s) return;
+    schiri_z_einzel(outputTables(), top24bSex(ko_48_teil()), *s);
+    feld_anzeigen();
+}
+
+void Form_Top24::markierungEntfernen(const QString& slot) {
+    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
+    if (!s) return;
+    schi_m_entf_e(outputTables(), top24bSex(ko_48_teil()), *s);
+    feld_anzeigen();
 }
 
 void Form_Top24::cmdZeitplan() {
     info_->hide();
-    platform::tellNotAvailable(QStringLiteral("Zeitplan"));
+    commands_->hide();
+    schedule_->move(scroll_->geometry().topLeft());
+    schedule_->open();
 }
 
+// "Gruppen 17-24": the 5th and 6th of the picked groups A-D of the sex on show into the two new
+// groups named in the panel, by the stage engine with its questions and notices.
 void Form_Top24::cmdGruppe1u2() {
-    platform::tellNotAvailable(QStringLiteral("Gruppen 17-24"));
-}
-
-void Form_Top24::schiriEinzel(const QString&) {
-    platform::tellNotAvailable(QStringLiteral("Direkt drucken"));
-}
-
-void Form_Top24::markierungEntfernen(const QString&) {
-    platform::tellNotAvailable(QStringLiteral("Markierung entfernen"));
+    std::array<QString, 4> picks;
+    for (int k = 1; k <= 4; ++k) picks[std::size_t(k - 1)] = savedGroup(sex_, k);
+    followup::TopContext ctx{work_, followup::programMarks(), platform::messages(),
+                             QDate::currentDate(), displayDir_};
+    t24_4er_erstellen(picks, seeds_->newGroupName(1)->text(), seeds_->newGroupName(2)->text(), ctx);
 }
 
 // The window's own commands.

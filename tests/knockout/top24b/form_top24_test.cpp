@@ -18,6 +18,7 @@
 
 #include "followup/group_wahl.h"
 #include "followup/prelim_fixture.h"
+#include "groups/group_members.h"
 #include "groups/tournament_folder.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine_fixture.h"
@@ -258,6 +259,44 @@ TEST_F(Top24bWindow, BothSexesSeedFromFourGroupsAndPlaySixteenDistinctPlaces) {
     const store::Table tisch = table(QStringLiteral("Top24Tisch"));
     for (int r = 0; r < tisch.recordCount(); ++r)
         EXPECT_TRUE(tisch.trimmed(r, "Spieler1").isEmpty());
+}
+
+// "Gruppen 17-24" of the seeding panel: the 5th and 6th of the same four groups that seeded the
+// draw play places 17-20 and 21-24 in the two groups the panel names; building them again asks
+// before their members are released, and No keeps them.
+TEST_F(Top24bWindow, TheFifthsAndSixthsOfTheSeedingGroupsPlayPlaces17To24) {
+    for (const QChar l : QStringLiteral("ABCD"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    EXPECT_EQ(namedChild<QLineEdit>(w.get(), "Text1")->text(), QStringLiteral("H_17"));
+    const auto names = [this](const char* code) {
+        const store::Table ttAlle = table(QStringLiteral("tt_alle"));
+        QStringList out;
+        for (int r : groups::groupMembers(ttAlle, padded(QLatin1String(code))))
+            out << ttAlle.trimmed(r, "name");
+        out.sort();
+        return out;
+    };
+    QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Gruppe1u2"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(names("H_17"), (QStringList{"A5", "B5", "C5", "D5"}));
+    EXPECT_EQ(names("H_21"), (QStringList{"A6", "B6", "C6", "D6"}));
+    EXPECT_TRUE(work().tableExists(QStringLiteral("H_17")));
+    for (const QString& text : messages->texts())
+        EXPECT_FALSE(text.contains(QStringLiteral("nicht verfügbar"))) << text.toStdString();
+
+    const int told = messages->count();
+    messages->script({platform::Answer::No, platform::Answer::No});
+    QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Gruppe1u2"), Qt::LeftButton);
+    QApplication::processEvents();
+    QStringList asked;
+    for (int i = told; i < messages->count(); ++i) asked << messages->recorded()[i].text;
+    EXPECT_EQ(asked.filter(QStringLiteral("schon vorhanden. Überschreiben ?")).size(), 2)
+        << asked.join(u'|').toStdString();
+    EXPECT_TRUE(asked.filter(QStringLiteral("erstellt")).isEmpty()) << "No keeps both groups";
+    EXPECT_EQ(names("H_21"), (QStringList{"A6", "B6", "C6", "D6"}));
+    EXPECT_EQ(names("H_17"), (QStringList{"A5", "B5", "C5", "D5"}));
 }
 
 TEST_F(Top24bWindow, AShortGroupOffersItsMissingPlaceForBlanking) {
