@@ -12,8 +12,6 @@
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
-#include "knockout/common/display_handover.h"
-#include "knockout/common/window_prompts.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/table_occupancy.h"
@@ -43,6 +41,14 @@ namespace knockout::top24b {
 namespace {
 
 constexpr QSize kWindowSize(950, 675);
+
+// No scanner; the copies under the Top24 display names; a decided pair goes to the engine's
+// change of winner; a final takes no drop.
+const BracketWindowTraits kTraits{.bracketCopy = kTop24Ko,
+                                  .playersCopy = kTop24Spieler,
+                                  .top24Copy = true,
+                                  .decidedPairToEngine = true,
+                                  .finalTakesNoDrop = true};
 constexpr int kBracketRows = 96;
 
 QString alias(const char* table) {
@@ -70,12 +76,7 @@ QString groupPlaceTip(const store::Table& t, int row) {
 
 Form_Top24::Form_Top24(const store::WorkFolder& work, engine::Prompts* prompts,
                        const QString& displayDir, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      work_(work),
-      displayDir_(displayDir),
-      session_(work),
-      ownPrompts_(prompts ? nullptr : std::make_unique<WindowPrompts>(this)),
-      prompts_(prompts ? prompts : ownPrompts_.get()) {
+    : BracketWindowBase(kTraits, work, prompts, displayDir, parent) {
     setObjectName(QStringLiteral("Form_Top24"));
     setWindowTitle(QStringLiteral("Spezielles TOP 24  KO-System"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -175,7 +176,7 @@ void Form_Top24::buildControls() {
     column->addWidget(scroll_, 1);
     connect(area_, &top48::DrawArea::slotRightClicked, this, &Form_Top24::menu_rc);
     connect(area_, &top48::DrawArea::slotDropped, this, &Form_Top24::drag_label_label);
-    connect(area_, &top48::DrawArea::resultDoubleClicked, this, &Form_Top24::ergebn_korr);
+    connect(area_, &top48::DrawArea::resultDoubleClicked, this, &Form_Top24::t48_ergebn_korr);
 
     static const std::vector<top48::CommandDef> defs = {
         {"Cmd_Schiri_Zettel", "Schiri - Zettel",
@@ -218,7 +219,7 @@ void Form_Top24::buildControls() {
     schedule_ = new Cont_Zeitplan24(*scheduleBracket_, this);
     connect(schedule_, &Cont_Zeitplan24::closed, commands_, &QWidget::show);
     connect(schedule_, &Cont_Zeitplan24::planWritten, this, [this] {
-        bracketChanged_ = true;
+        top48Changed_ = true;
         feld_anzeigen();
     });
 
@@ -326,12 +327,6 @@ void Form_Top24::feld_anzeigen() {
     copyToDisplay();
 }
 
-void Form_Top24::copyToDisplay() {
-    handToDisplay({{&bracketChanged_, QLatin1String(kTop24Ko)},
-                   {&playersChanged_, QLatin1String(kTop24Spieler)}},
-                  &shell::ExtSpeichern::Speichern_Top24_KO);
-}
-
 // The tables and the engine.
 
 store::Table* Form_Top24::bracket() {
@@ -367,6 +362,24 @@ store::Table* Form_Top24::players() {
     return session_.find(alias(kTop24Spieler));
 }
 
+const top48::DrawBoard& Form_Top24::board() const {
+    return top24bBoard();
+}
+
+void Form_Top24::selectPartition(const TablePartition& p) {
+    chooseSex(p.mainDraw() ? Sex::Men : Sex::Women);
+}
+
+bool Form_Top24::readyToPlace() {
+    if (!drawExists() && !ensureDraw()) return false;
+    try {
+        if (!bracket()) session_.open(QLatin1String(kTop24Ko));
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+    return bracket() != nullptr;
+}
+
 bool Form_Top24::drawExists() const {
     return work_.tableExists(QLatin1String(kTop24Ko));
 }
@@ -391,20 +404,6 @@ std::unique_ptr<engine::Engine> Form_Top24::engine(store::Table* playerTable,
         *prompts_, [] { return QDateTime::currentDateTime(); });
 }
 
-void Form_Top24::apply(const engine::OpResult& r) {
-    try {
-        if (r.bracketChanged && bracket()) bracket()->save();
-        if (r.playersChanged && players()) players()->save();
-        if (r.occupancyChanged && occupancy()) occupancy()->save();
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
-    bracketChanged_ |= r.bracketChanged;
-    playersChanged_ |= r.playersChanged;
-    if (!r.refusal.isEmpty()) platform::messages().tell(r.refusal, QString(), platform::Icon::Stop);
-    feld_anzeigen();
-}
-
 void Form_Top24::ko_feld_neu() {
     session_.closeAll();
     const auto path = [this](const char* name) { return work_.tablePath(QLatin1String(name)); };
@@ -425,7 +424,7 @@ void Form_Top24::ko_feld_neu() {
     session_.open(QLatin1String(kTop24Ko));
     session_.open(QLatin1String(kTop24Spieler));
     session_.open(QLatin1String(kTop24Tisch));
-    bracketChanged_ = playersChanged_ = true;
+    top48Changed_ = spiChanged_ = true;
     showResultsReachable(true);
 }
 

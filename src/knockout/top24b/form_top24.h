@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "knockout/common/bracket_window_base.h"
 #include "knockout/common/player_picker_host.h"
 #include "knockout/engine/engine.h"
 #include "knockout/engine/player_list.h"
@@ -39,7 +39,7 @@ inline constexpr const char* kTop24Plaetze = "Top24Plaetze";
 // Every operation on the draw goes through the bracket engine; the window repaints from the
 // table afterwards and hands the changed tables to the display copy. It opens no table window
 // and takes no scanner input.
-class Form_Top24 : public QWidget, public PlayerPickerHost {
+class Form_Top24 : public BracketWindowBase {
     Q_OBJECT
   public:
     using Sex = top48::Sex;
@@ -56,9 +56,7 @@ class Form_Top24 : public QWidget, public PlayerPickerHost {
 
     int ko_48_teil() const { return sex_ == Sex::Men ? 0 : 48; }
     Sex sex() const { return sex_; }
-    bool Top48_geaendert() const { return bracketChanged_; }
-    bool Top48Spi_geaendert() const { return playersChanged_; }
-    top48::DrawArea* drawArea() const { return area_; }
+    bool Top48Spi_geaendert() const { return spiChanged_; }
     SeedPanel* seedPanel() const { return seeds_; }
     Cont_Zeitplan24* schedulePanel() const { return schedule_; }
     // Tests answer the save dialog of the HTML button.
@@ -66,43 +64,43 @@ class Form_Top24 : public QWidget, public PlayerPickerHost {
 
     // The sex switch as the operator uses it (Option_M_W.InteractiveChange).
     void chooseSex(Sex sex);
-    void feld_anzeigen();
+    void feld_anzeigen() override;
 
-    // The slot menu and what it runs, on a slot label of the sex on show.
+    // KnockoutWindow: the sex of the partition (the window opens no table window itself).
+    void selectPartition(const TablePartition& partition) override;
+
+    // The slot menu on a slot label of the sex on show; its operations are the base's.
     void menu_rc(const QString& slot, const QPoint& globalPos);
-    void rc_spielaufruf(engine::CallMode mode, const QString& slot);
-    void rc_gewinner(const QString& slot);
-    void rc_spielzurueck(const QString& slot);
-    void rc_gew_wechsel(const QString& slot);
-    void rc_freilos(const QString& slot);
-    void teilnehmerSetzen(const QString& slot);
-    void rc_teiln_entfernen(const QString& slot);
-    void drag_label_label(const QString& source, const QString& target);
-    void ergebn_korr(const QString& winnerSlot);
 
     // The seeding panel: the pick in box k (1 = A .. 4 = D).
     void chooseGroup(int k);
     // The saved pick of letter k for the sex (a__Gruppe1 .. d__Gruppe2).
     QString savedGroup(Sex sex, int k) const;
 
-    // PlayerPickerHost.
-    QWidget* hostWindow() override { return this; }
+    // PlayerPickerHost, beyond the base.
     PickerCaller pickerCaller() const override { return PickerCaller::Top24B; }
-    PickerSlot clickedSlot() const override;
     PickerView view() const override;
     QString ueberschrift() const override;
-    QString sortTeilnSetzen() const override { return sortTeilnSetzen_; }
-    void setSortTeilnSetzen(const QString& sort) override { sortTeilnSetzen_ = sort; }
-    store::Session& tables() override { return session_; }
     std::unique_ptr<engine::Engine> engine(store::Table* players,
                                            const engine::PlayerRegistry* registry) override;
     void hideHelpPanels() override;
-    void markChanged(bool bracket, bool players) override;
-    void feldAnzeigen() override { feld_anzeigen(); }
 
   protected:
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+
+    // BracketWindowBase.
+    store::Table* bracket() override;
+    const top48::DrawBoard& board() const override;
+    std::optional<engine::PartitionRef> shownPartition() override;
+    std::unique_ptr<engine::Engine> operationEngine() override { return engine(); }
+    std::vector<store::Table*> playerTables() override { return {players()}; }
+    store::Table* openOccupancy() override { return occupancy(); }
+    void refreshTableWindow() override {}
+    bool readyToPlace() override;
+    // No scanner input in this window: it neither reads codes nor claims the scanner.
+    void scanned(const QString&) override {}
+    void activated() override {}
 
   private:
     void load();
@@ -114,18 +112,10 @@ class Form_Top24 : public QWidget, public PlayerPickerHost {
     void showResultsReachable(bool reachable);
     void unload();
 
-    store::Table* bracket();
     store::Table* occupancy();
     store::Table* players();
     bool drawExists() const;
-    std::optional<engine::PartitionRef> shownPartition();
     std::unique_ptr<engine::Engine> engine();
-    std::optional<engine::MatchRef> matchAt(engine::Engine& e, const QString& slot);
-    void onMatch(
-        const QString& slot,
-        const std::function<engine::OpResult(engine::Engine&, const engine::MatchRef&)>& op);
-    void apply(const engine::OpResult& r);
-    void copyToDisplay();
     // ko_feld_neu: a fresh bracket table for both sexes; the player list, sheet buffer and
     // occupancy emptied, the places list's names blanked.
     void ko_feld_neu();
@@ -152,22 +142,12 @@ class Form_Top24 : public QWidget, public PlayerPickerHost {
     void schiriEinzel(const QString& slot);
     void markierungEntfernen(const QString& slot);
 
-    store::WorkFolder work_;
-    QString displayDir_;
-    store::Session session_;
-    std::unique_ptr<engine::Prompts> ownPrompts_;
-    engine::Prompts* prompts_;
     engine::TopPlayerList registry_;
 
     Sex sex_ = Sex::Men;
-    bool bracketChanged_ = false;
-    bool playersChanged_ = false;
     bool unloaded_ = false;
     QString groups_[2][4];  // a__Gruppe1 .. d__Gruppe2
-    QString sortTeilnSetzen_;
-    QString pickerSlot_;
 
-    top48::DrawArea* area_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     top48::CommandBar* commands_ = nullptr;
     SeedPanel* seeds_ = nullptr;

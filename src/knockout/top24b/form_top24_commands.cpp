@@ -137,7 +137,7 @@ void Form_Top24::cmdClear() {
     const store::WorkFolder display(displayDir_);
     for (const char* t : {kTop24Ko, kTop24Spieler})
         display.remove(shell::displayName(QLatin1String(t)));
-    bracketChanged_ = playersChanged_ = false;
+    top48Changed_ = spiChanged_ = false;
     for (int j = 0; j < 2; ++j)
         for (QString& g : groups_[j]) g.clear();
     seeds_->setLetterHints(groups_[sex_ == Sex::Men ? 0 : 1]);

@@ -1,20 +1,15 @@
-// The slot menu of the Top24 variant B window and the operations on the road of a match.
+// The slot menu of the Top24 variant B window; the operations it runs are the base's.
 #include <QMenu>
 
-#include "knockout/common/player_picker.h"
 #include "knockout/top24b/form_top24.h"
 #include "knockout/top24b/seed_panel.h"
-#include "knockout/top24b/top24b_board.h"
 #include "knockout/top48/draw_area.h"
-#include "knockout/top48/part_paint.h"
 #include "knockout/top48/slot_label.h"
 
 namespace knockout::top24b {
 
 using engine::CallMode;
-using engine::Readiness;
 using engine::SlotName;
-using top48::SlotKind;
 using top48::SlotLabel;
 
 namespace {
@@ -29,13 +24,6 @@ bool isMainFirstRound(const QString& slot) {
 }
 
 }  // namespace
-
-std::optional<engine::MatchRef> Form_Top24::matchAt(engine::Engine& e, const QString& slot) {
-    const auto s = parsed(slot);
-    const auto p = shownPartition();
-    if (!s || !p) return std::nullopt;
-    return e.resolve(*p, *s);
-}
 
 void Form_Top24::menu_rc(const QString& slot, const QPoint& globalPos) {
     seeds_->hide();
@@ -61,9 +49,9 @@ void Form_Top24::menu_rc(const QString& slot, const QPoint& globalPos) {
     const bool firstRound = isMainFirstRound(slot);
     if (firstRound) {
         add(QStringLiteral("&Freilos autom. 1.Runde"), [this] {
-            const auto e = engine();
-            const auto p = shownPartition();
-            if (e && p) apply(e->autoByesFirstRound(*p));
+            onPartition([](engine::Engine& e, const engine::PartitionRef& p) {
+                return e.autoByesFirstRound(p);
+            });
         });
     }
     menu->addSeparator();
@@ -85,93 +73,7 @@ void Form_Top24::menu_rc(const QString& slot, const QPoint& globalPos) {
     menu->popup(globalPos);
 }
 
-void Form_Top24::onMatch(
-    const QString& slot,
-    const std::function<engine::OpResult(engine::Engine&, const engine::MatchRef&)>& op) {
-    const auto e = engine();
-    if (!e) return;
-    const auto m = matchAt(*e, slot);
-    if (!m) {
-        feld_anzeigen();
-        return;
-    }
-    apply(op(*e, *m));
-}
-
-void Form_Top24::rc_spielaufruf(CallMode mode, const QString& slot) {
-    onMatch(slot, [mode](engine::Engine& e, const engine::MatchRef& m) { return e.call(m, mode); });
-}
-
-void Form_Top24::rc_spielzurueck(const QString& slot) {
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.takeBack(m); });
-}
-
-void Form_Top24::rc_gewinner(const QString& slot) {
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.enterResult(m); });
-}
-
-void Form_Top24::rc_gew_wechsel(const QString& slot) {
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.changeWinner(m); });
-}
-
-void Form_Top24::rc_freilos(const QString& slot) {
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.bye(m); });
-}
-
-void Form_Top24::teilnehmerSetzen(const QString& slot) {
-    if (!drawExists() && !ensureDraw()) return;
-    if (!bracket()) session_.open(QLatin1String(kTop24Ko));
-    pickerSlot_ = slot;
-    openPlayerPicker(*this);
-    pickerSlot_.clear();
-}
-
-void Form_Top24::rc_teiln_entfernen(const QString& slot) {
-    const auto e = engine();
-    const auto s = parsed(slot);
-    const auto p = shownPartition();
-    if (!e || !s || !p) return;
-    apply(e->removeStart(*p, *s));
-}
-
-void Form_Top24::drag_label_label(const QString& source, const QString& target) {
-    const SlotLabel* from = area_->slotLabel(source);
-    const SlotLabel* to = area_->slotLabel(target);
-    if (!from || !to || source == target || from->text().trimmed().isEmpty()) return;
-    if (from->isFinal() || to->isFinal()) return;
-    const auto e = engine();
-    const auto s = parsed(source), t = parsed(target);
-    const auto p = shownPartition();
-    if (!e || !s || !t || !p) return;
-    if (s->side() == engine::Side::Player && t->side() == engine::Side::Player) {
-        // Players move only between first-round slots of the main draw.
-        if (from->def().kind != SlotKind::Start || to->def().kind != SlotKind::Start) return;
-        engine::OpResult r = e->moveOrSwap(*p, *s, *p, *t);
-        r.bracketChanged = true;  // after a No as well, the draw is repainted and copied
-        apply(r);
-        return;
-    }
-    // A winner slot dropped on one of the two slots it came from takes its bye back.
-    apply(e->undoBye(*p, *s, *t));
-}
-
-void Form_Top24::ergebn_korr(const QString& winnerSlot) {
-    const auto e = engine();
-    const auto s = parsed(winnerSlot);
-    const auto p = shownPartition();
-    if (!e || !s || !p) return;
-    const top48::MatchDef* m = top24bBoard().match(*s);
-    if (!m) return;
-    apply(e->correctResult(*p, m->tag));
-}
-
 // The player picker's view of the window.
-
-PickerSlot Form_Top24::clickedSlot() const {
-    const SlotLabel* l = area_->slotLabel(pickerSlot_);
-    if (!l) return {};
-    return {l->def().name, l->text(), l->comment(), {}};
-}
 
 PickerView Form_Top24::view() const {
     PickerView v;
@@ -186,11 +88,6 @@ QString Form_Top24::ueberschrift() const {
 void Form_Top24::hideHelpPanels() {
     info_->hide();
     seeds_->hide();
-}
-
-void Form_Top24::markChanged(bool bracketTable, bool playerList) {
-    bracketChanged_ |= bracketTable;
-    playersChanged_ |= playerList;
 }
 
 }  // namespace knockout::top24b
