@@ -1,5 +1,6 @@
 #include "knockout/output/ko_html.h"
 
+#include "knockout/output/draw_rows.h"
 #include "knockout/output/player_text.h"
 #include "store/cp1252.h"
 
@@ -104,6 +105,13 @@ HtmlRecord htmlRecord(const store::Table& t, int row, const store::Table* player
         r.winner.text = suchEinz(players, int(t.intOr0(row, "G_Nr1")), PlayerForm::Plain, gew);
     r.result = t.text(row, "Ergebnis");
     return r;
+}
+
+std::vector<HtmlRecord> htmlDrawRecords(const store::Table& t, const engine::PartitionRef& part,
+                                        const engine::DrawDef& d, const store::Table* players) {
+    std::vector<HtmlRecord> out;
+    for (int row : drawTableRows(part, d)) out.push_back(htmlRecord(t, row, players));
+    return out;
 }
 
 namespace html {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "knockout/engine/partition.h"
 #include "store/dbf_table.h"
 
 // The HTML pages of the knock-out draws: the page head and end, the draw tables of the main
@@ -43,6 +44,10 @@ struct HtmlRecord {
 
 // The record of a bracket row: the player with club and district, the winner by name.
 HtmlRecord htmlRecord(const store::Table& bracket, int row, const store::Table* players);
+// The records of a draw of the partition, `Setz_Nr` 1 first.
+std::vector<HtmlRecord> htmlDrawRecords(const store::Table& bracket,
+                                        const engine::PartitionRef& part,
+                                        const engine::DrawDef& draw, const store::Table* players);
 
 namespace html {
 

@@ -20,10 +20,7 @@ const engine::DrawDef& drawOf(int d3) {
 
 std::vector<HtmlRecord> records(const store::Table& t, const engine::PartitionRef& part, int d3,
                                 const store::Table* players) {
-    std::vector<HtmlRecord> out;
-    for (int row : output::drawTableRows(part, drawOf(d3)))
-        out.push_back(output::htmlRecord(t, row, players));
-    return out;
+    return output::htmlDrawRecords(t, part, drawOf(d3), players);
 }
 
 // One 16-slot draw and the placement matches and draw fed by it: d3 of the draw, of its

@@ -6,30 +6,7 @@
 namespace knockout::top24b {
 namespace {
 
-const QString kNothingStored = QStringLiteral("\n\nNichts wurde gespeichert.");
-
-platform::Message refusal(const QString& text) {
-    return platform::toTell(text, QStringLiteral("Zeitplan"), platform::Icon::Stop);
-}
-
-platform::Outcome timedNotice(const QString& text, platform::Icon icon, int ms) {
-    platform::Outcome done;
-    done.messages.push_back({platform::Message::Kind::Timed,
-                             text,
-                             {},
-                             icon,
-                             platform::Buttons::Ok,
-                             platform::Answer::None,
-                             ms});
-    return done;
-}
-
-// A refusal when there is no draw to write into; nothing is said when the operator declined.
-std::optional<platform::Outcome> noDraw(const DrawForPlan& draw) {
-    if (draw.table) return std::nullopt;
-    if (draw.problem.isEmpty()) return platform::Outcome{false, {}};
-    return platform::refused(refusal(draw.problem + kNothingStored));
-}
+const QString kNothingStored = QLatin1String(knockout::kNothingStored);
 
 }  // namespace
 
@@ -82,7 +59,7 @@ platform::Outcome ScheduleState24::save() {
     wrote_ = false;
     const int round = openRound_;
     const DrawForPlan draw = bracket_.ensure();
-    if (auto refused = noDraw(draw)) return *refused;
+    if (auto refused = noDrawToPlan(draw)) return *refused;
     if (round == 0 || !marked(round)) return {};
     std::array<TypedPair, kPairsPerRound> typed;
     for (int k = 1; k <= kPairsPerRound; ++k) {
@@ -94,25 +71,25 @@ platform::Outcome ScheduleState24::save() {
         if (const QString problem = timeProblem(b.time); !problem.isEmpty()) {
             const QString where =
                 b.caption.isEmpty() ? QString() : b.caption + QStringLiteral(":\n");
-            return platform::refused(refusal(where + problem + kNothingStored));
+            return platform::refused(scheduleRefusal(where + problem + kNothingStored));
         }
         typed[std::size_t(k - 1)] = {b.table, b.time, true};
     }
     const auto failed =
         writeOnCopy(*draw.table, [&](store::Table& t) { saveRound(t, round, offset_, typed); });
-    if (failed) return platform::refused(refusal(*failed + kNothingStored));
+    if (failed) return platform::refused(scheduleRefusal(*failed + kNothingStored));
     marks_.at(std::size_t(round - 1)) = false;
     wrote_ = true;
-    return timedNotice(QStringLiteral("Erledigt !"), platform::Icon::None, 1500);
+    return timedScheduleNotice(QStringLiteral("Erledigt !"), platform::Icon::None, 1500);
 }
 
 platform::Outcome ScheduleState24::planAutomatically(const AutoRequest24& request) {
     wrote_ = false;
     if (const QString problem = timeProblem(request.startBox); !problem.isEmpty())
-        return platform::refused(refusal(QStringLiteral("Turnierstart: ") + problem));
+        return platform::refused(scheduleRefusal(QStringLiteral("Turnierstart: ") + problem));
     reset();
     const DrawForPlan draw = bracket_.ensure();
-    if (auto refused = noDraw(draw)) return *refused;
+    if (auto refused = noDrawToPlan(draw)) return *refused;
     const auto plan = top24bAutomaticPlan(request);
     // A plan that finds no open match leaves the file untouched.
     store::Table trial = *draw.table;
@@ -120,13 +97,13 @@ platform::Outcome ScheduleState24::planAutomatically(const AutoRequest24& reques
     if (written) {
         const auto failed =
             writeOnCopy(*draw.table, [&](store::Table& t) { top48::applyPlan(t, plan); });
-        if (failed) return platform::refused(refusal(*failed + kNothingStored));
+        if (failed) return platform::refused(scheduleRefusal(*failed + kNothingStored));
         wrote_ = true;
     }
-    return timedNotice(written
-                           ? QStringLiteral("Zeitplan eingetragen !")
-                           : QStringLiteral("Turnier schon beendet, kein Eintrag mehr möglich !"),
-                       platform::Icon::Question, 2000);
+    return timedScheduleNotice(
+        written ? QStringLiteral("Zeitplan eingetragen !")
+                : QStringLiteral("Turnier schon beendet, kein Eintrag mehr möglich !"),
+        platform::Icon::Question, 2000);
 }
 
 }  // namespace knockout::top24b

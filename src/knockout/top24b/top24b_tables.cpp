@@ -1,5 +1,6 @@
 #include "knockout/top24b/top24b_tables.h"
 
+#include "knockout/engine/top48_work_tables.h"
 #include "store/layout_text.h"
 
 namespace knockout::top24b {
@@ -19,14 +20,8 @@ const store::Layout& top24TischRecord() {
 }
 
 const store::Layout& top24PlaetzeFirstRecord() {
-    static const store::Layout l = store::parseLayout(QStringLiteral(R"(
-        Platz     N 2
-        Name_a    C 22
-        Verein_a  C 14
-        Bezirk_a  C 5
-        fem       L
-    )"));
-    return l;
+    // The fields of the Top48 list: it is re-created wider by the first places press.
+    return engine::top48PlaetzeRecord();
 }
 
 store::Table blankTop24Tisch(const QString& path) {
