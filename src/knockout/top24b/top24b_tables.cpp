@@ -1,22 +1,11 @@
 #include "knockout/top24b/top24b_tables.h"
 
 #include "knockout/engine/top48_work_tables.h"
-#include "store/layout_text.h"
 
 namespace knockout::top24b {
 
 const store::Layout& top24TischRecord() {
-    static const store::Layout l = store::parseLayout(QStringLiteral(R"(
-        Tisch     C 2
-        Spieler1  C 22
-        Spieler2  C 22
-        SpiNr1    N 3
-        SpiNr2    N 3
-        D_1       C 1
-        Feldname  C 3
-        Aufruf_am T
-    )"));
-    return l;
+    return engine::top24TischRecord();
 }
 
 const store::Layout& top24PlaetzeFirstRecord() {
