@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 
+#include "knockout/top48/group_panel.h"
 #include "platform/named_button.h"
 
 namespace knockout::top24b {
@@ -91,19 +92,7 @@ SeedPanel::SeedPanel(QWidget* parent) : QFrame(parent) {
 }
 
 void SeedPanel::setGroups(const std::vector<followup::WahlRow>& rows) {
-    for (QComboBox* combo : combos_) {
-        auto* model = new QStandardItemModel(0, 3, combo);
-        if (rows.empty()) {
-            model->appendRow({new QStandardItem(QString::fromLatin1(followup::kFalseShown)),
-                              new QStandardItem(), new QStandardItem()});
-        }
-        for (const followup::WahlRow& r : rows)
-            model->appendRow({new QStandardItem(r.code.trimmed()), new QStandardItem(r.grSys),
-                              new QStandardItem(r.mark)});
-        combo->setModel(model);
-        combo->setModelColumn(0);
-        combo->setCurrentIndex(-1);
-    }
+    top48::fillGroupLists(combos_, rows);
 }
 
 QString SeedPanel::value(int k) const {
