@@ -12,8 +12,9 @@
 #include "groupstage/upload_writer_hook.h"
 #include "knockout/common/score_help.h"
 #include "knockout/engine/table_occupancy.h"
-#include "knockout/top24a/form_top24a.h"
 #include "knockout/sixteen/form_haupt_trost.h"
+#include "knockout/top24a/form_top24a.h"
+#include "knockout/top24b/form_top24.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/print_dialog_excel.h"
 #include "participants/print_dialog_sheet.h"
@@ -79,6 +80,9 @@ void wireProgramActions(const store::WorkFolder& work) {
     });
     followup::setKnockoutOpener(QLatin1String(followup::kWindowHauptTrost), [work]() -> QWidget* {
         return knockout::sixteen::Form_Haupt_Trost::open(work);
+    });
+    followup::setKnockoutOpener(QLatin1String(followup::kWindowTop24b), [work]() -> QWidget* {
+        return knockout::top24b::Form_Top24::open(work);
     });
 }
 

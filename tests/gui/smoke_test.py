@@ -273,6 +273,30 @@ def top24a_window(s):
     s.click("Form_Top24a", "Cmd_Info_Aus")
 
 
+def top24b_tour(s):
+    """The Top24 B window: its info panel, the women's draw, the seeding panel with the first
+    group offered picked for letter A (which builds the draw), the places list's popup,
+    dismissed, the umpire sheets (none ready yet, which it tells), then its schedule."""
+    s.click("Form_Top24", "Cmd_Info")
+    s.click("Form_Top24", "Cmd_Info_Aus")
+    s.click("Form_Top24", "Option2")
+    s.click("Form_Top24", "Cmd_Gruppen")
+    s.click("Form_Top24", "Combo1")
+    s.key("Down")
+    s.key("Return")
+    answer_all_messages(s)
+    s.shot("Form_Top24_gruppen")
+    s.click("Form_Top24", "Command1")
+    s.click("Form_Top24", "Cmd_Plaetze")
+    s.window("Menu_Auswahl")
+    s.shot("Form_Top24_plaetze")
+    s.key("Escape")
+    s.gone("Menu_Auswahl")
+    s.click("Form_Top24", "Cmd_Schiri_Zettel")
+    answer_all_messages(s)
+    schedule_tour("Form_Top24")(s)
+
+
 # What a window's visit does before it is left; by default it is left at once.
 def haupt_trost_tour(s):
     """The sixteen-player window: its two halves, the help and the settings panel, the group
@@ -297,7 +321,7 @@ def top24a_tour(s):
 
 
 KNOCKOUT_TOURS = {"Form_Top48": schedule_tour("Form_Top48"), "Form_Top24a": top24a_tour,
-                  "Form_Haupt_Trost": haupt_trost_tour}
+                  "Form_Haupt_Trost": haupt_trost_tour, "Form_Top24": top24b_tour}
 
 
 def ctrl_alt_right_click(s, window, name):

@@ -47,10 +47,11 @@
 #include "knockout/discipline_fixture.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
-#include "knockout/top24a/cont_zeitplan.h"
-#include "knockout/top24a/form_top24a.h"
 #include "knockout/sixteen/cont_zeitplan.h"
 #include "knockout/sixteen/form_haupt_trost.h"
+#include "knockout/top24a/cont_zeitplan.h"
+#include "knockout/top24a/form_top24a.h"
+#include "knockout/top24b/form_top24.h"
 #include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/age_class_rename_dialog.h"
@@ -334,6 +335,22 @@ TEST_F(Windows, SixteenPlayerSchedulePanelsFit) {
     check(window, "sixteen-player window with its schedule panels");
 }
 
+TEST_F(Windows, Top24bWindowFits) {
+    session.closeAll();
+    listGroupJ15();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    for (const bool panels : {false, true}) {
+        auto* window = new knockout::top24b::Form_Top24(
+            tournament.folder(), &prompts, tournament.tmp.file(QStringLiteral("anzeige")));
+        // The seeding panel and the info panel open over the draw.
+        if (panels) {
+            window->findChild<QWidget*>(QStringLiteral("Cont1_m"))->show();
+            window->findChild<QWidget*>(QStringLiteral("Cont_Info1"))->show();
+        }
+        check(window, panels ? "Top24 B window with its panels" : "Top24 B window");
+    }
+}
+
 TEST_F(Windows, Top48SchedulePanelsFit) {
     // Over the draw of the Top48 window: round 1 with its twelve pairs, and the automatic panel
     // open below it.
@@ -359,6 +376,20 @@ TEST_F(Windows, Top24aSchedulePanelsFit) {
     for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
         panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
     check(window, "Top24 A window with its schedule panels");
+}
+
+TEST_F(Windows, Top24bSchedulePanelsFit) {
+    // Over the draw of the Top24 B window: round 1 with its eight pairs, and the automatic panel
+    // open below it.
+    session.closeAll();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    auto* window = new knockout::top24b::Form_Top24(tournament.folder(), &prompts,
+                                                    tournament.tmp.file(QStringLiteral("anzeige")));
+    window->findChild<QPushButton*>(QStringLiteral("Cmd_Zeitplan"))->click();
+    QWidget* panel = window->findChild<QWidget*>(QStringLiteral("Cont_Zeitplan"));
+    for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
+        panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
+    check(window, "Top24 B window with its schedule panels");
 }
 
 TEST_F(Windows, BridgeWindowsFit) {
