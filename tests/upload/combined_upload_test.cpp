@@ -243,7 +243,9 @@ TEST_F(CombinedUpload, RunsThatEndEarlyWriteNoFile) {
             EXPECT_TRUE(o.messages.empty());
         }
         ASSERT_EQ(asked.size(), c.groups.isEmpty() && c.paths ? 1 : 0);
-        if (!asked.isEmpty()) EXPECT_TRUE(asked.front().startsWith(u"Noch keine Gruppen-Auswahl"));
+        if (!asked.isEmpty()) {
+            EXPECT_TRUE(asked.front().startsWith(u"Noch keine Gruppen-Auswahl"));
+        }
         EXPECT_FALSE(QFile::exists(path));
         // The knock-out work table is rebuilt whatever follows.
         EXPECT_TRUE(tmp.folder().tableExists(upload::kKoExportGes));
