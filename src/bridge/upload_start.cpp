@@ -118,12 +118,14 @@ platform::Message deleteQuestion(const SpecialSystem& s, int rows) {
     return question(text, title, Icon::Stop, platform::Answer::No);
 }
 
-QStringList deleteSpecialSystem(const store::WorkFolder& work, const SpecialSystem& s) {
+QStringList deleteSpecialSystem(const store::WorkFolder& work, const SpecialSystem& s,
+                                const std::function<bool(const QString& path)>& remove) {
     QStringList stayed;
     for (const char* f : s.files) {
         const QString name = QString::fromLatin1(f);
         if (!work.exists(name)) continue;
-        if (!QFile::remove(work.path(name))) stayed << name;
+        const QString path = work.path(name);
+        if (!(remove ? remove(path) : QFile::remove(path))) stayed << name;
     }
     if (*s.feld816 == '\0') return stayed;
     const QString occupancy = QString::fromLatin1(tables::kHptTroTisch);

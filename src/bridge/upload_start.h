@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -37,8 +38,10 @@ platform::Message foundQuestion(const SpecialSystem& s, int rows);
 platform::Message deleteQuestion(const SpecialSystem& s, int rows);
 
 // Deletes the system's files (a missing one is passed over) and frees its rows of the shared
-// table occupancy. The files that stayed, by name; empty when all went.
-QStringList deleteSpecialSystem(const store::WorkFolder& work, const SpecialSystem& s);
+// table occupancy. The files that stayed, by name; empty when all went. remove: how a file is
+// removed (Windows refuses while another program holds the file); QFile::remove when empty.
+QStringList deleteSpecialSystem(const store::WorkFolder& work, const SpecialSystem& s,
+                                const std::function<bool(const QString& path)>& remove = {});
 platform::Message notDeletedMessage(const SpecialSystem& s, const QStringList& files);
 
 // "Wurde im 'RUV u. KO' die Aktualisierung ...": when spieler_ttr was not changed today.
