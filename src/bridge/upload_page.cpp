@@ -1,6 +1,7 @@
 #include "bridge/upload_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -260,6 +261,7 @@ void UploadPage::askSpecialSystem(const SpecialSystem& s, int rows) {
         if (platform::ScreenRegistry::formName(w) == QLatin1String(s.formName))
             platform::screens().release(w);
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QStringList stayed = deleteSpecialSystem(window_.work(), s);
     if (!stayed.isEmpty()) platform::messages().present(notDeletedMessage(s, stayed));
 }

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "ko_tables.h"
@@ -131,7 +131,8 @@ TEST(UploadStart, FilesThatStayAreNamed) {
         });
     EXPECT_EQ(stayed, QStringList({"top48tisch.dbf"}));
     EXPECT_FALSE(work.exists(QStringLiteral("top48.dbf")));
-    EXPECT_TRUE(bridge::notDeletedMessage(special("Top48"), stayed).text.contains(u"top48tisch.dbf"));
+    EXPECT_TRUE(
+        bridge::notDeletedMessage(special("Top48"), stayed).text.contains(u"top48tisch.dbf"));
 }
 
 TEST(UploadStart, KnockOutFilesOfThePath) {
@@ -141,7 +142,8 @@ TEST(UploadStart, KnockOutFilesOfThePath) {
     } cases[] = {
         {"D:\\KO\\", "D:\\KO\\ko_teiln.dbf", "D:\\KO\\zeit.dbf", "D:\\KO\\ko_disz_ruv.dbf"},
         {"", "ko_teiln.dbf", "zeit.dbf", "ko_disz_ruv.dbf"},
-        {"\\\\PC2\\externe_v_ErgebnisAnzeige\\", "\\\\PC2\\externe_v_ErgebnisAnzeige\\_ext_ko_teiln.dbf",
+        {"\\\\PC2\\externe_v_ErgebnisAnzeige\\",
+         "\\\\PC2\\externe_v_ErgebnisAnzeige\\_ext_ko_teiln.dbf",
          "\\\\PC2\\externe_v_ErgebnisAnzeige\\_ext_zeit.dbf",
          "\\\\PC2\\externe_v_ErgebnisAnzeige\\_ext_ko_disz.dbf"},
     };
@@ -185,7 +187,8 @@ TEST(UploadStart, ReminderOnlyWhenThePersonDataAreNotOfToday) {
     TempFolder tmp;
     const QDate today = QDate::currentDate();
     EXPECT_FALSE(bridge::updateReminder(tmp.folder(), today));
-    store::Table::create(tmp.folder().tablePath(QStringLiteral("spieler_ttr")), tables::gndPlayer());
+    store::Table::create(tmp.folder().tablePath(QStringLiteral("spieler_ttr")),
+                         tables::gndPlayer());
     EXPECT_FALSE(bridge::updateReminder(tmp.folder(), today));
     const auto reminder = bridge::updateReminder(tmp.folder(), today.addDays(1));
     ASSERT_TRUE(reminder);
