@@ -9,6 +9,7 @@
 #include "store/store_error.h"
 #include "upload/doubles_check.h"
 #include "upload/ko_export_table.h"
+#include "upload/ko_fields.h"
 #include "upload/ko_program_collector.h"
 #include "upload/main_consolation_collector.h"
 #include "upload/person_table.h"
@@ -55,19 +56,21 @@ bool copyDisciplines(const store::WorkFolder& work, const QString& source,
     }
     store::Table copy(work.tablePath(kKoDiszCopy), layout);
     copy.appendFrom(disz, [](const store::Table& t, int r) {
-        return !t.isDeleted(r) && t.isTrue(r, "Akt") && !t.trimmed(r, "Bemerkung").isEmpty();
+        return !t.isDeleted(r) && ko_fields::isTrue(t, r, QStringLiteral("Akt")) &&
+               !ko_fields::text(t, r, QStringLiteral("Bemerkung")).isEmpty();
     });
     for (int r = 0; r < copy.recordCount(); ++r) copy.setLogical(r, "Sperre", true);
     for (const QString& entry : entries) {
         for (int r = 0; r < copy.recordCount(); ++r) {
-            if (copy.trimmed(r, "Bemerkung") != entry) continue;
+            if (ko_fields::text(copy, r, QStringLiteral("Bemerkung")) != entry) continue;
             copy.setLogical(r, "Sperre", false);
             break;
         }
     }
     bool pairs = false;
     for (int r = 0; r < copy.recordCount(); ++r)
-        pairs = pairs || (!copy.isTrue(r, "Sperre") && copy.isTrue(r, "Doppel"));
+        pairs = pairs ||
+                (!copy.isTrue(r, "Sperre") && ko_fields::isTrue(copy, r, QStringLiteral("Doppel")));
     copy.save();
     return pairs;
 }

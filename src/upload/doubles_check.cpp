@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "store/layout_text.h"
+#include "upload/ko_fields.h"
 #include "upload/ko_program_collector.h"
 
 namespace upload {
@@ -22,34 +23,38 @@ void writeDoublesCheck(const store::WorkFolder& work, const QString& zeitPath,
                        const store::Table& persons) {
     const store::Table teiln = store::Table::load(work.tablePath(kKoTeilnCopy));
     const store::Table disz = store::Table::load(work.tablePath(kKoDiszCopy));
-    const store::Table zeit = store::Table::load(zeitPath);
+    const store::Table zeit = ko_fields::draws(zeitPath);
     QHash<int, int> participant;  // number -> row, the first counts
     for (int r = 0; r < teiln.recordCount(); ++r) {
-        const int nr = static_cast<int>(teiln.intOr0(r, "Lfd_nr"));
+        const int nr = ko_fields::number(teiln, r, QStringLiteral("Lfd_nr"));
         if (!teiln.isDeleted(r) && !participant.contains(nr)) participant.insert(nr, r);
     }
     store::Table out(work.tablePath(kDoppFehler), doppFehlerLayout());
     for (int d = 0; d < disz.recordCount(); ++d) {
-        const QString code = disz.trimmed(d, "Disz");
-        if (disz.isDeleted(d) || disz.isTrue(d, "Sperre") || !code.startsWith(u"D_")) continue;
-        const QString type =
-            disz.isTrue(d, "Diff") ? QStringLiteral("Doppel") : QStringLiteral("Mixed");
-        const QString ageGroup = disz.trimmed(d, "Age_Group");
+        const QString code = ko_fields::text(disz, d, QStringLiteral("Disz"));
+        if (disz.isDeleted(d) || ko_fields::isTrue(disz, d, QStringLiteral("Sperre")) ||
+            !code.startsWith(u"D_"))
+            continue;
+        const QString type = ko_fields::isTrue(disz, d, QStringLiteral("Diff"))
+                                 ? QStringLiteral("Doppel")
+                                 : QStringLiteral("Mixed");
+        const QString ageGroup = ko_fields::text(disz, d, QStringLiteral("Age_Group"));
         for (int z = 0; z < zeit.recordCount(); ++z) {
-            if (zeit.isDeleted(z) || zeit.trimmed(z, "Disz") != code) continue;
-            if (zeit.intOr0(z, "Lfd_Nr") <= 0) continue;
+            if (zeit.isDeleted(z) || ko_fields::text(zeit, z, QStringLiteral("Disz")) != code)
+                continue;
+            if (ko_fields::number(zeit, z, QStringLiteral("Lfd_Nr")) <= 0) continue;
             const int row = out.appendBlank();
             out.setText(row, "Type0", type);
             out.setText(row, "Age_Group", ageGroup);
             QString players[2];
-            const int numbers[2] = {static_cast<int>(zeit.intOr0(z, "Lfd_Nr")),
-                                    static_cast<int>(zeit.intOr0(z, "P_Nr"))};
+            const int numbers[2] = {ko_fields::number(zeit, z, QStringLiteral("Lfd_Nr")),
+                                    ko_fields::number(zeit, z, QStringLiteral("P_Nr"))};
             for (int k = 0; k < 2; ++k) {
                 const auto it = participant.constFind(numbers[k]);
                 if (it == participant.constEnd()) continue;
                 const int p = *it;
                 const QString n = QString::number(k + 1);
-                const QString internal = teiln.trimmed(p, "InternalNr");
+                const QString internal = ko_fields::text(teiln, p, QStringLiteral("InternalNr"));
                 int person = -1;
                 for (int s = 0; s < persons.recordCount() && person < 0 && !internal.isEmpty();
                      ++s) {
@@ -68,9 +73,12 @@ void writeDoublesCheck(const store::WorkFolder& work, const QString& zeitPath,
                     out.setText(row, QStringLiteral("Player") + n, players[k]);
                 } else {
                     out.setText(row, QStringLiteral("_Name") + n,
-                                teiln.trimmed(p, "Name") + u' ' + teiln.trimmed(p, "Vorname"));
-                    out.setText(row, QStringLiteral("Verein") + n, teiln.trimmed(p, "Verein"));
-                    out.setText(row, QStringLiteral("Geb_Jahr") + n, teiln.trimmed(p, "geb_Jahr"));
+                                ko_fields::text(teiln, p, QStringLiteral("Name")) + u' ' +
+                                    ko_fields::text(teiln, p, QStringLiteral("Vorname")));
+                    out.setText(row, QStringLiteral("Verein") + n,
+                                ko_fields::text(teiln, p, QStringLiteral("Verein")));
+                    out.setText(row, QStringLiteral("Geb_Jahr") + n,
+                                ko_fields::text(teiln, p, QStringLiteral("geb_Jahr")));
                 }
             }
             out.setLogical(

@@ -10,6 +10,7 @@
 #include "knockout/engine/decided_matches.h"
 #include "platform/outcome.h"
 #include "store/dbf_table.h"
+#include "upload/ko_fields.h"
 #include "upload/person_table.h"
 
 namespace upload {
@@ -25,15 +26,16 @@ class Participants {
   public:
     explicit Participants(const store::Table& t) {
         for (int r = 0; r < t.recordCount(); ++r) {
-            const int nr = static_cast<int>(t.intOr0(r, "Lfd_nr"));
+            const int nr = ko_fields::number(t, r, QStringLiteral("Lfd_nr"));
             if (t.isDeleted(r) || byNumber_.contains(nr)) continue;
             Participant p;
-            p.name = t.trimmed(r, "Name").left(19) + u' ' + t.trimmed(r, "Vorname");
-            p.club = t.trimmed(r, "Verein");
-            p.internalNr = t.trimmed(r, "InternalNr");
+            p.name = ko_fields::text(t, r, QStringLiteral("Name")).left(19) + u' ' +
+                     ko_fields::text(t, r, QStringLiteral("Vorname"));
+            p.club = ko_fields::text(t, r, QStringLiteral("Verein"));
+            p.internalNr = ko_fields::text(t, r, QStringLiteral("InternalNr"));
             for (int n = 0; n < 15; ++n) {
-                p.player[n] = t.trimmed(r, QStringLiteral("Player%1").arg(n + 1));
-                p.ageGroup[n] = t.trimmed(r, QStringLiteral("AgeGroup%1").arg(n + 1));
+                p.player[n] = ko_fields::text(t, r, QStringLiteral("Player%1").arg(n + 1));
+                p.ageGroup[n] = ko_fields::text(t, r, QStringLiteral("AgeGroup%1").arg(n + 1));
             }
             byNumber_.insert(nr, p);
         }
@@ -95,7 +97,8 @@ struct Run {
         const bool pairs = d.type != u"Einzel";
         const int count = koRoundCount(d.size);
         auto num = [&](int p, const char* f) {
-            return static_cast<int>(zeit.intOr0(rows[static_cast<std::size_t>(p - 1)], f));
+            return ko_fields::number(zeit, rows[static_cast<std::size_t>(p - 1)],
+                                     QString::fromLatin1(f));
         };
         for (int r = 1; r <= count; ++r) {
             const int h = 1 << (r - 1);
@@ -123,7 +126,7 @@ struct Run {
         if (static_cast<int>(rows.size()) < f || f < 16) return;
         auto at = [&](int p) { return rows[static_cast<std::size_t>(p - 1)]; };
         const int last = at(f);
-        if (zeit.trimmed(last, "Gew").isEmpty()) return;
+        if (ko_fields::text(zeit, last, QStringLiteral("Gew")).isEmpty()) return;
         struct Loser {
             int nr, partner;
             QString name;
@@ -131,18 +134,21 @@ struct Run {
         auto loser = [&](int winnerRow) {
             const int upper = at(winnerRow - f / 8);
             const int lower = at(winnerRow + f / 8);
-            const int r =
-                zeit.intOr0(upper, "G_Nr1") == zeit.intOr0(at(winnerRow), "G_Nr1") ? lower : upper;
-            return Loser{static_cast<int>(zeit.intOr0(r, "G_Nr1")),
-                         static_cast<int>(zeit.intOr0(r, "G_Nr2")), zeit.trimmed(r, "Gew")};
+            const int r = ko_fields::number(zeit, upper, QStringLiteral("G_Nr1")) ==
+                                  ko_fields::number(zeit, at(winnerRow), QStringLiteral("G_Nr1"))
+                              ? lower
+                              : upper;
+            return Loser{ko_fields::number(zeit, r, QStringLiteral("G_Nr1")),
+                         ko_fields::number(zeit, r, QStringLiteral("G_Nr2")),
+                         ko_fields::text(zeit, r, QStringLiteral("Gew"))};
         };
         const Loser a = loser(f / 4);
         const Loser b = loser(3 * f / 4);
         const bool pairs = d.type != u"Einzel";
         UploadRow row = base(d, QStringLiteral("Platz 3"), count);
-        row.ergebnis = zeit.trimmed(last, "Ergebnis");
-        row.gewinner = zeit.trimmed(last, "Gew").left(10);
-        row.gNr = static_cast<int>(zeit.intOr0(last, "G_Nr1"));
+        row.ergebnis = ko_fields::text(zeit, last, QStringLiteral("Ergebnis"));
+        row.gewinner = ko_fields::text(zeit, last, QStringLiteral("Gew")).left(10);
+        row.gNr = ko_fields::number(zeit, last, QStringLiteral("G_Nr1"));
         row.nrA = a.nr;
         row.pnrA2 = a.partner;
         row.nrB = b.nr;
@@ -284,26 +290,30 @@ CollectorRun collectKoProgram(const store::WorkFolder& work, const QString& zeit
     CollectorRun out;
     const store::Table teiln = store::Table::load(work.tablePath(kKoTeilnCopy));
     const store::Table disz = store::Table::load(work.tablePath(kKoDiszCopy));
-    const store::Table zeit = store::Table::load(zeitPath);
+    const store::Table zeit = ko_fields::draws(zeitPath);
     const Participants participants(teiln);
     QHash<QString, std::vector<int>> drawRows;
     for (int r = 0; r < zeit.recordCount(); ++r) {
-        if (!zeit.isDeleted(r)) drawRows[zeit.trimmed(r, "Disz")].push_back(r);
+        if (!zeit.isDeleted(r))
+            drawRows[ko_fields::text(zeit, r, QStringLiteral("Disz"))].push_back(r);
     }
     Run run{zeit, participants, out, {}};
     bool chosen = false;
     for (const char* prefix : {"E_", "D_"}) {
         for (int r = 0; r < disz.recordCount(); ++r) {
-            if (disz.isDeleted(r) || disz.isTrue(r, "Sperre")) continue;
-            const QString code = disz.trimmed(r, "Disz");
+            if (disz.isDeleted(r) || ko_fields::isTrue(disz, r, QStringLiteral("Sperre"))) continue;
+            const QString code = ko_fields::text(disz, r, QStringLiteral("Disz"));
             if (!code.startsWith(QLatin1String(prefix))) continue;
             chosen = true;
             const bool singles = *prefix == 'E';
-            Discipline d{code, disz.trimmed(r, singles ? "Bemerkung" : "Age_Group"),
-                         singles                  ? QStringLiteral("Einzel")
-                         : disz.isTrue(r, "Diff") ? QStringLiteral("Doppel")
-                                                  : QStringLiteral("Mixed"),
-                         static_cast<int>(disz.intOr0(r, "Feld"))};
+            Discipline d{
+                code,
+                ko_fields::text(
+                    disz, r, singles ? QStringLiteral("Bemerkung") : QStringLiteral("Age_Group")),
+                singles                                              ? QStringLiteral("Einzel")
+                : ko_fields::isTrue(disz, r, QStringLiteral("Diff")) ? QStringLiteral("Doppel")
+                                                                     : QStringLiteral("Mixed"),
+                ko_fields::number(disz, r, QStringLiteral("Feld"))};
             if (d.size <= 0 || d.size % 16 != 0) continue;
             const auto it = drawRows.constFind(code);
             if (it == drawRows.constEnd()) continue;
