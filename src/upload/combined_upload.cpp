@@ -153,7 +153,14 @@ platform::Outcome runCombinedUpload(const store::WorkFolder& work, const Combine
         const store::Table tournament =
             store::Table::load(work.tablePath(QString::fromLatin1(tables::kTournament)));
 
-        store::Table comparison(work.tablePath(kComparisonTable), comparisonLayout(30));
+        // Knock-out player numbers run to 999, beyond the game tables' two places.
+        store::Layout layout = comparisonLayout(30);
+        for (store::FieldDef& f : layout) {
+            if (f.name.compare(u"nr_a", Qt::CaseInsensitive) == 0 ||
+                f.name.compare(u"nr_b", Qt::CaseInsensitive) == 0)
+                f.width = 3;
+        }
+        store::Table comparison(work.tablePath(kComparisonTable), layout);
         comparison.appendFrom(store::Table::load(work.tablePath(kKoExportGes)));
         for (int r = 0; r < comparison.recordCount(); ++r)
             comparison.setText(r, "GrSort", QStringLiteral("zzzz"));

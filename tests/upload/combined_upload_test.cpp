@@ -13,8 +13,10 @@
 #include "shell/age_classes.h"
 #include "special_tables.h"
 #include "store/dbf_table.h"
+#include "store/layout_text.h"
 #include "upload/combined_upload.h"
 #include "upload/ko_export_table.h"
+#include "upload/ko_program_collector.h"
 #include "upload/upload_writer.h"
 
 namespace {
@@ -198,6 +200,74 @@ TEST_F(CombinedUpload, EveryReadyGameOfGroupsAndDrawIsInTheFileOnce) {
     EXPECT_EQ(store::Table::load(tmp.folder().tablePath(upload::kKoExportGes)).recordCount(),
               15 + 3 + 7 + 3 + 4);
     EXPECT_FALSE(tmp.folder().tableExists(QStringLiteral("Dopp_Fehler")));
+}
+
+// The knock-out program numbers its players up to 999; its chosen discipline's matches join the
+// groups' games in the file.
+TEST_F(CombinedUpload, KnockOutProgramDisciplineWithNumbersAboveNinetyNine) {
+    group("A1", {{0, 1}});
+    const QString ageGroup = persons[2].ageGroup;
+    QString layout = QStringLiteral(
+        "Lfd_nr N 3\nName C 30\nVorname C 25\nVerein C 30\n"
+        "InternalNr C 13\nPlayer1 C 10\nAgeGroup1 C 20\n");
+    store::Table teiln(tmp.file(QStringLiteral("ko_teiln.dbf")), store::parseLayout(layout));
+    for (int k = 0; k < 4; ++k) {
+        const int r = teiln.appendBlank();
+        teiln.setInteger(r, "Lfd_nr", 101 + k);
+        teiln.setText(r, "Name", persons[static_cast<std::size_t>(2 + k)].player);
+        teiln.setText(r, "InternalNr", persons[static_cast<std::size_t>(2 + k)].internalNr);
+        teiln.setText(r, "Player1", persons[static_cast<std::size_t>(2 + k)].player);
+        teiln.setText(r, "AgeGroup1", ageGroup);
+    }
+    teiln.save();
+    store::Table disz(tmp.file(QStringLiteral("ko_disz_ruv.dbf")),
+                      store::parseLayout(QStringLiteral("Disz C 3\nBemerkung C 30\nAkt L\n"
+                                                        "Feld N 3\nDoppel L\n")));
+    for (const char* code : {"E_A", "E_B"}) {
+        const int r = disz.appendBlank();
+        disz.setText(r, "Disz", QString::fromLatin1(code));
+        disz.setText(r, "Bemerkung", *code && code[2] == 'A' ? ageGroup : QStringLiteral("Damen"));
+        disz.setLogical(r, "Akt", true);
+        disz.setInteger(r, "Feld", 16);
+    }
+    disz.save();
+    store::Table zeit(tmp.file(QStringLiteral("zeit.dbf")),
+                      store::parseLayout(QStringLiteral("Disz C 3\nLfd_Nr N 3\nSpi C 30\n"
+                                                        "P_Nr N 3\nG_Nr1 N 3\nG_Nr2 N 3\n"
+                                                        "Gew C 30\nErgebnis C 24\n")));
+    for (int row = 1; row <= 16; ++row) {
+        const int r = zeit.appendBlank();
+        zeit.setText(r, "Disz", QStringLiteral("E_A"));
+        if (row > 4) continue;
+        zeit.setInteger(r, "Lfd_Nr", 100 + row);
+        zeit.setText(r, "Spi", QStringLiteral("S%1").arg(row));
+        if (row % 2 == 1) {  // 101 beats 102, 104 beats 103
+            zeit.setInteger(r, "G_Nr1", row == 1 ? 101 : 104);
+            zeit.setText(r, "Gew", row == 1 ? QStringLiteral("S1") : QStringLiteral("S4"));
+            zeit.setText(r, "Ergebnis", QStringLiteral("5,6,7"));
+        }
+    }
+    zeit.save();
+
+    const QString path = tmp.file(QStringLiteral("up.xml"));
+    upload::CombinedChoice choice;
+    choice.disciplines = {ageGroup + u' '};
+    choice.groups = {QStringLiteral("A1")};
+    choice.koProgram = upload::KoProgramFiles{tmp.folder().dir(), tmp.file("ko_teiln.dbf"),
+                                              tmp.file("ko_disz_ruv.dbf"), tmp.file("zeit.dbf")};
+    const platform::Outcome o = upload::runCombinedUpload(tmp.folder(), choice, dialogs(path));
+    ASSERT_TRUE(o.done) << (o.messages.empty() ? "" : o.messages.front().text.toStdString());
+    const QByteArray file = readFile(path);
+    EXPECT_EQ(file.count("group=\"1.Runde\""), 2);
+    EXPECT_EQ(file.count("group=\"-Gruppe:  A1\""), 1);
+    // B won the second match: from A's view 0:3.
+    EXPECT_TRUE(file.contains("matches-b=\"1\" sets-b=\"3\""));
+    // Only the chosen discipline was taken; without a special system the doubles check runs.
+    const store::Table copy = store::Table::load(tmp.folder().tablePath(upload::kKoDiszCopy));
+    ASSERT_EQ(copy.recordCount(), 2);
+    EXPECT_FALSE(copy.isTrue(0, "Sperre"));
+    EXPECT_TRUE(copy.isTrue(1, "Sperre"));
+    EXPECT_TRUE(tmp.folder().tableExists(QStringLiteral("Dopp_Fehler")));
 }
 
 TEST_F(CombinedUpload, RunsThatEndEarlyWriteNoFile) {
