@@ -20,6 +20,7 @@
 #include "bridge/z_ruv_ko.h"
 #include "groupstage/group_choice.h"
 #include "groupstage/layouts/report_layouts.h"
+#include "groupstage/upload_list_preview.h"
 #include "platform/drop_list.h"
 #include "platform/group_mover.h"
 #include "platform/messages.h"
@@ -310,24 +311,8 @@ void UploadPage::writeUploadFile() {
 void UploadPage::showList(UploadList list) {
     window_.session().closeAll();
     try {
-        const groupstage::UploadListRun run =
-            groupstage::uploadList(window_.work(), list, groupstage::UploadPageKind::Bridge);
-        platform::show(run.messages);
-        if (!run.rows.empty()) {
-            namespace layouts = groupstage::layouts;
-            const bool wide = list == UploadList::Taken || list == UploadList::LeftOut ||
-                              list == UploadList::AgeClassesNotFound;
-            const platform::report::Layout layout =
-                list == UploadList::Taken                ? layouts::Einzelergebn_1()
-                : list == UploadList::LeftOut            ? layouts::Einzelergebn_2()
-                : list == UploadList::PlayersWithoutData ? layouts::No_Export_Tln()
-                : list == UploadList::MixedAgeClasses    ? layouts::No_Export_Ak()
-                                                         : layouts::Einzelergebn_4();
-            const platform::report::TableRows report(*run.source, run.rows);
-            platform::reportOutput().preview(
-                platform::report::render(layout, report),
-                wide ? platform::PreviewSize::Wide : platform::PreviewSize::Narrow);
-        }
+        groupstage::showUploadList(
+            groupstage::uploadList(window_.work(), list, groupstage::UploadPageKind::Bridge), list);
     } catch (const store::StoreError& e) {
         showError(e);
     }

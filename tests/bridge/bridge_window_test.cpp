@@ -28,6 +28,7 @@
 #include "support/named_child.h"
 #include "support/qt_print.h"
 #include "support/strings.h"
+#include "tree_rows.h"
 
 using platform::Answer;
 
@@ -77,15 +78,7 @@ class BridgeWindow : public ::testing::Test {
         ASSERT_NE(item, nullptr) << list << " row " << row;
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
     }
-    static QStringList rows(QTreeWidget* l) {
-        QStringList out;
-        for (int r = 0; r < l->topLevelItemCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < l->columnCount(); ++c) cells << l->topLevelItem(r)->text(c);
-            out << cells.join(u'|');
-        }
-        return out;
-    }
+    static QStringList rows(QTreeWidget* l) { return treeRows(l); }
     void typePath(const QString& path) {
         auto* box = control<QLineEdit>("in_path");
         box->clear();

@@ -28,6 +28,7 @@
 #include "support/named_child.h"
 #include "support/qt_print.h"
 #include "support/strings.h"
+#include "tree_rows.h"
 
 using platform::Answer;
 
@@ -73,15 +74,7 @@ class UploadPageTest : public ::testing::Test {
                           Qt::LeftButton);
         return window->uploadPage();
     }
-    static QStringList rows(QTreeWidget* l) {
-        QStringList out;
-        for (int r = 0; r < l->topLevelItemCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < l->columnCount(); ++c) cells << l->topLevelItem(r)->text(c);
-            out << cells.join(u'|');
-        }
-        return out;
-    }
+    static QStringList rows(QTreeWidget* l) { return treeRows(l); }
     void click(const char* name) {
         QTest::mouseClick(namedChild<QPushButton>(window->uploadPage(), name), Qt::LeftButton);
     }

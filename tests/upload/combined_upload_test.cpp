@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include "federation/download_import_command.h"
+#include "groupstage/upload_lists.h"
 #include "platform/recording_messages.h"
 #include "shell/age_classes.h"
 #include "special_tables.h"
@@ -320,6 +321,76 @@ TEST_F(CombinedUpload, RunsThatEndEarlyWriteNoFile) {
         // The knock-out work table is rebuilt whatever follows.
         EXPECT_TRUE(tmp.folder().tableExists(upload::kKoExportGes));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The bridge page's lists read Ak_Vergleich of a combined run: locked games never, the games
+// left out by their sort group with the knock-out matches last, the age classes not found in
+// the order the writer stored the rows.
+TEST(BridgeUploadLists, LockedGamesStayOutAndKnockOutMatchesComeLast) {
+    TempFolder tmp;
+    const store::WorkFolder work = tmp.folder();
+    using groupstage::UploadList;
+    EXPECT_TRUE(
+        groupstage::uploadList(work, UploadList::LeftOut, groupstage::UploadPageKind::Bridge)
+            .messages.empty())
+        << "no file written yet: nothing";
+    store::Table akv(work.tablePath(upload::kComparisonTable), upload::comparisonLayout(30));
+    akv.save();
+    const groupstage::UploadListRun emptied =
+        groupstage::uploadList(work, UploadList::Taken, groupstage::UploadPageKind::Bridge);
+    ASSERT_EQ(emptied.messages.size(), 1u);
+    EXPECT_EQ(emptied.messages[0].text, QStringLiteral("Bitte XML-Datei neu erstellen !"));
+
+    const struct {
+        const char* gruppe;
+        const char* grSort;
+        int spiel, ok, saetze, akTour;
+        bool sperr;
+    } rows[] = {
+        {"H-Pl. 3/4", "zzzz", 1, 3, 0, 0, false},  // knock-out, not played
+        {"B1", "B1", 2, 0, 30, 0, false},          // no id
+        {"A1", "A1", 3, 3, 30, 0, false},          // age class not found
+        {"A1", "A1", 4, 0, 30, 0, true},           // locked
+        {"A1", "A1", 5, 3, 30, 3, false},          // in the file
+    };
+    for (const auto& r : rows) {
+        const int i = akv.appendBlank();
+        akv.setText(i, "gruppe", QString::fromLatin1(r.gruppe));
+        akv.setText(i, "GrSort", QString::fromLatin1(r.grSort));
+        akv.setInteger(i, "spiel", r.spiel);
+        akv.setInteger(i, "ok", r.ok);
+        akv.setInteger(i, u"SÄTZE", r.saetze);
+        akv.setInteger(i, "Ak_Tour", r.akTour);
+        akv.setLogical(i, "sperr", r.sperr);
+        akv.setText(i, "ak_group_a", QStringLiteral("Herren"));
+        akv.setText(i, "ak_group_b",
+                    r.spiel == 2 ? QStringLiteral("Damen") : QStringLiteral("Herren"));
+    }
+    akv.save();
+    const struct {
+        UploadList list;
+        const char* games;  // spiel in report order
+    } cases[] = {
+        {UploadList::Taken, "5"},
+        {UploadList::LeftOut, "3 2 1"},
+        {UploadList::MixedAgeClasses, "2"},
+        {UploadList::AgeClassesNotFound, "1 2 3"},
+    };
+    for (const auto& c : cases) {
+        const groupstage::UploadListRun run =
+            groupstage::uploadList(work, c.list, groupstage::UploadPageKind::Bridge);
+        QStringList games;
+        for (int r : run.rows) games << QString::number(run.source->intOr0(r, "spiel"));
+        EXPECT_EQ(games.join(u' ').toStdString(), c.games) << static_cast<int>(c.list);
+    }
+    // The player without data of the game without id, not the one of the locked game.
+    const groupstage::UploadListRun players = groupstage::uploadList(
+        work, UploadList::PlayersWithoutData, groupstage::UploadPageKind::Bridge);
+    EXPECT_EQ(players.rows.size(), 1u);
 }
 
 }  // namespace

@@ -14,6 +14,12 @@ namespace {
 
 using namespace special_tables;
 
+const SystemCase& systemNamed(const char* name) {
+    return *std::find_if(std::begin(kSystems), std::end(kSystems), [&](const SystemCase& s) {
+        return QLatin1String(s.name) == QLatin1String(name);
+    });
+}
+
 // "text: rounds" per field in the order of the rows.
 QStringList fieldsOf(const upload::CollectorRun& run) {
     QStringList out;
@@ -53,9 +59,7 @@ TEST(SpecialCollectors, FieldsInWalkOrderWithTheirRounds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.system);
-        const SystemCase& sys = *std::find_if(
-            std::begin(kSystems), std::end(kSystems),
-            [&](const SystemCase& s) { return QLatin1String(s.name) == QLatin1String(c.system); });
+        const SystemCase& sys = systemNamed(c.system);
         TempFolder tmp;
         Tables t(tmp, sys);
         for (const char* key : c.keys) t.play(key);
@@ -139,9 +143,7 @@ TEST(SpecialCollectors, NothingPlayedGivesTheSystemsNotice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.system);
-        const SystemCase& sys = *std::find_if(
-            std::begin(kSystems), std::end(kSystems),
-            [&](const SystemCase& s) { return QLatin1String(s.name) == QLatin1String(c.system); });
+        const SystemCase& sys = systemNamed(c.system);
         TempFolder tmp;
         Tables t(tmp, sys);
         const upload::CollectorRun run = t.collect();
