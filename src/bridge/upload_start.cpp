@@ -75,15 +75,13 @@ platform::Message foundQuestion(const SpecialSystem& s, int rows) {
                QStringLiteral(" Felder der nachfolgenden KO-Auswahl zufügen ?");
     } else {
         const QString word = QString::fromLatin1(s.blockWord);
-        const bool sixteen = word == u"16er";
         text = QStringLiteral("Es wurde") +
                (rows == s.blockRows ? QStringLiteral(" ")
                                     : QStringLiteral("n   ") +
                                           QString::number(disciplines(s, rows)).rightJustified(2) +
                                           QStringLiteral(" mal   ")) +
                QStringLiteral(" ein  '") + word +
-               (sixteen ? QStringLiteral(" Feld Haupt-/Trostrunden Spezial KO-Turnier' erkannt.")
-                        : QStringLiteral(" Feld Haupt-/Trostrunden Spezial KO-Turnier' erkannt.")) +
+               QStringLiteral(" Feld Haupt-/Trostrunden Spezial KO-Turnier' erkannt.") +
                QStringLiteral("\n\nEs werden alle vorhanden ") + word +
                QStringLiteral(
                    " Diszipline übernommen, nicht benötigte deshalb vorher löschen !"
