@@ -201,6 +201,22 @@ TEST_F(CombinedUpload, EveryReadyGameOfGroupsAndDrawIsInTheFileOnce) {
     EXPECT_EQ(store::Table::load(tmp.folder().tablePath(upload::kKoExportGes)).recordCount(),
               15 + 3 + 7 + 3 + 4);
     EXPECT_FALSE(tmp.folder().tableExists(QStringLiteral("Dopp_Fehler")));
+    // Without the knock-out program's files its collector's table is left empty; the run's
+    // rows stand on disk in the template's layout, split from A's view.
+    EXPECT_EQ(store::Table::load(tmp.folder().tablePath(upload::kKoExport)).recordCount(), 0);
+    const store::Table ko = store::Table::load(tmp.folder().tablePath(upload::kKoExportGes));
+    ASSERT_EQ(ko.recordCount(), 32);
+    for (int r = 0; r < ko.recordCount(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(ko.trimmed(r, "bemerkung"), QStringLiteral("Herren Einzel"));
+        const bool bWon = ko.intOr0(r, "g_nr") == ko.intOr0(r, "nr_b");
+        EXPECT_EQ(ko.intOr0(r, "satz_diff"), ko.intOr0(r, "satz_a") - ko.intOr0(r, "satz_b"));
+        EXPECT_EQ(ko.intOr0(r, "punkt_b"), bWon ? 1 : 0);
+        EXPECT_EQ(ko.intOr0(r, "punkt_a") + ko.intOr0(r, "punkt_b"), 1);
+        EXPECT_EQ(ko.intOr0(r, "ok"), 3);
+        EXPECT_EQ(ko.trimmed(r, "type0"), QStringLiteral("Einzel"));
+    }
+    EXPECT_EQ(ko.trimmed(0, "gruppe"), QStringLiteral("Haupt 1-8"));
 }
 
 // The knock-out program numbers its players up to 999; its chosen discipline's matches join the
