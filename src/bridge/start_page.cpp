@@ -20,6 +20,7 @@
 #include "bridge/upload_page.h"
 #include "bridge/z_ruv_ko.h"
 #include "platform/ctrl_alt_click.h"
+#include "platform/group_mover.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
 #include "platform/path_map.h"
@@ -311,6 +312,9 @@ void StartPage::pfadeingabe_pruefen() {
             koDataMissingText(choice->kind, updateAddress()),
             choice->kind == PathKind::Foreign ? QStringLiteral("Daten-Fehler:") : QString(),
             Icon::Stop);
+    } else {
+        // Disciplines chosen for the upload belong to the data of the path before.
+        window_.uploadPage()->knockOut()->removeAll();
     }
     window_.session().closeAll();
 }

@@ -23,6 +23,7 @@
 #include "ko_tables.h"
 #include "platform/drop_list.h"
 #include "platform/group_mover.h"
+#include "platform/path_map.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
 #include "support/named_child.h"
@@ -167,6 +168,23 @@ TEST_F(UploadPageTest, KnockOutProgramDisciplinesAndTheDoublesSwitch) {
     EXPECT_EQ(messages->last().text,
               s("ABBRUCH:  Veraltete KO-Turnier-Daten ! (InterneNr fehlt !)"));
     EXPECT_EQ(page->knockOut()->availableList()->topLevelItemCount(), 0);
+}
+
+TEST_F(UploadPageTest, ANewPathToKnockOutDataEmptiesTheChosenDisciplines) {
+    ko_tables::koTeiln(drives.display(), s("_ext_ko_teiln.dbf"), {{1, "Abel", "Anna"}});
+    QString picked;
+    io.chooseOpenFile = [&picked](const QString&) { return picked; };
+    window = new bridge::z_ruv_ko(tournament.folder(), io);
+    platform::GroupMover* chooser = window->uploadPage()->knockOut();
+    chooser->setAvailable({{s("Jungen U15"), s("E_A"), QString()}});
+    chooser->add(true);
+    // A file that fits no form keeps the choice.
+    picked = platform::localPath(s("\\\\PC2\\daten\\x.dbf"));
+    window->startPage()->pfadeingabe_pruefen();
+    EXPECT_EQ(chooser->chosen().size(), 1u);
+    picked = drives.display() + s("/_ext_ko_teiln.dbf");
+    window->startPage()->pfadeingabe_pruefen();
+    EXPECT_TRUE(chooser->chosen().empty());
 }
 
 }  // namespace
