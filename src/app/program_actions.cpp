@@ -1,5 +1,6 @@
 #include "app/program_actions.h"
 
+#include "bridge/upload_hook.h"
 #include "federation/download_chooser.h"
 #include "federation/download_import.h"
 #include "federation/download_import_command.h"
@@ -21,6 +22,7 @@
 #include "platform/outcome.h"
 #include "shell/click_tt_actions.h"
 #include "shell/occupancy_rebuild.h"
+#include "upload/combined_upload.h"
 #include "upload/upload_writer.h"
 
 namespace shell {
@@ -62,6 +64,8 @@ void wireProgramActions() {
     setOccupancyRebuild(knockout::engine::rebuildHptTroOccupancy);
     // The group-stage screen's upload page writes the results service's file.
     groupstage::setGroupUploadWriter(upload::runGroupUpload);
+    // The bridge window's upload page writes the combined file with the knock-out parts.
+    bridge::setCombinedUploadWriter(upload::runCombinedUpload);
     // The knock-out score dialog explains its mouse entry with the group-stage help window.
     knockout::setScoreHelp([](QWidget* dialog) {
         groupstage::InfoForm help(dialog);

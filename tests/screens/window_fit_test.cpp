@@ -16,6 +16,7 @@
 #include "bridge/network_examples.h"
 #include "bridge/start_page.h"
 #include "bridge/takeover_page.h"
+#include "bridge/upload_page.h"
 #include "bridge/z_ruv_ko.h"
 #include "federation/austausch_hand_input.h"
 #include "federation/ctt_tln_wahl.h"
@@ -60,6 +61,7 @@
 #include "participants/participant_screen.h"
 #include "participants/print_dialog.h"
 #include "platform/echo_window.h"
+#include "platform/group_mover.h"
 #include "platform/preview_window.h"
 #include "platform/recording_messages.h"
 #include "platform/window_checks.h"
@@ -402,6 +404,14 @@ TEST_F(Windows, BridgeWindowsFit) {
             page->findChild<QWidget*>(QLatin1String(box))->show();
         }
     }
+    // The upload page with full choosers and every list.
+    std::vector<platform::GroupMover::Row> rows;
+    for (int g = 1; g <= 40; ++g)
+        rows.push_back({QStringLiteral("MÜ%1").arg(g), QStringLiteral(" 6"), QStringLiteral("^")});
+    window->uploadPage()->groups()->setAvailable(rows);
+    window->uploadPage()->knockOut()->setAvailable(
+        {{QStringLiteral("Seniorinnen/Senioren Doppel"), QStringLiteral("D_A"), QString()},
+         {QStringLiteral("Hpt8-Tro8 KO spez"), QStringLiteral("E8HT"), QString()}});
     check(window, "knock-out program bridge");
     check(new bridge::Beispiele_Form, "network examples");
 }
