@@ -7,15 +7,22 @@
 //              spieler_ttr in memory)
 // xml_writer = QXmlStreamWriter writing as many <player><person/></player> and <match/>
 //              elements with the same attribute values
+// combined   = the bridge page's whole run on disk: the Top48 collector over a played-out
+//              bracket table (320 rows, both sexes), KO_Export_ges, the 100 group tables read,
+//              Ak_Vergleich, Players and the file written
 
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
 
+#include "knockout/engine/bracket_builder.h"
+#include "knockout/engine/player_list_record.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
+#include "upload/combined_upload.h"
 #include "upload/upload_writer.h"
 #include "upload/upload_xml.h"
 
@@ -166,8 +173,90 @@ void BM_xml_writer(benchmark::State& state) {
     }
 }
 
+// The tables of the whole run in a working folder: Tournament, spieler_ttr, the groups' game
+// tables and a Top48 whose every slot holds a player and every winner slot a result.
+struct Folder {
+    QTemporaryDir dir;
+    store::WorkFolder work{dir.path()};
+    QStringList groups;
+
+    Folder() {
+        Data& d = data();
+        d.tournament.copyTo(work.tablePath(QStringLiteral("Tournament")));
+        d.persons.copyTo(work.tablePath(QStringLiteral("spieler_ttr")));
+        for (int g = 0; g < kGroups; ++g) {
+            const QString code = QStringLiteral("G%1").arg(g);
+            store::Table t(work.tablePath(code), tables::gameTable());
+            for (const upload::UploadRow& r : d.rows) {
+                if (r.knockOut || r.gruppe != code) continue;
+                const int i = t.appendBlank();
+                t.setText(i, "gruppe", code);
+                t.setInteger(i, "runde", r.runde);
+                t.setInteger(i, "spiel", i + 1);
+                t.setInteger(i, u"SÄTZE", r.saetze);
+                t.setInteger(i, "satz_a", r.satzA);
+                t.setInteger(i, "satz_b", r.satzB);
+                t.setInteger(i, "punkt_a", r.punktA);
+                for (int k = 0; k < 7; ++k)
+                    t.setText(i, QStringLiteral("satz_%1").arg(k + 1), r.satz[k]);
+                t.setText(i, "player_a", r.playerA);
+                t.setText(i, "player_b", r.playerB);
+                t.setText(i, "internr_a", r.internrA);
+                t.setText(i, "internr_b", r.internrB);
+                t.setText(i, "ak_group_a", r.akGroupA);
+                t.setText(i, "ak_group_b", r.akGroupB);
+                t.setInteger(i, "ok", 3);
+            }
+            t.save();
+            groups << code;
+        }
+        store::Table bracket =
+            knockout::engine::ko_feld_neu(work.tablePath(QStringLiteral("Top48")));
+        store::Table list(work.tablePath(QStringLiteral("Top48Spieler")),
+                          knockout::engine::playerListRecord());
+        for (int r = 0; r < bracket.recordCount(); ++r) {
+            const int nr = r + 1;
+            bracket.setInteger(r, "Lfd_nr", nr);
+            bracket.setText(r, "Spi", QStringLiteral("Spieler %1").arg(nr));
+            bracket.setInteger(r, "G_Nr1", nr);
+            bracket.setText(r, "Gew", QStringLiteral("Spieler %1").arg(nr));
+            bracket.setText(r, "Ergebnis", QStringLiteral("5,-8,9,7"));
+            const int p = list.appendBlank();
+            list.setInteger(p, "LfdNr", nr);
+            list.setText(p, "Name_a", QStringLiteral("Spieler %1").arg(nr));
+            list.setText(p, "Player_a", QStringLiteral("PL%1").arg(nr * 10 % kPersons));
+            list.setText(p, "InterNr_a", QStringLiteral("NU%1").arg(nr * 10 % kPersons));
+            list.setText(p, "Ak_Group_a", ageGroup(0));
+        }
+        bracket.save();
+        list.save();
+    }
+};
+
+void BM_combined(benchmark::State& state) {
+    static Folder f;
+    upload::CombinedChoice choice;
+    choice.disciplines = {QStringLiteral("Top48 KO spezial")};
+    choice.groups = f.groups;
+    choice.koProgram =
+        upload::KoProgramFiles{f.dir.path(), f.dir.filePath("ko_teiln.dbf"),
+                               f.dir.filePath("ko_disz_ruv.dbf"), f.dir.filePath("zeit.dbf")};
+    const QString path = f.dir.filePath(QStringLiteral("Turnier_Ergebnisse.xml"));
+    const upload::CombinedDialogs dialogs{[](const std::vector<platform::Message>&) {},
+                                          [](const platform::Message&) { return true; },
+                                          [path](const QString&) { return path; }};
+    for (auto _ : state) {
+        const platform::Outcome o = upload::runCombinedUpload(f.work, choice, dialogs);
+        if (!o.done)
+            state.SkipWithError(o.messages.empty() ? "the run ended early"
+                                                   : qPrintable(o.messages.front().text));
+    }
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+
 }  // namespace
 
+BENCHMARK(BM_combined)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_writer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_xml_writer)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "bridge/upload_page.h"
 #include "bridge/z_ruv_ko.h"
 #include "federation/ctt_tln_wahl.h"
 #include "federation/info_form_ctt.h"
@@ -292,7 +293,8 @@ void MainMenu::onZwischenprogramm() {
         open->activateWindow();
         return;
     }
-    bridge::z_ruv_ko::open(work_, this);
+    bridge::z_ruv_ko* window = bridge::z_ruv_ko::open(work_, this);
+    window->uploadPage()->setHelp([](QWidget* parent) { federation::showInfoFormCtt(parent); });
 }
 
 void MainMenu::onBackup() {

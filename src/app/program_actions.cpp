@@ -1,5 +1,6 @@
 #include "app/program_actions.h"
 
+#include "bridge/upload_hook.h"
 #include "federation/download_chooser.h"
 #include "federation/download_import.h"
 #include "federation/download_import_command.h"
@@ -13,14 +14,16 @@
 #include "knockout/common/score_help.h"
 #include "knockout/eight/form_8haupt_8trost.h"
 #include "knockout/engine/table_occupancy.h"
-#include "knockout/top24a/form_top24a.h"
 #include "knockout/sixteen/form_haupt_trost.h"
+#include "knockout/top24a/form_top24a.h"
+#include "knockout/top24b/form_top24.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/print_dialog_excel.h"
 #include "participants/print_dialog_sheet.h"
 #include "platform/outcome.h"
 #include "shell/click_tt_actions.h"
 #include "shell/occupancy_rebuild.h"
+#include "upload/combined_upload.h"
 #include "upload/upload_writer.h"
 
 namespace shell {
@@ -62,6 +65,8 @@ void wireProgramActions() {
     setOccupancyRebuild(knockout::engine::rebuildHptTroOccupancy);
     // The group-stage screen's upload page writes the results service's file.
     groupstage::setGroupUploadWriter(upload::runGroupUpload);
+    // The bridge window's upload page writes the combined file with the knock-out parts.
+    bridge::setCombinedUploadWriter(upload::runCombinedUpload);
     // The knock-out score dialog explains its mouse entry with the group-stage help window.
     knockout::setScoreHelp([](QWidget* dialog) {
         groupstage::InfoForm help(dialog);
@@ -83,6 +88,9 @@ void wireProgramActions(const store::WorkFolder& work) {
     });
     followup::setKnockoutOpener(QLatin1String(followup::kWindow8Haupt8Trost), [work]() -> QWidget* {
         return knockout::eight::Form_8Haupt_8Trost::open(work);
+    });
+    followup::setKnockoutOpener(QLatin1String(followup::kWindowTop24b), [work]() -> QWidget* {
+        return knockout::top24b::Form_Top24::open(work);
     });
 }
 

@@ -17,11 +17,12 @@
 #include "bridge/network_examples.h"
 #include "bridge/path_setting.h"
 #include "bridge/takeover_page.h"
+#include "bridge/upload_page.h"
 #include "bridge/z_ruv_ko.h"
 #include "platform/ctrl_alt_click.h"
+#include "platform/group_mover.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
-#include "platform/not_available.h"
 #include "platform/path_map.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
@@ -162,9 +163,7 @@ StartPage::StartPage(z_ruv_ko& window) : QWidget(nullptr), window_(window) {
         QStringLiteral("Die Gruppen Vorrunden und die KO-Endrunden werden zu einer Ergebnis "
                        "-Datei zusammengefaßt.( Click-TT erlaubt keine getrennte Einspieleung)"),
         platform::AutoDefault::Off);
-    // The upload page comes with the results upload.
-    connect(upload, &QPushButton::clicked, this,
-            [uploadCaption] { platform::tellNotAvailable(uploadCaption); });
+    connect(upload, &QPushButton::clicked, this, [this] { window_.uploadPage()->enter(); });
     uploadRow->insertWidget(1, upload);
     col->addLayout(uploadRow);
 
@@ -313,6 +312,9 @@ void StartPage::pfadeingabe_pruefen() {
             koDataMissingText(choice->kind, updateAddress()),
             choice->kind == PathKind::Foreign ? QStringLiteral("Daten-Fehler:") : QString(),
             Icon::Stop);
+    } else {
+        // Disciplines chosen for the upload belong to the data of the path before.
+        window_.uploadPage()->knockOut()->removeAll();
     }
     window_.session().closeAll();
 }

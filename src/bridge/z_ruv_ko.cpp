@@ -13,6 +13,7 @@
 #include "bridge/path_setting.h"
 #include "bridge/start_page.h"
 #include "bridge/takeover_page.h"
+#include "bridge/upload_page.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_fit.h"
@@ -49,14 +50,15 @@ z_ruv_ko::z_ruv_ko(const store::WorkFolder& work, BridgeIo io, QWidget* parent)
     page4_ = new DefinitionsPage(*this);
     page5_ = new GroupsPage(*this);
     page6_ = new DrawPage(*this);
+    page7_ = new UploadPage(*this);
     pages_->addWidget(page1_);
-    // Page 2 carries no function; page 7 is the results upload's.
+    // Page 2 carries no function.
     pages_->addWidget(emptyPage("Page2"));
     pages_->addWidget(page3_);
     pages_->addWidget(page4_);
     pages_->addWidget(page5_);
     pages_->addWidget(page6_);
-    pages_->addWidget(emptyPage("Page7"));
+    pages_->addWidget(page7_);
     root->addWidget(pages_);
     pages_->setCurrentWidget(page1_);
     page1_->init();
@@ -119,6 +121,7 @@ void z_ruv_ko::keyPressEvent(QKeyEvent* event) {
     if (page == page4_) page4_->cancel();
     if (page == page5_) page5_->cancel();
     if (page == page6_) page6_->cancel();
+    if (page == page7_) page7_->leave();
 }
 
 }  // namespace bridge

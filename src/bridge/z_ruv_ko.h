@@ -16,6 +16,7 @@ class TakeoverPage;
 class DefinitionsPage;
 class GroupsPage;
 class DrawPage;
+class UploadPage;
 
 // The bridge to the separate knock-out program: taking its participants into the group stage,
 // the groups and quotas of its singles disciplines, the qualifiers seeded into draw files for it,
@@ -56,6 +57,7 @@ class z_ruv_ko : public QWidget {
     DefinitionsPage* definitionsPage() const { return page4_; }
     GroupsPage* groupsPage() const { return page5_; }
     DrawPage* drawPage() const { return page6_; }
+    UploadPage* uploadPage() const { return page7_; }
 
   protected:
     bool event(QEvent* event) override;
@@ -71,6 +73,7 @@ class z_ruv_ko : public QWidget {
     DefinitionsPage* page4_ = nullptr;
     GroupsPage* page5_ = nullptr;
     DrawPage* page6_ = nullptr;
+    UploadPage* page7_ = nullptr;
 };
 
 }  // namespace bridge

@@ -76,10 +76,14 @@ UploadListRun taken(std::unique_ptr<store::Table> t) {
     return run;
 }
 
-UploadListRun leftOut(std::unique_ptr<store::Table> t) {
+bool skipped(const store::Table& t, int r, UploadPageKind kind) {
+    return t.isDeleted(r) || (kind == UploadPageKind::Bridge && t.isTrue(r, "sperr"));
+}
+
+UploadListRun leftOut(std::unique_ptr<store::Table> t, UploadPageKind kind) {
     UploadListRun run;
     for (int r = 0; r < t->recordCount(); ++r) {
-        if (t->isDeleted(r)) continue;
+        if (skipped(*t, r, kind)) continue;
         if (!ready(*t, r) || !played(*t, r) || !marked(*t, r)) run.rows.push_back(r);
     }
     if (run.rows.empty()) {
@@ -88,13 +92,17 @@ UploadListRun leftOut(std::unique_ptr<store::Table> t) {
                    QStringLiteral("INFO"), Icon::Information));
     }
     const store::Table& table = *t;
-    sortBy(run.rows, [&](int r) { return sortKey(table, r); });
+    if (kind == UploadPageKind::Bridge)
+        sortBy(run.rows, [&](int r) { return table.text(r, "GrSort"); });
+    else
+        sortBy(run.rows, [&](int r) { return sortKey(table, r); });
     run.source = std::move(t);
     return run;
 }
 
 // Each player without an identity once per group, name and club.
-UploadListRun playersWithoutData(const store::WorkFolder& work, std::unique_ptr<store::Table> t) {
+UploadListRun playersWithoutData(const store::WorkFolder& work, std::unique_ptr<store::Table> t,
+                                 UploadPageKind kind) {
     UploadListRun run;
     auto list = std::make_unique<store::Table>(
         work.tablePath(QStringLiteral("Tmp__AkV")),
@@ -104,7 +112,7 @@ UploadListRun playersWithoutData(const store::WorkFolder& work, std::unique_ptr<
     QSet<QString> seen;
     bool games = false;
     for (int r = 0; r < t->recordCount(); ++r) {
-        if (t->isDeleted(r) || ready(*t, r) || !played(*t, r)) continue;
+        if (skipped(*t, r, kind) || ready(*t, r) || !played(*t, r)) continue;
         games = true;
         for (const char side : {'a', 'b'}) {
             auto f = [side](const char* stem) {
@@ -129,7 +137,10 @@ UploadListRun playersWithoutData(const store::WorkFolder& work, std::unique_ptr<
             run.rows.push_back(row);
         }
     }
-    if (!games) {
+    if (!games && kind == UploadPageKind::Bridge) {
+        run.messages.push_back(toTell(QStringLiteral("Keine Spieler ohne Click-tt_Daten."),
+                                      QStringLiteral("INFO:"), Icon::Information));
+    } else if (!games) {
         run.messages.push_back(toTell(QStringLiteral("Keine Spieler ohne Click-tt Daten !"),
                                       QStringLiteral("INFO"), Icon::Information));
     } else if (run.rows.empty()) {
@@ -144,10 +155,10 @@ UploadListRun playersWithoutData(const store::WorkFolder& work, std::unique_ptr<
     return run;
 }
 
-UploadListRun mixedAgeClasses(std::unique_ptr<store::Table> t) {
+UploadListRun mixedAgeClasses(std::unique_ptr<store::Table> t, UploadPageKind kind) {
     UploadListRun run;
     for (int r = 0; r < t->recordCount(); ++r) {
-        if (t->isDeleted(r) || ready(*t, r)) continue;
+        if (skipped(*t, r, kind) || ready(*t, r)) continue;
         if (t->trimmed(r, "ak_group_a") != t->trimmed(r, "ak_group_b")) run.rows.push_back(r);
     }
     if (run.rows.empty()) {
@@ -164,16 +175,31 @@ UploadListRun mixedAgeClasses(std::unique_ptr<store::Table> t) {
     return run;
 }
 
+UploadListRun ageClassesNotFound(std::unique_ptr<store::Table> t) {
+    UploadListRun run;
+    for (int r = 0; r < t->recordCount(); ++r) {
+        if (!skipped(*t, r, UploadPageKind::Bridge) && !marked(*t, r)) run.rows.push_back(r);
+    }
+    if (run.rows.empty()) {
+        run.messages.push_back(toTell(
+            QStringLiteral("Alle Altersklassen stimmen mit diesem Click-TT Turnier überein !"),
+            QStringLiteral("INFO:"), Icon::Information));
+    }
+    run.source = std::move(t);
+    return run;
+}
+
 }  // namespace
 
-UploadListRun uploadList(const store::WorkFolder& work, UploadList list) {
+UploadListRun uploadList(const store::WorkFolder& work, UploadList list, UploadPageKind kind) {
     UploadListRun run;
     if (!work.tableExists(kComparison)) return run;
     auto t = std::make_unique<store::Table>(store::Table::load(work.tablePath(kComparison)));
     bool any = false;
     for (int r = 0; r < t->recordCount() && !any; ++r) any = !t->isDeleted(r);
     if (!any) {
-        const bool first = list == UploadList::Taken || list == UploadList::LeftOut;
+        const bool first = kind == UploadPageKind::GroupStage &&
+                           (list == UploadList::Taken || list == UploadList::LeftOut);
         run.messages.push_back(toTell(first ? QStringLiteral("XML-Datei neu erstellen !")
                                             : QStringLiteral("Bitte XML-Datei neu erstellen !"),
                                       QStringLiteral("INFO:"), Icon::Stop));
@@ -183,11 +209,13 @@ UploadListRun uploadList(const store::WorkFolder& work, UploadList list) {
         case UploadList::Taken:
             return taken(std::move(t));
         case UploadList::LeftOut:
-            return leftOut(std::move(t));
+            return leftOut(std::move(t), kind);
         case UploadList::PlayersWithoutData:
-            return playersWithoutData(work, std::move(t));
+            return playersWithoutData(work, std::move(t), kind);
         case UploadList::MixedAgeClasses:
-            return mixedAgeClasses(std::move(t));
+            return mixedAgeClasses(std::move(t), kind);
+        case UploadList::AgeClassesNotFound:
+            return ageClassesNotFound(std::move(t));
     }
     return run;
 }

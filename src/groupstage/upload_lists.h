@@ -12,7 +12,11 @@
 // classes. They read Ak_Vergleich as the last run of the writer left it.
 namespace groupstage {
 
-enum class UploadList { Taken, LeftOut, PlayersWithoutData, MixedAgeClasses };
+enum class UploadList { Taken, LeftOut, PlayersWithoutData, MixedAgeClasses, AgeClassesNotFound };
+// The group-stage screen's page lists the games of its groups; the bridge window's page those of
+// a combined upload, where locked games are left out and the games left out are ordered by their
+// sort group (knock-out matches last).
+enum class UploadPageKind { GroupStage, Bridge };
 
 struct UploadListRun {
     std::vector<platform::Message> messages;  // shown first (a note, or the answer instead)
@@ -21,6 +25,9 @@ struct UploadListRun {
 };
 
 // Nothing at all when no upload was written yet (Ak_Vergleich missing).
-UploadListRun uploadList(const store::WorkFolder& work, UploadList list);
+// AgeClassesNotFound is the bridge page's list of the games whose age class or type the last
+// file did not find, in the order the writer stored them.
+UploadListRun uploadList(const store::WorkFolder& work, UploadList list,
+                         UploadPageKind kind = UploadPageKind::GroupStage);
 
 }  // namespace groupstage

@@ -10,6 +10,7 @@
 
 #include "groupstage/group_choice.h"
 #include "groupstage/layouts/report_layouts.h"
+#include "groupstage/upload_list_preview.h"
 #include "groupstage/upload_writer_hook.h"
 #include "platform/group_mover.h"
 #include "platform/messages.h"
@@ -203,20 +204,7 @@ void UploadPage::writeUploadFile() {
 void UploadPage::showList(UploadList list) {
     session_.closeAll();
     try {
-        const UploadListRun run = uploadList(session_.folder(), list);
-        platform::show(run.messages);
-        if (!run.rows.empty()) {
-            const bool wide = list == UploadList::Taken || list == UploadList::LeftOut;
-            const platform::report::Layout layout =
-                list == UploadList::Taken                ? layouts::Einzelergebn_1()
-                : list == UploadList::LeftOut            ? layouts::Einzelergebn_2()
-                : list == UploadList::PlayersWithoutData ? layouts::No_Export_Tln()
-                                                         : layouts::No_Export_Ak();
-            const platform::report::TableRows report(*run.source, run.rows);
-            platform::reportOutput().preview(
-                platform::report::render(layout, report),
-                wide ? platform::PreviewSize::Wide : platform::PreviewSize::Narrow);
-        }
+        showUploadList(uploadList(session_.folder(), list), list);
     } catch (const store::StoreError& e) {
         platform::messages().ask(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Stop,
                                  platform::Buttons::Ok);

@@ -19,12 +19,14 @@ void markReadiness(UploadRow& row, int differingAgeGroups, int& number) {
 
 void applyResult(UploadRow& row, const QString& stored, bool bWon) {
     const QString s = stored.trimmed();
+    row.ergebnis = stored;
     if (s.isEmpty()) return;
     if (s.count(u',') < 2) {
         row.saetze = 0;
         row.ok = 0;
         return;
     }
+    row.ergebnis = bWon ? knockout::engine::score::flipSigns(s) : s;
     const knockout::engine::score::Split split = knockout::engine::score::split(s, !bWon);
     for (std::size_t k = 0; k < row.satz.size(); ++k)
         row.satz[k] = k < split.games.size() ? split.games[k].field : QString();

@@ -2,10 +2,11 @@
 
 #include <QHash>
 
-#include "knockout/engine/decided_matches.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "platform/outcome.h"
 #include "store/dbf_table.h"
+#include "upload/bracket_walk.h"
+#include "upload/top_player_list.h"
 
 namespace upload {
 
@@ -27,71 +28,29 @@ constexpr Field kFields[] = {
     {6, 2, "Pl.21/24", "Pl.45/48"},  {12, 1, "Pl.23/24", "Pl.47/48"},
 };
 
-struct Person {
-    QString name, club, internr, ageGroup, player;
-};
-
 }  // namespace
 
 CollectorRun Top48Collector::collect(const store::WorkFolder& work) const {
     CollectorRun run;
     const store::Table bracket =
         store::Table::load(work.tablePath(QString::fromLatin1(knockout::engine::kTop48)));
-    const store::Table list =
-        store::Table::load(work.tablePath(QString::fromLatin1(knockout::engine::kTop48Spieler)));
-    QHash<int, Person> persons;
-    for (int r = 0; r < list.recordCount(); ++r) {
-        const int nr = static_cast<int>(list.intOr0(r, "LfdNr"));
-        if (list.isDeleted(r) || nr == 0 || persons.contains(nr)) continue;
-        persons.insert(
-            nr, {list.trimmed(r, "Name_a"), list.trimmed(r, "Verein_a"), list.text(r, "InterNr_a"),
-                 list.trimmed(r, "Ak_Group_a"), list.trimmed(r, "Player_a")});
-    }
-    // The rows of each part and field, in table order.
-    QHash<QString, std::vector<int>> fields;
-    for (int r = 0; r < bracket.recordCount(); ++r) {
-        if (bracket.isDeleted(r)) continue;
-        fields[bracket.trimmed(r, "D_1") + u'|' + bracket.trimmed(r, "D_2") + u'|' +
-               QString::number(bracket.intOr0(r, "D_3"))]
-            .push_back(r);
-    }
+    const PersonOf personOf =
+        topPlayerList(work, QString::fromLatin1(knockout::engine::kTop48Spieler));
     int number = 1;
     for (const char* sex : {"H", "D"}) {
         for (const char* half : {"ob", "un"}) {
+            std::vector<FieldWalk> fields;
             for (const Field& f : kFields) {
-                const auto it =
-                    fields.constFind(QString::fromLatin1(sex) + u'|' + QString::fromLatin1(half) +
-                                     u'|' + QString::number(f.d3));
-                if (it == fields.constEnd()) continue;
-                const QString text =
-                    QString::fromLatin1(sex) + u' ' +
-                    QString::fromLatin1(QLatin1String(half) == "ob" ? f.upper : f.lower);
-                for (int round = 1; round <= f.rounds; ++round) {
-                    for (const knockout::engine::DecidedMatch& m :
-                         knockout::engine::decidedMatches(bracket, *it, round)) {
-                        UploadRow row;
-                        row.knockOut = true;
-                        row.gruppe = text;
-                        row.runde = round;
-                        row.type0 = QStringLiteral("Einzel");
-                        const Person a = persons.value(m.numberA);
-                        const Person b = persons.value(m.numberB);
-                        row.nameA = a.name.left(20);
-                        row.vereinA = a.club;
-                        row.internrA = a.internr;
-                        row.akGroupA = a.ageGroup;
-                        row.playerA = a.player;
-                        row.nameB = b.name.left(20);
-                        row.vereinB = b.club;
-                        row.internrB = b.internr;
-                        row.akGroupB = b.ageGroup;
-                        row.playerB = b.player;
-                        markReadiness(row, 8, number);
-                        applyResult(row, m.result, m.winnerNumber == m.numberB);
-                        run.rows.push_back(std::move(row));
-                    }
-                }
+                fields.push_back({f.d3, f.rounds,
+                                  QString::fromLatin1(sex) + u' ' +
+                                      QString::fromLatin1(*half == 'o' ? f.upper : f.lower)});
             }
+            const std::vector<int> rows = rowsWhere(bracket, [&](const store::Table& t, int r) {
+                return t.trimmed(r, "D_1") == QLatin1String(sex) &&
+                       t.trimmed(r, "D_2") == QLatin1String(half);
+            });
+            walkPart(bracket, rows, fields, personOf, {QStringLiteral("Top48"), 8, &number},
+                     run.rows);
         }
     }
     if (run.rows.empty()) {

@@ -34,6 +34,13 @@ struct UploadRow {
     bool knockOut = false;  // sorts after every group game of its competition
     int akTour = 0;         // 3 = its competition was found (set by the writer)
 
+    // What a knock-out row carries besides: the system or discipline, the slots' numbers, the
+    // winner slot and the result (from A's view once split).
+    QString bemerkung;
+    int nrA = 0, nrB = 0, pnrA2 = 0, pnrB2 = 0;
+    int gNr = 0;
+    QString gewinner, ergebnis;
+
     bool played() const { return saetze != 0; }
 };
 

@@ -64,18 +64,18 @@ void sortCompetition(std::vector<const UploadRow*>& rows, bool withRound) {
     });
 }
 
-store::Layout comparisonLayout() {
+}  // namespace
+
+store::Layout comparisonLayout(int gruppeWidth) {
     store::Layout layout = tables::gameTable();
     for (store::FieldDef& f : layout) {
-        if (f.name.compare(u"gruppe", Qt::CaseInsensitive) == 0) f.width = 11;
+        if (f.name.compare(u"gruppe", Qt::CaseInsensitive) == 0) f.width = gruppeWidth;
     }
     const store::Layout extra = store::parseLayout(
         QStringLiteral("Ak_Tour N 1\nGrSort C 4\nInterNr_a2 C 13\nInterNr_b2 C 13\n"));
     layout.insert(layout.end(), extra.begin(), extra.end());
     return layout;
 }
-
-}  // namespace
 
 Assembly assembleUpload(const store::Table& tournament, std::vector<UploadRow>& rows,
                         const PersonIndex& persons, Writer writer, bool withRound) {
@@ -170,55 +170,75 @@ platform::Outcome writeGroupUpload(const store::WorkFolder& work, const QStringL
             store::Table::load(work.tablePath(QString::fromLatin1(tables::kTournament)));
         const store::Table persons =
             store::Table::load(work.tablePath(QStringLiteral("spieler_ttr")));
-        store::Table comparison(work.tablePath(kComparisonTable), comparisonLayout());
-        for (const QString& group : groups) {
-            const QString code = group.trimmed();
-            if (!work.tableExists(code)) continue;
-            const store::Table games = store::Table::load(work.tablePath(code));
-            comparison.appendFrom(
-                games, [](const store::Table& g, int row) { return !g.isTrue(row, "sperr"); });
-        }
-        for (int row = 0; row < comparison.recordCount(); ++row) {
-            comparison.setText(row, "GrSort", comparison.text(row, "gruppe").left(4));
-            if (comparison.trimmed(row, "type0").isEmpty())
-                comparison.setText(row, "type0", QStringLiteral("Einzel"));
-        }
+        store::Table comparison(work.tablePath(kComparisonTable), comparisonLayout(11));
+        appendGroupGames(work, comparison, groups);
         std::vector<UploadRow> rows = comparisonRows(comparison);
         const PersonIndex index(persons, true);
         Assembly file = assembleUpload(tournament, rows, index, Writer::GroupOnly);
         if (!file.done) return {false, std::move(file.messages)};
-        int live = 0;
-        for (int row = 0; row < comparison.recordCount(); ++row) {
-            if (comparison.isDeleted(row)) continue;
-            comparison.setInteger(row, "Ak_Tour", rows[static_cast<std::size_t>(live++)].akTour);
-        }
-        comparison.save();
-        store::Table players = store::Table::create(
-            work.tablePath(QString::fromLatin1(tables::kPlayers)), tables::players());
-        for (const WrittenPerson& p : file.persons) {
-            const int row = players.appendBlank();
-            players.setText(row, "name", p.name);
-            players.setText(row, "player", p.player);
-            players.setText(row, "agegroup", p.agegroup);
-            players.setText(row, "internalnr", p.internalnr);
-        }
-        players.save();
-        const store::FileSave saved = store::saveFile(path, file.bytes);
-        if (!saved.ok()) {
-            file.messages.push_back(
-                toTell(QStringLiteral("Die Upload-Datei konnte nicht geschrieben werden:\n%1\n\n%2")
-                           .arg(QDir::toNativeSeparators(path), saved.reason),
-                       QStringLiteral("FEHLER:"), Icon::Stop));
-            return {false, std::move(file.messages)};
-        }
-        file.messages.push_back(
-            toTell(QStringLiteral("E R L E D I G T  !!\n\nErgebnisse als XML-Datei fürs Click-tt "
-                                  "gespeichert!\n\n") +
-                   QDir::toNativeSeparators(path)));
-        return {true, std::move(file.messages)};
+        platform::Outcome stored = storeUpload(work, comparison, rows, file, path);
+        if (stored.done) stored.messages.push_back(doneMessage(path));
+        return stored;
     } catch (const store::StoreError& e) {
         return platform::refused(toTell(e.message(), QStringLiteral("FEHLER:"), Icon::Stop));
     }
+}
+
+void appendGroupGames(const store::WorkFolder& work, store::Table& comparison,
+                      const QStringList& groups) {
+    const int from = comparison.recordCount();
+    for (const QString& group : groups) {
+        const QString code = group.trimmed();
+        if (!work.tableExists(code)) continue;
+        const store::Table games = store::Table::load(work.tablePath(code));
+        comparison.appendFrom(
+            games, [](const store::Table& g, int row) { return !g.isTrue(row, "sperr"); });
+    }
+    for (int row = from; row < comparison.recordCount(); ++row) {
+        comparison.setText(row, "GrSort", comparison.text(row, "gruppe").left(4));
+        if (comparison.trimmed(row, "type0").isEmpty())
+            comparison.setText(row, "type0", QStringLiteral("Einzel"));
+    }
+}
+
+platform::Outcome storeUpload(const store::WorkFolder& work, store::Table& comparison,
+                              const std::vector<UploadRow>& rows, Assembly& file,
+                              const QString& path) {
+    int live = 0;
+    for (int row = 0; row < comparison.recordCount(); ++row) {
+        if (comparison.isDeleted(row)) continue;
+        comparison.setInteger(row, "Ak_Tour", rows[static_cast<std::size_t>(live++)].akTour);
+    }
+    comparison.save();
+    store::Table players = store::Table::create(
+        work.tablePath(QString::fromLatin1(tables::kPlayers)), tables::players());
+    for (const WrittenPerson& p : file.persons) {
+        const int row = players.appendBlank();
+        players.setText(row, "name", p.name);
+        players.setText(row, "player", p.player);
+        players.setText(row, "agegroup", p.agegroup);
+        players.setText(row, "internalnr", p.internalnr);
+    }
+    players.save();
+    const store::FileSave saved = store::saveFile(path, file.bytes);
+    if (!saved.ok()) {
+        file.messages.push_back(
+            toTell(QStringLiteral("Die Upload-Datei konnte nicht geschrieben werden:\n%1\n\n%2")
+                       .arg(QDir::toNativeSeparators(path), saved.reason),
+                   QStringLiteral("FEHLER:"), Icon::Stop));
+        return {false, std::move(file.messages)};
+    }
+    return {true, std::move(file.messages)};
+}
+
+platform::Message doneMessage(const QString& path) {
+    return toTell(QStringLiteral("E R L E D I G T  !!\n\nErgebnisse als XML-Datei fürs Click-tt "
+                                 "gespeichert!\n\n") +
+                  QDir::toNativeSeparators(path));
+}
+
+platform::Message noTournamentMessage() {
+    return noTournament();
 }
 
 platform::Outcome runGroupUpload(const store::WorkFolder& work, const QStringList& groups,

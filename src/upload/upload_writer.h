@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/outcome.h"
+#include "store/field.h"
 #include "upload/player_elements.h"
 #include "upload/upload_row.h"
 
@@ -36,6 +37,22 @@ Assembly assembleUpload(const store::Table& tournament, std::vector<UploadRow>& 
 
 inline const QString kUploadFileName = QStringLiteral("Turnier_Ergebnisse.xml");
 inline const QString kComparisonTable = QStringLiteral("Ak_Vergleich");
+
+// Ak_Vergleich's layout: that of the game tables with `gruppe` of the given width (11 for the
+// group-only writer, 30 for the combined one), then the marks the pages' lists read.
+store::Layout comparisonLayout(int gruppeWidth);
+// Appends the games of the groups (in this order) whose `sperr` is false, each group's game
+// table in table order, with its sort group and an empty type read as singles.
+void appendGroupGames(const store::WorkFolder& work, store::Table& comparison,
+                      const QStringList& groups);
+// The end of both writers: the marks into Ak_Vergleich, the persons into Players, then the file
+// at path in one rename. Not done when the file could not be written.
+platform::Outcome storeUpload(const store::WorkFolder& work, store::Table& comparison,
+                              const std::vector<UploadRow>& rows, Assembly& file,
+                              const QString& path);
+// "E R L E D I G T  !!" with the file's path: said only once the file is on disk.
+platform::Message doneMessage(const QString& path);
+platform::Message noTournamentMessage();
 
 // The group-only writer refuses an empty choice before it asks for the file.
 platform::Outcome checkGroupChoice(const QStringList& groups);

@@ -16,6 +16,7 @@
 
 #include "bridge/definitions_page.h"
 #include "bridge/path_setting.h"
+#include "bridge/start_page.h"
 #include "bridge/z_ruv_ko.h"
 #include "drives.h"
 #include "groups/tournament_folder.h"
@@ -27,6 +28,7 @@
 #include "support/named_child.h"
 #include "support/qt_print.h"
 #include "support/strings.h"
+#include "tree_rows.h"
 
 using platform::Answer;
 
@@ -76,15 +78,7 @@ class BridgeWindow : public ::testing::Test {
         ASSERT_NE(item, nullptr) << list << " row " << row;
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
     }
-    static QStringList rows(QTreeWidget* l) {
-        QStringList out;
-        for (int r = 0; r < l->topLevelItemCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < l->columnCount(); ++c) cells << l->topLevelItem(r)->text(c);
-            out << cells.join(u'|');
-        }
-        return out;
-    }
+    static QStringList rows(QTreeWidget* l) { return treeRows(l); }
     void typePath(const QString& path) {
         auto* box = control<QLineEdit>("in_path");
         box->clear();
@@ -234,10 +228,12 @@ TEST_F(BridgeWindow, Page1sOtherButtons) {
     EXPECT_FALSE(control<QWidget>("Cont_Info1")->isVisible());
     click("Cmd_Info2");
     EXPECT_TRUE(control<QWidget>("Cont_Info2")->isVisible());
+    // The upload page: without knock-out data or a special system it says so.
     click("Cmd_XML_Erstellen");
-    EXPECT_EQ(messages->last().text,
-              s("„RUV / KO     Click-TT   Upload-Datei erstellen“ ist in dieser Version noch "
-                "nicht verfügbar."));
+    EXPECT_EQ(page()->objectName(), s("Page7"));
+    EXPECT_TRUE(messages->last().text.startsWith(u"Daten für normales KO-Turnier fehlen !!"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(page(), window->startPage()) << "Esc leaves the upload page";
     QTest::keyClick(window, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(window && window->isVisible()) << "Esc is ENDE";

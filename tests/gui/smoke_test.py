@@ -273,6 +273,30 @@ def top24a_window(s):
     s.click("Form_Top24a", "Cmd_Info_Aus")
 
 
+def top24b_tour(s):
+    """The Top24 B window: its info panel, the women's draw, the seeding panel with the first
+    group offered picked for letter A (which builds the draw), the places list's popup,
+    dismissed, the umpire sheets (none ready yet, which it tells), then its schedule."""
+    s.click("Form_Top24", "Cmd_Info")
+    s.click("Form_Top24", "Cmd_Info_Aus")
+    s.click("Form_Top24", "Option2")
+    s.click("Form_Top24", "Cmd_Gruppen")
+    s.click("Form_Top24", "Combo1")
+    s.key("Down")
+    s.key("Return")
+    answer_all_messages(s)
+    s.shot("Form_Top24_gruppen")
+    s.click("Form_Top24", "Command1")
+    s.click("Form_Top24", "Cmd_Plaetze")
+    s.window("Menu_Auswahl")
+    s.shot("Form_Top24_plaetze")
+    s.key("Escape")
+    s.gone("Menu_Auswahl")
+    s.click("Form_Top24", "Cmd_Schiri_Zettel")
+    answer_all_messages(s)
+    schedule_tour("Form_Top24")(s)
+
+
 # What a window's visit does before it is left; by default it is left at once.
 def haupt_trost_tour(s):
     """The sixteen-player window: its two halves, the help and the settings panel, the group
@@ -315,7 +339,7 @@ def top24a_tour(s):
 
 
 KNOCKOUT_TOURS = {"Form_Top48": schedule_tour("Form_Top48"), "Form_Top24a": top24a_tour,
-                  "Form_Haupt_Trost": haupt_trost_tour,
+                  "Form_Haupt_Trost": haupt_trost_tour, "Form_Top24": top24b_tour,
                   "Form_8Haupt_8Trost": acht_haupt_trost_tour}
 
 
@@ -532,6 +556,39 @@ def knock_out_program_data(display_dir):
     disciplines.close()
 
 
+def upload_page(s):
+    """Page 7: the combined upload with the knock-out program's discipline chosen and no group,
+    which the writer questions; the answer No ends it before the file is asked for."""
+    s.click("z_ruv_ko", "Cmd_XML_Erstellen")
+    answer_all_messages(s, 1.0)
+    s.control("z_ruv_ko", "Cmd_Dopp_Paarung")
+    s.double_click_item("z_ruv_ko", "List1", "Jungen U15")
+
+    def chosen(st):
+        for w in st["windows"]:
+            if w["name"] == "z_ruv_ko":
+                for c in w["controls"]:
+                    if c["name"] == "List2" and any(i["text"].strip().startswith("Jungen U15")
+                                                    for i in c.get("items", [])):
+                        return True
+        return False
+    s.wait("the chosen discipline", chosen)
+    s.shot("z_ruv_ko_page7")
+    s.click("z_ruv_ko", "Cmd_XML_erstellen")
+    for _ in range(5):
+        box = s.window("Meldung")
+        names = [c["name"] for c in box["controls"] if "Button" in c["class"]]
+        if "Nein" in names:
+            s.click("Meldung", "Nein")
+            break
+        s.click("Meldung", "OK")
+    else:
+        raise AssertionError("the writer did not ask about the missing groups")
+    s.gone("Meldung")
+    s.click("z_ruv_ko", "Cmd_Beenden")
+    s.control("z_ruv_ko", "Cmd_uebern_Tln")
+
+
 def bridge_tour(s, work, display_dir):
     """The bridge to the knock-out program from the main menu's button: every page reached, the
     group's qualifiers seeded into a draw file and its copy saved."""
@@ -576,6 +633,7 @@ def bridge_tour(s, work, display_dir):
     s.click("z_ruv_ko", "Cmd_Uebernehmen")
     answer_all_messages(s, 0.5)
     s.click("z_ruv_ko", "Cmd_Abbr3")
+    upload_page(s)
     s.click("z_ruv_ko", "Command1")
     s.gone("z_ruv_ko")
     draw = dbf_rows(find_file(work, "KO_E_A.DBF"))

@@ -16,6 +16,7 @@
 #include "bridge/network_examples.h"
 #include "bridge/start_page.h"
 #include "bridge/takeover_page.h"
+#include "bridge/upload_page.h"
 #include "bridge/z_ruv_ko.h"
 #include "federation/austausch_hand_input.h"
 #include "federation/ctt_tln_wahl.h"
@@ -48,10 +49,11 @@
 #include "knockout/eight/form_8haupt_8trost.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
-#include "knockout/top24a/cont_zeitplan.h"
-#include "knockout/top24a/form_top24a.h"
 #include "knockout/sixteen/cont_zeitplan.h"
 #include "knockout/sixteen/form_haupt_trost.h"
+#include "knockout/top24a/cont_zeitplan.h"
+#include "knockout/top24a/form_top24a.h"
+#include "knockout/top24b/form_top24.h"
 #include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/age_class_rename_dialog.h"
@@ -60,6 +62,7 @@
 #include "participants/participant_screen.h"
 #include "participants/print_dialog.h"
 #include "platform/echo_window.h"
+#include "platform/group_mover.h"
 #include "platform/preview_window.h"
 #include "platform/recording_messages.h"
 #include "platform/window_checks.h"
@@ -346,6 +349,22 @@ TEST_F(Windows, SixteenPlayerSchedulePanelsFit) {
     check(window, "sixteen-player window with its schedule panels");
 }
 
+TEST_F(Windows, Top24bWindowFits) {
+    session.closeAll();
+    listGroupJ15();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    for (const bool panels : {false, true}) {
+        auto* window = new knockout::top24b::Form_Top24(
+            tournament.folder(), &prompts, tournament.tmp.file(QStringLiteral("anzeige")));
+        // The seeding panel and the info panel open over the draw.
+        if (panels) {
+            window->findChild<QWidget*>(QStringLiteral("Cont1_m"))->show();
+            window->findChild<QWidget*>(QStringLiteral("Cont_Info1"))->show();
+        }
+        check(window, panels ? "Top24 B window with its panels" : "Top24 B window");
+    }
+}
+
 TEST_F(Windows, Top48SchedulePanelsFit) {
     // Over the draw of the Top48 window: round 1 with its twelve pairs, and the automatic panel
     // open below it.
@@ -373,6 +392,20 @@ TEST_F(Windows, Top24aSchedulePanelsFit) {
     check(window, "Top24 A window with its schedule panels");
 }
 
+TEST_F(Windows, Top24bSchedulePanelsFit) {
+    // Over the draw of the Top24 B window: round 1 with its eight pairs, and the automatic panel
+    // open below it.
+    session.closeAll();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    auto* window = new knockout::top24b::Form_Top24(tournament.folder(), &prompts,
+                                                    tournament.tmp.file(QStringLiteral("anzeige")));
+    window->findChild<QPushButton*>(QStringLiteral("Cmd_Zeitplan"))->click();
+    QWidget* panel = window->findChild<QWidget*>(QStringLiteral("Cont_Zeitplan"));
+    for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
+        panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
+    check(window, "Top24 B window with its schedule panels");
+}
+
 TEST_F(Windows, BridgeWindowsFit) {
     session.closeAll();
     auto* window = new bridge::z_ruv_ko(tournament.folder());
@@ -383,6 +416,14 @@ TEST_F(Windows, BridgeWindowsFit) {
             page->findChild<QWidget*>(QLatin1String(box))->show();
         }
     }
+    // The upload page with full choosers and every list.
+    std::vector<platform::GroupMover::Row> rows;
+    for (int g = 1; g <= 40; ++g)
+        rows.push_back({QStringLiteral("MÜ%1").arg(g), QStringLiteral(" 6"), QStringLiteral("^")});
+    window->uploadPage()->groups()->setAvailable(rows);
+    window->uploadPage()->knockOut()->setAvailable(
+        {{QStringLiteral("Seniorinnen/Senioren Doppel"), QStringLiteral("D_A"), QString()},
+         {QStringLiteral("Hpt8-Tro8 KO spez"), QStringLiteral("E8HT"), QString()}});
     check(window, "knock-out program bridge");
     check(new bridge::Beispiele_Form, "network examples");
 }

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include "platform/report_painter.h"
 #include "support/temp_folder.h"
@@ -40,5 +41,20 @@ inline QSet<QString> zbarCodes(const platform::report::Document& doc, int page,
     for (const QString& t :
          QString::fromLatin1(zbar.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
         out.insert(t.trimmed());
+    return out;
+}
+
+// Every code zbar reads on the pages of the document, page after page, of any symbology.
+inline QStringList zbarCodeList(const platform::report::Document& doc, const TempFolder& tmp) {
+    QStringList out;
+    for (int page = 0; page < doc.pageCount(); ++page) {
+        const QString png = tmp.file(QStringLiteral("page%1.png").arg(page));
+        EXPECT_TRUE(platform::report::renderPage(doc, page, 600).save(png));
+        QProcess zbar;
+        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"),
+                                               QStringLiteral("--nodbus"), png});
+        EXPECT_TRUE(zbar.waitForFinished(120000));
+        out << QString::fromLatin1(zbar.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    }
     return out;
 }

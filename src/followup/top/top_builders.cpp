@@ -24,4 +24,8 @@ StageOutcome t16p_erstellen(const PageState& page, TopContext& ctx) {
     return runStage(systemDef(TopSystem::Top16Spezial), 2, page, ctx);
 }
 
+StageOutcome t24_4er_erstellen(const PageState& page, TopContext& ctx) {
+    return runStage(systemDef(TopSystem::Top24B_17_24), 0, page, ctx);
+}
+
 }  // namespace followup

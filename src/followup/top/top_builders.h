@@ -15,5 +15,7 @@ StageOutcome t24ges_p_erzeugen(const PageState& page, TopContext& ctx);
 StageOutcome t16z_erstellen(const PageState& page, TopContext& ctx);
 StageOutcome t16e_erstellen(const PageState& page, TopContext& ctx);
 StageOutcome t16p_erstellen(const PageState& page, TopContext& ctx);
+// The groups for places 17-24 of the Top24 variant B knock-out window.
+StageOutcome t24_4er_erstellen(const PageState& page, TopContext& ctx);
 
 }  // namespace followup

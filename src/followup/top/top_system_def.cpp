@@ -218,6 +218,39 @@ constexpr StageDef kTop16SpezialStages[] = {
      .offsets = kOffsets1to16},
 };
 
+// TOP 24 variant B: the 5th of groups A-D play places 17-20, the 6th places 21-24, seated by
+// their group's letter. The sources are the knock-out window's saved picks of the shown sex.
+constexpr std::array<SlotDef, 6> kTop24bSlots = {{
+    {"A", "a__Gruppe1", nullptr, "Gruppe A"},
+    {"B", "b__Gruppe1", nullptr, "Gruppe B"},
+    {"C", "c__Gruppe1", nullptr, "Gruppe C"},
+    {"D", "d__Gruppe1", nullptr, "Gruppe D"},
+    {"E", "Cont1_m.Text1", nullptr, "Gruppe 17-20"},
+    {"F", "Cont1_m.Text2", nullptr, "Gruppe 21-24"},
+}};
+constexpr int kTop24bTargets[] = {4, 5};
+constexpr AssignDef kTop24b17to24[] = {
+    {0, 5, 0, "01"}, {0, 6, 1, "01"}, {1, 5, 0, "02"}, {1, 6, 1, "02"},
+    {2, 5, 0, "03"}, {2, 6, 1, "03"}, {3, 5, 0, "04"}, {3, 6, 1, "04"},
+};
+constexpr OffsetDef kOffsets17to24[] = {{0, 16}, {1, 20}};
+constexpr StageDef kTop24bStages[] = {
+    {.builder = "t24_4er_erstellen",
+     .button = "Cmd_Gruppe1u2",
+     .readiness = "",
+     .sources = kAtoD,
+     .targets = kTop24bTargets,
+     .map = kTop24b17to24,
+     .places = 6,
+     .rule = SourceRule::Letter,
+     .shortage = ShortageFamily::Top24B,
+     .offsets = kOffsets17to24,
+     .closing = ClosingMessage::PrintSheets,
+     .winningGames = 3},
+};
+constexpr SystemDef kTop24b = {
+    TopSystem::Top24B_17_24, "TOP24-KO", "Cont1_m", 4, kTop24bSlots, kTop24bStages};
+
 constexpr SystemDef kTop24 = {TopSystem::Top24, "TOP24", "Cont_T24", 4, kTop24Slots, kTop24Stages};
 constexpr SystemDef kTop24Gesamt = {TopSystem::Top24Gesamt, "TOP24ges",        "Cont_T24", 4,
                                     kTop24GesamtSlots,      kTop24GesamtStages};
@@ -239,7 +272,7 @@ const SystemDef* findSystemDef(TopSystem id) {
         case TopSystem::Top12_6_6:
             return twoGroupSystemDef(id);
         case TopSystem::Top24B_17_24:
-            break;
+            return &kTop24b;
     }
     return nullptr;
 }

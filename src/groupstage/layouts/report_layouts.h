@@ -21,6 +21,8 @@ Layout Einzelergebn_1();
 Layout Einzelergebn_2();
 Layout No_Export_Tln();
 Layout No_Export_Ak();
+// The pairs of the combined upload's doubles check that the service does not know.
+Layout ctt_Dopp_fehler();
 
 // The two game lists, built by one function.
 Layout gameResultLayout(bool singleGames);

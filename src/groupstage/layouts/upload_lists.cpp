@@ -91,4 +91,15 @@ Layout No_Export_Ak() {
     return listLayout("No_Export_Ak", "Gruppen mit verschiedenen Altersklassen", columns, false);
 }
 
+Layout ctt_Dopp_fehler() {
+    static constexpr ListColumn columns[] = {
+        {0, 14, "Typ", "type0"},          {15, 26, "Altersklasse", "age_group"},
+        {42, 34, "Partner 1", "_name1"},  {77, 20, "Player 1", "player1"},
+        {98, 34, "Partner 2", "_name2"},  {133, 20, "Player 2", "player2"},
+        {154, 26, "Verein 1", "verein1"},
+    };
+    return listLayout("ctt_Dopp_fehler", "In Click-tt fehlende oder falsche Doppel-Paarungen",
+                      columns, false);
+}
+
 }  // namespace groupstage::layouts

@@ -15,6 +15,13 @@
 namespace knockout {
 
 AutoSchedulePanel::AutoSchedulePanel(const QString& separateCaption, Plan plan, QWidget* window)
+    : AutoSchedulePanel(separateCaption,
+                        QStringLiteral("m/w       \"   gleichzeitig.  (T1-T12  u.  T13-T24)"),
+                        false, std::move(plan), window) {}
+
+AutoSchedulePanel::AutoSchedulePanel(const QString& separateCaption,
+                                     const QString& simultaneousCaption, bool simultaneousChosen,
+                                     Plan plan, QWidget* window)
     : QFrame(window), plan_(std::move(plan)) {
     setObjectName(QStringLiteral("Cont_ZpAutom"));
     setFrameShape(QFrame::Box);
@@ -43,11 +50,10 @@ AutoSchedulePanel::AutoSchedulePanel(const QString& separateCaption, Plan plan, 
     grid->addWidget(optionPair(this, "Option_mw", QStringLiteral("mänl"), QStringLiteral("weibl"),
                                true, &women_),
                     3, 1);
-    grid->addWidget(
-        optionPair(this, "Option_getrennt", separateCaption,
-                   QStringLiteral("m/w       \"   gleichzeitig.  (T1-T12  u.  T13-T24)"), false,
-                   &simultaneous_),
-        4, 0, 1, 2);
+    grid->addWidget(optionPair(this, "Option_getrennt", separateCaption, simultaneousCaption, false,
+                               &simultaneous_),
+                    4, 0, 1, 2);
+    simultaneous_->setChecked(simultaneousChosen);
 
     auto* commands = new QWidget(this);
     commands->setObjectName(QStringLiteral("Commandgroup1"));

@@ -29,6 +29,10 @@ class AutoSchedulePanel : public QFrame {
     // separateCaption: the caption of the first choice of `Option_getrennt`, which names the
     // tables the sexes share one after the other.
     AutoSchedulePanel(const QString& separateCaption, Plan plan, QWidget* window);
+    // The same with the caption of the second choice, which names the tables the sexes share at
+    // the same time, and which of the two is chosen at first.
+    AutoSchedulePanel(const QString& separateCaption, const QString& simultaneousCaption,
+                      bool simultaneousChosen, Plan plan, QWidget* window);
 
     void open();
     // "Beenden": out of sight; the inputs keep their values.

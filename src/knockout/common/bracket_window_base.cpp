@@ -12,6 +12,7 @@
 #include "knockout/common/player_picker.h"
 #include "knockout/common/window_prompts.h"
 #include "knockout/top48/click_area.h"
+#include "knockout/top48/command_bar.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/scanner_box.h"
 #include "knockout/top48/slot_label.h"
@@ -45,6 +46,23 @@ BracketWindowBase::BracketWindowBase(const BracketWindowTraits& traits,
 
 BracketWindowBase::~BracketWindowBase() {
     session_.closeAll();
+}
+
+store::Table* BracketWindowBase::openWorkTable(
+    const char* name, const std::function<void(const QString& path)>& makeBlank) {
+    const QString alias = store::Session::aliasOf(QLatin1String(name));
+    if (!session_.isOpen(alias)) {
+        try {
+            if (!work_.tableExists(QLatin1String(name)))
+                makeBlank(work_.tablePath(QLatin1String(name)));
+            session_.open(QLatin1String(name));
+        } catch (const store::StoreError& e) {
+            platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
+                                      platform::Icon::Stop);
+            return nullptr;
+        }
+    }
+    return session_.find(alias);
 }
 
 // The operations on the part on show.
@@ -115,7 +133,11 @@ void BracketWindowBase::copyToDisplay() {
 
 void BracketWindowBase::rc_spielaufruf(engine::CallMode mode, const QString& slot) {
     if (!operationAllowed(true)) return;
-    onMatch(slot, [mode](engine::Engine& e, const engine::MatchRef& m) { return e.call(m, mode); });
+    engine::PopupPlace place;
+    if (scannerOn_ && !barCode_.isEmpty()) place = traits_.scanPopup;
+    onMatch(slot, [mode, place](engine::Engine& e, const engine::MatchRef& m) {
+        return e.call(m, mode, place);
+    });
 }
 
 void BracketWindowBase::rc_spielzurueck(const QString& slot) {
@@ -234,6 +256,13 @@ void BracketWindowBase::buildDummy() {
     dummy_->move(0, 0);
 }
 
+void BracketWindowBase::setScannerSwitch(bool on) {
+    scannerOn_ = on;
+    if (QPushButton* b = commands_ ? commands_->button("Cmd_BarCode") : nullptr)
+        b->setText(on ? QStringLiteral("Ein") : QString());
+    showScannerBox();
+}
+
 void BracketWindowBase::showScannerBox() {
     if (!barCodeBox_) return;
     for (QWidget* w :
@@ -307,6 +336,29 @@ void BracketWindowBase::activated() {
     platform::flags().claimScanner(traits_.owner);
     platform::flags().BCode_Pause = false;
     if (scannerOn_ && !barCode8Pause_ && barCodeValue_.isEmpty()) armTimer(150);
+}
+
+void BracketWindowBase::showCallDisplay(const QString& playerA, const QString& playerB) {
+    callDisplay_->findChild<QLabel*>(QStringLiteral("Label1"))->setText(playerA);
+    callDisplay_->findChild<QLabel*>(QStringLiteral("Label2"))->setText(playerB);
+    callDisplay_->show();
+}
+
+void BracketWindowBase::hideCallDisplay() {
+    callDisplay_->hide();
+}
+
+void BracketWindowBase::callScannedPair(const QString& slot, const QString& playerA,
+                                        const QString& playerB) {
+    const auto e = operationEngine();
+    const auto s = parsed(slot);
+    const auto p = shownPartition();
+    if (!e || !s || !p) return;
+    const auto m = e->resolve(*p, *s);
+    if (!m) return;
+    showCallDisplay(playerA, playerB);
+    apply(e->call(*m, engine::CallMode::Hand, engine::PopupPlace{true, 6, 118}));
+    hideCallDisplay();
 }
 
 void BracketWindowBase::endPause() {

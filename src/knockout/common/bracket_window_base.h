@@ -15,7 +15,9 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 
 namespace shell {
@@ -23,6 +25,7 @@ class ExtSpeichern;
 }
 
 namespace knockout::top48 {
+class CommandBar;
 class DrawArea;
 struct DrawBoard;
 }  // namespace knockout::top48
@@ -49,6 +52,9 @@ struct BracketWindowTraits {
     bool pauseHoldsTimer = true;
     // Leaving the scanner box with a text that begins with Escape stops the timer first.
     bool escapeStopsTimer = false;
+    // Where the table popup of a call started by the scanner opens, in character cells of the
+    // window.
+    engine::PopupPlace scanPopup;
     // The group assignment dialog holds the scanner like a score dialog.
     bool groupDialogHoldsScanner = false;
     // A stale result-entry flag restarts the timer only while the window owns the scanner.
@@ -74,21 +80,31 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // The repaint of the part on show; it ends with the display copies.
     virtual void feld_anzeigen() = 0;
 
+    // The slot menu of a slot label of the part on show, opened at the mouse.
+    virtual void menu_rc(const QString& slot, const QPoint& globalPos) = 0;
+
     // KnockoutWindow: the table window's hand-over.
     void rc_gewinner(const QString& slot) override;
     void rc_spielzurueck(const QString& slot) override;
 
-    // The slot menu's operations on a slot label of the part on show.
-    virtual void rc_spielaufruf(engine::CallMode mode, const QString& slot);
+    // The slot menu's operations on a slot label of the part on show. A call started by the
+    // scanner (`Bar_Code` set) opens its table popup at the window's fixed place.
+    void rc_spielaufruf(engine::CallMode mode, const QString& slot);
     void rc_gew_wechsel(const QString& slot);
     void rc_freilos(const QString& slot);
     void teilnehmerSetzen(const QString& slot);
     void rc_teiln_entfernen(const QString& slot);
     void drag_label_label(const QString& source, const QString& target);
     void t48_ergebn_korr(const QString& winnerSlot);
+    // The umpire sheet of the slot's pair printed at once, and its printed mark removed.
+    virtual void schiriEinzel(const QString& slot) = 0;
+    virtual void markierungEntfernen(const QString& slot) = 0;
 
     // A read of the scanner box: the decoder's entry.
     virtual void scanned(const QString& code) = 0;
+    // The call display beside the scanner box names the pair while its table is chosen.
+    void showCallDisplay(const QString& playerA, const QString& playerB);
+    void hideCallDisplay();
 
     // PlayerPickerHost, as far as the windows share it.
     QWidget* hostWindow() override { return this; }
@@ -103,6 +119,15 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // prompts: how the engine's questions are answered; the window's dialogs when none is given.
     BracketWindowBase(const BracketWindowTraits& traits, const store::WorkFolder& work,
                       engine::Prompts* prompts, const QString& displayDir, QWidget* parent);
+
+    // The window shown as the selector opens it, fitted to the screen, and beside it the table
+    // window where the operator wants one: tableWindow opens it, or shows an open one and gives
+    // nothing. A table window opened here belongs to the main menu, as this window does, so that
+    // the menu's modality leaves both usable.
+    void presentWithTableWindow(const QSize& size, const std::function<QWidget*()>& tableWindow);
+    // The canvas of the board in the scroll area "Zeichnung", wired to the slot menu, the drops
+    // and the result correction.
+    QScrollArea* buildDrawArea(top48::DrawArea* area);
 
     // What the window gives.
     virtual store::Table* bracket() = 0;
@@ -128,6 +153,11 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // After an outcome was saved, before the table window and the repaint.
     virtual void outcomeSaved() {}
 
+    // The table of the window's workspace, opened when it is not; made by makeBlank when its
+    // file is missing. Nothing, with the operator told, when it cannot be opened.
+    store::Table* openWorkTable(const char* name,
+                                const std::function<void(const QString& path)>& makeBlank);
+
     // Runs the operation on the part on show, or on the match the slot plays in, and applies
     // what it did; without a part on show only the repaint.
     void onPartition(
@@ -141,16 +171,40 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // The changed tables handed to the display copy, once the copy window is there.
     void copyToDisplay();
 
+    // The slot menu of the Top systems, not yet shown; nothing on a final slot. A ready
+    // first-round slot (R, S or F, odd) offers placing and removing a player.
+    QMenu* topSlotMenu(const QString& slot);
+
+    // The clear of the Top systems: the menu of what to clear (nothing when cancelled), the
+    // question for it with the system's name ("Top48", "Top24"), and both draws removed at once:
+    // the tables and their display copies gone, every table free, the scanner off and the labels
+    // empty.
+    enum class ClearChoice { Both, Men, Women };
+    std::optional<ClearChoice> clearChoice();
+    bool clearConfirmed(ClearChoice choice, const QString& system);
+    void removeDraws(const std::vector<const char*>& tables);
+    // The scanner button of the Top systems: it switches only while the draw exists, else the
+    // notice says that it does not.
+    void switchScannerWithDraw(bool drawExists, const QString& noDrawNotice);
+
     // The scanner: the box in the top bar, its timer, the pause of longer operations.
     void buildScannerBox(QWidget* bar);
     void buildDummy();
     // Shows or hides the box by the switch and moves the focus there or away.
     void showScannerBox();
+    // The switch set: the scanner button's caption "Ein" while it is on, and the box.
+    void setScannerSwitch(bool on);
     void armTimer(int ms);
     virtual void timerTick();
     // The window became the active one: it owns the scanner.
     virtual void activated();
     void endPause();
+    // The pair of a scanned sheet called by hand, its table popup at a fixed place of the window
+    // and its names in the call display meanwhile.
+    void callScannedPair(const QString& slot, const QString& playerA, const QString& playerB);
+    // A score dialog or the result-entry help is open (and the group assignment, where it holds
+    // the scanner): the timer must not take the focus from it.
+    bool entryWindowOpen() const;
 
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -168,10 +222,12 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     bool scannerOn_ = false;  // the window's scanner switch
     bool barCode8Pause_ = false;
     QString barCodeValue_;  // the code in hand while it is handled
+    QString barCode_;       // `Bar_Code`: set while a call or change started by a scan runs
     QString sortTeilnSetzen_;
     QString pickerSlot_;  // the slot the player picker fills
 
     top48::DrawArea* area_ = nullptr;
+    top48::CommandBar* commands_ = nullptr;
     QPushButton* dummy_ = nullptr;
     QLineEdit* barCodeBox_ = nullptr;
     QLabel* barCodeLabel_ = nullptr;
@@ -181,9 +237,6 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
 
   private:
     void scannerBoxLeft();
-    // A score dialog or the result-entry help is open (and the group assignment, where it holds
-    // the scanner): the timer must not take the focus from it.
-    bool entryWindowOpen() const;
 };
 
 }  // namespace knockout

@@ -134,19 +134,12 @@ void switchTableWindow(const store::WorkFolder& work, bool on) {
     }
 }
 
-void showTableWindowBeside(const store::WorkFolder& work, QWidget* menu) {
-    if (!platform::flags().Tisch_Show) return;
-    Tisch_Belegung* tables = Tisch_Belegung::instance();
-    if (tables) {
-        tables->show();
-    } else if (work.exists(QLatin1String(tables::kHptTroTisch))) {
-        tables = Tisch_Belegung::open(work);
-        // The table window outlives the window; beside the modal menu it must belong to it.
-        if (tables && menu && !tables->parentWidget()) {
-            tables->setParent(menu, tables->windowFlags());
-            tables->show();
-        }
+QWidget* specialTableWindow(const store::WorkFolder& work) {
+    if (Tisch_Belegung* open = Tisch_Belegung::instance()) {
+        open->show();
+        return nullptr;
     }
+    return work.exists(QLatin1String(tables::kHptTroTisch)) ? Tisch_Belegung::open(work) : nullptr;
 }
 
 }  // namespace knockout

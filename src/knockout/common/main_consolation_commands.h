@@ -52,8 +52,8 @@ QFrame* buildHelpPanel(QWidget* window);
 // new one when none is open) or released.
 void switchTableWindow(const store::WorkFolder& work, bool on);
 
-// The table window `Tisch_Belegung` beside a window just opened, while `Tisch_Show` is on: the
-// open one shown, or a new one when the occupancy exists; it belongs to the main menu.
-void showTableWindowBeside(const store::WorkFolder& work, QWidget* menu);
+// The table window `Tisch_Belegung` for a window just opened: an open one shown (nothing is
+// returned then), or a new one when the occupancy exists.
+QWidget* specialTableWindow(const store::WorkFolder& work);
 
 }  // namespace knockout

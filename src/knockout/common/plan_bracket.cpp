@@ -81,4 +81,26 @@ QString matchCaption(const engine::SystemLayout& layout, const store::Table* bra
     return text;
 }
 
+platform::Message scheduleRefusal(const QString& text) {
+    return platform::toTell(text, QStringLiteral("Zeitplan"), platform::Icon::Stop);
+}
+
+platform::Outcome timedScheduleNotice(const QString& text, platform::Icon icon, int ms) {
+    platform::Outcome done;
+    done.messages.push_back({platform::Message::Kind::Timed,
+                             text,
+                             {},
+                             icon,
+                             platform::Buttons::Ok,
+                             platform::Answer::None,
+                             ms});
+    return done;
+}
+
+std::optional<platform::Outcome> noDrawToPlan(const DrawForPlan& draw) {
+    if (draw.table) return std::nullopt;
+    if (draw.problem.isEmpty()) return platform::Outcome{false, {}};
+    return platform::refused(scheduleRefusal(draw.problem + QLatin1String(kNothingStored)));
+}
+
 }  // namespace knockout

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "knockout/engine/system_layout.h"
+#include "platform/outcome.h"
 #include "store/dbf_table.h"
 
 // A knock-out bracket table as the schedule panels see it: which matches are open and what they
@@ -45,5 +46,15 @@ std::optional<QString> writeOnCopy(store::Table& bracket,
 // the partition's first row less one; placeOffset: added to the final's places.
 QString matchCaption(const engine::SystemLayout& layout, const store::Table* bracket, int offset,
                      int partRow, int placeOffset = 0);
+
+// What a schedule panel tells: a refusal under the title "Zeitplan" with the stop sign, and a
+// notice that closes by itself after ms milliseconds.
+platform::Message scheduleRefusal(const QString& text);
+platform::Outcome timedScheduleNotice(const QString& text, platform::Icon icon, int ms);
+// The text that ends every refusal of a store: nothing of the input was written.
+inline constexpr const char* kNothingStored = "\n\nNichts wurde gespeichert.";
+// A refusal when there is no draw to write into; not done without a word when the operator
+// declined to have one; nothing when there is a draw.
+std::optional<platform::Outcome> noDrawToPlan(const DrawForPlan& draw);
 
 }  // namespace knockout

@@ -54,6 +54,8 @@ BracketWindowTraits eightTraits() {
     t.groupDialogHoldsScanner = true;
     t.staleEntryRestartNeedsOwner = true;
     t.emptyReadRestartMs = 150;
+    // Row 3, column 40 in character cells.
+    t.scanPopup = {true, 3, 40};
     return t;
 }
 
@@ -91,12 +93,7 @@ Form_8Haupt_8Trost::~Form_8Haupt_8Trost() {
 Form_8Haupt_8Trost* Form_8Haupt_8Trost::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_8Haupt_8Trost(work, nullptr, platform::displayFolder(), menu);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    platform::fitOnScreen(w, kWindowSize);
-    w->show();
-    showTableWindowBeside(work, menu);
-    w->activateWindow();
-    w->dummy_->setFocus();
+    w->presentWithTableWindow(kWindowSize, [&work] { return specialTableWindow(work); });
     return w;
 }
 

@@ -81,8 +81,12 @@ class Form_8Haupt_8Trost : public BracketWindowBase, public DisciplineHost {
     using BracketWindowBase::rc_gewinner;
     using BracketWindowBase::rc_spielzurueck;
 
-    // The slot menu and what it runs, on a slot label of a panel.
+    // The slot menu and what it runs, on a slot label of a panel; by the slot alone, on the
+    // panel worked in.
     void menu_rc(Panel panel, const QString& slot, const QPoint& globalPos);
+    void menu_rc(const QString& slot, const QPoint& globalPos) override;
+    void schiriEinzel(const QString& slot) override;
+    void markierungEntfernen(const QString& slot) override;
     void rc_spielaufruf(Panel panel, const QString& slot);
     void rc_spielzurueck(Panel panel, const QString& slot);
     void rc_gewinner(Panel panel, const QString& slot);
@@ -197,7 +201,6 @@ class Form_8Haupt_8Trost : public BracketWindowBase, public DisciplineHost {
 
     std::array<top48::DrawArea*, 2> areas_{};
     std::array<QFrame*, 2> panels_{};
-    top48::CommandBar* commands_ = nullptr;
     sixteen::SettingsPanel* settings_ = nullptr;
     QFrame* info_ = nullptr;
     QFrame* steps_ = nullptr;

@@ -92,6 +92,14 @@ void Form_8Haupt_8Trost::markierungEntfernen(Panel, const QString&) {
     platform::tellNotAvailable(QStringLiteral("Markierung entfernen"));
 }
 
+void Form_8Haupt_8Trost::schiriEinzel(const QString& slot) {
+    schiriEinzel(panel_, slot);
+}
+
+void Form_8Haupt_8Trost::markierungEntfernen(const QString& slot) {
+    markierungEntfernen(panel_, slot);
+}
+
 void Form_8Haupt_8Trost::handleScan(const QString&) {
     platform::tellNotAvailable(QStringLiteral("Bar-Code Eingabe"));
 }

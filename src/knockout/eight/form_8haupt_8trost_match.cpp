@@ -89,6 +89,10 @@ void Form_8Haupt_8Trost::menu_rc(Panel panel, const QString& slot, const QPoint&
     menu->popup(globalPos);
 }
 
+void Form_8Haupt_8Trost::menu_rc(const QString& slot, const QPoint& globalPos) {
+    menu_rc(panel_, slot, globalPos);
+}
+
 void Form_8Haupt_8Trost::rc_spielaufruf(Panel panel, const QString& slot) {
     workIn(panel);
     BracketWindowBase::rc_spielaufruf(CallMode::Hand, slot);

@@ -2,12 +2,11 @@
 // switch followed on every activation, and the enrolment for the codes the sixteen-player
 // window hands over.
 #include <QLayout>
-#include <QLineEdit>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "knockout/eight/form_8haupt_8trost.h"
-#include "knockout/top48/command_bar.h"
 #include "platform/program_flags.h"
 #include "platform/scanner_router.h"
 
@@ -31,9 +30,7 @@ void Form_8Haupt_8Trost::enrollScanner() {
 }
 
 void Form_8Haupt_8Trost::BarCode_aktivieren() {
-    if (QPushButton* b = commands_->button("Cmd_BarCode"))
-        b->setText(scannerOn_ ? QStringLiteral("Ein") : QString());
-    showScannerBox();
+    setScannerSwitch(scannerOn_);
 }
 
 void Form_8Haupt_8Trost::scanned(const QString& code) {
@@ -47,14 +44,14 @@ void Form_8Haupt_8Trost::scanned(const QString& code) {
 }
 
 void Form_8Haupt_8Trost::activated() {
-    platform::flags().claimScanner(platform::ScannerOwner::MainConsolation8);
-    platform::flags().BCode_Pause = false;
+    // The next call's table popup opens at the mouse again.
+    barCode_.clear();
     // The switch may have been changed in the sixteen-player window meanwhile.
     if (platform::flags().BarCode8_16aktiv != scannerOn_) {
         scannerOn_ = platform::flags().BarCode8_16aktiv;
         BarCode_aktivieren();
     }
-    if (scannerOn_ && !barCode8Pause_ && barCodeValue_.isEmpty()) armTimer(150);
+    BracketWindowBase::activated();
 }
 
 }  // namespace knockout::eight

@@ -112,7 +112,8 @@ class Engine {
     OpResult placeStart(const PartitionRef& p, SlotName slot, const PlayerData& player);
     OpResult moveOrSwap(const PartitionRef& from, SlotName source, const PartitionRef& to,
                         SlotName target);
-    OpResult removeStart(const PartitionRef& p, SlotName slot);
+    // ask false: the caller has asked its own question already (the seeding's blanking).
+    OpResult removeStart(const PartitionRef& p, SlotName slot, bool ask = true);
 
     // Places, clear, checks.
     std::vector<PlaceEntry> places(const PartitionRef& p) const;

@@ -229,14 +229,14 @@ OpResult Engine::moveOrSwap(const PartitionRef& from, SlotName source, const Par
     return commit(w, r);
 }
 
-OpResult Engine::removeStart(const PartitionRef& p, SlotName slot) {
+OpResult Engine::removeStart(const PartitionRef& p, SlotName slot, bool ask) {
     Work w(L_, t_, Work::Change);
     if (!isStartSlot(L_, slot) || w.state(p, slot) != kReady || w.name(p, slot).isEmpty())
         return {};
     if (!untouched(w, p, slot)) return {};
-    const Question ask{
+    const Question question{
         QStringLiteral("'%1'   aus dem KO-Feld entfernen ?").arg(w.name(p, slot)), {}, true, false};
-    if (!prompts_.confirm(ask)) return {};
+    if (ask && !prompts_.confirm(question)) return {};
     const int number = w.number(p, slot);
     w.clearOccupant(p, slot);
     OpResult r;

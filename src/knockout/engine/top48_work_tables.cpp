@@ -1,5 +1,7 @@
 #include "knockout/engine/top48_work_tables.h"
 
+#include <algorithm>
+
 #include "store/layout_text.h"
 
 namespace knockout::engine {
@@ -16,6 +18,17 @@ const store::Layout& top48TischRecord() {
         Feldname  C 3
         Aufruf_am T
     )"));
+    return l;
+}
+
+const store::Layout& top24TischRecord() {
+    static const store::Layout l = [] {
+        store::Layout out = top48TischRecord();
+        std::erase_if(out, [](const store::FieldDef& f) {
+            return f.name.compare(QLatin1String("D_2"), Qt::CaseInsensitive) == 0;
+        });
+        return out;
+    }();
     return l;
 }
 

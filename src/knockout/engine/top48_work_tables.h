@@ -22,6 +22,8 @@ inline constexpr int kTop48Places = 48;
 const store::Layout& top48TischRecord();
 const store::Layout& top48ZettelRecord();
 const store::Layout& top48PlaetzeRecord();
+// The occupancy `Top24Tisch` of both Top24 variants: the Top48 fields without `D_2`.
+const store::Layout& top24TischRecord();
 
 // Top48Tisch with every table free, row n holding the table number n right-aligned in two
 // characters; in memory at path, the caller saves it.

@@ -35,4 +35,11 @@ platform::Outcome writeHtmlFile(const QString& path, const QByteArray& bytes,
     return {true, {platform::toTell(htmlDoneText(title, path))}};
 }
 
+platform::Outcome writeDrawsPage(const QString& chosenPath, const QByteArray& bytes,
+                                 const QString& title, bool headOnly) {
+    platform::Outcome written = writeHtmlFile(cleanHtmlSavePath(chosenPath), bytes, title);
+    if (written.done && headOnly) written.messages.clear();
+    return written;
+}
+
 }  // namespace knockout::output

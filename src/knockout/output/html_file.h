@@ -17,6 +17,11 @@ QString cleanHtmlSavePath(const QString& chosenPath);
 // written, the path and why when it was not.
 platform::Outcome writeHtmlFile(const QString& path, const QByteArray& bytes, const QString& title);
 
+// writeHtmlFile on the cleaned path; a page of the head only (its table has no rows) tells
+// nothing but a failure.
+platform::Outcome writeDrawsPage(const QString& chosenPath, const QByteArray& bytes,
+                                 const QString& title, bool headOnly);
+
 QString htmlDoneText(const QString& title, const QString& path);
 
 }  // namespace knockout::output

@@ -1,5 +1,6 @@
 #include "knockout/output/ko_html.h"
 
+#include "knockout/output/draw_rows.h"
 #include "knockout/output/player_text.h"
 #include "store/cp1252.h"
 
@@ -106,6 +107,13 @@ HtmlRecord htmlRecord(const store::Table& t, int row, const store::Table* player
     return r;
 }
 
+std::vector<HtmlRecord> htmlDrawRecords(const store::Table& t, const engine::PartitionRef& part,
+                                        const engine::DrawDef& d, const store::Table* players) {
+    std::vector<HtmlRecord> out;
+    for (int row : drawTableRows(part, d)) out.push_back(htmlRecord(t, row, players));
+    return out;
+}
+
 namespace html {
 
 QString lightCell(const HtmlSlot& slot) {
@@ -170,12 +178,12 @@ void htmlSpacerRow(HtmlItems& out) {
 }
 
 void htmlDrawTable(HtmlItems& out, const std::vector<HtmlRecord>& recs,
-                   const QStringList& roundNames) {
+                   const QStringList& roundNames, const QString& firstHead) {
     const int m = int(roundNames.size());
     out.add(QLatin1String(innerTable(false)));
     out.add(QStringLiteral("<TR>"));
     out.add(html::emptyCell());
-    out.add(headCell(QStringLiteral("1.Runde"), false));
+    out.add(headCell(firstHead, false));
     out.add(html::emptyCell());
     for (const QString& name : roundNames) {
         out.add(headCell(name, true));

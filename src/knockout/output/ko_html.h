@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "knockout/engine/partition.h"
 #include "store/dbf_table.h"
 
 // The HTML pages of the knock-out draws: the page head and end, the draw tables of the main
@@ -43,6 +44,10 @@ struct HtmlRecord {
 
 // The record of a bracket row: the player with club and district, the winner by name.
 HtmlRecord htmlRecord(const store::Table& bracket, int row, const store::Table* players);
+// The records of a draw of the partition, `Setz_Nr` 1 first.
+std::vector<HtmlRecord> htmlDrawRecords(const store::Table& bracket,
+                                        const engine::PartitionRef& part,
+                                        const engine::DrawDef& draw, const store::Table* players);
 
 namespace html {
 
@@ -69,9 +74,11 @@ void htmlPageEnd(HtmlItems& out);
 void htmlSpacerRow(HtmlItems& out);
 
 // A main draw of records.size() slots. roundNames: the captions of the winner columns 1..m as
-// markup (the last, the champion's, usually empty); m is their number.
+// markup (the last, the champion's, usually empty); m is their number. firstHead: the caption
+// over the player slots, as markup (a draw whose players all come from elsewhere has none).
 void htmlDrawTable(HtmlItems& out, const std::vector<HtmlRecord>& records,
-                   const QStringList& roundNames);
+                   const QStringList& roundNames,
+                   const QString& firstHead = QStringLiteral("1.Runde"));
 // The placement draws of four and of two records.
 void htmlFourSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records);
 void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records);

@@ -67,7 +67,7 @@ UmpireSheet sheetOf(const store::Table& t, const SheetPair& p, const store::Tabl
     u.nrB = int(t.intOr0(p.lowerRow, numberField(s)));
     u.vereinA = clubOf(players, u.nrA);
     u.vereinB = clubOf(players, u.nrB);
-    u.gruppe = sys.gruppe;
+    u.gruppe = sys.groupText ? sys.groupText(p, batch) : sys.gruppe;
     u.sRecno = p.matchRow + 1;
     u.barcode = sys.code(u.nrA, u.nrB, t, p.lowerRow);
     if (sys.zusatz) u.zusatz = sys.zusatz(p, batch);

@@ -47,6 +47,9 @@ struct SheetSystem {
     // print, which names the draw of a final. May be empty: no addition.
     std::function<QString(const SheetPair&, bool batch)> zusatz;
     bool satz4 = false;
+    // When set, the group text of each sheet in place of `gruppe` (a system whose sheets name
+    // the places a final decides there); batch as for zusatz.
+    std::function<QString(const SheetPair&, bool batch)> groupText;
 };
 
 // Every pair of the partition that is ready (both slots "g+", named, no call marker) and whose

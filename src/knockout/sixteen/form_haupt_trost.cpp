@@ -14,7 +14,6 @@
 #include "knockout/common/main_consolation_commands.h"
 #include "knockout/common/player_tables.h"
 #include "knockout/common/tisch_belegung.h"
-#include "knockout/common/window_prompts.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/sixteen/closing_tidy.h"
 #include "knockout/sixteen/command_defs.h"
@@ -55,16 +54,26 @@ QString alias(const char* table) {
     return store::Session::aliasOf(QLatin1String(table));
 }
 
+// The sixteen-player window's tables and rules in the work all knock-out windows share.
+BracketWindowTraits sixteenTraits() {
+    BracketWindowTraits t;
+    t.owner = platform::ScannerOwner::MainConsolation16;
+    t.bracketCopy = kKoHptTro;
+    t.occupancyCopy = kHptTroTisch;
+    t.top24Copy = true;
+    t.decidedPairToEngine = true;
+    t.finalTakesNoDrop = true;
+    t.pauseHoldsTimer = false;
+    t.groupDialogHoldsScanner = true;
+    t.scanPopup = {true, 4, 93};
+    return t;
+}
+
 }  // namespace
 
 Form_Haupt_Trost::Form_Haupt_Trost(const store::WorkFolder& work, engine::Prompts* prompts,
                                    const QString& displayDir, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      work_(work),
-      displayDir_(displayDir),
-      session_(work),
-      ownPrompts_(prompts ? nullptr : std::make_unique<WindowPrompts>(this)),
-      prompts_(prompts ? prompts : ownPrompts_.get()) {
+    : BracketWindowBase(sixteenTraits(), work, prompts, displayDir, parent) {
     setObjectName(QStringLiteral("Form_Haupt_Trost"));
     setWindowTitle(QStringLiteral("Spezielles  KO für Haupt- u. Trostrunde"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -77,24 +86,18 @@ Form_Haupt_Trost::Form_Haupt_Trost(const store::WorkFolder& work, engine::Prompt
     heading_->setText(first.name.trimmed());
     aktivD0_ = first.number;
     setOption_M_W(1);
-    barCode8Aktiv_ = platform::flags().BarCode8_16aktiv;
+    scannerOn_ = platform::flags().BarCode8_16aktiv;
     BarCode_aktivieren();
 }
 
 Form_Haupt_Trost::~Form_Haupt_Trost() {
     platform::scannerRouter().withdraw(QLatin1String(kFormHauptTrost), this);
-    session_.closeAll();
 }
 
 Form_Haupt_Trost* Form_Haupt_Trost::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_Haupt_Trost(work, nullptr, platform::displayFolder(), menu);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    platform::fitOnScreen(w, kWindowSize);
-    w->show();
-    showTableWindowBeside(work, menu);
-    w->activateWindow();
-    w->dummy_->setFocus();
+    w->presentWithTableWindow(kWindowSize, [&work] { return specialTableWindow(work); });
     return w;
 }
 
@@ -125,15 +128,10 @@ void Form_Haupt_Trost::buildControls() {
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
     column->addWidget(buildTopBar());
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("Zeichnung"));
-    area_ = new top48::DrawArea(sixteenBoard());
-    area_->setSeedCaptionNames(seedNumberNames());
-    scroll_->setWidget(area_);
+    auto* area = new top48::DrawArea(sixteenBoard());
+    area->setSeedCaptionNames(seedNumberNames());
+    scroll_ = buildDrawArea(area);
     column->addWidget(scroll_, 1);
-    connect(area_, &top48::DrawArea::slotRightClicked, this, &Form_Haupt_Trost::menu_rc);
-    connect(area_, &top48::DrawArea::slotDropped, this, &Form_Haupt_Trost::drag_label_label);
-    connect(area_, &top48::DrawArea::resultDoubleClicked, this, &Form_Haupt_Trost::t48_ergebn_korr);
 
     const top48::CommandBar::Actions actions{
         {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
@@ -157,20 +155,14 @@ void Form_Haupt_Trost::buildControls() {
     connect(settings_, &SettingsPanel::accepted, this, [this] {
         applySettings(settings_->winningGames(), settings_->withCalls());
         switchTableWindow(work_, settings_->tableWindow());
-        barCode8Aktiv_ = settings_->scanner();
-        platform::flags().BarCode8_16aktiv = barCode8Aktiv_;
+        scannerOn_ = settings_->scanner();
+        platform::flags().BarCode8_16aktiv = scannerOn_;
         BarCode_aktivieren();
     });
     buildInfoPanel();
     buildGroupBar();
     buildZeitplan();
-
-    // Takes the focus where no visible control should get keystrokes.
-    dummy_ = new QPushButton(QStringLiteral("Dummy"), this);
-    dummy_->setObjectName(QStringLiteral("Dummy"));
-    dummy_->setFixedSize(0, 0);
-    dummy_->setAutoDefault(false);
-    dummy_->move(0, 0);
+    buildDummy();
 }
 
 QWidget* Form_Haupt_Trost::buildTopBar() {
@@ -242,7 +234,7 @@ QWidget* Form_Haupt_Trost::buildTopBar() {
     halfLabel_->setObjectName(QStringLiteral("Lbl_Txt_Hpt_Tro"));
     row->addWidget(halfLabel_);
     row->addStretch(1);
-    buildScannerBox(bar);
+    buildScanner(bar);
     return bar;
 }
 
@@ -369,28 +361,14 @@ void Form_Haupt_Trost::feld_anzeigen() {
     copyToDisplay();
 }
 
-void Form_Haupt_Trost::copyToDisplay() {
-    auto* ext =
-        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
-    if (!ext) return;  // the flags stay set until the display copy is there
-    const auto copy = [ext](bool& flag, const char* table) {
-        if (!flag) return;
-        ext->dx_Gruppe = QString::fromLatin1(table);
-        try {
-            ext->Speichern_Top24_KO();
-        } catch (const store::StoreError&) {
-            // The display copy is a convenience for the hall; the draw goes on without it.
-        }
-        flag = false;
-    };
-    copy(top48Changed_, "KO_Hpt_Tro");
-    copy(tischeChanged_, "Hpt_Tro_Tisch");
-}
-
 // The tables and the engine.
 
 store::Table* Form_Haupt_Trost::bracket() {
     return session_.find(alias(kKoHptTro));
+}
+
+const top48::DrawBoard& Form_Haupt_Trost::board() const {
+    return sixteenBoard();
 }
 
 store::Table* Form_Haupt_Trost::openOccupancy() {
@@ -443,38 +421,19 @@ std::unique_ptr<engine::Engine> Form_Haupt_Trost::engine(store::Table* players,
     return e;
 }
 
-void Form_Haupt_Trost::onHalf(
-    const std::function<engine::OpResult(engine::Engine&, const engine::PartitionRef&)>& op) {
-    const auto half = shownHalf();
-    if (!half) {
-        feld_anzeigen();
-        return;
-    }
+std::unique_ptr<engine::Engine> Form_Haupt_Trost::operationEngine() {
     store::Table* players = openPlayers();
     registry_ = std::make_unique<engine::MainConsolationPlayers>(
         engine::kSixteenPlayerDraws, aktivD0_, Ueberschrift().trimmed());
-    const auto e = engine(players, registry_.get());
-    if (!e) return;
-    const engine::OpResult r = op(*e, *half);
-    apply(r);
+    return engine(players, registry_.get());
 }
 
-void Form_Haupt_Trost::apply(const engine::OpResult& r) {
-    try {
-        if (r.bracketChanged && bracket()) bracket()->save();
-        for (const char* name : {kTlnHaupt, kTlnTrost})
-            if (r.playersChanged && session_.find(alias(name))) session_.find(alias(name))->save();
-        if (r.occupancyChanged && session_.find(alias(kHptTroTisch)))
-            session_.find(alias(kHptTroTisch))->save();
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
-    top48Changed_ |= r.bracketChanged;
-    tischeChanged_ |= r.occupancyChanged;
-    closeOccupancy();
-    if (r.occupancyChanged) refreshTableWindow();
-    if (!r.refusal.isEmpty()) platform::messages().tell(r.refusal, QString(), platform::Icon::Stop);
-    feld_anzeigen();
+std::vector<store::Table*> Form_Haupt_Trost::playerTables() {
+    return {session_.find(alias(kTlnHaupt)), session_.find(alias(kTlnTrost))};
+}
+
+bool Form_Haupt_Trost::operationAllowed(bool needsDiscipline) {
+    return bracket() && !(needsDiscipline && refusedWithoutDiscipline());
 }
 
 void Form_Haupt_Trost::refreshTableWindow() {
@@ -484,11 +443,6 @@ void Form_Haupt_Trost::refreshTableWindow() {
 }
 
 // Events.
-
-bool Form_Haupt_Trost::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) scannerActivated();
-    return QWidget::event(e);
-}
 
 void Form_Haupt_Trost::mousePressEvent(QMouseEvent* e) {
     platform::flags().BCode_Pause = false;

@@ -1,31 +1,18 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "knockout/common/bracket_window_base.h"
 #include "knockout/common/discipline_host.h"
-#include "knockout/common/knockout_window.h"
-#include "knockout/common/player_picker_host.h"
-#include "knockout/engine/engine.h"
 #include "knockout/engine/main_consolation_players.h"
 #include "platform/path_map.h"
-#include "store/session.h"
 
-class QCheckBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QScrollArea;
-class QTimer;
-
-namespace knockout::top48 {
-class CommandBar;
-class DrawArea;
-}  // namespace knockout::top48
 
 namespace knockout::sixteen {
 
@@ -39,10 +26,7 @@ struct Ko16Tables;
 // disciplines; the group menu fills the draws from the group standings; the slot menu plays
 // them. Every operation on a draw goes through the bracket engine; the window repaints from the
 // table afterwards and hands the changed tables to the display copy.
-class Form_Haupt_Trost : public QWidget,
-                         public KnockoutWindow,
-                         public DisciplineHost,
-                         public PlayerPickerHost {
+class Form_Haupt_Trost : public BracketWindowBase, public DisciplineHost {
     Q_OBJECT
     Q_PROPERTY(bool Bar_Code8_Aktiv READ Bar_Code8_Aktiv WRITE setBar_Code8_Aktiv)
   public:
@@ -60,16 +44,13 @@ class Form_Haupt_Trost : public QWidget,
     int ko_48_teil() const { return ko48Teil_; }
     int saetze_2_3() const { return saetze_; }
     bool mit_aufruf() const { return mitAufruf_; }
-    bool Top48_geaendert() const { return top48Changed_; }
     bool Tische_geaendert() const { return tischeChanged_; }
-    bool Bar_Code8_Aktiv() const { return barCode8Aktiv_; }
-    void setBar_Code8_Aktiv(bool on) { barCode8Aktiv_ = on; }
-    bool Bar_Code8_Pause() const { return barCode8Pause_; }
-    top48::DrawArea* drawArea() const { return area_; }
+    bool Bar_Code8_Aktiv() const { return scannerOn_; }
+    void setBar_Code8_Aktiv(bool on) { scannerOn_ = on; }
     Cont_Zeitplan* zeitplan() const { return zeitplan_; }
     // The code the scanner box hands over (or the eight-player window hands on), handled to its
     // end.
-    void scanned(const QString& code);
+    void scanned(const QString& code) override;
 
     // The half switch `Option_M_W`: 1 main draw, 2 consolation draw.
     void setOption_M_W(int value);
@@ -80,19 +61,11 @@ class Form_Haupt_Trost : public QWidget,
 
     // KnockoutWindow: the table window's hand-over.
     void selectPartition(const TablePartition& partition) override;
-    void rc_gewinner(const QString& slot) override;
-    void rc_spielzurueck(const QString& slot) override;
 
-    // The slot menu and what it runs, on a slot label of the half on show.
-    void menu_rc(const QString& slot, const QPoint& globalPos);
-    void rc_spielaufruf(engine::CallMode mode, const QString& slot);
-    void rc_gew_wechsel(const QString& slot);
-    void rc_freilos(const QString& slot);
+    // The slot menu, on a slot label of the half on show, and the automatic byes of the first
+    // round.
+    void menu_rc(const QString& slot, const QPoint& globalPos) override;
     void freilos_autom();
-    void teilnehmerSetzen(const QString& slot);
-    void rc_teiln_entfernen(const QString& slot);
-    void drag_label_label(const QString& source, const QString& target);
-    void t48_ergebn_korr(const QString& winnerSlot);
 
     // The group menu bar: the group assignment and the two draws filled from the standings.
     void cmdRuvDef();
@@ -117,25 +90,33 @@ class Form_Haupt_Trost : public QWidget,
     void refreshTableWindow() override;
 
     // PlayerPickerHost.
-    QWidget* hostWindow() override { return this; }
     PickerCaller pickerCaller() const override { return PickerCaller::Ko16; }
-    PickerSlot clickedSlot() const override;
     PickerView view() const override;
     QString ueberschrift() const override { return Ueberschrift(); }
-    QString sortTeilnSetzen() const override { return sortTeilnSetzen_; }
-    void setSortTeilnSetzen(const QString& sort) override { sortTeilnSetzen_ = sort; }
-    store::Session& tables() override { return session_; }
     std::unique_ptr<engine::Engine> engine(store::Table* players,
                                            const engine::PlayerRegistry* registry) override;
     void hideHelpPanels() override;
     void markChanged(bool bracket, bool players) override;
-    void feldAnzeigen() override { feld_anzeigen(); }
 
   protected:
-    bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+
+    // BracketWindowBase.
+    store::Table* bracket() override;
+    const top48::DrawBoard& board() const override;
+    std::optional<engine::PartitionRef> shownPartition() override { return shownHalf(); }
+    std::unique_ptr<engine::Engine> operationEngine() override;
+    std::vector<store::Table*> playerTables() override;
+    store::Table* openOccupancy() override;
+    // The operations on a draw need its table, most of them a discipline on show.
+    bool operationAllowed(bool needsDiscipline) override;
+    bool readyToPlace() override { return !refusedWithoutDiscipline(); }
+    // The eight-player window and the table window use the occupancy too.
+    void outcomeSaved() override { closeOccupancy(); }
+    // The switch may have been changed in the eight-player window meanwhile.
+    void activated() override;
+    void timerTick() override;
 
   private:
     void buildControls();
@@ -146,25 +127,14 @@ class Form_Haupt_Trost : public QWidget,
     void showHalf();
 
     // The tables of the window, as the engine works on them.
-    store::Table* bracket();
-    store::Table* openOccupancy();
     void closeOccupancy();
     store::Table* openPlayers();
     std::optional<engine::PartitionRef> shownHalf();
     bool noDiscipline() const;
     // "Noch keine Disziplin ausgewählt." when none is shown; true then.
     bool refusedWithoutDiscipline() const;
-    // Runs the operation on the match the slot plays in and applies what it did.
-    void onMatch(
-        const QString& slot,
-        const std::function<engine::OpResult(engine::Engine&, const engine::MatchRef&)>& op);
-    void onHalf(
-        const std::function<engine::OpResult(engine::Engine&, const engine::PartitionRef&)>& op);
-    void apply(const engine::OpResult& r);
-    void copyToDisplay();
     // The common start of the buttons: panels hidden, the discipline picker closed.
     void commonStart(bool keepSettings = false);
-    void endPause();
     void fillDraw(bool mainDraw);
 
     // The command bar.
@@ -183,8 +153,8 @@ class Form_Haupt_Trost : public QWidget,
     void cmdExcel();
     void cmdZeitplan();
     void cmdUrkunde();
-    void schiriEinzel(const QString& slot);
-    void markierungEntfernen(const QString& slot);
+    void schiriEinzel(const QString& slot) override;
+    void markierungEntfernen(const QString& slot) override;
 
     // The outputs and the schedule panels (form_haupt_trost_outputs.cpp): the tables they read,
     // and an output run under the scanner pause with the repaint after it.
@@ -192,35 +162,19 @@ class Form_Haupt_Trost : public QWidget,
     void underPause(const std::function<void()>& work);
     void buildZeitplan();
     void closeZeitplan();
-    // The scanner box, its timer and the hand-over (form_haupt_trost_scanner.cpp).
-    void buildScannerBox(QWidget* bar);
-    void scannerBoxLeft();
-    void armTimer(int ms);
-    void timerFired();
-    void scannerActivated();
+    // The scanner box with the hand-over from the eight-player window
+    // (form_haupt_trost_scanner.cpp).
+    void buildScanner(QWidget* bar);
 
-    store::WorkFolder work_;
-    QString displayDir_;
-    store::Session session_;
-    std::unique_ptr<engine::Prompts> ownPrompts_;
-    engine::Prompts* prompts_;
     std::unique_ptr<engine::MainConsolationPlayers> registry_;
 
     int aktivD0_ = 1;
     int ko48Teil_ = 0;
     std::vector<Discipline> disciplines_;
-    bool top48Changed_ = false;
-    bool tischeChanged_ = false;
     int saetze_ = 3;
     bool mitAufruf_ = true;
-    bool barCode8Aktiv_ = false;
-    bool barCode8Pause_ = false;
-    QString sortTeilnSetzen_;
-    QString pickerSlot_;
 
-    top48::DrawArea* area_ = nullptr;
     QScrollArea* scroll_ = nullptr;
-    top48::CommandBar* commands_ = nullptr;
     SettingsPanel* settings_ = nullptr;
     QFrame* info_ = nullptr;
     QFrame* groupBar_ = nullptr;
@@ -229,15 +183,8 @@ class Form_Haupt_Trost : public QWidget,
     QRadioButton* consolationOption_ = nullptr;
     QLabel* halfLabel_ = nullptr;
     QLabel* heading_ = nullptr;
-    QPushButton* dummy_ = nullptr;
 
     Cont_Zeitplan* zeitplan_ = nullptr;
-    QLineEdit* barCodeBox_ = nullptr;
-    QLabel* barCodeLabel_ = nullptr;
-    QWidget* barCodeShape_ = nullptr;
-    QFrame* callDisplay_ = nullptr;
-    QTimer* timer_ = nullptr;
-    QString barCodeValue_;  // the code in hand while it is handled
 };
 
 }  // namespace knockout::sixteen

@@ -19,11 +19,6 @@ void Form_Haupt_Trost::commonStart(bool keepSettings) {
     form_akcode_schliessen();
 }
 
-void Form_Haupt_Trost::endPause() {
-    barCode8Pause_ = false;
-    if (barCode8Aktiv_) armTimer(150);
-}
-
 void Form_Haupt_Trost::cmdDisziplin() {
     commonStart();
     auto* picker =
@@ -40,7 +35,7 @@ void Form_Haupt_Trost::cmdClear() {
 
 void Form_Haupt_Trost::cmdConfig() {
     commonStart(true);
-    settings_->showWith(platform::flags().Tisch_Show, barCode8Aktiv_);
+    settings_->showWith(platform::flags().Tisch_Show, scannerOn_);
 }
 
 void Form_Haupt_Trost::cmdInfo() {
@@ -55,8 +50,8 @@ void Form_Haupt_Trost::cmdBeenden() {
 
 void Form_Haupt_Trost::cmdBarCode() {
     commonStart();
-    barCode8Aktiv_ = !barCode8Aktiv_;
-    platform::flags().BarCode8_16aktiv = barCode8Aktiv_;
+    scannerOn_ = !scannerOn_;
+    platform::flags().BarCode8_16aktiv = scannerOn_;
     BarCode_aktivieren();
 }
 

@@ -41,7 +41,7 @@ void Form_Haupt_Trost::fillDraw(bool mainDraw) {
     }
     if (rebuild == Rebuild::Replace) {
         // The draw as freshly built: its calls give their tables back, results and plans go.
-        onHalf(
+        onPartition(
             [](engine::Engine& e, const engine::PartitionRef& h) { return e.clearPartition(h); });
     }
     try {

@@ -1,7 +1,6 @@
 // The slot menu of the sixteen-player window and the operations on the road of a match.
 #include <QMenu>
 
-#include "knockout/common/player_picker.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/settings_panel.h"
 #include "knockout/sixteen/sixteen_board.h"
@@ -25,16 +24,6 @@ bool isFirstRound(const QString& slot) {
 }
 
 }  // namespace
-
-void Form_Haupt_Trost::onMatch(
-    const QString& slot,
-    const std::function<engine::OpResult(engine::Engine&, const engine::MatchRef&)>& op) {
-    const auto s = parsed(slot);
-    onHalf([&](engine::Engine& e, const engine::PartitionRef& half) {
-        const auto m = s ? e.resolve(half, *s) : std::nullopt;
-        return m ? op(e, *m) : engine::OpResult{};
-    });
-}
 
 void Form_Haupt_Trost::menu_rc(const QString& slot, const QPoint& globalPos) {
     groupBar_->hide();
@@ -91,105 +80,14 @@ void Form_Haupt_Trost::menu_rc(const QString& slot, const QPoint& globalPos) {
     menu->popup(globalPos);
 }
 
-void Form_Haupt_Trost::rc_spielaufruf(CallMode mode, const QString& slot) {
-    if (!bracket() || refusedWithoutDiscipline()) return;
-    onMatch(slot, [mode](engine::Engine& e, const engine::MatchRef& m) { return e.call(m, mode); });
-}
-
-void Form_Haupt_Trost::rc_spielzurueck(const QString& slot) {
-    if (!bracket() || refusedWithoutDiscipline()) return;
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.takeBack(m); });
-}
-
-void Form_Haupt_Trost::rc_gewinner(const QString& slot) {
-    if (!bracket() || refusedWithoutDiscipline()) return;
-    // A decided pair goes to the change of winner with its cancellation, never to a second
-    // winner entry that would leave the old winner further on in the draw.
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.enterResult(m); });
-}
-
-void Form_Haupt_Trost::rc_gew_wechsel(const QString& slot) {
-    if (!bracket() || refusedWithoutDiscipline()) return;
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.changeWinner(m); });
-}
-
-void Form_Haupt_Trost::rc_freilos(const QString& slot) {
-    if (!bracket()) return;
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.bye(m); });
-}
-
 void Form_Haupt_Trost::freilos_autom() {
     if (refusedWithoutDiscipline()) return;
-    onHalf([](engine::Engine& e, const engine::PartitionRef& half) {
+    onPartition([](engine::Engine& e, const engine::PartitionRef& half) {
         return e.autoByesFirstRound(half);
     });
 }
 
-void Form_Haupt_Trost::teilnehmerSetzen(const QString& slot) {
-    if (refusedWithoutDiscipline()) return;
-    barCode8Pause_ = true;
-    pickerSlot_ = slot;
-    openPlayerPicker(*this);
-    pickerSlot_.clear();
-    // The scanner comes back whatever the picker's outcome.
-    endPause();
-}
-
-void Form_Haupt_Trost::rc_teiln_entfernen(const QString& slot) {
-    if (!bracket()) return;
-    if (noDiscipline()) {
-        platform::messages().timed(QStringLiteral("Noch keine Disziplin ausgewählt."), 1000, {},
-                                   platform::Icon::Question);
-        return;
-    }
-    const auto s = parsed(slot);
-    if (!s) return;
-    onHalf([&](engine::Engine& e, const engine::PartitionRef& half) {
-        return e.removeStart(half, *s);
-    });
-}
-
-void Form_Haupt_Trost::drag_label_label(const QString& source, const QString& target) {
-    const top48::SlotLabel* from = area_->slotLabel(source);
-    const top48::SlotLabel* to = area_->slotLabel(target);
-    if (!from || !to || source == target || to->isFinal()) return;
-    const auto s = parsed(source), t = parsed(target);
-    if (!s || !t) return;
-    if (from->text().trimmed().isEmpty()) return;
-    if (s->number % 2 == 1 && t->number % 2 == 1) {
-        // Players move only between the first-round slots of the sixteen-slot field.
-        if (!isFirstRound(source) || !isFirstRound(target)) return;
-        onHalf([&](engine::Engine& e, const engine::PartitionRef& half) {
-            engine::OpResult r = e.moveOrSwap(half, *s, half, *t);
-            r.bracketChanged = true;  // after a No as well, the half is repainted and copied
-            return r;
-        });
-        return;
-    }
-    // A winner slot dropped on one of the two slots it came from takes its bye back.
-    onHalf([&](engine::Engine& e, const engine::PartitionRef& half) {
-        return e.undoBye(half, *s, *t);
-    });
-}
-
-void Form_Haupt_Trost::t48_ergebn_korr(const QString& winnerSlot) {
-    const auto s = parsed(winnerSlot);
-    if (!s) return;
-    const top48::MatchDef* m = sixteenBoard().match(*s);
-    if (!m) return;
-    const int row = m->tag;
-    onHalf([row](engine::Engine& e, const engine::PartitionRef& half) {
-        return e.correctResult(half, row);
-    });
-}
-
 // The player picker's view of the window.
-
-PickerSlot Form_Haupt_Trost::clickedSlot() const {
-    const top48::SlotLabel* l = area_->slotLabel(pickerSlot_);
-    if (!l) return {};
-    return {l->def().name, l->text(), l->comment(), {}};
-}
 
 PickerView Form_Haupt_Trost::view() const {
     PickerView v;

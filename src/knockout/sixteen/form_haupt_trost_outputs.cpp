@@ -25,7 +25,7 @@ void Form_Haupt_Trost::underPause(const std::function<void()>& work) {
 
 void Form_Haupt_Trost::cmdSchiriZettel() {
     commonStart();
-    underPause([this] { schiri_zettel(outputTables(), barCode8Aktiv_, saetze_ == 4); });
+    underPause([this] { schiri_zettel(outputTables(), scannerOn_, saetze_ == 4); });
 }
 
 void Form_Haupt_Trost::cmdDrucken() {
@@ -46,7 +46,7 @@ void Form_Haupt_Trost::cmdExcel() {
 void Form_Haupt_Trost::schiriEinzel(const QString& slot) {
     if (noDiscipline()) return;
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
-    if (s) schiri_z_einzel(outputTables(), *s, barCode8Aktiv_, saetze_ == 4);
+    if (s) schiri_z_einzel(outputTables(), *s, scannerOn_, saetze_ == 4);
     feld_anzeigen();
 }
 

@@ -1,57 +1,21 @@
-// The scanner box of the sixteen-player window, the timer that keeps the focus in it, and the
-// hand-over of codes between the two main/consolation windows.
-#include <QApplication>
-#include <QEvent>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
+// The scanner of the sixteen-player window: its focus rule, the codes read and the hand-over of
+// codes between the two main/consolation windows.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
-#include "knockout/common/knockout_window.h"
 #include "knockout/common/scanner_focus.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/ko16_scan.h"
-#include "knockout/top48/click_area.h"
 #include "knockout/top48/command_bar.h"
-#include "knockout/top48/scanner_box.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/scanner_router.h"
 
 namespace knockout::sixteen {
-namespace {
 
-// A score dialog, the result-entry help or the group assignment is open.
-bool entryWindowOpen() {
-    for (const QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible()) continue;
-        const QString n = w->objectName();
-        if (n == QLatin1String("Form_Ergebniseingabe") ||
-            n == QLatin1String("FORM_INFO_ERG_EINGABE") ||
-            n.compare(QLatin1String("FORM_GRUPPENDEF"), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-void Form_Haupt_Trost::buildScannerBox(QWidget* bar) {
-    const top48::ScannerBox s = top48::buildScannerBox(bar, [this] { dummy_->setFocus(); });
-    barCodeLabel_ = s.label;
-    barCodeShape_ = s.shape;
-    barCodeBox_ = s.box;
-    callDisplay_ = s.callDisplay;
-    barCodeBox_->installEventFilter(this);
-
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer_BarCode"));
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, this, &Form_Haupt_Trost::timerFired);
-
+void Form_Haupt_Trost::buildScanner(QWidget* bar) {
+    buildScannerBox(bar);
     // The eight-player window hands sixteen-player codes over by this window's name.
     platform::scannerRouter().enroll(QLatin1String(kFormHauptTrost),
                                      {[this] {
@@ -59,40 +23,13 @@ void Form_Haupt_Trost::buildScannerBox(QWidget* bar) {
                                           raise();
                                           activateWindow();
                                           dummy_->setFocus();
-                                          scannerActivated();
+                                          activated();
                                       },
                                       [this](const QString& code) { scanned(code); }, this});
 }
 
 void Form_Haupt_Trost::BarCode_aktivieren() {
-    if (QPushButton* b = commands_->button("Cmd_BarCode"))
-        b->setText(barCode8Aktiv_ ? QStringLiteral("Ein") : QString());
-    if (!barCodeBox_) return;
-    for (QWidget* w :
-         {static_cast<QWidget*>(barCodeLabel_), barCodeShape_, static_cast<QWidget*>(barCodeBox_)})
-        w->setVisible(barCode8Aktiv_);
-    if (barCode8Aktiv_)
-        barCodeBox_->setFocus();
-    else if (dummy_)
-        dummy_->setFocus();
-}
-
-bool Form_Haupt_Trost::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == barCodeBox_) {
-        if (e->type() == QEvent::FocusIn) timer_->stop();
-        if (e->type() == QEvent::FocusOut) scannerBoxLeft();
-    }
-    return QWidget::eventFilter(watched, e);
-}
-
-void Form_Haupt_Trost::scannerBoxLeft() {
-    const QString read = barCodeBox_->text().trimmed();
-    if (read.isEmpty()) {
-        if (platform::flags().BCode_16er()) armTimer(200);
-        return;
-    }
-    barCodeBox_->clear();
-    scanned(read);
+    setScannerSwitch(scannerOn_);
 }
 
 void Form_Haupt_Trost::scanned(const QString& code) {
@@ -131,15 +68,17 @@ void Form_Haupt_Trost::scanned(const QString& code) {
             showDraw();
             // The two names stay in view while the table is chosen; a scanned pair is called
             // also when the window works without calls.
-            callDisplay_->findChild<QLabel*>(QStringLiteral("Label1"))->setText(s.nameA);
-            callDisplay_->findChild<QLabel*>(QStringLiteral("Label2"))->setText(s.nameB);
-            callDisplay_->show();
+            showCallDisplay(s.nameA, s.nameB);
+            barCode_ = QStringLiteral("Code_16");
             rc_spielaufruf(engine::CallMode::Hand, slot);
-            callDisplay_->hide();
+            barCode_.clear();
+            hideCallDisplay();
             break;
         case Ko16Scan::Action::ChangeWinner:
             showDraw();
+            barCode_ = QStringLiteral("Code_16");
             rc_gew_wechsel(slot);
+            barCode_.clear();
             break;
         case Ko16Scan::Action::None:
             break;
@@ -151,12 +90,8 @@ void Form_Haupt_Trost::scanned(const QString& code) {
         armTimer(s.restartMs);
 }
 
-void Form_Haupt_Trost::armTimer(int ms) {
-    if (timer_) timer_->start(ms);
-}
-
-void Form_Haupt_Trost::timerFired() {
-    const ScannerFocus f = scannerFocusRule(barCode8Aktiv_, barCode8Pause_,
+void Form_Haupt_Trost::timerTick() {
+    const ScannerFocus f = scannerFocusRule(scannerOn_, barCode8Pause_,
                                             platform::flags().BCode_16er(), entryWindowOpen());
     if (f.takeFocus && barCodeBox_->isVisible()) {
         activateWindow();
@@ -166,14 +101,14 @@ void Form_Haupt_Trost::timerFired() {
     }
 }
 
-void Form_Haupt_Trost::scannerActivated() {
-    platform::flags().claimScanner(platform::ScannerOwner::MainConsolation16);
-    platform::flags().BCode_Pause = false;
-    if (platform::flags().BarCode8_16aktiv != barCode8Aktiv_) {
-        barCode8Aktiv_ = platform::flags().BarCode8_16aktiv;
+void Form_Haupt_Trost::activated() {
+    // The next call's table popup opens at the mouse again.
+    barCode_.clear();
+    if (platform::flags().BarCode8_16aktiv != scannerOn_) {
+        scannerOn_ = platform::flags().BarCode8_16aktiv;
         BarCode_aktivieren();
     }
-    if (barCode8Aktiv_ && !barCode8Pause_ && barCodeValue_.isEmpty()) armTimer(150);
+    BracketWindowBase::activated();
 }
 
 }  // namespace knockout::sixteen

@@ -12,7 +12,6 @@
 
 #include "followup/group_wahl.h"
 #include "knockout/common/tisch48_belegung.h"
-#include "knockout/common/window_prompts.h"
 #include "knockout/engine/bracket_record.h"
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/table_occupancy.h"
@@ -52,14 +51,22 @@ void colourFrame(QFrame* f, const QColor& c) {
     f->setPalette(p);
 }
 
+// The Top24 A window's tables and rules in the work all knock-out windows share.
+BracketWindowTraits top24aTraits() {
+    BracketWindowTraits t;
+    t.owner = platform::ScannerOwner::Top24a;
+    t.bracketCopy = kTop24aKo;
+    t.playersCopy = kTop24aSpieler;
+    t.escapeStopsTimer = true;
+    t.groupDialogHoldsScanner = true;
+    t.staleEntryRestartNeedsOwner = true;
+    return t;
+}
+
 }  // namespace
 
 Form_Top24a::Form_Top24a(const store::WorkFolder& work, engine::Prompts* prompts, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      work_(work),
-      session_(work),
-      ownPrompts_(prompts ? nullptr : std::make_unique<WindowPrompts>(this)),
-      prompts_(prompts ? prompts : ownPrompts_.get()) {
+    : BracketWindowBase(top24aTraits(), work, prompts, platform::displayFolder(), parent) {
     setObjectName(QStringLiteral("Form_Top24a"));
     setWindowTitle(QStringLiteral("Spezielles TOP 24 KO-System (Ausf.1)"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -72,26 +79,14 @@ Form_Top24a::Form_Top24a(const store::WorkFolder& work, engine::Prompts* prompts
     area_->setResultsReachable(drawExists());
 }
 
-Form_Top24a::~Form_Top24a() {
-    session_.closeAll();
-}
+Form_Top24a::~Form_Top24a() = default;
 
 Form_Top24a* Form_Top24a::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_Top24a(work, nullptr, menu);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    platform::fitOnScreen(w, kWindowSize);
-    w->show();
-    if (platform::flags().Tisch_Show) {
-        Tisch48_Belegung* tables = Tisch48_Belegung::open(work, QStringLiteral("Top24a"));
-        // The table window outlives this window; beside the modal menu it must belong to it.
-        if (tables && menu && !tables->parentWidget()) {
-            tables->setParent(menu, tables->windowFlags());
-            tables->show();
-        }
-    }
-    w->activateWindow();
-    w->dummy_->setFocus();
+    w->presentWithTableWindow(kWindowSize, [&work]() -> QWidget* {
+        return Tisch48_Belegung::open(work, QStringLiteral("Top24a"));
+    });
     return w;
 }
 
@@ -179,15 +174,9 @@ void Form_Top24a::buildControls() {
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
     column->addWidget(buildTopBar());
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("Zeichnung"));
-    area_ = new top48::DrawArea(top24aBoard());
-    scroll_->setWidget(area_);
+    scroll_ = buildDrawArea(new top48::DrawArea(top24aBoard()));
     scroll_->setMinimumSize(300, 200);
     column->addWidget(scroll_, 1);
-    connect(area_, &top48::DrawArea::slotRightClicked, this, &Form_Top24a::menu_rc);
-    connect(area_, &top48::DrawArea::slotDropped, this, &Form_Top24a::drag_label_label);
-    connect(area_, &top48::DrawArea::resultDoubleClicked, this, &Form_Top24a::t48_ergebn_korr);
 
     const top48::CommandBar::Actions actions{
         {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
@@ -216,18 +205,7 @@ void Form_Top24a::buildControls() {
     connect(groups_, &top48::GroupPanel::chosen, this, &Form_Top24a::chooseGroup);
     connect(groups_, &top48::GroupPanel::placesRequested, this, &Form_Top24a::showGroupPlaces);
     buildInfoPanel();
-
-    // Takes the focus where no visible control should get keystrokes.
-    dummy_ = new QPushButton(QStringLiteral("Dummy"), this);
-    dummy_->setObjectName(QStringLiteral("Dummy"));
-    dummy_->setFixedSize(0, 0);
-    dummy_->setAutoDefault(false);
-    dummy_->move(0, 0);
-
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer_BarCode"));
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, this, &Form_Top24a::timerTick);
+    buildDummy();
 }
 
 QWidget* Form_Top24a::buildTopBar() {
@@ -314,43 +292,18 @@ void Form_Top24a::feld_anzeigen() {
     copyToDisplay();
 }
 
-void Form_Top24a::copyToDisplay() {
-    auto* ext =
-        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
-    if (!ext) return;  // the flags stay set until the display copy is there
-    const auto copy = [ext](bool& flag, const char* table) {
-        if (!flag) return;
-        ext->dx_Gruppe = QLatin1String(table);
-        try {
-            ext->Gruppe_Speichern();
-        } catch (const store::StoreError&) {
-            // The display copy is a convenience for the hall; the draw goes on without it.
-        }
-        flag = false;
-    };
-    copy(top48Changed_, kTop24aKo);
-    copy(spiChanged_, kTop24aSpieler);
-}
-
 // The tables and the engine.
 
 store::Table* Form_Top24a::bracket() {
     return session_.find(alias(kTop24aKo));
 }
 
+const top48::DrawBoard& Form_Top24a::board() const {
+    return top24aBoard();
+}
+
 store::Table* Form_Top24a::occupancy() {
-    if (!session_.isOpen(alias(kTop24aTisch))) {
-        try {
-            if (!work_.tableExists(QLatin1String(kTop24aTisch)))
-                blankTop24aTisch(work_.tablePath(QLatin1String(kTop24aTisch))).save();
-            session_.open(QLatin1String(kTop24aTisch));
-        } catch (const store::StoreError& e) {
-            platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
-                                      platform::Icon::Stop);
-            return nullptr;
-        }
-    }
-    return session_.find(alias(kTop24aTisch));
+    return openWorkTable(kTop24aTisch, [](const QString& path) { blankTop24aTisch(path).save(); });
 }
 
 store::Table* Form_Top24a::players() {
@@ -379,21 +332,6 @@ std::unique_ptr<engine::Engine> Form_Top24a::engine(store::Table* playerTable,
     return std::make_unique<engine::Engine>(
         engine::top24aSystem(), engine::EngineTables{b, o, playerTable, kTables, {}}, registry,
         *prompts_, [] { return QDateTime::currentDateTime(); });
-}
-
-void Form_Top24a::apply(const engine::OpResult& r) {
-    try {
-        if (r.bracketChanged && bracket()) bracket()->save();
-        if (r.playersChanged && players()) players()->save();
-        if (r.occupancyChanged && occupancy()) occupancy()->save();
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
-    top48Changed_ |= r.bracketChanged;
-    spiChanged_ |= r.playersChanged;
-    if (r.occupancyChanged) refreshTableWindow();
-    if (!r.refusal.isEmpty()) platform::messages().tell(r.refusal, QString(), platform::Icon::Stop);
-    feld_anzeigen();
 }
 
 void Form_Top24a::refreshTableWindow() {
@@ -433,15 +371,6 @@ bool Form_Top24a::ensureDraw() {
 }
 
 // Events.
-
-bool Form_Top24a::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) {
-        platform::flags().claimScanner(platform::ScannerOwner::Top24a);
-        platform::flags().BCode_Pause = false;
-        if (barCode24Aktiv_ && !barCode8Pause_ && barCodeValue_.isEmpty()) armTimer(150);
-    }
-    return QWidget::event(e);
-}
 
 void Form_Top24a::closeEvent(QCloseEvent* e) {
     timer_->stop();

@@ -56,7 +56,7 @@ void Form_Top24a::cmdSchiriZettel() {
     info_->hide();
     if (!bracket()) return;
     barCode8Pause_ = true;
-    top24aBatchSheets(outputTables(), sexKey(), barCode24Aktiv_);
+    top24aBatchSheets(outputTables(), sexKey(), scannerOn_);
     feld_anzeigen();
     endPause();
 }
@@ -100,7 +100,7 @@ void Form_Top24a::schiriEinzel(const QString& slot) {
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
     if (!s || !bracket()) return;
     barCode8Pause_ = true;
-    top24aSingleSheet(outputTables(), sexKey(), *s, barCode24Aktiv_);
+    top24aSingleSheet(outputTables(), sexKey(), *s, scannerOn_);
     feld_anzeigen();
     endPause();
 }
@@ -180,26 +180,13 @@ void Form_Top24a::cmdClear() {
     info_->hide();
     barCode8Pause_ = true;
     if (drawExists()) {
-        const QString both = QStringLiteral("KO-Felder männl. + weibl. löschen");
-        const QString men = QStringLiteral("nur KO-Feld männlich löschen");
-        const QString women = QStringLiteral("nur KO-Feld weiblich löschen");
-        const QString choice =
-            popupChoice(this, {both, QString(), men, women, QString(), QStringLiteral("ABBRUCH")});
-        if (choice != both && choice != men && choice != women) {
+        const auto choice = clearChoice();
+        if (!choice) {
             barCode8Pause_ = false;
             return;
         }
-        const QString text =
-            choice == both  ? QStringLiteral("Top24 KO-Felder m/w löschen und neu erstellen ?")
-            : choice == men ? QStringLiteral("Top24 KO-Feld männl. löschen und neu erstellen ?")
-                            : QStringLiteral("Top24 KO-Feld weibl. löschen und neu erstellen ?");
-        const platform::Answer a = platform::messages().ask(
-            text, QStringLiteral("ACHTUNG:  TOP24 KO-Daten werden gelöscht !"),
-            platform::Icon::Stop, platform::Buttons::YesNo, platform::Answer::Yes);
-        if (a == platform::Answer::Yes) {
-            clearDraws(choice == both  ? ClearChoice::Both
-                       : choice == men ? ClearChoice::Men
-                                       : ClearChoice::Women);
+        if (clearConfirmed(*choice, QStringLiteral("Top24"))) {
+            clearDraws(*choice);
             platform::messages().timed(QStringLiteral("ERLEDIGT !"), 1000);
         }
     }
@@ -219,45 +206,13 @@ void Form_Top24a::clearDraws(ClearChoice choice) {
         chooseSex(sex_);
         return;
     }
-    session_.closeAll();
-    for (const char* t : {kTop24aKo, kTop24aSpieler}) work_.removeTable(QLatin1String(t));
-    const store::WorkFolder display(platform::displayFolder());
-    for (const char* t : {kTop24aKo, kTop24aSpieler})
-        display.remove(shell::displayName(QLatin1String(t)));
-    top48Changed_ = spiChanged_ = false;
-    // No match is called any more: every table is free.
-    if (store::Table* o = occupancy()) {
-        engine::clearOccupancy(*o);
-        try {
-            o->save();
-        } catch (const store::StoreError& e) {
-            platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
-                                      platform::Icon::Stop);
-        }
-        refreshTableWindow();
-    }
-    barCode24Aktiv_ = false;
-    commands_->button("Cmd_BarCode")->setText(QString());
-    barcode_aktivieren();
-    // clear_felder
-    for (const top48::SlotLabelDef& s : top24aBoard().slotDefs)
-        if (top48::SlotLabel* l = area_->slotLabel(s.name)) l->paint({}, top48::kReady);
+    removeDraws({kTop24aKo, kTop24aSpieler});
     area_->setResultsReachable(false);
     feld_anzeigen();
 }
 
 void Form_Top24a::cmdBarCode() {
-    QPushButton* b = commands_->button("Cmd_BarCode");
-    if (drawExists()) {
-        barCode24Aktiv_ = !barCode24Aktiv_;
-        b->setText(barCode24Aktiv_ ? QStringLiteral("Ein") : QString());
-        barcode_aktivieren();
-        return;
-    }
-    barCode24Aktiv_ = false;
-    b->setText(QString());
-    barcode_aktivieren();
-    platform::messages().timed(QStringLiteral("noch keine Top24  Datei vorhanden !"), 2500);
+    switchScannerWithDraw(drawExists(), QStringLiteral("noch keine Top24  Datei vorhanden !"));
 }
 
 }  // namespace knockout::top24a

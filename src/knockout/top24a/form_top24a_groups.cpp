@@ -1,6 +1,5 @@
 // The group panel of the Top24 variant A window: the choice of a group seeds it into the draws
 // of the sex on show.
-#include "groupstage/standings.h"
 #include "knockout/engine/top24a_layout.h"
 #include "knockout/top24a/form_top24a.h"
 #include "knockout/top24a/top24a_seeding.h"
@@ -37,27 +36,9 @@ void Form_Top24a::chooseGroup(int k) {
 }
 
 void Form_Top24a::seedChosenGroup(int k, const QString& g) {
-    // A collective umpire-sheet group has no standings of its own: the draw stays.
-    const std::optional<int> seats = top48::listedSeats(work_, g);
-    if (seats && *seats == 0) {
-        platform::messages().tell(
-            QStringLiteral("Die Gruppe „%1“ ist eine Sammelgruppe und hat keine Platzierung.")
-                .arg(g),
-            QString(), platform::Icon::Stop);
-        return;
-    }
-    const followup::Evaluation ran = followup::spez_auswertung(marks_, work_, g);
-    for (const platform::Message& m : ran.messages) platform::messages().present(m);
-    if (!work_.tableExists(g)) return;
-    const QString standingsName = groupstage::standingsTableName(g);
-    if (ran.failed || !work_.tableExists(standingsName)) {
-        platform::messages().tell(
-            QStringLiteral("Für die Gruppe „%1“ gibt es keine Platzierung; nichts wurde gesetzt.")
-                .arg(g),
-            QString(), platform::Icon::Stop);
-        return;
-    }
-    const store::Table standings = store::Table::load(work_.tablePath(standingsName));
+    const std::optional<store::Table> found = top48::chosenGroupStandings(marks_, work_, g);
+    if (!found) return;
+    const store::Table& standings = *found;
     store::Table* b = bracket();
     store::Table* o = occupancy();
     const auto p = shownPartition();

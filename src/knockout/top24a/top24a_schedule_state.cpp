@@ -7,30 +7,7 @@ namespace knockout::top24a {
 namespace {
 
 const QString kUnsavedTitle = QStringLiteral("Eingaben wurden nicht gespeichert !");
-const QString kNothingStored = QStringLiteral("\n\nNichts wurde gespeichert.");
-
-platform::Message refusal(const QString& text) {
-    return platform::toTell(text, QStringLiteral("Zeitplan"), platform::Icon::Stop);
-}
-
-platform::Outcome timedNotice(const QString& text, platform::Icon icon, int ms) {
-    platform::Outcome done;
-    done.messages.push_back({platform::Message::Kind::Timed,
-                             text,
-                             {},
-                             icon,
-                             platform::Buttons::Ok,
-                             platform::Answer::None,
-                             ms});
-    return done;
-}
-
-// The draw to write into, built when missing; a refusal when there is none.
-std::optional<platform::Outcome> noDraw(const DrawForPlan& draw) {
-    if (draw.table) return std::nullopt;
-    if (draw.problem.isEmpty()) return platform::Outcome{false, {}};
-    return platform::refused(refusal(draw.problem + kNothingStored));
-}
+const QString kNothingStored = QLatin1String(knockout::kNothingStored);
 
 }  // namespace
 
@@ -110,7 +87,7 @@ platform::Outcome ScheduleState::save() {
     const int round = shownRound_;
     const int rowOffset = offset();
     const DrawForPlan draw = bracket_.ensure();
-    if (auto refused = noDraw(draw)) return *refused;
+    if (auto refused = noDrawToPlan(draw)) return *refused;
     if (round == 0 || !marked(round)) return {};
     const auto rows = scheduleRoundRows(round);
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -119,7 +96,7 @@ platform::Outcome ScheduleState::save() {
         if (const QString problem = timeProblem(b.time); !problem.isEmpty()) {
             const QString where =
                 b.caption.isEmpty() ? QString() : b.caption + QStringLiteral(":\n");
-            return platform::refused(refusal(where + problem + kNothingStored));
+            return platform::refused(scheduleRefusal(where + problem + kNothingStored));
         }
     }
     const auto failed = writeOnCopy(*draw.table, [&](store::Table& t) {
@@ -130,18 +107,18 @@ platform::Outcome ScheduleState::save() {
                 writePlan(t, row, storedTable(b.table), storedTime(b.time));
         }
     });
-    if (failed) return platform::refused(refusal(*failed + kNothingStored));
+    if (failed) return platform::refused(scheduleRefusal(*failed + kNothingStored));
     marks_.at(round - 1) = false;
-    return timedNotice(QStringLiteral("Erledigt !"), platform::Icon::None, 1500);
+    return timedScheduleNotice(QStringLiteral("Erledigt !"), platform::Icon::None, 1500);
 }
 
 platform::Outcome ScheduleState::planAutomatically(const AutoScheduleRequest& request) {
     if (const QString problem = timeProblem(request.startBox); !problem.isEmpty())
-        return platform::refused(refusal(QStringLiteral("Turnierstart: ") + problem));
+        return platform::refused(scheduleRefusal(QStringLiteral("Turnierstart: ") + problem));
     reset();
     marks_.fill(false);
     const DrawForPlan draw = bracket_.ensure();
-    if (auto refused = noDraw(draw)) return *refused;
+    if (auto refused = noDrawToPlan(draw)) return *refused;
     const auto plan = top24aAutomaticPlan(request);
     // A plan that finds no pending match leaves the file untouched.
     store::Table trial = *draw.table;
@@ -149,9 +126,9 @@ platform::Outcome ScheduleState::planAutomatically(const AutoScheduleRequest& re
     if (written) {
         const auto failed =
             writeOnCopy(*draw.table, [&](store::Table& t) { applyAutomaticPlan(t, plan); });
-        if (failed) return platform::refused(refusal(*failed + kNothingStored));
+        if (failed) return platform::refused(scheduleRefusal(*failed + kNothingStored));
     }
-    return timedNotice(automaticScheduleNotice(written), platform::Icon::Question, 2000);
+    return timedScheduleNotice(automaticScheduleNotice(written), platform::Icon::Question, 2000);
 }
 
 }  // namespace knockout::top24a

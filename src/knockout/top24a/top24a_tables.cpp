@@ -6,23 +6,13 @@
 #include "knockout/engine/bracket_record.h"
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/table_occupancy.h"
-#include "store/layout_text.h"
+#include "knockout/engine/top48_work_tables.h"
 #include "store/store_error.h"
 
 namespace knockout::top24a {
 
 const store::Layout& top24aTischRecord() {
-    static const store::Layout l = store::parseLayout(QStringLiteral(R"(
-        Tisch     C 2
-        Spieler1  C 22
-        Spieler2  C 22
-        SpiNr1    N 3
-        SpiNr2    N 3
-        D_1       C 1
-        Feldname  C 3
-        Aufruf_am T
-    )"));
-    return l;
+    return engine::top24TischRecord();
 }
 
 store::Table blankTop24aTisch(const QString& path) {

@@ -80,6 +80,7 @@ BracketWindowTraits top48Traits() {
     t.owner = platform::ScannerOwner::Top48;
     t.bracketCopy = kTop48;
     t.playersCopy = kTop48Spieler;
+    t.scanPopup = {true, 6, 118};
     return t;
 }
 
@@ -107,19 +108,9 @@ Form_Top48::~Form_Top48() = default;
 Form_Top48* Form_Top48::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_Top48(work, nullptr, platform::displayFolder(), menu);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    platform::fitOnScreen(w, kWindowSize);
-    w->show();
-    if (platform::flags().Tisch_Show) {
-        Tisch48_Belegung* tables = Tisch48_Belegung::open(work, QStringLiteral("Top48"));
-        // The table window outlives this window; beside the modal menu it must belong to it.
-        if (tables && menu && !tables->parentWidget()) {
-            tables->setParent(menu, tables->windowFlags());
-            tables->show();
-        }
-    }
-    w->activateWindow();
-    w->dummy_->setFocus();
+    w->presentWithTableWindow(kWindowSize, [&work]() -> QWidget* {
+        return Tisch48_Belegung::open(work, QStringLiteral("Top48"));
+    });
     return w;
 }
 
@@ -191,15 +182,9 @@ void Form_Top48::buildControls() {
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
     column->addWidget(buildTopBar());
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("Zeichnung"));
-    area_ = new DrawArea;
-    scroll_->setWidget(area_);
+    scroll_ = buildDrawArea(new DrawArea);
     scroll_->setMinimumSize(300, 200);
     column->addWidget(scroll_, 1);
-    connect(area_, &DrawArea::slotRightClicked, this, &Form_Top48::menu_rc);
-    connect(area_, &DrawArea::slotDropped, this, &Form_Top48::drag_label_label);
-    connect(area_, &DrawArea::resultDoubleClicked, this, &Form_Top48::t48_ergebn_korr);
 
     const CommandBar::Actions actions{
         {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
@@ -348,18 +333,8 @@ const DrawBoard& Form_Top48::board() const {
 }
 
 store::Table* Form_Top48::occupancy() {
-    if (!session_.isOpen(alias(kTop48Tisch))) {
-        try {
-            if (!work_.tableExists(QLatin1String(kTop48Tisch)))
-                engine::blankTop48Tisch(work_.tablePath(QLatin1String(kTop48Tisch))).save();
-            session_.open(QLatin1String(kTop48Tisch));
-        } catch (const store::StoreError& e) {
-            platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
-                                      platform::Icon::Stop);
-            return nullptr;
-        }
-    }
-    return session_.find(alias(kTop48Tisch));
+    return openWorkTable(kTop48Tisch,
+                         [](const QString& path) { engine::blankTop48Tisch(path).save(); });
 }
 
 store::Table* Form_Top48::players() {

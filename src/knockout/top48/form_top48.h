@@ -20,7 +20,6 @@ class QScrollArea;
 
 namespace knockout::top48 {
 
-class CommandBar;
 class Cont_Zeitplan;
 class DrawArea;
 class GroupPanel;
@@ -63,10 +62,8 @@ class Form_Top48 : public BracketWindowBase {
     // KnockoutWindow: the table window's hand-over.
     void selectPartition(const TablePartition& partition) override;
 
-    // The slot menu, on a slot label of the part on show; a call started by the scanner opens
-    // its table popup at a fixed place.
-    void menu_rc(const QString& slot, const QPoint& globalPos);
-    void rc_spielaufruf(engine::CallMode mode, const QString& slot) override;
+    // The slot menu, on a slot label of the part on show.
+    void menu_rc(const QString& slot, const QPoint& globalPos) override;
 
     // The group panel: the choice in list k (1 = A .. 8 = H) and its place list.
     void chooseGroup(int k);
@@ -77,8 +74,6 @@ class Form_Top48 : public BracketWindowBase {
     // `Bar_Code`: "Code_24" while a call started by the scanner runs; its table popup then opens
     // at a fixed place of the window. The call display names the pair meanwhile.
     void setBar_Code(const QString& value) { barCode_ = value; }
-    void showCallDisplay(const QString& playerA, const QString& playerB);
-    void hideCallDisplay();
     // Tests answer the HTML button's save dialog themselves.
     void setHtmlChooser(HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
 
@@ -122,8 +117,6 @@ class Form_Top48 : public BracketWindowBase {
     store::Table* players();
     bool top48Exists() const;
     std::unique_ptr<engine::Engine> engine();
-    // The match a slot label of the part on show plays in.
-    std::optional<engine::MatchRef> matchAt(engine::Engine& e, const QString& slot);
     // ko_feld_neu where the draw is needed and its file is missing; false when there is none.
     bool ensureDraw();
 
@@ -136,7 +129,6 @@ class Form_Top48 : public BracketWindowBase {
     void cmdGruppen();
     void cmdInfo();
     void cmdBeenden();
-    void clearBoth();
     void clearSex(Sex sex);
     // The buttons whose programs come with the outputs and the schedule; one line each.
     void cmdSchiriZettel();
@@ -144,8 +136,8 @@ class Form_Top48 : public BracketWindowBase {
     void cmdHtml();
     void cmdExcel();
     void cmdZeitplan();
-    void schiriEinzel(const QString& slot);
-    void markierungEntfernen(const QString& slot);
+    void schiriEinzel(const QString& slot) override;
+    void markierungEntfernen(const QString& slot) override;
     Top48Tables outputTables();
 
     // The scanner switch applied to the box.
@@ -156,13 +148,11 @@ class Form_Top48 : public BracketWindowBase {
 
     Part part_;
     QString filter_;
-    QString barCode_;
     std::array<OverrideAnswer, 8> overrides_;
     HtmlSaveChooser htmlChooser_;
 
     QScrollArea* scroll_ = nullptr;
     GroupPanel* groups_ = nullptr;
-    CommandBar* commands_ = nullptr;
     std::unique_ptr<WindowBracket> scheduleBracket_;
     Cont_Zeitplan* schedule_ = nullptr;  // over the draw in place of the command bar
     QFrame* info_ = nullptr;

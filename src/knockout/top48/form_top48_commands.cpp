@@ -152,59 +152,24 @@ void Form_Top48::cmdClear() {
     info_->hide();
     barCode8Pause_ = true;
     if (top48Exists()) {
-        const QString both = QStringLiteral("KO-Felder männl. + weibl. löschen");
-        const QString men = QStringLiteral("nur KO-Feld männlich löschen");
-        const QString women = QStringLiteral("nur KO-Feld weiblich löschen");
-        const QString choice =
-            popupChoice(this, {both, QString(), men, women, QString(), QStringLiteral("ABBRUCH")});
-        if (choice != both && choice != men && choice != women) {
+        const auto choice = clearChoice();
+        if (!choice) {
             barCode8Pause_ = false;
             return;
         }
-        const QString text =
-            choice == both  ? QStringLiteral("Top48 KO-Felder m/w löschen und neu erstellen ?")
-            : choice == men ? QStringLiteral("Top48 KO-Feld männl. löschen und neu erstellen ?")
-                            : QStringLiteral("Top48 KO-Feld weibl. löschen und neu erstellen ?");
-        const platform::Answer a = platform::messages().ask(
-            text, QStringLiteral("ACHTUNG:  TOP48 KO-Daten werden gelöscht !"),
-            platform::Icon::Stop, platform::Buttons::YesNo, platform::Answer::Yes);
-        if (a == platform::Answer::Yes) {
+        if (clearConfirmed(*choice, QStringLiteral("Top48"))) {
             groups_->emptyLists();
-            if (choice == both)
-                clearBoth();
-            else
-                clearSex(choice == men ? Sex::Men : Sex::Women);
+            if (*choice == ClearChoice::Both) {
+                removeDraws({kTop48, kTop48Spieler});
+                feld_anzeigen();
+            } else {
+                clearSex(*choice == ClearChoice::Men ? Sex::Men : Sex::Women);
+            }
             if (!top48Exists()) area_->setResultsReachable(false);
             platform::messages().timed(QStringLiteral("ERLEDIGT !"), 1000);
         }
     }
     endPause();
-}
-
-void Form_Top48::clearBoth() {
-    session_.closeAll();
-    for (const char* t : {kTop48, kTop48Spieler}) work_.removeTable(QLatin1String(t));
-    const store::WorkFolder display(displayDir_);
-    for (const char* t : {kTop48, kTop48Spieler})
-        display.remove(shell::displayName(QLatin1String(t)));
-    top48Changed_ = spiChanged_ = false;
-    // No match is called any more: every table is free.
-    if (store::Table* o = occupancy()) {
-        engine::clearOccupancy(*o);
-        try {
-            o->save();
-        } catch (const store::StoreError& e) {
-            platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
-                                      platform::Icon::Stop);
-        }
-        refreshTableWindow();
-    }
-    scannerOn_ = false;
-    commands_->button("Cmd_BarCode")->setText(QString());
-    barcode_aktivieren();
-    for (const SlotLabelDef& s : top48Board().slotDefs)
-        if (SlotLabel* l = area_->slotLabel(s.name)) l->paint({}, kReady);
-    feld_anzeigen();
 }
 
 void Form_Top48::clearSex(Sex sex) {
@@ -228,17 +193,7 @@ void Form_Top48::clearSex(Sex sex) {
 }
 
 void Form_Top48::cmdBarCode() {
-    QPushButton* b = commands_->button("Cmd_BarCode");
-    if (top48Exists()) {
-        scannerOn_ = !scannerOn_;
-        b->setText(scannerOn_ ? QStringLiteral("Ein") : QString());
-        barcode_aktivieren();
-        return;
-    }
-    scannerOn_ = false;
-    b->setText(QString());
-    barcode_aktivieren();
-    platform::messages().timed(QStringLiteral("noch keine Top48  Datei vorhanden !"), 2500);
+    switchScannerWithDraw(top48Exists(), QStringLiteral("noch keine Top48  Datei vorhanden !"));
 }
 
 }  // namespace knockout::top48

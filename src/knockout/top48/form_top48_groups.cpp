@@ -1,5 +1,4 @@
 // The group panel of the Top48 window: the choice of a group seeds it into both halves.
-#include "groupstage/standings.h"
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/top48/form_top48.h"
@@ -33,27 +32,9 @@ void Form_Top48::chooseGroup(int k) {
 }
 
 void Form_Top48::seedChosenGroup(int k, const QString& g) {
-    // A collective umpire-sheet group has no standings of its own: the draw stays.
-    const std::optional<int> seats = listedSeats(work_, g);
-    if (seats && *seats == 0) {
-        platform::messages().tell(
-            QStringLiteral("Die Gruppe „%1“ ist eine Sammelgruppe und hat keine Platzierung.")
-                .arg(g),
-            QString(), platform::Icon::Stop);
-        return;
-    }
-    const followup::Evaluation ran = followup::spez_auswertung(marks_, work_, g);
-    for (const platform::Message& m : ran.messages) platform::messages().present(m);
-    if (!work_.tableExists(g)) return;
-    const QString standingsName = groupstage::standingsTableName(g);
-    if (ran.failed || !work_.tableExists(standingsName)) {
-        platform::messages().tell(
-            QStringLiteral("Für die Gruppe „%1“ gibt es keine Platzierung; nichts wurde gesetzt.")
-                .arg(g),
-            QString(), platform::Icon::Stop);
-        return;
-    }
-    const store::Table standings = store::Table::load(work_.tablePath(standingsName));
+    const std::optional<store::Table> found = chosenGroupStandings(marks_, work_, g);
+    if (!found) return;
+    const store::Table& standings = *found;
     OverrideAnswer& answer = overrides_[k - 1];
     answer.value.clear();
     QStringList inPlay;

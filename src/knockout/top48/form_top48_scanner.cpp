@@ -1,8 +1,5 @@
 // The scanner box's reads in the Top48 window: what the sheet's code asks, on the part it
-// names, and the call display beside the box.
-#include <QFrame>
-#include <QLabel>
-
+// names.
 #include "knockout/top48/form_top48.h"
 #include "knockout/top48/top48_scan.h"
 #include "platform/messages.h"
@@ -29,16 +26,7 @@ void Form_Top48::scanned(const QString& code) {
             rc_gewinner(slot);
             break;
         case Top48Scan::Action::Call:
-            if (const auto e = engine()) {
-                if (const auto m = matchAt(*e, slot)) {
-                    // The two names stay in view while the table is chosen at the fixed place.
-                    callDisplay_->findChild<QLabel*>(QStringLiteral("Label1"))->setText(s.nameA);
-                    callDisplay_->findChild<QLabel*>(QStringLiteral("Label2"))->setText(s.nameB);
-                    callDisplay_->show();
-                    apply(e->call(*m, engine::CallMode::Hand, engine::PopupPlace{true, 6, 118}));
-                    callDisplay_->hide();
-                }
-            }
+            callScannedPair(slot, s.nameA, s.nameB);
             break;
         case Top48Scan::Action::ChangeWinner:
             rc_gew_wechsel(slot);
@@ -47,16 +35,6 @@ void Form_Top48::scanned(const QString& code) {
             break;
     }
     armTimer(s.restartMs);
-}
-
-void Form_Top48::showCallDisplay(const QString& playerA, const QString& playerB) {
-    callDisplay_->findChild<QLabel*>(QStringLiteral("Label1"))->setText(playerA);
-    callDisplay_->findChild<QLabel*>(QStringLiteral("Label2"))->setText(playerB);
-    callDisplay_->show();
-}
-
-void Form_Top48::hideCallDisplay() {
-    callDisplay_->hide();
 }
 
 }  // namespace knockout::top48

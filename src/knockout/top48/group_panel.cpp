@@ -82,8 +82,9 @@ GroupPanel::GroupPanel(QWidget* parent, int lists, const QString& title) : QFram
     reset(false);
 }
 
-void GroupPanel::setGroups(const std::vector<followup::WahlRow>& rows) {
-    for (QComboBox* combo : combos_) {
+void fillGroupLists(const std::vector<QComboBox*>& lists,
+                    const std::vector<followup::WahlRow>& rows) {
+    for (QComboBox* combo : lists) {
         auto* model = new QStandardItemModel(0, 3, combo);
         if (rows.empty()) {
             model->appendRow({new QStandardItem(QString::fromLatin1(followup::kFalseShown)),
@@ -96,6 +97,10 @@ void GroupPanel::setGroups(const std::vector<followup::WahlRow>& rows) {
         combo->setModelColumn(0);
         combo->setCurrentIndex(-1);
     }
+}
+
+void GroupPanel::setGroups(const std::vector<followup::WahlRow>& rows) {
+    fillGroupLists(combos_, rows);
 }
 
 QString GroupPanel::value(int k) const {

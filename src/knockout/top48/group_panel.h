@@ -11,6 +11,11 @@ class QPushButton;
 
 namespace knockout::top48 {
 
+// Every list offers the rows (aWahl) with code, system and mark, none chosen; no rows: the one
+// entry ".F.".
+void fillGroupLists(const std::vector<QComboBox*>& lists,
+                    const std::vector<followup::WahlRow>& rows);
+
 // The group panel `Cont1_m`: per letter A-H a list of the built groups, a mark that the chosen
 // group has all its results, and a button that lists its places. It only shows and reports the
 // operator's choices; the window seeds.

@@ -5,6 +5,7 @@
 #include "groupstage/standings.h"
 #include "knockout/engine/top48_layout.h"
 #include "participants/long_names.h"
+#include "platform/messages.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
 
@@ -124,6 +125,31 @@ SeedOutcome seedGroup(engine::Engine& engine, const store::Table& bracket,
         out.playersChanged |= r.playersChanged;
     }
     return out;
+}
+
+std::optional<store::Table> chosenGroupStandings(followup::EvaluationMarks& marks,
+                                                 const store::WorkFolder& work, const QString& g) {
+    // A collective umpire-sheet group has no standings of its own: the draw stays.
+    const std::optional<int> seats = listedSeats(work, g);
+    if (seats && *seats == 0) {
+        platform::messages().tell(
+            QStringLiteral("Die Gruppe „%1“ ist eine Sammelgruppe und hat keine Platzierung.")
+                .arg(g),
+            QString(), platform::Icon::Stop);
+        return std::nullopt;
+    }
+    const followup::Evaluation ran = followup::spez_auswertung(marks, work, g);
+    for (const platform::Message& m : ran.messages) platform::messages().present(m);
+    if (!work.tableExists(g)) return std::nullopt;
+    const QString standingsName = groupstage::standingsTableName(g);
+    if (ran.failed || !work.tableExists(standingsName)) {
+        platform::messages().tell(
+            QStringLiteral("Für die Gruppe „%1“ gibt es keine Platzierung; nichts wurde gesetzt.")
+                .arg(g),
+            QString(), platform::Icon::Stop);
+        return std::nullopt;
+    }
+    return store::Table::load(work.tablePath(standingsName));
 }
 
 }  // namespace knockout::top48

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "followup/top/evaluation_marks.h"
 #include "knockout/engine/engine.h"
 #include "knockout/top48/part_captions.h"
 #include "store/dbf_table.h"
@@ -52,6 +53,13 @@ std::optional<int> listedSeats(const store::WorkFolder& work, const QString& cod
 // The place list of a group button: "Platzierungen der Gruppe:  '<code>'", an empty line and
 // its first six places, each as place, name and club.
 QString groupPlacesText(const store::WorkFolder& work, const QString& code);
+
+// The standings of the chosen group, evaluated first; nothing for a group without a table, and
+// nothing with the operator told why for a collective umpire-sheet group or a group that has no
+// standings.
+std::optional<store::Table> chosenGroupStandings(followup::EvaluationMarks& marks,
+                                                 const store::WorkFolder& work,
+                                                 const QString& code);
 
 // The replacement question of a choice; first: the differing slot is that of place 1 or 4.
 QString replacementQuestion(QChar letter, const QString& group, bool first);

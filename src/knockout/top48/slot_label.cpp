@@ -44,6 +44,7 @@ QMimeData* SlotLabel::dragData(const QString& slotName) {
 void SlotLabel::mousePressEvent(QMouseEvent* event) {
     // The final of the 8-slot draw ignores every press; the other finals are only dragged.
     if (isFinal() && def_.name == u"R8") return;
+    if (def_.ignoresPresses) return;
     if (event->button() == Qt::RightButton) {
         if (!isFinal()) emit rightClicked(def_.name, event->globalPosition().toPoint());
         return;

@@ -3,33 +3,13 @@
 // The eight-player main and consolation window as the operator meets it, in a tournament folder
 // with real groups: its two panels' slot labels by name, the slot menus, the engine's questions
 // answered from a script and every message recorded.
-#include <gtest/gtest.h>
-
-#include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
-#include <QLabel>
-#include <QMenu>
-#include <QTest>
-#include <memory>
-
-#include "followup/top/evaluation_marks.h"
+#include "knockout/bracket_window_fixture.h"
 #include "knockout/common/discipline_block.h"
-#include "knockout/common/tisch_belegung.h"
 #include "knockout/eight/eight_board.h"
 #include "knockout/eight/form_8haupt_8trost.h"
-#include "knockout/engine_fixture.h"
-#include "knockout/main_consolation_fixture.h"
 #include "knockout/top48/draw_area.h"
-#include "knockout/top48/part_paint.h"
-#include "knockout/top48/slot_label.h"
-#include "platform/program_flags.h"
-#include "platform/recording_messages.h"
-#include "platform/screen_registry.h"
 #include "prelim_fixture.h"
 #include "shell/table_defs.h"
-#include "support/named_child.h"
-#include "support/temp_folder.h"
 
 namespace eight_window {
 
@@ -40,12 +20,47 @@ using knockout::top48::SlotLabel;
 constexpr Panel H = Panel::Haupt;
 constexpr Panel T = Panel::Trost;
 
-class EightWindowTest : public MainConsolationTest {
-  protected:
-    ~EightWindowTest() override { w.reset(); }
+struct Assignment {
+    const char* disz;  // "H01", "T01"
+    const char* group;
+    int quota;
+};
 
+class EightWindowTest : public knockout_window::BracketWindowTest<Form_8Haupt_8Trost> {
+  protected:
+    EightWindowTest() : BracketWindowTest(knockout::kTischanzeigeSpezial) {}
+
+    // Disciplines as the picker builds them, into KO_Hpt8_Tro8.
     void disciplines(std::initializer_list<const char*> names) {
-        MainConsolationTest::disciplines(knockout::DrawKind::Ko8, names);
+        store::Table b(work().path(QStringLiteral("KO_Hpt8_Tro8.dbf")), tables::koHptTro());
+        if (work().tableExists(QStringLiteral("KO_Hpt8_Tro8")))
+            b = table(QStringLiteral("KO_Hpt8_Tro8"));
+        int n = 0;
+        for (const char* name : names)
+            knockout::appendDisciplineBlock(b, knockout::DrawKind::Ko8, ++n,
+                                            QString::fromUtf8(name), QStringLiteral("J15"));
+        b.save();
+    }
+
+    // Preliminary groups "A".."H" of the given sizes, every game played so that seat k ends on
+    // place k.
+    void groups(const std::vector<int>& sizes) {
+        int k = 0;
+        for (int n : sizes) {
+            const QString code(QChar(u'A' + k++));
+            makePrelim(work(), display.path(), code, n, code);
+        }
+    }
+
+    void assign(const std::vector<Assignment>& rows) {
+        store::Table d = table(QStringLiteral("ruv_def"));
+        for (const Assignment& a : rows) {
+            const int r = d.appendBlank();
+            d.setText(r, "disz", QLatin1String(a.disz));
+            d.setText(r, "gruppe", QLatin1String(a.group));
+            d.setInteger(r, "qanz", a.quota);
+        }
+        d.save();
     }
 
     // Two groups of six: their first four into the main draw, their fifths and sixths into the
@@ -69,12 +84,6 @@ class EightWindowTest : public MainConsolationTest {
         return w->drawArea(p)->slotLabel(QLatin1String(slot));
     }
     QString text(Panel p, const char* slot) const { return label(p, slot)->text().trimmed(); }
-
-    void click(const char* member) {
-        auto* b = namedChild<QAbstractButton>(w.get(), member);
-        b->click();
-        QApplication::processEvents();
-    }
 
     QMenu* openMenu(Panel p, const char* slot) {
         // A menu closed before is deleted first, so that only the new one is found.
@@ -132,8 +141,6 @@ class EightWindowTest : public MainConsolationTest {
         }
         return played;
     }
-
-    std::unique_ptr<Form_8Haupt_8Trost> w;
 };
 
 }  // namespace eight_window

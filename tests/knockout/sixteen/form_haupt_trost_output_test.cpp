@@ -94,11 +94,21 @@ TEST_F(Outputs, ScannedSheetsCallAndDecideTheirMatch) {
     scan(code);
     EXPECT_EQ(label("R1")->color(), knockout::top48::kCalled);
     EXPECT_EQ(table(QStringLiteral("Hpt_Tro_Tisch")).intOr0(2, "SpiNr1"), 1);
+    // The scanned call's table popup opens at the window's fixed place, not at the mouse.
+    ASSERT_EQ(prompts.popupPlaces.size(), 1u);
+    EXPECT_TRUE(prompts.popupPlaces.back().fixed);
+    EXPECT_EQ(prompts.popupPlaces.back().row, 4);
+    EXPECT_EQ(prompts.popupPlaces.back().column, 93);
 
     prompts.scores.push_back(ScoreResult{QStringLiteral("5,6,7"), Winner::A});
     scan(code);
     EXPECT_EQ(prompts.scores.size(), 0u) << "the score dialog was asked";
     EXPECT_EQ(text("R2"), text("R1"));
+    // A call from the slot menu afterwards opens its popup at the mouse again.
+    prompts.tables.push_back(4);
+    menu("R5", QStringLiteral("Spiel Aufruf Hand !"));
+    ASSERT_EQ(prompts.popupPlaces.size(), 2u);
+    EXPECT_FALSE(prompts.popupPlaces.back().fixed);
 
     messages->clear();
     scan(QStringLiteral("NAABAACR"));

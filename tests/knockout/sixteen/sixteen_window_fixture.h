@@ -1,48 +1,65 @@
 #pragma once
 
 // The sixteen-player main and consolation window as the operator meets it, in a tournament
-// folder with real groups: its slot labels by name, the slot menu, the engine's questions
-// answered from a script and every message recorded.
-#include <gtest/gtest.h>
-
-#include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
-#include <QLabel>
-#include <QMenu>
-#include <QTest>
-#include <memory>
-
-#include "followup/top/evaluation_marks.h"
+// folder with real groups: the shared knock-out window fixture with disciplines, groups and
+// their assignment, and a half played out.
+#include "knockout/bracket_window_fixture.h"
 #include "knockout/common/discipline_block.h"
-#include "knockout/common/tisch_belegung.h"
 #include "knockout/engine/ko16_layout.h"
-#include "knockout/engine_fixture.h"
-#include "knockout/main_consolation_fixture.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/sixteen_board.h"
 #include "knockout/top48/draw_area.h"
-#include "knockout/top48/part_paint.h"
-#include "knockout/top48/slot_label.h"
-#include "platform/program_flags.h"
-#include "platform/recording_messages.h"
-#include "platform/screen_registry.h"
 #include "prelim_fixture.h"
 #include "shell/table_defs.h"
-#include "support/named_child.h"
-#include "support/temp_folder.h"
 
 namespace sixteen_window {
 
 using knockout::sixteen::Form_Haupt_Trost;
 using knockout::top48::SlotLabel;
 
-class SixteenWindowTest : public MainConsolationTest {
-  protected:
-    ~SixteenWindowTest() override { w.reset(); }
+struct Assignment {
+    const char* disz;  // "H51", "T51"
+    const char* group;
+    int quota;
+    bool trostQAnz = false;
+};
 
+class SixteenWindowTest : public knockout_window::BracketWindowTest<Form_Haupt_Trost> {
+  protected:
+    SixteenWindowTest() : BracketWindowTest(knockout::kTischanzeigeSpezial) {}
+
+    // Disciplines as the picker builds them, into KO_Hpt_Tro.
     void disciplines(std::initializer_list<const char*> names) {
-        MainConsolationTest::disciplines(knockout::DrawKind::Ko16, names);
+        store::Table b(work().path(QStringLiteral("KO_Hpt_Tro.dbf")), tables::koHptTro());
+        if (work().tableExists(QStringLiteral("KO_Hpt_Tro")))
+            b = table(QStringLiteral("KO_Hpt_Tro"));
+        int n = 0;
+        for (const char* name : names)
+            knockout::appendDisciplineBlock(b, knockout::DrawKind::Ko16, ++n,
+                                            QString::fromUtf8(name), QStringLiteral("J15"));
+        b.save();
+    }
+
+    // Preliminary groups "A".."H" of the given sizes, every game played so that seat k ends on
+    // place k.
+    void groups(const std::vector<int>& sizes) {
+        int k = 0;
+        for (int n : sizes) {
+            const QString code(QChar(u'A' + k++));
+            makePrelim(work(), display.path(), code, n, code);
+        }
+    }
+
+    void assign(const std::vector<Assignment>& rows) {
+        store::Table d = table(QStringLiteral("ruv_def"));
+        for (const Assignment& a : rows) {
+            const int r = d.appendBlank();
+            d.setText(r, "disz", QLatin1String(a.disz));
+            d.setText(r, "gruppe", QLatin1String(a.group));
+            d.setInteger(r, "qanz", a.quota);
+            if (a.trostQAnz) d.setText(r, "q_trost", QStringLiteral("Trost = Q-Anz"));
+        }
+        d.save();
     }
 
     void open() {
@@ -51,70 +68,31 @@ class SixteenWindowTest : public MainConsolationTest {
         QApplication::processEvents();
     }
 
-    SlotLabel* label(const char* slot) const { return namedChild<SlotLabel>(w.get(), slot); }
-    QString text(const char* slot) const { return label(slot)->text().trimmed(); }
-
-    void click(const char* member) {
-        auto* b = namedChild<QAbstractButton>(w.get(), member);
-        b->click();
-        QApplication::processEvents();
-    }
-
-    QMenu* openMenu(const char* slot) {
-        // A menu closed before is deleted first, so that only the new one is found.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SlotLabel* l = label(slot);
-        QTest::mousePress(l, Qt::RightButton, {}, l->rect().center());
-        return w->findChild<QMenu*>(QStringLiteral("Menu_Feld"));
-    }
-
-    // Right-clicks the slot label and chooses the entry of the slot menu.
-    void menu(const char* slot, const QString& text) {
-        QMenu* m = openMenu(slot);
-        ASSERT_NE(m, nullptr) << slot;
-        QAction* a = entry(m, text);
-        ASSERT_NE(a, nullptr) << text.toStdString() << " at " << slot;
-        ASSERT_TRUE(a->isEnabled()) << text.toStdString() << " at " << slot;
-        a->trigger();
-        m->close();
-        QApplication::processEvents();
-    }
-
     // Every ready match of the half on show called by hand to the first free table and won by
     // its upper player, until none is left.
     int playReady(bool withCalls = true) {
-        int played = 0;
-        for (bool again = true; again;) {
-            again = false;
-            for (const auto& s : knockout::sixteen::sixteenBoard().slotDefs) {
-                const QByteArray name = s.name.toLatin1();
-                SlotLabel* l = label(name.constData());
-                if (l->isFinal() || l->text().trimmed().isEmpty() || l->text().startsWith(u'<') ||
-                    l->color() != knockout::top48::kReady)
-                    continue;
+        return playReadyOn(
+            knockout::sixteen::sixteenBoard(),
+            [this, withCalls](const char* slot, SlotLabel* l) {
                 if (withCalls) {
                     // Each match is decided before the next call: table 1 is free again.
                     prompts.tables.push_back(1);
-                    menu(name.constData(), QStringLiteral("Spiel Aufruf Hand !"));
-                    if (l->color() != knockout::top48::kCalled) continue;
+                    menu(slot, QStringLiteral("Spiel Aufruf Hand !"));
+                    if (l->color() != knockout::top48::kCalled) return false;
                 }
                 const int before = int(prompts.scoreRequests.size());
                 prompts.scores.push_back(knockout::engine::ScoreResult{
                     w->saetze_2_3() == 4 ? QStringLiteral("5,6,7,8") : QStringLiteral("5,6,7"),
                     knockout::engine::Winner::A});
-                menu(name.constData(), QStringLiteral("Gewinner eintragen"));
+                menu(slot, QStringLiteral("Gewinner eintragen"));
                 if (int(prompts.scoreRequests.size()) == before) {
                     prompts.scores.pop_back();
-                    continue;
+                    return false;
                 }
-                ++played;
-                again = true;
-            }
-        }
-        return played;
+                return true;
+            },
+            true);
     }
-
-    std::unique_ptr<Form_Haupt_Trost> w;
 };
 
 }  // namespace sixteen_window

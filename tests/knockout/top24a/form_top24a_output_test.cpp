@@ -2,37 +2,19 @@
 // umpire sheets of the men printed and marked, a barcode read from the printed page and fed to
 // the scanner box, which calls the match and then opens its result entry; the draws printed,
 // written as an HTML page and as a spreadsheet.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QProcess>
-#include <QPushButton>
-#include <QTest>
-#include <memory>
-
-#include "followup/group_wahl.h"
-#include "groups/tournament_folder.h"
-#include "knockout/top24a/form_top24a.h"
 #include "knockout/top48/draw_area.h"
-#include "knockout/top48/slot_label.h"
-#include "platform/program_flags.h"
 #include "platform/recording_document_opener.h"
-#include "platform/recording_messages.h"
 #include "platform/recording_report_output.h"
-#include "platform/report_painter.h"
-#include "support/named_child.h"
-#include "support/temp_folder.h"
+#include "support/page_readers.h"
 #include "support/xlsx_read_back.h"
 #include "top24a_bench.h"
+#include "top24a_window_fixture.h"
 
-using knockout::engine::ScoreResult;
-using knockout::engine::Winner;
-using knockout::top24a::Form_Top24a;
+using namespace top24a_window;
 
 namespace {
 
-class Top24aOutputs : public ::testing::Test {
+class Top24aOutputs : public top24a_window::Top24aWindowTest {
   protected:
     Top24aOutputs() {
         platform::flags() = platform::ProgramFlags{};
@@ -41,65 +23,24 @@ class Top24aOutputs : public ::testing::Test {
         b.seedAll("H");
         b.bracket.setPath(t.folder().path(QStringLiteral("Top24a_KO.dbf")));
         b.bracket.save();
-        followup::aWahl() = followup::buildAWahl(t.folder());
-        w = std::make_unique<Form_Top24a>(t.folder(), &prompts);
-        w->show();
+        open();
         QApplication::setActiveWindow(w.get());
         QApplication::processEvents();
     }
-    ~Top24aOutputs() override {
-        w.reset();
-        platform::flags() = platform::ProgramFlags{};
-    }
-    void click(const char* button) {
-        QTest::mouseClick(namedChild<QPushButton>(w.get(), button), Qt::LeftButton);
-        QApplication::processEvents();
-    }
-    knockout::top48::SlotLabel* label(const char* slot) {
-        return namedChild<knockout::top48::SlotLabel>(w.get(), slot);
-    }
-    void scan(const QString& code) {
-        auto* box = namedChild<QLineEdit>(w.get(), "Txt_BarCode");
-        box->setFocus();
-        QApplication::processEvents();
-        QTest::keyClicks(box, code);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    // The codes zbar reads on the pages of the document.
-    QStringList barcodes(const platform::report::Document& doc) {
-        QStringList out;
-        for (int page = 0; page < doc.pageCount(); ++page) {
-            const QString png = t.folder().path(QStringLiteral("page%1.png").arg(page));
-            EXPECT_TRUE(platform::report::renderPage(doc, page, 600).save(png));
-            QProcess zbar;
-            zbar.start(QStringLiteral("zbarimg"),
-                       {QStringLiteral("--quiet"), QStringLiteral("--raw"),
-                        QStringLiteral("--nodbus"), png});
-            EXPECT_TRUE(zbar.waitForFinished(120000));
-            out << QString::fromLatin1(zbar.readAllStandardOutput())
-                       .split(u'\n', Qt::SkipEmptyParts);
-        }
-        return out;
-    }
 
-    TournamentFolder t;
-    platform::ScopedMessages messages;
     platform::ScopedReportOutput output;
-    knockout::engine::testing::ScriptedPrompts prompts;
-    std::unique_ptr<Form_Top24a> w;
 };
 
 TEST_F(Top24aOutputs, SheetsScannedBackAndTheDrawsWrittenOut) {
-    click("Cmd_BarCode");
+    press("Cmd_BarCode");
     ASSERT_TRUE(w->BarCode24_aktiv());
 
     messages->script(platform::Answer::Yes);
-    click("Cmd_Schiri_Zettel");
+    press("Cmd_Schiri_Zettel");
     ASSERT_EQ(output->count(), 1);
     EXPECT_EQ(output->last().document.name, "Top48_schiri3_Code");
     EXPECT_EQ(w->drawArea()->line(QStringLiteral("RV2"))->borderColor(), QColor(255, 0, 0));
-    const QStringList codes = barcodes(output->last().document);
+    const QStringList codes = zbarCodeList(output->last().document, t.tmp);
     EXPECT_EQ(codes.size(), 12) << codes.join(u' ').toStdString();
     // R1 against R3: the numbers 1 and 3 of the men's rows.
     QString r1r3;
@@ -126,7 +67,7 @@ TEST_F(Top24aOutputs, SheetsScannedBackAndTheDrawsWrittenOut) {
     EXPECT_EQ(messages->last().text, "Falsch:   Top48  Schiri-Zettel !");
 
     output->clear();
-    click("Cmd_Drucken");
+    press("Cmd_Drucken");
     ASSERT_EQ(output->count(), 3);
     const QStringList pages{output->outputs()[0].document.name, output->outputs()[1].document.name,
                             output->outputs()[2].document.name};
@@ -138,7 +79,7 @@ TEST_F(Top24aOutputs, SheetsScannedBackAndTheDrawsWrittenOut) {
         chosen = proposed;
         return t.folder().path(QStringLiteral("top24.html"));
     });
-    click("Cmd_Htlm");
+    press("Cmd_Htlm");
     EXPECT_EQ(chosen, t.folder().path(QStringLiteral("Top24__männlich")));
     const QByteArray page = readFile(t.folder().path(QStringLiteral("top24.html")));
     EXPECT_TRUE(page.contains("charset=windows-1252"));
@@ -147,7 +88,7 @@ TEST_F(Top24aOutputs, SheetsScannedBackAndTheDrawsWrittenOut) {
     EXPECT_TRUE(page.contains(">8,9,10 "));
 
     platform::ScopedDocumentOpener opener;
-    click("Cmd_Excel");
+    press("Cmd_Excel");
     ASSERT_EQ(opener->opened().size(), 1);
     EXPECT_TRUE(opener->opened()[0].endsWith(QStringLiteral("Top24a__männlich.xlsx")));
 

@@ -32,11 +32,6 @@ class Top48Commands : public Top48WindowTest {
         b.win("R5", Winner::A, "5,6,7", "D/ob");
         save(b);
     }
-
-    void clickCommand(const char* member) {
-        QTest::mouseClick(namedChild<QPushButton>(w.get(), member), Qt::LeftButton);
-        QApplication::processEvents();
-    }
 };
 
 TEST_F(Top48Commands, ClearingOneSexResetsItsRowsAndFreesItsTablesOnly) {
@@ -46,7 +41,7 @@ TEST_F(Top48Commands, ClearingOneSexResetsItsRowsAndFreesItsTablesOnly) {
     messages->script(platform::Answer::Yes);
     {
         MenuPick pick(QStringLiteral("nur KO-Feld weiblich löschen"));
-        clickCommand("Cmd_Clear");
+        press("Cmd_Clear");
         EXPECT_EQ(pick.offered, QStringList({QStringLiteral("KO-Felder männl. + weibl. löschen"),
                                              "---", QStringLiteral("nur KO-Feld männlich löschen"),
                                              QStringLiteral("nur KO-Feld weiblich löschen"), "---",
@@ -81,13 +76,13 @@ TEST_F(Top48Commands, ClearingBothSexesRemovesTheDrawItsCopiesAndEveryCall) {
     for (const char* copy : {"Ext_Top48_KO.dbf", "Ext_Top48_Spi.dbf"})
         writeFile(display.file(QLatin1String(copy)), "x");
     open();
-    clickCommand("Cmd_BarCode");
+    press("Cmd_BarCode");
     EXPECT_EQ(namedChild<QPushButton>(w.get(), "Cmd_BarCode")->text(), QStringLiteral("Ein"));
     EXPECT_TRUE(namedChild<QLineEdit>(w.get(), "Txt_BarCode")->isVisible());
     messages->script(platform::Answer::Yes);
     {
         MenuPick pick(QStringLiteral("KO-Felder männl. + weibl. löschen"));
-        clickCommand("Cmd_Clear");
+        press("Cmd_Clear");
     }
     EXPECT_EQ(messages->recorded()[0].text,
               QStringLiteral("Top48 KO-Felder m/w löschen und neu erstellen ?"));
@@ -112,11 +107,11 @@ TEST_F(Top48Commands, AClearThatIsNotConfirmedChangesNothing) {
     messages->script(platform::Answer::No);
     {
         MenuPick pick(QStringLiteral("nur KO-Feld männlich löschen"));
-        clickCommand("Cmd_Clear");
+        press("Cmd_Clear");
     }
     {
         MenuPick pick(QStringLiteral("ABBRUCH"));
-        clickCommand("Cmd_Clear");
+        press("Cmd_Clear");
     }
     EXPECT_EQ(readFile(t.tmp.file(QStringLiteral("Top48.dbf"))), before);
     EXPECT_EQ(messages->count(), 1);
@@ -125,13 +120,13 @@ TEST_F(Top48Commands, AClearThatIsNotConfirmedChangesNothing) {
 
 TEST_F(Top48Commands, WithoutADrawTheScannerSwitchRefusesAndTheClearOffersNothing) {
     open();
-    clickCommand("Cmd_BarCode");
+    press("Cmd_BarCode");
     ASSERT_EQ(messages->count(), 1);
     EXPECT_EQ(messages->last().text, QStringLiteral("noch keine Top48  Datei vorhanden !"));
     EXPECT_EQ(messages->last().timeoutMs, 2500);
     EXPECT_FALSE(w->BarCode48_aktiv());
     EXPECT_FALSE(namedChild<QLineEdit>(w.get(), "Txt_BarCode")->isVisible());
-    clickCommand("Cmd_Clear");
+    press("Cmd_Clear");
     EXPECT_EQ(messages->count(), 1);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
@@ -168,11 +163,11 @@ TEST_F(Top48Commands, TheInfoPanelGoesWithTheNextCommand) {
     auto* info = namedChild<QWidget>(w.get(), "Cont_Info1");
     EXPECT_FALSE(info->isVisible());
     for (const char* hides : {"Cmd_Info_Aus", "Cmd_Gruppen", "Cmd_Plaetze", "Cmd_Clear"}) {
-        clickCommand("Cmd_Info");
+        press("Cmd_Info");
         EXPECT_TRUE(info->isVisible());
-        clickCommand("Cmd_BarCode");
+        press("Cmd_BarCode");
         EXPECT_TRUE(info->isVisible()) << hides;
-        clickCommand(hides);
+        press(hides);
         EXPECT_FALSE(info->isVisible()) << hides;
     }
 }

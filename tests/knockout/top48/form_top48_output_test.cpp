@@ -11,6 +11,7 @@
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
 #include "platform/report_painter.h"
+#include "support/page_readers.h"
 #include "support/xlsx_read_back.h"
 #include "top48_window_fixture.h"
 
@@ -52,53 +53,23 @@ class Top48Outputs : public Top48WindowTest {
         QApplication::processEvents();
         for (int k = 1; k <= 8; ++k) choose(k, QStringLiteral("J") + letters.at(k - 1));
     }
-    void click(const char* button) {
-        QTest::mouseClick(namedChild<QPushButton>(w.get(), button), Qt::LeftButton);
-        QApplication::processEvents();
-    }
-    // The scanner types the code into its box and ends the read with Enter.
-    void scan(const QString& code) {
-        auto* box = namedChild<QLineEdit>(w.get(), "Txt_BarCode");
-        box->setFocus();
-        QApplication::processEvents();
-        QTest::keyClicks(box, code);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    // The codes zbar reads on the pages of the document.
-    QStringList barcodes(const platform::report::Document& doc) {
-        QStringList out;
-        for (int page = 0; page < doc.pageCount(); ++page) {
-            const QString png = t.folder().path(QStringLiteral("page%1.png").arg(page));
-            EXPECT_TRUE(platform::report::renderPage(doc, page, 600).save(png));
-            QProcess zbar;
-            zbar.start(QStringLiteral("zbarimg"),
-                       {QStringLiteral("--quiet"), QStringLiteral("--raw"),
-                        QStringLiteral("--nodbus"), png});
-            EXPECT_TRUE(zbar.waitForFinished(120000));
-            out << QString::fromLatin1(zbar.readAllStandardOutput())
-                       .split(u'\n', Qt::SkipEmptyParts);
-        }
-        return out;
-    }
-
     ScriptThenPlay play;
     platform::ScopedReportOutput output;
 };
 
 TEST_F(Top48Outputs, SheetsScannedBackAndThePagesOfThePlayedHalf) {
     openSeeded();
-    click("Cmd_BarCode");
+    press("Cmd_BarCode");
     ASSERT_TRUE(w->BarCode48_aktiv());
 
     // The sheets of the part, marked printed: the pairs' lines turn red.
     messages->script(platform::Answer::Yes);
-    click("Cmd_Schiri_Zettel");
+    press("Cmd_Schiri_Zettel");
     ASSERT_EQ(output->count(), 1);
     EXPECT_EQ(output->last().document.name, "Top48_schiri3_Code");
     EXPECT_EQ(w->drawArea()->line(QStringLiteral("RV2"))->borderColor(), QColor(255, 0, 0));
     EXPECT_EQ(w->drawArea()->line(QStringLiteral("SV2"))->borderColor(), QColor(255, 0, 0));
-    const QStringList codes = barcodes(output->last().document);
+    const QStringList codes = zbarCodeList(output->last().document, t.tmp);
     EXPECT_EQ(codes.size(), 12);
     const QString r1r3 = QStringLiteral("MAABAACK");
     ASSERT_TRUE(codes.contains(r1r3));
@@ -139,7 +110,8 @@ TEST_F(Top48Outputs, SheetsScannedBackAndThePagesOfThePlayedHalf) {
     EXPECT_EQ(w->drawArea()->line(QStringLiteral("SV2"))->borderColor(), QColor(255, 255, 255));
     menu("S3", QStringLiteral("Direkt drucken"));
     ASSERT_EQ(output->count(), 1);
-    EXPECT_EQ(barcodes(output->last().document), QStringList{QStringLiteral("MAAJABAL")});
+    EXPECT_EQ(zbarCodeList(output->last().document, t.tmp),
+              QStringList{QStringLiteral("MAAJABAL")});
     EXPECT_EQ(messages->last().text, "Soll die Spiel-Paarung als ausgedruckt markiert werden ?");
     EXPECT_EQ(w->drawArea()->line(QStringLiteral("SV2"))->borderColor(), QColor(255, 0, 0));
 
@@ -152,7 +124,7 @@ TEST_F(Top48Outputs, SheetsScannedBackAndThePagesOfThePlayedHalf) {
     const QString champion = label("R8")->text();
     ASSERT_FALSE(champion.isEmpty());
     output->clear();
-    click("Cmd_Drucken");
+    press("Cmd_Drucken");
     ASSERT_EQ(output->count(), 3);
     const auto* top = output->outputs()[0].document.pages[0].find(QStringLiteral("at48_4_2"));
     ASSERT_NE(top, nullptr);
@@ -163,14 +135,14 @@ TEST_F(Top48Outputs, SheetsScannedBackAndThePagesOfThePlayedHalf) {
         chosen = proposed;
         return t.folder().path(QStringLiteral("Top48 Herren.html"));
     });
-    click("Cmd_Htlm");
+    press("Cmd_Htlm");
     EXPECT_EQ(chosen, t.folder().path(QStringLiteral("Top48__männlich")));
     const QByteArray page = readFile(t.folder().path(QStringLiteral("top48_herren.html")));
     EXPECT_TRUE(page.contains(">" + champion.toLatin1() + "<"));
     EXPECT_TRUE(messages->last().text.startsWith(QStringLiteral("E R L E D I G T  !!")));
 
     platform::ScopedDocumentOpener opener;
-    click("Cmd_Excel");
+    press("Cmd_Excel");
     ASSERT_EQ(opener->opened().size(), 1);
     EXPECT_EQ(readXlsx(opener->opened()[0]).text("E7"), champion);
 

@@ -15,7 +15,7 @@ const engine::DrawDef& draw(int d3) {
 }
 
 // One page: the 16-slot draw on the left, the placement draws on the right; the title names the
-// draw (pt48 row 12), and the page (pt48 row 9 or 10).
+// sex where pt48 row 11 holds it, the draw (pt48 row 12), and the page (pt48 row 9 or 10).
 Layout page(const QString& name, const QString& array, int mainD3, int pageRow,
             std::initializer_list<std::pair<int, int>> placements) {
     Layout l;
@@ -26,16 +26,22 @@ Layout page(const QString& name, const QString& array, int mainD3, int pageRow,
     const QString pt48 = QStringLiteral("pt48");
     b.formula({0, 0, l.contentWidth(), 8},
               [pt48, pageRow](const Context& c) {
-                  return c.value(QStringLiteral("ueschr0")).toString() + QStringLiteral("   ") +
-                         c.value(printValueName(pt48, 12, 4)).toString() + QStringLiteral("   ") +
-                         c.value(printValueName(pt48, pageRow, 4)).toString();
+                  // The captions of pt48 rows 11 (the sex) and 12 (the draw), where set.
+                  QString title = c.value(QStringLiteral("ueschr0")).toString();
+                  for (const int row : {11, 12, pageRow}) {
+                      const QString part = c.value(printValueName(pt48, row, 4)).toString();
+                      if (!part.isEmpty() || row == pageRow) title += QStringLiteral("   ") + part;
+                  }
+                  return title;
               })
         .named(QStringLiteral("title"))
         .withFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
     const BracketPlace main{
         .x = 0, .y = 16, .numberWidth = 7, .playerWidth = 62, .roundWidth = 28, .unit = 5};
+    // A draw whose players all come from elsewhere (the consolation) has no first round.
+    const bool ownPlayers = int(draw(mainD3).blockedPlayerSetz.size()) < draw(mainD3).size;
     drawHeads(b, main,
-              {QStringLiteral("1.Runde"), QStringLiteral("1/4 Finale"),
+              {ownPlayers ? QStringLiteral("1.Runde") : QString(), QStringLiteral("1/4 Finale"),
                QStringLiteral("1/2 Finale"), QStringLiteral("Finale"), QString()});
     drawBracket(b, array, 1, draw(mainD3), main);
     qreal y = 16;

@@ -1,0 +1,169 @@
+// The seeding panel of the Top24 variant B window: a pick seeds places 1-4 of the group into
+// the four start positions of its letter in the main draw of the sex on show.
+#include <algorithm>
+
+#include "followup/top/evaluation_marks.h"
+#include "groupstage/standings.h"
+#include "knockout/engine/top24b_layout.h"
+#include "knockout/top24b/form_top24.h"
+#include "knockout/top24b/seed_panel.h"
+#include "knockout/top48/group_seeding.h"
+#include "platform/messages.h"
+#include "shell/table_defs.h"
+#include "store/store_error.h"
+
+namespace knockout::top24b {
+
+namespace {
+
+// The start slots of letter k (1 = A .. 4 = D) for places 1-4.
+std::array<engine::SlotName, 4> letterSlots(int k) {
+    std::array<engine::SlotName, 4> out{};
+    const char letter = char('A' + k - 1);
+    for (const engine::StartDef& s : engine::top24bSystem().starts)
+        if (s.group == letter) out[s.groupPlace - 1] = s.slot;
+    return out;
+}
+
+}  // namespace
+
+void Form_Top24::chooseGroup(int k) {
+    const QString g = seeds_->value(k).trimmed();
+    if (!g.isEmpty()) {
+        // A missing draw, or one of another size, is built anew; the panel then starts over and
+        // the box takes its own value back.
+        const bool drawThere = ensureDraw();
+        seeds_->setValue(k, g);
+        if (g == QLatin1String(followup::kFalseShown)) {
+            seeds_->setValue(k, {});
+        } else if (drawThere) {
+            seeds_->showPlacesButton(k, true);
+            seeds_->setComplete(k, followup::groupComplete(work_, g).value_or(false));
+            const followup::Evaluation ran =
+                followup::spez_auswertung(followup::programMarks(), work_, g);
+            for (const platform::Message& m : ran.messages) platform::messages().present(m);
+            try {
+                // A value whose game table or standings are missing seeds nothing.
+                if (work_.tableExists(g) && work_.tableExists(groupstage::standingsTableName(g)))
+                    seedGroup(k, g);
+                saveGroup(k, g);
+            } catch (const store::StoreError& e) {
+                platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
+                                          platform::Icon::Stop);
+            }
+        }
+    }
+    feld_anzeigen();
+}
+
+void Form_Top24::seedGroup(int k, const QString& g) {
+    const store::Table standings =
+        store::Table::load(work_.tablePath(groupstage::standingsTableName(g)));
+    const auto e = engine();
+    store::Table* b = bracket();
+    const auto p = shownPartition();
+    if (!e || !b || !p) return;
+    // With the switch on, the women's draw takes places 5-8 for places 17-32; a group without
+    // a place 5 starts at its last-placed player.
+    int first = 0;
+    if (seeds_->trostrunde() && sex_ == Sex::Women)
+        first = std::min(4, std::max(0, standings.recordCount() - 1));
+    const auto starts = letterSlots(k);
+    engine::OpResult all;
+    const auto merge = [&all](const engine::OpResult& r) {
+        all.bracketChanged |= r.bracketChanged;
+        all.playersChanged |= r.playersChanged;
+        all.occupancyChanged |= r.occupancyChanged;
+        if (!r.refusal.isEmpty())
+            all.refusal += (all.refusal.isEmpty() ? QString() : QStringLiteral("\n")) + r.refusal;
+    };
+    // A seeded player who has played or is at a table stays where he is.
+    const auto inPlay = [&](engine::SlotName slot) {
+        engine::OpResult refused;
+        refused.refusal = e->seedRefusal(*p, slot);
+        merge(refused);
+        return !refused.refusal.isEmpty();
+    };
+    for (int place = 0; place < 4; ++place) {
+        const engine::SlotName slot = starts[place];
+        const int row = p->tableRow(engine::top24bSystem().locate(slot)->row());
+        const QString present = b->trimmed(row, "Spi").trimmed();
+        const int source = first + place;
+        if (source < standings.recordCount()) {
+            const engine::PlayerData player = top48::standingsPlayer(standings, source, g, work_);
+            if (!present.isEmpty()) {
+                const bool same = b->intOr0(row, "Lfd_nr") == b->intOr0(row, "RNO") &&
+                                  b->text(row, "Spi").left(20).trimmed() ==
+                                      standings.text(source, "name_a").trimmed() &&
+                                  b->trimmed(row, "Verein").trimmed() == player.verein &&
+                                  b->trimmed(row, "Bezirk").trimmed() == player.bezirk;
+                if (same || inPlay(slot)) continue;
+                const QString tail =
+                    k == 1 ? u' ' + player.verein + QStringLiteral("  ?? ")
+                           : QStringLiteral(", ") + player.verein + QStringLiteral(" ?? ");
+                const engine::Question q{QStringLiteral("   belegt mit:     ") + present + u' ' +
+                                             b->text(row, "Verein") +
+                                             QStringLiteral("\n\nAUSTAUSCHEN:  ") + player.name +
+                                             tail,
+                                         QString(), false};
+                if (!prompts_->confirm(q)) continue;
+            }
+            merge(e->placeStart(*p, slot, player));
+        } else if (!present.isEmpty()) {
+            if (inPlay(slot)) continue;
+            const engine::Question q{QStringLiteral("   belegt mit:     ") + present + u' ' +
+                                         b->text(row, "Verein") +
+                                         QStringLiteral("\n\nfehlender Teiln. deshalb "
+                                                        "'LEERFELD'  erzeugen  ?? "),
+                                     QString(), false};
+            if (prompts_->confirm(q)) merge(e->removeStart(*p, slot, false));
+        }
+    }
+    all.bracketChanged = all.playersChanged = true;
+    apply(all);
+}
+
+void Form_Top24::saveGroup(int k, const QString& g) {
+    groups_[sex_ == Sex::Men ? 0 : 1][k - 1] = g;
+    seeds_->setLetterHints(groups_[sex_ == Sex::Men ? 0 : 1]);
+    const QString name = QLatin1String(tables::kSpezialTt);
+    store::Table t = work_.tableExists(name)
+                         ? store::Table::load(work_.tablePath(name))
+                         : store::Table(work_.tablePath(name), tables::spezialTt());
+    const bool fem = sex_ == Sex::Women;
+    int row = -1;
+    for (int r = 0; r < t.recordCount() && row < 0; ++r)
+        if (!t.isDeleted(r) && t.trimmed(r, "turnierart").trimmed() == u"TOP24-KO" &&
+            t.isTrue(r, "fem") == fem && t.intOr0(r, "zusatz") == k)
+            row = r;
+    if (row < 0) row = t.appendBlank();
+    t.setLogical(row, "fem", fem);
+    t.setText(row, "vorrunde", g);
+    t.setInteger(row, "zusatz", k);
+    t.setText(row, "turnierart", QStringLiteral("TOP24-KO"));
+    t.save();
+}
+
+void Form_Top24::showStandings(const QString& g, bool complete) {
+    const QString name = groupstage::standingsTableName(g);
+    QString lines;
+    int shown = 0;
+    try {
+        if (work_.tableExists(name)) {
+            const store::Table t = store::Table::load(work_.tablePath(name));
+            for (int r = 0; r < t.recordCount() && shown < 6; ++r, ++shown)
+                lines += t.text(r, "platz").left(2) + u' ' + t.trimmed(r, "name_a").trimmed() +
+                         QStringLiteral(", ") + t.trimmed(r, "verein_a").trimmed() + u'\n';
+        }
+    } catch (const store::StoreError& e) {
+        lines = e.message();
+    }
+    if (shown > 0 && !complete)
+        lines += QStringLiteral(
+            "\n\nACHTUNG:  Fehlende Sätze !\nEventuell abwesender Spieler "
+            "nicht gesperrt ?");
+    platform::messages().tell(QStringLiteral("Platzierungen der Gruppe:  '%1'\n\n").arg(g) + lines,
+                              QString());
+}
+
+}  // namespace knockout::top24b

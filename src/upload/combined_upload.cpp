@@ -1,0 +1,182 @@
+#include "upload/combined_upload.h"
+
+#include <QFile>
+#include <memory>
+
+#include "shell/table_defs.h"
+#include "store/dbf_table.h"
+#include "store/layout_text.h"
+#include "store/store_error.h"
+#include "upload/doubles_check.h"
+#include "upload/ko_export_table.h"
+#include "upload/ko_fields.h"
+#include "upload/ko_program_collector.h"
+#include "upload/main_consolation_collector.h"
+#include "upload/person_table.h"
+#include "upload/top24_collector.h"
+#include "upload/top48_collector.h"
+#include "upload/upload_writer.h"
+
+namespace upload {
+
+namespace {
+
+using platform::Icon;
+using platform::toTell;
+
+std::vector<std::unique_ptr<KnockOutCollector>> specialCollectors() {
+    std::vector<std::unique_ptr<KnockOutCollector>> c;
+    c.push_back(std::make_unique<Top48Collector>());
+    c.push_back(std::make_unique<Top24Collector>(Top24Collector::Variant::A));
+    c.push_back(std::make_unique<Top24Collector>(Top24Collector::Variant::B));
+    c.push_back(
+        std::make_unique<MainConsolationCollector>(MainConsolationCollector::System::Sixteen));
+    c.push_back(
+        std::make_unique<MainConsolationCollector>(MainConsolationCollector::System::Eight));
+    return c;
+}
+
+platform::Message noPersonData() {
+    return toTell(
+        QStringLiteral("Kein Click-TT Turnier !   Erzeugte Datei 'spieler_ttr.dbf'  fehlt !\n"
+                       "oder die Click-tt Aktualisierung im  RUV / KO  wurde vergessen !\n\n"
+                       "   Vorgang abgebrochen !"),
+        QStringLiteral("INFO"));
+}
+
+// The knock-out program's active, described disciplines, each locked unless an entry of the
+// page names it; true when a chosen one is a doubles discipline.
+bool copyDisciplines(const store::WorkFolder& work, const QString& source,
+                     const QStringList& entries) {
+    const store::Table disz = store::Table::load(source);
+    store::Layout layout = disz.layout();
+    if (disz.fieldIndex(QStringLiteral("Sperre")) < 0) {
+        const store::Layout mark = store::parseLayout(QStringLiteral("Sperre L\n"));
+        layout.push_back(mark.front());
+    }
+    store::Table copy(work.tablePath(kKoDiszCopy), layout);
+    copy.appendFrom(disz, [](const store::Table& t, int r) {
+        return !t.isDeleted(r) && ko_fields::isTrue(t, r, QStringLiteral("Akt")) &&
+               !ko_fields::text(t, r, QStringLiteral("Bemerkung")).isEmpty();
+    });
+    for (int r = 0; r < copy.recordCount(); ++r) copy.setLogical(r, "Sperre", true);
+    for (const QString& entry : entries) {
+        for (int r = 0; r < copy.recordCount(); ++r) {
+            if (ko_fields::text(copy, r, QStringLiteral("Bemerkung")) != entry) continue;
+            copy.setLogical(r, "Sperre", false);
+            break;
+        }
+    }
+    bool pairs = false;
+    for (int r = 0; r < copy.recordCount(); ++r)
+        pairs = pairs ||
+                (!copy.isTrue(r, "Sperre") && ko_fields::isTrue(copy, r, QStringLiteral("Doppel")));
+    copy.save();
+    return pairs;
+}
+
+}  // namespace
+
+const QStringList& specialSystemEntries() {
+    static const QStringList entries = [] {
+        QStringList e;
+        for (const auto& c : specialCollectors()) e << c->entry();
+        return e;
+    }();
+    return entries;
+}
+
+platform::Message noGroupsQuestion() {
+    platform::Message m = toTell(
+        QStringLiteral("Noch keine Gruppen-Auswahl getroffen !\n\n(Da Click-tt keine getrennte "
+                       "Einspielung erlaubt, immer alles wählen !)\n\n"
+                       "-->>>  ohne RUV-Gruppen weitermachen ?"),
+        QStringLiteral("ACHTUNG:"), Icon::Stop);
+    m.buttons = platform::Buttons::YesNo;
+    m.defaultButton = platform::Answer::No;
+    return m;
+}
+
+platform::Outcome runCombinedUpload(const store::WorkFolder& work, const CombinedChoice& choice,
+                                    const CombinedDialogs& dialogs) {
+    try {
+        QStringList entries;
+        for (const QString& e : choice.disciplines) entries << e.trimmed();
+        std::vector<UploadRow> knockOut;
+        bool special = false;
+        auto take = [&](CollectorRun run) {
+            writeKoExport(work, kKoExport, run.rows);
+            dialogs.tell(run.messages);
+            knockOut.insert(knockOut.end(), std::make_move_iterator(run.rows.begin()),
+                            std::make_move_iterator(run.rows.end()));
+        };
+        writeKoExport(work, kKoExportGes, {});
+        for (const auto& collector : specialCollectors()) {
+            if (!entries.contains(collector->entry())) continue;
+            work.removeTable(kDoppFehler);
+            special = true;
+            take(collector->collect(work));
+        }
+        if (!choice.koProgram) {
+            writeKoExport(work, kKoExportGes, knockOut);
+            return {false, {}};
+        }
+        const KoProgramFiles& ko = *choice.koProgram;
+        const bool koCopied =
+            !entries.isEmpty() && QFile::exists(ko.participants) && QFile::exists(ko.disciplines);
+        if (koCopied) {
+            store::Table::load(ko.participants).copyTo(work.tablePath(kKoTeilnCopy));
+            const bool pairs = copyDisciplines(work, ko.disciplines, entries);
+            take(collectKoProgram(work, ko.draws, pairs));
+        } else {
+            writeKoExport(work, kKoExport, {});
+        }
+        writeKoExport(work, kKoExportGes, knockOut);
+
+        if (choice.groups.isEmpty() && !dialogs.confirm(noGroupsQuestion())) return {false, {}};
+        const QString path = dialogs.chooseFile(work.path(kUploadFileName));
+        if (path.isEmpty()) return {false, {}};
+        work.removeTable(kDoppFehler);
+
+        QString personsPath;
+        if (work.tableExists(QStringLiteral("spieler_ttr"))) {
+            personsPath = work.tablePath(QStringLiteral("spieler_ttr"));
+        } else if (!special &&
+                   store::WorkFolder(ko.folder).tableExists(QStringLiteral("spieler_ttr"))) {
+            personsPath = store::WorkFolder(ko.folder).tablePath(QStringLiteral("spieler_ttr"));
+        } else {
+            return platform::refused(noPersonData());
+        }
+        const store::Table persons = loadPersonTable(personsPath);
+        if (!work.tableExists(QString::fromLatin1(tables::kTournament)))
+            return platform::refused(noTournamentMessage());
+        const store::Table tournament =
+            store::Table::load(work.tablePath(QString::fromLatin1(tables::kTournament)));
+
+        // Knock-out player numbers run to 999, beyond the game tables' two places.
+        store::Layout layout = comparisonLayout(30);
+        for (store::FieldDef& f : layout) {
+            if (f.name.compare(u"nr_a", Qt::CaseInsensitive) == 0 ||
+                f.name.compare(u"nr_b", Qt::CaseInsensitive) == 0)
+                f.width = 3;
+        }
+        store::Table comparison(work.tablePath(kComparisonTable), layout);
+        comparison.appendFrom(store::Table::load(work.tablePath(kKoExportGes)));
+        for (int r = 0; r < comparison.recordCount(); ++r)
+            comparison.setText(r, "GrSort", QStringLiteral("zzzz"));
+        appendGroupGames(work, comparison, choice.groups);
+        std::vector<UploadRow> rows = comparisonRows(comparison);
+        const PersonIndex index(persons, false);
+        Assembly file = assembleUpload(tournament, rows, index, Writer::Combined, !special);
+        if (!file.done) return {false, std::move(file.messages)};
+        platform::Outcome stored = storeUpload(work, comparison, rows, file, path);
+        if (!stored.done) return stored;
+        if (!special && koCopied) writeDoublesCheck(work, ko.draws, persons);
+        stored.messages.push_back(doneMessage(path));
+        return stored;
+    } catch (const store::StoreError& e) {
+        return platform::refused(toTell(e.message(), QStringLiteral("FEHLER:"), Icon::Stop));
+    }
+}
+
+}  // namespace upload

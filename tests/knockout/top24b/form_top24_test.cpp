@@ -1,0 +1,483 @@
+// The Top24 variant B window as the operator meets it: four groups of six built and evaluated by
+// the program, seeded through the seeding panel, both sexes' draws played from the slot menu
+// with a change of winner, and the opening and closing rules for its tables.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+#include <set>
+
+#include "followup/group_wahl.h"
+#include "followup/prelim_fixture.h"
+#include "groups/group_members.h"
+#include "groups/tournament_folder.h"
+#include "knockout/engine/bracket_builder.h"
+#include "knockout/engine_fixture.h"
+#include "knockout/top24b/form_top24.h"
+#include "knockout/top24b/top24b_board.h"
+#include "knockout/top48/draw_area.h"
+#include "knockout/top48/part_paint.h"
+#include "knockout/top48/slot_label.h"
+#include "platform/program_flags.h"
+#include "platform/recording_document_opener.h"
+#include "platform/recording_messages.h"
+#include "platform/recording_report_output.h"
+#include "platform/screen_registry.h"
+#include "shell/display_feed.h"
+#include "support/menu_pick.h"
+#include "support/named_child.h"
+#include "support/temp_folder.h"
+#include "support/xlsx_read_back.h"
+
+using knockout::engine::ScoreRequest;
+using knockout::engine::ScoreResult;
+using knockout::engine::Winner;
+using knockout::top24b::Form_Top24;
+using knockout::top48::SlotLabel;
+
+namespace {
+
+// The players are named by group letter and place ("C2"); the better place wins, and between
+// equal places the earlier letter. Tables are taken as the first free one.
+struct StrongerWins : knockout::engine::testing::ScriptedPrompts {
+    bool weakerNext = false;
+    static std::pair<int, int> strength(const QString& name) {
+        return {name.mid(1).toInt(), name.at(0).unicode()};
+    }
+    std::optional<ScoreResult> askScore(const ScoreRequest& r) override {
+        scoreRequests.push_back(r);
+        bool aWins = strength(r.nameA) < strength(r.nameB);
+        if (weakerNext) aWins = !aWins;
+        weakerNext = false;
+        return ScoreResult{QStringLiteral("5,-7,9,4"), aWins ? Winner::A : Winner::B};
+    }
+    std::optional<int> chooseTable(const std::vector<int>& free, std::optional<int>,
+                                   knockout::engine::PopupPlace) override {
+        if (free.empty()) return std::nullopt;
+        return free.front();
+    }
+};
+
+class Top24bWindow : public ::testing::Test {
+  protected:
+    ~Top24bWindow() override {
+        w.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::flags() = platform::ProgramFlags{};
+        followup::aWahl().clear();
+    }
+
+    store::WorkFolder work() const { return t.folder(); }
+    store::Table table(const QString& name) const {
+        return store::Table::load(work().tablePath(name));
+    }
+
+    void open() {
+        followup::aWahl() = followup::buildAWahl(work());
+        w = std::make_unique<Form_Top24>(work(), &p, display.path());
+        w->show();
+        QApplication::processEvents();
+    }
+
+    SlotLabel* label(const QString& slot) const {
+        return namedChild<SlotLabel>(w.get(), qPrintable(slot));
+    }
+
+    void menu(const QString& slot, const QString& entry) {
+        SlotLabel* l = label(slot);
+        QTest::mousePress(l, Qt::RightButton, {}, l->rect().center());
+        auto* m = w->findChild<QMenu*>(QStringLiteral("Menu_Feld"));
+        ASSERT_NE(m, nullptr) << slot.toStdString();
+        QAction* chosen = nullptr;
+        for (QAction* a : m->actions())
+            if (QString(a->text()).remove(u'&') == entry) chosen = a;
+        ASSERT_NE(chosen, nullptr) << entry.toStdString() << " at " << slot.toStdString();
+        chosen->trigger();
+        m->close();
+        delete m;
+        QApplication::processEvents();
+    }
+
+    void choose(int k, const QString& code) {
+        auto* c = namedChild<QComboBox>(w.get(), qPrintable(QStringLiteral("Combo%1").arg(k)));
+        const int i = c->findText(code);
+        ASSERT_GE(i, 0) << code.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        QApplication::processEvents();
+    }
+
+    void seedFourGroups(const QString& prefix) {
+        QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Gruppen"), Qt::LeftButton);
+        for (int k = 1; k <= 4; ++k) choose(k, prefix + QChar(u'A' + k - 1));
+    }
+
+    // Calls and decides every ready match of the sex on show from the slot menu; the match of
+    // the slot callOnly is called and left at its table.
+    int playReady(const QString& callOnly = {}) {
+        int played = 0;
+        for (bool again = true; again;) {
+            again = false;
+            for (const auto& s : knockout::top24b::top24bBoard().slotDefs) {
+                SlotLabel* l = label(s.name);
+                if (l->isFinal() || s.ignoresPresses || l->text().trimmed().isEmpty() ||
+                    l->color() != knockout::top48::kReady)
+                    continue;
+                menu(s.name, QStringLiteral("Spiel Aufruf Hand !"));
+                if (l->color() != knockout::top48::kCalled || s.name == callOnly) continue;
+                menu(s.name, QStringLiteral("Gewinner eintragen"));
+                ++played;
+                again = true;
+            }
+        }
+        return played;
+    }
+
+    // Places 1-16 of the sex on show from the deciding rows, as "winner/loser" names.
+    QStringList finals(int offset) const {
+        const store::Table b = table(QStringLiteral("Top24_KO"));
+        QStringList out;
+        for (const char* slot : {"R16", "P2", "P28", "P10", "S16", "P6", "P36", "P14"}) {
+            for (int r = offset; r < offset + 48; ++r)
+                if (b.trimmed(r, "FD2").trimmed() == QLatin1String(slot))
+                    out << b.trimmed(r, "Gew").trimmed();
+        }
+        return out;
+    }
+
+    // The places list through its popup; its rows' names, "-" for an empty one.
+    QStringList placesList(const QString& choice, bool women) {
+        MenuPick pick(choice);
+        QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Plaetze"), Qt::LeftButton);
+        EXPECT_EQ(pick.offered, QStringList({QStringLiteral("Ausdruck auf Drucker"), "---",
+                                             QStringLiteral("Export nach Excel")}));
+        const store::Table places = table(QStringLiteral("Top24Plaetze"));
+        EXPECT_EQ(places.recordCount(), 24);
+        QStringList out;
+        for (int r = 0; r < places.recordCount(); ++r) {
+            EXPECT_EQ(places.intOr0(r, "Platz"), r + 1);
+            EXPECT_EQ(places.isTrue(r, "fem"), women) << r + 1;
+            const QString name = places.trimmed(r, "Name_a");
+            out << (name.isEmpty() ? QStringLiteral("-") : name);
+            if (!name.isEmpty()) {
+                EXPECT_EQ(places.trimmed(r, "Verein_a"), u'V' + name.left(1));
+            }
+        }
+        return out;
+    }
+
+    TournamentFolder t;
+    TempFolder display;
+    platform::ScopedMessages messages;
+    StrongerWins p;
+    std::unique_ptr<Form_Top24> w;
+};
+
+TEST_F(Top24bWindow, OpeningWithoutDrawShowsNothingAndClosingDropsThePlayerList) {
+    store::Table(work().tablePath(QStringLiteral("Top24Spieler")),
+                 knockout::engine::buildTop24bTable(QString()).layout())
+        .save();
+    open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Spezielles TOP 24  KO-System"));
+    EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cont_R")->isVisible());
+    EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cont_S")->isVisible());
+    EXPECT_EQ(table(QStringLiteral("Top24Tisch")).recordCount(), 24);
+    EXPECT_EQ(table(QStringLiteral("Top24Plaetze")).recordCount(), 32);
+    // The women's draw and back: the new groups' names follow the sex.
+    QTest::mouseClick(namedChild<QRadioButton>(w.get(), "Option2"), Qt::LeftButton);
+    EXPECT_EQ(w->ko_48_teil(), 48);
+    EXPECT_EQ(namedChild<QLineEdit>(w.get(), "Text1")->text(), QStringLiteral("D_17"));
+    QTest::mouseClick(namedChild<QRadioButton>(w.get(), "Option1"), Qt::LeftButton);
+    EXPECT_EQ(namedChild<QLineEdit>(w.get(), "Text2")->text(), QStringLiteral("H_21"));
+    w->close();
+    w.reset();
+    EXPECT_FALSE(work().tableExists(QStringLiteral("Top24Spieler")));
+}
+
+TEST_F(Top24bWindow, BothSexesSeedFromFourGroupsAndPlaySixteenDistinctPlaces) {
+    for (const QString& sex : {QStringLiteral("H"), QStringLiteral("D")})
+        for (const QChar l : QStringLiteral("ABCD"))
+            makePrelim(work(), display.path(), sex + l, 6, l);
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    EXPECT_TRUE(p.questions.empty());
+    const store::Table seeded = table(QStringLiteral("Top24_KO"));
+    ASSERT_EQ(seeded.recordCount(), 96);
+    // Places of group A at start positions 1, 5, 12 and 15, numbered by their rows.
+    const std::pair<int, const char*> groupA[] = {{1, "A1"}, {5, "A2"}, {12, "A3"}, {15, "A4"}};
+    for (const auto& [row, name] : groupA) {
+        EXPECT_EQ(seeded.trimmed(row - 1, "Spi"), QLatin1String(name));
+        EXPECT_EQ(seeded.intOr0(row - 1, "Lfd_nr"), row);
+    }
+    EXPECT_EQ(label(QStringLiteral("R31"))->text(), QStringLiteral("B1"));
+    EXPECT_EQ(w->savedGroup(Form_Top24::Sex::Men, 3), QStringLiteral("HC"));
+
+    // Picking the same group again asks nothing and changes nothing.
+    choose(1, QStringLiteral("HA"));
+    EXPECT_TRUE(p.questions.empty());
+
+    // The men play out with one change of winner in the first round: D3 beats C2 after all.
+    menu(QStringLiteral("R5"), QStringLiteral("Spiel Aufruf Hand !"));
+    EXPECT_TRUE(label(QStringLiteral("R6"))->text().startsWith(QStringLiteral("<Tisch:")));
+    menu(QStringLiteral("R5"), QStringLiteral("Gewinner eintragen"));
+    EXPECT_EQ(label(QStringLiteral("R6"))->text(), QStringLiteral("C2"));
+    EXPECT_EQ(label(QStringLiteral("S6"))->text(), QStringLiteral("D3"));
+    p.weakerNext = true;
+    p.answers = {true, true};
+    menu(QStringLiteral("R5"), QStringLiteral("Korrektur Gewinner"));
+    EXPECT_EQ(label(QStringLiteral("R6"))->text(), QStringLiteral("D3"));
+    EXPECT_EQ(label(QStringLiteral("S6"))->text(), QStringLiteral("C2"));
+    EXPECT_GT(playReady(), 0);
+    const QStringList men = finals(0);
+    ASSERT_EQ(men.size(), 8);
+    EXPECT_EQ(men.front(), QStringLiteral("A1"));
+
+    // The women's draw is its own: seeded and played apart, 16 distinct places.
+    QTest::mouseClick(namedChild<QRadioButton>(w.get(), "Option2"), Qt::LeftButton);
+    EXPECT_TRUE(label(QStringLiteral("R1"))->text().isEmpty());
+    seedFourGroups(QStringLiteral("D"));
+    EXPECT_EQ(table(QStringLiteral("Top24_KO")).intOr0(48, "Lfd_nr"), 49);
+    EXPECT_GT(playReady(), 0);
+    EXPECT_EQ(finals(48).size(), 8);
+    const store::Table b = table(QStringLiteral("Top24_KO"));
+    for (const int offset : {0, 48}) {
+        std::set<int> numbers;
+        for (int r = offset; r < offset + 48; ++r)
+            if (b.intOr0(r, "P_Nr") > 0) numbers.insert(int(b.intOr0(r, "G_Nr1")));
+        EXPECT_EQ(numbers.size(), 8u) << offset;
+    }
+    // Every table is free again.
+    const store::Table tisch = table(QStringLiteral("Top24Tisch"));
+    for (int r = 0; r < tisch.recordCount(); ++r)
+        EXPECT_TRUE(tisch.trimmed(r, "Spieler1").isEmpty());
+}
+
+// "Gruppen 17-24" of the seeding panel: the 5th and 6th of the same four groups that seeded the
+// draw play places 17-20 and 21-24 in the two groups the panel names; building them again asks
+// before their members are released, and No keeps them.
+TEST_F(Top24bWindow, TheFifthsAndSixthsOfTheSeedingGroupsPlayPlaces17To24) {
+    for (const QChar l : QStringLiteral("ABCD"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    EXPECT_EQ(namedChild<QLineEdit>(w.get(), "Text1")->text(), QStringLiteral("H_17"));
+    const auto names = [this](const char* code) {
+        const store::Table ttAlle = table(QStringLiteral("tt_alle"));
+        QStringList out;
+        for (int r : groups::groupMembers(ttAlle, padded(QLatin1String(code))))
+            out << ttAlle.trimmed(r, "name");
+        out.sort();
+        return out;
+    };
+    QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Gruppe1u2"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(names("H_17"), (QStringList{"A5", "B5", "C5", "D5"}));
+    EXPECT_EQ(names("H_21"), (QStringList{"A6", "B6", "C6", "D6"}));
+    EXPECT_TRUE(work().tableExists(QStringLiteral("H_17")));
+    for (const QString& text : messages->texts())
+        EXPECT_FALSE(text.contains(QStringLiteral("nicht verfügbar"))) << text.toStdString();
+
+    const int told = messages->count();
+    messages->script({platform::Answer::No, platform::Answer::No});
+    QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Gruppe1u2"), Qt::LeftButton);
+    QApplication::processEvents();
+    QStringList asked;
+    for (int i = told; i < messages->count(); ++i) asked << messages->recorded()[i].text;
+    EXPECT_EQ(asked.filter(QStringLiteral("schon vorhanden. Überschreiben ?")).size(), 2)
+        << asked.join(u'|').toStdString();
+    EXPECT_TRUE(asked.filter(QStringLiteral("erstellt")).isEmpty()) << "No keeps both groups";
+    EXPECT_EQ(names("H_21"), (QStringList{"A6", "B6", "C6", "D6"}));
+    EXPECT_EQ(names("H_17"), (QStringList{"A5", "B5", "C5", "D5"}));
+}
+
+TEST_F(Top24bWindow, AShortGroupOffersItsMissingPlaceForBlanking) {
+    for (const QChar l : QStringLiteral("ABCD"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    makePrelim(work(), display.path(), QStringLiteral("HX"), 3, QStringLiteral("X"));
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    // Group A replaced by a group of three: places 1-3 are exchanged after a yes, place 4's
+    // position is offered for blanking.
+    p.answers = {true, true, true, true};
+    choose(1, QStringLiteral("HX"));
+    ASSERT_EQ(p.questions.size(), 4u);
+    EXPECT_TRUE(p.questions.back().text.contains(QStringLiteral("'LEERFELD'")));
+    EXPECT_TRUE(label(QStringLiteral("R29"))->text().isEmpty());
+    // The empty slot's pair passes by the automatic byes.
+    menu(QStringLiteral("R31"), QStringLiteral("Freilos autom. 1.Runde"));
+    EXPECT_EQ(label(QStringLiteral("R30"))->text(), QStringLiteral("B1"));
+    // Once the first round is complete, the pair's consolation entry waits for nobody (-98) and
+    // the loser beside it passes on by bye; the bye of B1 can then no longer be taken back.
+    for (const char* upper : {"R1", "R5", "R9", "R13", "R17", "R21", "R25"}) {
+        menu(QLatin1String(upper), QStringLiteral("Spiel Aufruf Hand !"));
+        menu(QLatin1String(upper), QStringLiteral("Gewinner eintragen"));
+    }
+    const QString entry = label(QStringLiteral("R30"))->comment();
+    const store::Table b = table(QStringLiteral("Top24_KO"));
+    int marks = 0;
+    for (int r = 0; r < 48; ++r) {
+        if (b.trimmed(r, "FD2").trimmed() == entry && b.intOr0(r, "G_Nr1") == -98) ++marks;
+    }
+    EXPECT_EQ(marks, 1) << entry.toStdString();
+    const QString passedOn = label(QStringLiteral("S28"))->text();
+    EXPECT_FALSE(passedOn.isEmpty());
+    EXPECT_EQ(passedOn, label(QStringLiteral("S26"))->text());
+    w->drag_label_label(QStringLiteral("R30"), QStringLiteral("R31"));
+    EXPECT_EQ(label(QStringLiteral("R30"))->text(), QStringLiteral("B1"));
+    EXPECT_EQ(label(QStringLiteral("S28"))->text(), passedOn);
+}
+
+// A seeded player who has played stays when his group is exchanged; a corrected result reaches
+// the display copy at once, and a match without a winner takes no correction.
+TEST_F(Top24bWindow, APlayedSeedStaysAndACorrectionReachesTheDisplayCopy) {
+    for (const QChar l : QStringLiteral("ABCDE"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    platform::screens().bind(QStringLiteral("Ext_xy_Speichern"),
+                             new shell::ExtSpeichern(work(), display.path()));
+    menu(QStringLiteral("R1"), QStringLiteral("Spiel Aufruf Hand !"));
+    menu(QStringLiteral("R1"), QStringLiteral("Gewinner eintragen"));
+    EXPECT_EQ(label(QStringLiteral("R2"))->text(), QStringLiteral("A1"));
+
+    choose(1, QStringLiteral("HE"));  // every other exchange answered No
+    EXPECT_EQ(label(QStringLiteral("R1"))->text(), QStringLiteral("A1"));
+    EXPECT_EQ(p.questions.size(), 3u);
+    EXPECT_TRUE(messages->texts().join(u'|').contains(QStringLiteral("schon im Spiel")))
+        << messages->texts().join(u'|').toStdString();
+
+    p.corrections = {QStringLiteral("9,9,9")};
+    QTest::mouseDClick(w->drawArea()->resultLabel(QStringLiteral("R2")), Qt::LeftButton);
+    EXPECT_FALSE(w->Top48_geaendert());
+    const store::Table copy = store::Table::load(display.file(QStringLiteral("Ext_Top24_KO.dbf")));
+    bool found = false;
+    for (int r = 0; r < 48; ++r)
+        if (copy.trimmed(r, "FD2").trimmed() == u"R2") {
+            EXPECT_EQ(copy.trimmed(r, "Ergebnis"), QStringLiteral("9,9,9"));
+            found = true;
+        }
+    EXPECT_TRUE(found);
+
+    const int before = messages->count();
+    p.corrections = {QStringLiteral("1,1,1")};
+    QTest::mouseDClick(w->drawArea()->resultLabel(QStringLiteral("R6")), Qt::LeftButton);
+    EXPECT_EQ(messages->count(), before + 1);
+    EXPECT_EQ(p.corrections.size(), 1u);
+    platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
+}
+
+// A right press opens the slot menu on every slot but the finals and P26; the 8-slot final's
+// rule of the larger window does not hold for R8 here, a semi-final's winner slot.
+TEST_F(Top24bWindow, TheSlotMenuOpensOnEverySlotButTheFinalsAndP26) {
+    for (const QChar l : QStringLiteral("ABCD"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    const std::pair<const char*, bool> cases[] = {{"R8", true},   {"R24", true},  {"P25", true},
+                                                  {"R16", false}, {"P26", false}, {"S16", false}};
+    for (const auto& [slot, opens] : cases) {
+        SlotLabel* l = label(QLatin1String(slot));
+        ASSERT_NE(l, nullptr) << slot;
+        QTest::mousePress(l, Qt::RightButton, {}, l->rect().center());
+        auto* m = w->findChild<QMenu*>(QStringLiteral("Menu_Feld"));
+        EXPECT_EQ(m != nullptr, opens) << slot;
+        delete m;
+    }
+}
+
+// Places 1-16 of the sex on show come from the eight deciding matches, winner and loser each;
+// places 17-24 stay empty, and the other sex's list knows nothing of these results.
+TEST_F(Top24bWindow, ThePlacesListNamesSixteenPlacesOfTheSexShown) {
+    for (const QChar l : QStringLiteral("ABCD"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    platform::ScopedReportOutput output;
+    // Nothing decided yet: every place is empty. A dismissed popup leaves the list blank too.
+    EXPECT_EQ(placesList(QStringLiteral("Ausdruck auf Drucker"), false).join(u' '),
+              QStringList(24, QStringLiteral("-")).join(u' '));
+    placesList(QString(), false);
+    EXPECT_EQ(output->count(), 1);
+    // The match for places 3 and 4 at its table fills neither place.
+    EXPECT_GT(playReady(QStringLiteral("P1")), 0);
+    const QStringList called = placesList(QStringLiteral("Ausdruck auf Drucker"), false);
+    EXPECT_EQ(called.mid(2, 2), QStringList(2, QStringLiteral("-")));
+    EXPECT_NE(called[0], QStringLiteral("-"));
+    EXPECT_NE(called[4], QStringLiteral("-"));
+    menu(QStringLiteral("P1"), QStringLiteral("Gewinner eintragen"));
+    const QStringList men = placesList(QStringLiteral("Ausdruck auf Drucker"), false);
+    EXPECT_EQ(output->count(), 3);
+    const std::set<QString> named(men.begin(), men.begin() + 16);
+    EXPECT_EQ(named.size(), 16u);
+    EXPECT_EQ(named.count(QStringLiteral("-")), 0u);
+    EXPECT_EQ(men.front(), QStringLiteral("A1"));
+    EXPECT_EQ(men.mid(16), QStringList(8, QStringLiteral("-")));
+    // The final's winner and its loser, the one of the two semi-final winners who lost.
+    const store::Table b = table(QStringLiteral("Top24_KO"));
+    QStringList finalists;
+    for (int r = 0; r < 48; ++r)
+        for (const char* slot : {"R8", "R24"})
+            if (b.trimmed(r, "FD2").trimmed() == QLatin1String(slot))
+                finalists << b.trimmed(r, "Gew").trimmed();
+    ASSERT_EQ(finalists.size(), 2);
+    EXPECT_TRUE(finalists.contains(men[0]) && finalists.contains(men[1]))
+        << men.join(u' ').toStdString();
+
+    platform::ScopedDocumentOpener opener;
+    placesList(QStringLiteral("Export nach Excel"), false);
+    ASSERT_EQ(opener->opened().size(), 1);
+    const XlsxReadBack x = readXlsx(opener->opened().front());
+    EXPECT_EQ(x.text(QStringLiteral("A1")), QStringLiteral("Platz"));
+    EXPECT_EQ(x.text(QStringLiteral("B2")).trimmed(), men[0]);
+    EXPECT_EQ(x.text(QStringLiteral("B17")).trimmed(), men[15]);
+    EXPECT_TRUE(
+        x.page[u"header"].toString().contains(QStringLiteral("TOP 24  Platzierungen (männlich)")))
+        << x.page[u"header"].toString().toStdString();
+
+    QTest::mouseClick(namedChild<QRadioButton>(w.get(), "Option2"), Qt::LeftButton);
+    EXPECT_EQ(placesList(QStringLiteral("Ausdruck auf Drucker"), true),
+              QStringList(24, QStringLiteral("-")));
+}
+
+TEST_F(Top24bWindow, ClearingDeletesBothDrawsAndTheSavedPicks) {
+    for (const QChar l : QStringLiteral("ABCD"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    // A match at a table gives its table back with the draw.
+    menu(QStringLiteral("R1"), QStringLiteral("Spiel Aufruf Hand !"));
+    EXPECT_FALSE(table(QStringLiteral("Top24Tisch")).trimmed(0, "Spieler1").isEmpty());
+    // The display copies of both tables go with the draw; nothing else in that folder.
+    const QString copies[] = {QStringLiteral("Ext_Top24_KO.dbf"),
+                              QStringLiteral("Ext_Top24_Spi.dbf"),
+                              QStringLiteral("Ext_Top48_KO.dbf")};
+    for (const QString& f : copies) {
+        QFile file(QDir(display.path()).filePath(f));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    messages->script(platform::Answer::Yes);
+    QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Clear"), Qt::LeftButton);
+    EXPECT_FALSE(work().tableExists(QStringLiteral("Top24_KO")));
+    EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cont_R")->isVisible());
+    const store::Table spezial = table(QStringLiteral("Spezial_tt"));
+    for (int r = 0; r < spezial.recordCount(); ++r)
+        EXPECT_NE(spezial.trimmed(r, "turnierart").trimmed(), QStringLiteral("TOP24-KO"));
+    EXPECT_TRUE(label(QStringLiteral("R1"))->text().isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(display.path()).filePath(copies[0])));
+    EXPECT_FALSE(QFile::exists(QDir(display.path()).filePath(copies[1])));
+    EXPECT_TRUE(QFile::exists(QDir(display.path()).filePath(copies[2])));
+    const store::Table tisch = table(QStringLiteral("Top24Tisch"));
+    for (int r = 0; r < tisch.recordCount(); ++r)
+        EXPECT_TRUE(tisch.trimmed(r, "Spieler1").isEmpty()) << r + 1;
+}
+
+}  // namespace
