@@ -7,6 +7,7 @@
 #include "knockout/common/discipline_block.h"
 #include "knockout/eight/eight_board.h"
 #include "knockout/eight/form_8haupt_8trost.h"
+#include "knockout/main_consolation_setup.h"
 #include "knockout/top48/draw_area.h"
 #include "prelim_fixture.h"
 #include "shell/table_defs.h"
@@ -20,47 +21,21 @@ using knockout::top48::SlotLabel;
 constexpr Panel H = Panel::Haupt;
 constexpr Panel T = Panel::Trost;
 
-struct Assignment {
-    const char* disz;  // "H01", "T01"
-    const char* group;
-    int quota;
-};
+using main_consolation::Assignment;
 
 class EightWindowTest : public knockout_window::BracketWindowTest<Form_8Haupt_8Trost> {
   protected:
     EightWindowTest() : BracketWindowTest(knockout::kTischanzeigeSpezial) {}
 
-    // Disciplines as the picker builds them, into KO_Hpt8_Tro8.
+    // Disciplines as the picker builds them, preliminary groups played out, their assignment.
     void disciplines(std::initializer_list<const char*> names) {
-        store::Table b(work().path(QStringLiteral("KO_Hpt8_Tro8.dbf")), tables::koHptTro());
-        if (work().tableExists(QStringLiteral("KO_Hpt8_Tro8")))
-            b = table(QStringLiteral("KO_Hpt8_Tro8"));
-        int n = 0;
-        for (const char* name : names)
-            knockout::appendDisciplineBlock(b, knockout::DrawKind::Ko8, ++n,
-                                            QString::fromUtf8(name), QStringLiteral("J15"));
-        b.save();
+        main_consolation::addDisciplines(work(), knockout::DrawKind::Ko8, names);
     }
-
-    // Preliminary groups "A".."H" of the given sizes, every game played so that seat k ends on
-    // place k.
     void groups(const std::vector<int>& sizes) {
-        int k = 0;
-        for (int n : sizes) {
-            const QString code(QChar(u'A' + k++));
-            makePrelim(work(), display.path(), code, n, code);
-        }
+        main_consolation::addGroups(work(), display.path(), sizes);
     }
-
     void assign(const std::vector<Assignment>& rows) {
-        store::Table d = table(QStringLiteral("ruv_def"));
-        for (const Assignment& a : rows) {
-            const int r = d.appendBlank();
-            d.setText(r, "disz", QLatin1String(a.disz));
-            d.setText(r, "gruppe", QLatin1String(a.group));
-            d.setInteger(r, "qanz", a.quota);
-        }
-        d.save();
+        main_consolation::assignGroups(work(), rows);
     }
 
     // Two groups of six: their first four into the main draw, their fifths and sixths into the

@@ -6,6 +6,7 @@
 #include "knockout/bracket_window_fixture.h"
 #include "knockout/common/discipline_block.h"
 #include "knockout/engine/ko16_layout.h"
+#include "knockout/main_consolation_setup.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/sixteen_board.h"
 #include "knockout/top48/draw_area.h"
@@ -17,49 +18,21 @@ namespace sixteen_window {
 using knockout::sixteen::Form_Haupt_Trost;
 using knockout::top48::SlotLabel;
 
-struct Assignment {
-    const char* disz;  // "H51", "T51"
-    const char* group;
-    int quota;
-    bool trostQAnz = false;
-};
+using main_consolation::Assignment;
 
 class SixteenWindowTest : public knockout_window::BracketWindowTest<Form_Haupt_Trost> {
   protected:
     SixteenWindowTest() : BracketWindowTest(knockout::kTischanzeigeSpezial) {}
 
-    // Disciplines as the picker builds them, into KO_Hpt_Tro.
+    // Disciplines as the picker builds them, preliminary groups played out, their assignment.
     void disciplines(std::initializer_list<const char*> names) {
-        store::Table b(work().path(QStringLiteral("KO_Hpt_Tro.dbf")), tables::koHptTro());
-        if (work().tableExists(QStringLiteral("KO_Hpt_Tro")))
-            b = table(QStringLiteral("KO_Hpt_Tro"));
-        int n = 0;
-        for (const char* name : names)
-            knockout::appendDisciplineBlock(b, knockout::DrawKind::Ko16, ++n,
-                                            QString::fromUtf8(name), QStringLiteral("J15"));
-        b.save();
+        main_consolation::addDisciplines(work(), knockout::DrawKind::Ko16, names);
     }
-
-    // Preliminary groups "A".."H" of the given sizes, every game played so that seat k ends on
-    // place k.
     void groups(const std::vector<int>& sizes) {
-        int k = 0;
-        for (int n : sizes) {
-            const QString code(QChar(u'A' + k++));
-            makePrelim(work(), display.path(), code, n, code);
-        }
+        main_consolation::addGroups(work(), display.path(), sizes);
     }
-
     void assign(const std::vector<Assignment>& rows) {
-        store::Table d = table(QStringLiteral("ruv_def"));
-        for (const Assignment& a : rows) {
-            const int r = d.appendBlank();
-            d.setText(r, "disz", QLatin1String(a.disz));
-            d.setText(r, "gruppe", QLatin1String(a.group));
-            d.setInteger(r, "qanz", a.quota);
-            if (a.trostQAnz) d.setText(r, "q_trost", QStringLiteral("Trost = Q-Anz"));
-        }
-        d.save();
+        main_consolation::assignGroups(work(), rows);
     }
 
     void open() {
