@@ -17,6 +17,7 @@
 #include "knockout/top48/scanner_box.h"
 #include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
+#include "platform/scanner_router.h"
 #include "platform/screen_registry.h"
 #include "shell/display_feed.h"
 #include "store/store_error.h"
@@ -245,6 +246,18 @@ void BracketWindowBase::buildScannerBox(QWidget* bar) {
     timer_->setObjectName(QStringLiteral("Timer_BarCode"));
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, [this] { timerTick(); });
+}
+
+void BracketWindowBase::enrollForHandOver(const char* windowName) {
+    platform::scannerRouter().enroll(QLatin1String(windowName),
+                                     {[this] {
+                                          if (isMinimized()) showNormal();
+                                          raise();
+                                          activateWindow();
+                                          dummy_->setFocus();
+                                          activated();
+                                      },
+                                      [this](const QString& code) { scanned(code); }, this});
 }
 
 void BracketWindowBase::buildDummy() {

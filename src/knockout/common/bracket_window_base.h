@@ -189,6 +189,9 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
 
     // The scanner: the box in the top bar, its timer, the pause of longer operations.
     void buildScannerBox(QWidget* bar);
+    // Enrolled with the scanner router under the window's name: a code handed over brings the
+    // window to the front as the scanner owner and is handled by scanned().
+    void enrollForHandOver(const char* windowName);
     void buildDummy();
     // Shows or hides the box by the switch and moves the focus there or away.
     void showScannerBox();

@@ -2,13 +2,12 @@
 // switch followed on every activation, and the enrolment for the codes the sixteen-player
 // window hands over.
 #include <QLayout>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include "knockout/eight/form_8haupt_8trost.h"
 #include "platform/program_flags.h"
-#include "platform/scanner_router.h"
 
 namespace knockout::eight {
 
@@ -18,15 +17,7 @@ void Form_8Haupt_8Trost::enrollScanner() {
     barCodeShape_->setMinimumSize(barCodeBox_->width() + m.left() + m.right(),
                                   barCodeBox_->sizeHint().height() + m.top() + m.bottom());
     // The sixteen-player window hands the codes of these draws over by this window's name.
-    platform::scannerRouter().enroll(QLatin1String(kForm8Haupt8Trost),
-                                     {[this] {
-                                          if (isMinimized()) showNormal();
-                                          raise();
-                                          activateWindow();
-                                          dummy_->setFocus();
-                                          activated();
-                                      },
-                                      [this](const QString& code) { scanned(code); }, this});
+    enrollForHandOver(kForm8Haupt8Trost);
 }
 
 void Form_8Haupt_8Trost::BarCode_aktivieren() {

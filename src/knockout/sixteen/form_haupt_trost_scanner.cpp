@@ -10,22 +10,13 @@
 #include "knockout/top48/command_bar.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
-#include "platform/scanner_router.h"
 
 namespace knockout::sixteen {
 
 void Form_Haupt_Trost::buildScanner(QWidget* bar) {
     buildScannerBox(bar);
     // The eight-player window hands sixteen-player codes over by this window's name.
-    platform::scannerRouter().enroll(QLatin1String(kFormHauptTrost),
-                                     {[this] {
-                                          if (isMinimized()) showNormal();
-                                          raise();
-                                          activateWindow();
-                                          dummy_->setFocus();
-                                          activated();
-                                      },
-                                      [this](const QString& code) { scanned(code); }, this});
+    enrollForHandOver(kFormHauptTrost);
 }
 
 void Form_Haupt_Trost::BarCode_aktivieren() {
