@@ -1,5 +1,6 @@
 #include "knockout/output/ko_html.h"
 
+#include "knockout/output/draw_rows.h"
 #include "knockout/output/player_text.h"
 #include "store/cp1252.h"
 
@@ -106,6 +107,14 @@ HtmlRecord htmlRecord(const store::Table& t, int row, const store::Table* player
     return r;
 }
 
+std::vector<HtmlRecord> htmlRecords(const store::Table& t, const engine::PartitionRef& part, int d3,
+                                    const store::Table* players) {
+    std::vector<HtmlRecord> out;
+    for (int row : drawTableRows(part, drawOf(*part.layout, d3)))
+        out.push_back(htmlRecord(t, row, players));
+    return out;
+}
+
 namespace html {
 
 QString lightCell(const HtmlSlot& slot) {
@@ -140,26 +149,37 @@ QString labelCell(const QString& label, bool centred) {
 }  // namespace html
 
 void htmlPageHead(HtmlItems& out, const QString& title, const QString& headline) {
-    const QString t = htmlText(title);
     out.add(QStringLiteral("<HTML>"));
     out.add(QStringLiteral("<HEAD>"));
     out.add(QStringLiteral(
         "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">"));
-    out.add(QStringLiteral("<TITLE>") + t + QStringLiteral("</TITLE>"));
+    out.add(QStringLiteral("<TITLE>") + htmlText(title) + QStringLiteral("</TITLE>"));
     out.add(QStringLiteral("</HEAD>"));
     out.add(QStringLiteral("<BODY BGCOLOR=\"#FFFF80\">"));
+    htmlTitleBlock(out, headline, title);
+    htmlFrameOpen(out);
+}
+
+void htmlTitleBlock(HtmlItems& out, const QString& headline, const QString& subtitle) {
     out.add(QStringLiteral("<TABLE ALIGN=\"CENTER\" BORDER=\"0\" CELLSPACING=\"2\">"));
     out.add(QStringLiteral("<TR><TD ALIGN=\"CENTER\"><B><FONT SIZE=\"5\">") + htmlText(headline) +
-            QStringLiteral("</FONT></B><BR><B><FONT SIZE=\"3\">") + t +
+            QStringLiteral("</FONT></B><BR><B><FONT SIZE=\"3\">") + htmlText(subtitle) +
             QStringLiteral("</FONT></B></TD></TR>"));
     out.add(QStringLiteral("</TABLE>"));
+}
+
+void htmlFrameOpen(HtmlItems& out) {
     out.add(QStringLiteral("<CENTER>"));
     out.add(QStringLiteral("<TABLE BORDER=\"1\" BGCOLOR=\"#FFFFF0\" CELLSPACING=\"0\">"));
 }
 
-void htmlPageEnd(HtmlItems& out) {
+void htmlFrameClose(HtmlItems& out) {
     out.add(QStringLiteral("</TABLE>"));
     out.add(QStringLiteral("</CENTER>"));
+}
+
+void htmlPageEnd(HtmlItems& out) {
+    htmlFrameClose(out);
     out.add(QStringLiteral("</BODY>"));
     out.add(QStringLiteral("</HTML>"));
 }
@@ -170,7 +190,7 @@ void htmlSpacerRow(HtmlItems& out) {
 }
 
 void htmlDrawTable(HtmlItems& out, const std::vector<HtmlRecord>& recs,
-                   const QStringList& roundNames) {
+                   const QStringList& roundNames, bool padded) {
     const int m = int(roundNames.size());
     out.add(QLatin1String(innerTable(false)));
     out.add(QStringLiteral("<TR>"));
@@ -208,6 +228,7 @@ void htmlDrawTable(HtmlItems& out, const std::vector<HtmlRecord>& recs,
                     break;
                 case 2:
                     out.add(s % 4 == 3 ? result : html::emptyCell());
+                    if (!padded) break;
                     for (int c : {8, 16})
                         for (int k : {0, 7, 1})
                             if (s % c == k) out.add(html::emptyCell());
@@ -266,6 +287,20 @@ void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& r) {
             QStringLiteral("</P></TD>"));
     out.add(QStringLiteral("</TR>"));
     out.add(QStringLiteral("</TABLE>"));
+}
+
+void htmlPartRow(HtmlItems& out, const std::vector<HtmlRecord>& recs, const QStringList& roundNames,
+                 const QString& caption, bool padded) {
+    out.add(QStringLiteral("<TR><TD><BR>"));
+    if (recs.size() >= 8)
+        htmlDrawTable(out, recs, roundNames, padded);
+    else if (recs.size() == 4)
+        htmlFourSlotTable(out, recs);
+    else
+        htmlTwoSlotTable(out, recs);
+    out.add(QStringLiteral("<BR></TD>"));
+    out.add(html::labelCell(caption));
+    out.add(QStringLiteral("</TR>"));
 }
 
 }  // namespace knockout::output

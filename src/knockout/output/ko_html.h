@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "knockout/engine/partition.h"
 #include "store/dbf_table.h"
 
 // The HTML pages of the knock-out draws: the page head and end, the draw tables of the main
@@ -43,6 +44,9 @@ struct HtmlRecord {
 
 // The record of a bracket row: the player with club and district, the winner by name.
 HtmlRecord htmlRecord(const store::Table& bracket, int row, const store::Table* players);
+// The records of the partition's draw with that `D_3`, `Setz_Nr` 1 first.
+std::vector<HtmlRecord> htmlRecords(const store::Table& bracket, const engine::PartitionRef& part,
+                                    int d3, const store::Table* players);
 
 namespace html {
 
@@ -65,15 +69,27 @@ inline constexpr const char* kBlack = "#000000";
 void htmlPageHead(HtmlItems& out, const QString& title, const QString& headline);
 // Closes the main table, the centring, the body and the page.
 void htmlPageEnd(HtmlItems& out);
+// The centred title table: the headline in large letters and the subtitle under it.
+void htmlTitleBlock(HtmlItems& out, const QString& headline, const QString& subtitle);
+// Opens and closes the centred main table, whose rows hold the parts of a draw.
+void htmlFrameOpen(HtmlItems& out);
+void htmlFrameClose(HtmlItems& out);
 // The spacer row of the main table between two halves.
 void htmlSpacerRow(HtmlItems& out);
 
 // A main draw of records.size() slots. roundNames: the captions of the winner columns 1..m as
-// markup (the last, the champion's, usually empty); m is their number.
+// markup (the last, the champion's, usually empty); m is their number. padded: the gap cells
+// after the second column's result that the draws of the TOP systems and the sixteen-player
+// draws carry; the eight-player draw has none.
 void htmlDrawTable(HtmlItems& out, const std::vector<HtmlRecord>& records,
-                   const QStringList& roundNames);
+                   const QStringList& roundNames, bool padded = true);
 // The placement draws of four and of two records.
 void htmlFourSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records);
 void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records);
+
+// One part of a draw as a row of the main table, with its caption beside it: a main draw (8
+// slots and more), a four-slot or a two-slot placement draw.
+void htmlPartRow(HtmlItems& out, const std::vector<HtmlRecord>& records,
+                 const QStringList& roundNames, const QString& caption, bool padded = true);
 
 }  // namespace knockout::output

@@ -1,5 +1,7 @@
 #include "knockout/output/sheet_run.h"
 
+#include "knockout/output/layouts/umpire_layouts.h"
+#include "knockout/output/top24_zettel.h"
 #include "platform/messages.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
@@ -27,6 +29,23 @@ bool markPrintedAndSave(store::Table& bracket, const std::vector<UmpireSheet>& s
 
 void tellStoreFailure(const store::StoreError& e) {
     platform::messages().tell(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Stop);
+}
+
+platform::report::Layout mainConsolationSlipLayout(bool barcodeOn, bool satz4) {
+    namespace l = layouts;
+    if (satz4)
+        return l::knockoutSlipLayout(barcodeOn ? QStringLiteral("ko_schiri4_Hpt_Tro_Code")
+                                               : QStringLiteral("ko_schiri4_Hpt_Tro"),
+                                     4, barcodeOn);
+    return barcodeOn ? l::Top48_schiri3_Code() : l::Top48_schiri3();
+}
+
+store::Table writeTop24Zettel(const store::WorkFolder& work,
+                              const std::vector<UmpireSheet>& sheets) {
+    store::Table zettel(work.tablePath(QLatin1String(kTop24Zettel)), top24ZettelRecord());
+    fillSheetTable(zettel, sheets);
+    zettel.save();
+    return zettel;
 }
 
 }  // namespace knockout::output

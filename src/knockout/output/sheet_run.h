@@ -7,6 +7,7 @@
 #include "platform/report_layout.h"
 #include "store/dbf_table.h"
 #include "store/store_error.h"
+#include "store/work_folder.h"
 
 // The steps the umpire-sheet commands of every knock-out window share: the preview of the sheet
 // table, the question whether to mark the pairs printed, and the marks saved.
@@ -23,5 +24,12 @@ bool markPrintedAndSave(store::Table& bracket, const std::vector<UmpireSheet>& s
 
 // A table that cannot be read or written, told with the stop icon.
 void tellStoreFailure(const store::StoreError& e);
+
+// The sheet layout of the main/consolation windows: by the winning games, with the codes when
+// the scanner is on.
+platform::report::Layout mainConsolationSlipLayout(bool barcodeOn, bool satz4);
+// The sheet buffer "Top24Zettel" of the working folder anew with these rows, saved.
+store::Table writeTop24Zettel(const store::WorkFolder& work,
+                              const std::vector<UmpireSheet>& sheets);
 
 }  // namespace knockout::output

@@ -38,18 +38,6 @@ Ko16Scan refuse(const QString& text, int ms) {
     return s;
 }
 
-// The slot a called match of the pair was called from: the sixteen-player occupancy row of the
-// discipline and draw with the two numbers, first from the top.
-std::optional<int> occupancyRow(const store::Table& occ, int d0, QChar draw, int first,
-                                int second) {
-    for (int r = 0; r < occ.recordCount(); ++r) {
-        if (occ.isDeleted(r) || occ.isTrue(r, "_8er")) continue;
-        if (occ.intOr0(r, "D_0") != d0 || occ.trimmed(r, "D_1") != QString(draw)) continue;
-        if (occ.intOr0(r, "SpiNr1") == first && occ.intOr0(r, "SpiNr2") == second) return r;
-    }
-    return std::nullopt;
-}
-
 QChar drawLetterOfSection(QChar section) {
     switch (section.unicode()) {
         case u'E':
@@ -69,31 +57,10 @@ Ko16Scan dispatch(int d0, int first, int second, QChar section, const store::Tab
     s.restartMs = 200;
     s.d0 = d0;
     s.draw = section <= u'G' ? u'H' : u'D';
-    if (occupancy) {
-        if (const auto row = occupancyRow(*occupancy, d0, s.draw, first, second)) {
-            const auto slot =
-                engine::SlotName::parse(occupancy->trimmed(*row, "Feldname").toStdString());
-            if (slot) {
-                s.action = Ko16Scan::Action::ResultEntry;
-                s.slot = *slot;
-                s.heading = occupancy->trimmed(*row, "Bemerkung");
-            }
-            return s;
-        }
-    }
-    if (!bracket) return s;
-    const auto part = engine::findPartition(*bracket, engine::ko16System(),
-                                            std::string(1, char(s.draw.unicode())), d0)
-                          .ref;
-    if (!part) return s;
-    const output::FoundPair p =
-        output::findPairByNumbers(*bracket, *part, drawLetterOfSection(section), first, second);
-    if (p.kind == output::FoundPair::Kind::None) return s;
-    s.action = p.kind == output::FoundPair::Kind::Ready ? Ko16Scan::Action::Call
-                                                        : Ko16Scan::Action::ChangeWinner;
-    s.slot = p.slot;
-    s.nameA = p.nameA;
-    s.nameB = p.nameB;
+    const output::ScanTarget target =
+        output::scanTarget(bracket, occupancy, engine::ko16System(), false, d0, s.draw,
+                           drawLetterOfSection(section), first, second);
+    output::takeScanTarget(s, target);
     return s;
 }
 
