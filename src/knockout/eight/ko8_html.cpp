@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "knockout/eight/ko8_parts.h"
 #include "knockout/engine/ko8_layout.h"
 #include "knockout/engine/partition.h"
 #include "knockout/output/html_file.h"
@@ -13,13 +14,6 @@ namespace {
 
 using output::HtmlItems;
 
-struct PartOfPage {
-    int d3;
-    const char* caption;
-};
-constexpr PartOfPage kParts[] = {
-    {1, "Platz 1+2"}, {7, "Platz 3+4"}, {4, "Platz 5+6"}, {8, "Platz 7+8"}};
-
 QStringList roundNames() {
     return {QStringLiteral("1/2 Finale"),
             QStringLiteral("&nbsp;&nbsp;&nbsp;Finale&nbsp;&nbsp;&nbsp;"), QString()};
@@ -27,7 +21,7 @@ QStringList roundNames() {
 
 void halfRows(HtmlItems& out, const store::Table& t, const engine::PartitionRef& half,
               const store::Table* players) {
-    for (const PartOfPage& p : kParts)
+    for (const Ko8Part& p : kKo8Parts)
         output::htmlPartRow(out, output::htmlRecords(t, half, p.d3, players), roundNames(),
                             QString::fromUtf8(p.caption), false);
 }

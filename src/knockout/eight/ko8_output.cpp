@@ -53,55 +53,32 @@ bool schiri_zettel(const Ko8Tables& t, bool barcodeOn, bool satz4) {
     if (!t.bracket || !hasPlayerFile(t)) return false;
     const auto halves = ko8SheetHalves(*t.bracket, t.d0, t.heading, satz4);
     if (halves.empty()) return false;
-    try {
-        const store::Table list = players(t);
-        const auto sheets = output::batchSheets(*t.bracket, halves, &list);
-        const store::Table zettel = output::writeTop24Zettel(t.work, sheets);
-        if (sheets.empty()) {
-            platform::messages().tell(QStringLiteral("Keine Schiedsrichter-Zettel !!"));
-            return false;
-        }
-        output::previewSheetTable(zettel, output::mainConsolationSlipLayout(barcodeOn, satz4));
-        if (!output::askToMarkPrinted(
-                QStringLiteral("Sollen die Spiel-Paarungen als ausgedruckt markiert werden ?")))
-            return false;
-        return output::markPrintedAndSave(*t.bracket, sheets);
-    } catch (const store::StoreError& e) {
-        output::tellStoreFailure(e);
-        return false;
-    }
+    return output::runMainConsolationBatch(
+        t.work, *t.bracket,
+        [&] {
+            const store::Table list = players(t);
+            return output::batchSheets(*t.bracket, halves, &list);
+        },
+        barcodeOn, satz4);
 }
 
 bool schiri_z_einzel(const Ko8Tables& t, QChar d1, engine::SlotName slot, bool barcodeOn,
                      bool satz4) {
     const auto half = halfOf(t, d1);
     if (!half || !hasPlayerFile(t)) return false;
-    try {
-        const store::Table list = players(t);
-        const auto one = output::singleSheet(*t.bracket, *half, slot, &list,
-                                             ko8SheetSystem(*half, t.heading, satz4));
-        if (!one) return false;
-        output::previewSheetTable(output::writeTop24Zettel(t.work, {one->sheet}),
-                                  output::mainConsolationSlipLayout(barcodeOn, satz4));
-        if (!one->askToMark || !output::askToMarkPrinted(QStringLiteral(
-                                   "Soll die Spiel-Paarung als ausgedruckt markiert werden ?")))
-            return false;
-        return output::markPrintedAndSave(*t.bracket, {one->sheet});
-    } catch (const store::StoreError& e) {
-        output::tellStoreFailure(e);
-        return false;
-    }
+    return output::runMainConsolationSingle(
+        t.work, *t.bracket,
+        [&] {
+            const store::Table list = players(t);
+            return output::singleSheet(*t.bracket, *half, slot, &list,
+                                       ko8SheetSystem(*half, t.heading, satz4));
+        },
+        barcodeOn, satz4);
 }
 
 bool schi_m_entf_e(const Ko8Tables& t, QChar d1, engine::SlotName slot) {
     const auto half = halfOf(t, d1);
-    if (!half || !output::removeMark(*t.bracket, *half, slot)) return false;
-    try {
-        t.bracket->save();
-    } catch (const store::StoreError& e) {
-        output::tellStoreFailure(e);
-    }
-    return true;
+    return half && output::removeMarkAndSave(*t.bracket, *half, slot);
 }
 
 void Hpt8_Tro8_Drucken(const Ko8Tables& t) {

@@ -1,5 +1,6 @@
 #include "knockout/eight/ko8_print.h"
 
+#include "knockout/eight/ko8_parts.h"
 #include "knockout/engine/ko8_layout.h"
 #include "knockout/engine/partition.h"
 #include "knockout/output/draw_rows.h"
@@ -12,14 +13,6 @@ namespace {
 
 using output::PlayerForm;
 
-// The place labels of pt48 rows 1-4 and the part whose final they stand by.
-struct Label {
-    int d3;
-    const char* text;
-};
-constexpr Label kLabels[] = {
-    {1, "Platz 1+2"}, {7, "Platz 3+4"}, {4, "Platz 5+6"}, {8, "Platz 7+8"}};
-
 }  // namespace
 
 std::optional<Ko8PrintData> ko8PrintData(const store::Table& t, const store::Table* players, int d0,
@@ -31,7 +24,9 @@ std::optional<Ko8PrintData> ko8PrintData(const store::Table& t, const store::Tab
                    output::printArray(QStringLiteral("pt48"), 16, false),
                    caption.trimmed(),
                    {}};
-    for (int k = 0; k < 4; ++k) p.pt48.row(k + 1)[4] = QString::fromUtf8(kLabels[k].text);
+    // The place labels in pt48 rows 1-4.
+    for (int k = 0; k < 4; ++k)
+        p.pt48.row(k + 1)[4] = QString::fromUtf8(kKo8Parts[std::size_t(k)].caption);
 
     // Every slot with club and district, the placement matches' entry slots too.
     const auto club = [](int) { return PlayerForm::Club; };
@@ -52,8 +47,8 @@ std::optional<Ko8PrintData> ko8PrintData(const store::Table& t, const store::Tab
     p.values.insert(QStringLiteral("ueschr0"), p.ueschr0);
     for (const output::PrintArray* a : {&p.at48, &p.bt48, &p.pt48})
         output::addPrintValues(p.values, *a);
-    for (const Label& l : kLabels)
-        p.values.insert(output::layouts::drawCaptionName(l.d3), QString::fromUtf8(l.text));
+    for (const Ko8Part& part : kKo8Parts)
+        p.values.insert(output::layouts::drawCaptionName(part.d3), QString::fromUtf8(part.caption));
     return p;
 }
 

@@ -63,20 +63,17 @@ Ko8Scan decideKo8Scan(const QString& text, const store::Table* bracket,
         const output::ScanNotice n = output::foreignNotice(ko8ForeignSheets(), kind);
         return refuse(n.text, n.ms);
     }
-    const int d0 = output::lettersNumber(QStringView(t).left(2));
-    const int first = output::lettersNumber(QStringView(t).mid(2, 3));
-    const int second = output::lettersNumber(QStringView(t).mid(5, 3));
-    // 0 is nobody: such a code names no pair and is never looked up.
-    if (first <= 0 || second <= 0) return refuse(kCodeFehler, 1500);
-    const QChar section = t[8];
-    if (section >= u'E' && section <= u'J') {
+    const output::MainConsolationCode c = output::readMainConsolationCode(t);
+    if (!c.namesPlayers()) return refuse(kCodeFehler, 1500);
+    if (c.section >= u'E' && c.section <= u'J') {
         Ko8Scan s;
         s.action = Ko8Scan::Action::HandOver16;
         s.restartMs = 0;
         return s;
     }
-    if (section < u'A' || section > u'D') return refuse(QStringLiteral("Falscher Code !"), 2500);
-    return dispatch(d0, first, second, section, bracket, occupancy);
+    if (c.section < u'A' || c.section > u'D')
+        return refuse(QStringLiteral("Falscher Code !"), 2500);
+    return dispatch(c.d0, c.first, c.second, c.section, bracket, occupancy);
 }
 
 std::optional<output::ScanNotice> handOverTo16er(const QString& code) {

@@ -48,4 +48,54 @@ store::Table writeTop24Zettel(const store::WorkFolder& work,
     return zettel;
 }
 
+bool runMainConsolationBatch(const store::WorkFolder& work, store::Table& bracket,
+                             const std::function<std::vector<UmpireSheet>()>& make, bool barcodeOn,
+                             bool satz4) {
+    try {
+        const auto sheets = make();
+        const store::Table zettel = writeTop24Zettel(work, sheets);
+        if (sheets.empty()) {
+            platform::messages().tell(QStringLiteral("Keine Schiedsrichter-Zettel !!"));
+            return false;
+        }
+        previewSheetTable(zettel, mainConsolationSlipLayout(barcodeOn, satz4));
+        if (!askToMarkPrinted(
+                QStringLiteral("Sollen die Spiel-Paarungen als ausgedruckt markiert werden ?")))
+            return false;
+        return markPrintedAndSave(bracket, sheets);
+    } catch (const store::StoreError& e) {
+        tellStoreFailure(e);
+        return false;
+    }
+}
+
+bool runMainConsolationSingle(const store::WorkFolder& work, store::Table& bracket,
+                              const std::function<std::optional<SingleSheet>()>& make,
+                              bool barcodeOn, bool satz4) {
+    try {
+        const auto one = make();
+        if (!one) return false;
+        previewSheetTable(writeTop24Zettel(work, {one->sheet}),
+                          mainConsolationSlipLayout(barcodeOn, satz4));
+        if (!one->askToMark || !askToMarkPrinted(QStringLiteral(
+                                   "Soll die Spiel-Paarung als ausgedruckt markiert werden ?")))
+            return false;
+        return markPrintedAndSave(bracket, {one->sheet});
+    } catch (const store::StoreError& e) {
+        tellStoreFailure(e);
+        return false;
+    }
+}
+
+bool removeMarkAndSave(store::Table& bracket, const engine::PartitionRef& part,
+                       engine::SlotName slot) {
+    if (!removeMark(bracket, part, slot)) return false;
+    try {
+        bracket.save();
+    } catch (const store::StoreError& e) {
+        tellStoreFailure(e);
+    }
+    return true;
+}
+
 }  // namespace knockout::output

@@ -53,55 +53,32 @@ bool schiri_zettel(const Ko16Tables& t, bool barcodeOn, bool satz4) {
     const auto part = halfOf(t);
     // Without the player file no player was ever put into the draw: nothing to print.
     if (!part || !t.work.tableExists(playerFile(t.d1))) return false;
-    try {
-        const store::Table players = drawPlayers(t);
-        const auto sheets = output::batchSheets(*t.bracket, *part, &players,
-                                                ko16SheetSystem(*part, t.heading, satz4));
-        const store::Table zettel = output::writeTop24Zettel(t.work, sheets);
-        if (sheets.empty()) {
-            platform::messages().tell(QStringLiteral("Keine Schiedsrichter-Zettel !!"));
-            return false;
-        }
-        output::previewSheetTable(zettel, output::mainConsolationSlipLayout(barcodeOn, satz4));
-        if (!output::askToMarkPrinted(
-                QStringLiteral("Sollen die Spiel-Paarungen als ausgedruckt markiert werden ?")))
-            return false;
-        return output::markPrintedAndSave(*t.bracket, sheets);
-    } catch (const store::StoreError& e) {
-        output::tellStoreFailure(e);
-        return false;
-    }
+    return output::runMainConsolationBatch(
+        t.work, *t.bracket,
+        [&] {
+            const store::Table players = drawPlayers(t);
+            return output::batchSheets(*t.bracket, *part, &players,
+                                       ko16SheetSystem(*part, t.heading, satz4));
+        },
+        barcodeOn, satz4);
 }
 
 bool schiri_z_einzel(const Ko16Tables& t, engine::SlotName slot, bool barcodeOn, bool satz4) {
     const auto part = halfOf(t);
     if (!part || !t.work.tableExists(playerFile(t.d1))) return false;
-    try {
-        const store::Table players = drawPlayers(t);
-        const auto one = output::singleSheet(*t.bracket, *part, slot, &players,
-                                             ko16SheetSystem(*part, t.heading, satz4));
-        if (!one) return false;
-        output::previewSheetTable(output::writeTop24Zettel(t.work, {one->sheet}),
-                                  output::mainConsolationSlipLayout(barcodeOn, satz4));
-        if (!one->askToMark || !output::askToMarkPrinted(QStringLiteral(
-                                   "Soll die Spiel-Paarung als ausgedruckt markiert werden ?")))
-            return false;
-        return output::markPrintedAndSave(*t.bracket, {one->sheet});
-    } catch (const store::StoreError& e) {
-        output::tellStoreFailure(e);
-        return false;
-    }
+    return output::runMainConsolationSingle(
+        t.work, *t.bracket,
+        [&] {
+            const store::Table players = drawPlayers(t);
+            return output::singleSheet(*t.bracket, *part, slot, &players,
+                                       ko16SheetSystem(*part, t.heading, satz4));
+        },
+        barcodeOn, satz4);
 }
 
 bool schi_m_entf_e(const Ko16Tables& t, engine::SlotName slot) {
     const auto part = halfOf(t);
-    if (!part || !output::removeMark(*t.bracket, *part, slot)) return false;
-    try {
-        t.bracket->save();
-    } catch (const store::StoreError& e) {
-        output::tellStoreFailure(e);
-    }
-    return true;
+    return part && output::removeMarkAndSave(*t.bracket, *part, slot);
 }
 
 void Hpt_Tro_Drucken(const Ko16Tables& t) {

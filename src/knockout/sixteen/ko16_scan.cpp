@@ -79,20 +79,17 @@ Ko16Scan decideKo16Scan(const QString& text, const store::Table* bracket,
         const output::ScanNotice n = output::foreignNotice(kForeign, kind);
         return refuse(n.text, n.ms);
     }
-    const int d0 = output::lettersNumber(QStringView(t).left(2));
-    const int first = output::lettersNumber(QStringView(t).mid(2, 3));
-    const int second = output::lettersNumber(QStringView(t).mid(5, 3));
-    // 0 is nobody: such a code names no pair and is never looked up.
-    if (first <= 0 || second <= 0) return refuse(kCodeFehler, 1500);
-    const QChar section = t[8];
-    if (section >= u'A' && section <= u'D') {
+    const output::MainConsolationCode c = output::readMainConsolationCode(t);
+    if (!c.namesPlayers()) return refuse(kCodeFehler, 1500);
+    if (c.section >= u'A' && c.section <= u'D') {
         Ko16Scan s;
         s.action = Ko16Scan::Action::HandOver8;
         s.restartMs = 0;
         return s;
     }
-    if (section < u'E' || section > u'J') return refuse(QStringLiteral("Falscher Code !"), 2500);
-    return dispatch(d0, first, second, section, bracket, occupancy);
+    if (c.section < u'E' || c.section > u'J')
+        return refuse(QStringLiteral("Falscher Code !"), 2500);
+    return dispatch(c.d0, c.first, c.second, c.section, bracket, occupancy);
 }
 
 std::optional<output::ScanNotice> handOverTo8er(const QString& code) {
