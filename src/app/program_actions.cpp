@@ -11,6 +11,7 @@
 #include "groupstage/info_form.h"
 #include "groupstage/upload_writer_hook.h"
 #include "knockout/common/score_help.h"
+#include "knockout/eight/form_8haupt_8trost.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/top24a/form_top24a.h"
 #include "knockout/sixteen/form_haupt_trost.h"
@@ -79,6 +80,9 @@ void wireProgramActions(const store::WorkFolder& work) {
     });
     followup::setKnockoutOpener(QLatin1String(followup::kWindowHauptTrost), [work]() -> QWidget* {
         return knockout::sixteen::Form_Haupt_Trost::open(work);
+    });
+    followup::setKnockoutOpener(QLatin1String(followup::kWindow8Haupt8Trost), [work]() -> QWidget* {
+        return knockout::eight::Form_8Haupt_8Trost::open(work);
     });
 }
 

@@ -291,13 +291,32 @@ def haupt_trost_tour(s):
     s.click("Form_Haupt_Trost", "Cmd_Beenden")
 
 
+def acht_haupt_trost_tour(s):
+    """The eight-player window: the help, the step list and the settings panel, the group menu;
+    the scanner switched on (its box shows) and off; the sheets, the places and the certificates,
+    which without a discipline only tell so; then "BEENDEN"."""
+    form = "Form_8Haupt_8Trost"
+    for control in ("Cmd_Info", "Cmd_Info_Aus", "Command1", "Cmd_Info1_Ausblenden", "Cmd_Config",
+                    "Cmd_OK", "Cmd_Gruppen", "Cmd_Ausblenden"):
+        s.click(form, control)
+    s.shot(form + "_Tour")
+    s.click(form, "Cmd_BarCode")
+    s.control(form, "Txt_BarCode", enabled=False)
+    s.click(form, "Cmd_BarCode")
+    for control in ("Cmd_Schiri_Zettel", "Cmd_Plaetze", "Cmd_Urkunden"):
+        s.click(form, control)
+        answer_all_messages(s)
+    s.click(form, "Cmd_Beenden")
+
+
 def top24a_tour(s):
     top24a_window(s)
     schedule_tour("Form_Top24a")(s)
 
 
 KNOCKOUT_TOURS = {"Form_Top48": schedule_tour("Form_Top48"), "Form_Top24a": top24a_tour,
-                  "Form_Haupt_Trost": haupt_trost_tour}
+                  "Form_Haupt_Trost": haupt_trost_tour,
+                  "Form_8Haupt_8Trost": acht_haupt_trost_tour}
 
 
 def ctrl_alt_right_click(s, window, name):

@@ -45,6 +45,7 @@
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/tisch_belegung.h"
 #include "knockout/discipline_fixture.h"
+#include "knockout/eight/form_8haupt_8trost.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
 #include "knockout/top24a/cont_zeitplan.h"
@@ -317,6 +318,17 @@ TEST_F(Windows, SixteenPlayerWindowFits) {
             tournament.folder(), &prompts, tournament.tmp.file(QStringLiteral("anzeige")));
         if (*panel) window->findChild<QWidget*>(QLatin1String(panel))->show();
         check(window, *panel ? panel : "sixteen-player window");
+    }
+}
+
+TEST_F(Windows, EightPlayerWindowFits) {
+    session.closeAll();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    for (const char* panel : {"", "Cont1_m", "Cont_Info1", "Container2_Info", "Cont_Config"}) {
+        auto* window = new knockout::eight::Form_8Haupt_8Trost(
+            tournament.folder(), &prompts, tournament.tmp.file(QStringLiteral("anzeige")));
+        if (*panel) window->findChild<QWidget*>(QLatin1String(panel))->show();
+        check(window, *panel ? panel : "eight-player window");
     }
 }
 

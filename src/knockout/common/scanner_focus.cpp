@@ -4,7 +4,8 @@
 
 namespace knockout {
 
-ScannerFocus scannerFocusRule(bool switchOn, bool windowPause, bool owns, bool entryWindowOpen) {
+ScannerFocus scannerFocusRule(bool switchOn, bool windowPause, bool owns, bool entryWindowOpen,
+                              int staleRestartMs) {
     platform::ProgramFlags& f = platform::flags();
     if (switchOn && !f.Ergebnis_Eingabe_aktiv && !windowPause && owns && !f.BCode_Pause &&
         !f.scannerHeld())
@@ -12,7 +13,7 @@ ScannerFocus scannerFocusRule(bool switchOn, bool windowPause, bool owns, bool e
     if (f.Ergebnis_Eingabe_aktiv) {
         if (entryWindowOpen) return {};
         f.Ergebnis_Eingabe_aktiv = false;
-        return {false, switchOn && owns ? 200 : 0};
+        return {false, switchOn && owns ? staleRestartMs : 0};
     }
     if (f.BCode_Pause || (f.scannerHeld() && switchOn && owns)) return {false, 300};
     return {};

@@ -14,7 +14,9 @@ struct ScannerFocus {
 // or the group assignment is open. Reads the program-wide flags and clears a stale
 // `Ergebnis_Eingabe_aktiv` (set though none of those windows is open any more). While a panel
 // with boxes for typed digits holds the scanner, or a table window has the focus, the timer
-// looks again every 300 ms, so that the box takes the focus once they are gone.
-ScannerFocus scannerFocusRule(bool switchOn, bool windowPause, bool owns, bool entryWindowOpen);
+// looks again every 300 ms, so that the box takes the focus once they are gone. After clearing
+// a stale flag the timer looks again after staleRestartMs (the eight-player window: 150).
+ScannerFocus scannerFocusRule(bool switchOn, bool windowPause, bool owns, bool entryWindowOpen,
+                              int staleRestartMs = 200);
 
 }  // namespace knockout

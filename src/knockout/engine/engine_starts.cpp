@@ -204,11 +204,12 @@ OpResult Engine::moveOrSwap(const PartitionRef& from, SlotName source, const Par
     r.bracketChanged = true;
     r.playersChanged = w.players && registry_;
     if (!w.name(to, target).isEmpty()) {
-        const Question ask{QStringLiteral("Spieler:  %1  +  %2\n\n    tauschen die Plätze ??")
-                               .arg(w.name(from, source), w.name(to, target)),
-                           {},
-                           false,
-                           false};
+        // The eight-player system quotes both names, since its two draws stand side by side.
+        const QString text =
+            L_.system == System::Ko8
+                ? QStringLiteral("Spieler:    '%1'  +  '%2'\n\n    tauschen die Plätze ??")
+                : QStringLiteral("Spieler:  %1  +  %2\n\n    tauschen die Plätze ??");
+        const Question ask{text.arg(w.name(from, source), w.name(to, target)), {}, false, false};
         if (!prompts_.confirm(ask)) return {};
         for (const char* f : {"Spi", "InterneNr", "Verein", "Bezirk"}) {
             const QByteArray a = w.bracket.raw(rs, f);

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QFrame>
 
+#include "knockout/common/draw_fill.h"
 #include "knockout/common/group_assignment_dialog.h"
 #include "knockout/common/player_tables.h"
-#include "knockout/sixteen/draw_fill.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/sixteen_tables.h"
 #include "platform/messages.h"
@@ -110,7 +110,7 @@ void Form_Haupt_Trost::fillDraw(bool mainDraw) {
             [](engine::Engine& e, const engine::PartitionRef& h) { return e.clearPartition(h); });
     }
     try {
-        Collected c = collectQualifiers(work_, mainDraw, aktivD0_);
+        Collected c = collectQualifiers(work_, DrawKind::Ko16, mainDraw, aktivD0_);
         std::vector<platform::Message> messages = std::move(c.messages);
         if (!c.rows.empty()) {
             shell::createSeedingTables(work_);
@@ -123,10 +123,10 @@ void Form_Haupt_Trost::fillDraw(bool mainDraw) {
             if (!session_.isOpen(store::Session::aliasOf(QLatin1String(name))))
                 session_.open(QLatin1String(name));
             store::Table& players = session_.get(store::Session::aliasOf(QLatin1String(name)));
-            writeParticipants(players, c.rows, mainDraw, aktivD0_, Ueberschrift());
+            writeParticipants(players, DrawKind::Ko16, c.rows, mainDraw, aktivD0_, Ueberschrift());
             players.save();
             if (refused.empty()) {
-                writeIntoDraw(b, *half, c.rows, mainDraw);
+                writeIntoDraw(b, DrawKind::Ko16, *half, c.rows, mainDraw);
                 b.save();
                 if (const auto m = unplacedMessage(c.rows)) messages.push_back(*m);
             }

@@ -8,10 +8,13 @@
 #include "store/dbf_table.h"
 #include "store/work_folder.h"
 
-// Filling one draw of a sixteen-player discipline from the group standings: the qualifiers of
-// the groups assigned in `Ruv_Def` by their quotas, seeded into the sixteen first-round slots
-// by the seeding table `G8_16ER`, written into the participant file and the bracket rows.
-namespace knockout::sixteen {
+#include "knockout/common/discipline_kind.h"
+
+// Filling one draw of a main and consolation discipline from the group standings: the
+// qualifiers of the groups assigned in `Ruv_Def` by their quotas, seeded into the first-round
+// slots by the seeding table (`G8_16ER` for sixteen, `G2_08ER` for eight players), written into
+// the participant file and the bracket rows.
+namespace knockout {
 
 struct Qualifier {
     QString name, verein, bezirk, gruppe;
@@ -29,8 +32,10 @@ struct Collected {
 };
 
 // The qualifiers of the discipline's main ("H") or consolation ("T") draw, groups evaluated
-// where their marks are stale. At most sixteen; the groups beyond are named in a message.
-Collected collectQualifiers(const store::WorkFolder& work, bool mainDraw, int discipline);
+// where their marks are stale. At most the draw's size; the groups beyond are named in a
+// message.
+Collected collectQualifiers(const store::WorkFolder& work, DrawKind kind, bool mainDraw,
+                            int discipline);
 
 // Gives each qualifier his slot (`setz`) from the seeding table's column for the number of
 // groups that delivered. More than eight groups: the message, and nobody is seeded.
@@ -38,17 +43,18 @@ std::vector<platform::Message> seedQualifiers(std::vector<Qualifier>& rows,
                                               const store::Table& seedingTable);
 
 // The player number of a qualifier in the draw; 0 for one without a slot, who names nobody.
-int playerNumber(const Qualifier& q, bool mainDraw);
+int playerNumber(DrawKind kind, const Qualifier& q, bool mainDraw);
 
-// The discipline's rows of the participant file replaced by the qualifiers.
-void writeParticipants(store::Table& players, const std::vector<Qualifier>& rows, bool mainDraw,
-                       int discipline, const QString& heading);
+// The discipline's rows of the participant file replaced by the qualifiers. The eight-player
+// file holds both draws and replaces only the rows of this draw (`Hpt_Tro`).
+void writeParticipants(store::Table& players, DrawKind kind, const std::vector<Qualifier>& rows,
+                       bool mainDraw, int discipline, const QString& heading);
 
 // The seeded qualifiers into the first-round rows of the half.
-void writeIntoDraw(store::Table& bracket, const engine::PartitionRef& half,
+void writeIntoDraw(store::Table& bracket, DrawKind kind, const engine::PartitionRef& half,
                    const std::vector<Qualifier>& rows, bool mainDraw);
 
 // The message naming the qualifiers who got no slot; nothing when every one has his slot.
 std::optional<platform::Message> unplacedMessage(const std::vector<Qualifier>& rows);
 
-}  // namespace knockout::sixteen
+}  // namespace knockout

@@ -1,4 +1,4 @@
-#include "knockout/sixteen/places_table.h"
+#include "knockout/common/places_table.h"
 
 #include <QDate>
 
@@ -6,7 +6,7 @@
 #include "platform/spreadsheet_export.h"
 #include "store/layout_text.h"
 
-namespace knockout::sixteen {
+namespace knockout {
 
 const store::Layout& placesRecord() {
     static const store::Layout l = store::parseLayout(QStringLiteral(R"(
@@ -19,10 +19,10 @@ const store::Layout& placesRecord() {
     return l;
 }
 
-store::Table blankPlaces(const QString& path) {
+store::Table blankPlaces(const QString& path, int perHalf) {
     store::Table t(path, placesRecord());
     for (const bool fem : {false, true}) {
-        for (int p = 1; p <= 16; ++p) {
+        for (int p = 1; p <= perHalf; ++p) {
             const int r = t.appendBlank();
             t.setInteger(r, "Platz", p);
             t.setLogical(r, "fem", fem);
@@ -32,8 +32,9 @@ store::Table blankPlaces(const QString& path) {
 }
 
 std::vector<Placed> halfPlaces(const engine::Engine& e, const engine::PartitionRef& half,
-                               const store::Table* players, int discipline) {
-    const engine::MainConsolationPlayers registry(engine::kSixteenPlayerDraws, discipline, {});
+                               const store::Table* players, int discipline,
+                               engine::MainConsolationDraws draws) {
+    const engine::MainConsolationPlayers registry(draws, discipline, {});
     std::vector<Placed> out;
     for (const engine::PlaceEntry& p : e.places(half)) {
         Placed pl{p.place, p.number, p.name.trimmed(), {}, {}, {}, {}};
@@ -50,25 +51,33 @@ std::vector<Placed> halfPlaces(const engine::Engine& e, const engine::PartitionR
     return out;
 }
 
-void fillPlaces(store::Table& places, const std::vector<Placed>& half, bool consolation) {
+void fillPlaces(store::Table& places, const std::vector<Placed>& half, bool consolation,
+                int perHalf) {
     for (const Placed& p : half) {
-        if (p.place < 1 || p.place > 16 || p.number <= 0) continue;
-        const int r = p.place - 1 + (consolation ? 16 : 0);
+        if (p.place < 1 || p.place > perHalf || p.number <= 0) continue;
+        const int r = p.place - 1 + (consolation ? perHalf : 0);
         places.setText(r, "Name_a", p.name);
         places.setText(r, "Verein_a", p.verein);
         places.setText(r, "Bezirk_a", p.bezirk);
     }
 }
 
-platform::Workbook placesWorkbook(const store::Table& places) {
+QString sixteenPlacesHeader() {
+    return QStringLiteral("KO    Plätze 1-16  (Hauptrunde + Trostrunde)");
+}
+
+QString eightPlacesHeader() {
+    return QStringLiteral("KO    Plätze 1-8 (Hauptrunde + Trostrunde + )");
+}
+
+platform::Workbook placesWorkbook(const store::Table& places, const QString& header) {
     using namespace platform;
     Workbook book;
     Sheet& s = book.sheet();
     PageSetup& page = s.page();
     page.orientation = Orientation::Portrait;
-    page.header = QStringLiteral("&C") +
-                  headerLiteral(QStringLiteral("KO    Plätze 1-16  (Hauptrunde + Trostrunde)")) +
-                  QStringLiteral("&R") + headerLiteral(germanDate(QDate::currentDate()));
+    page.header = QStringLiteral("&C") + headerLiteral(header) + QStringLiteral("&R") +
+                  headerLiteral(germanDate(QDate::currentDate()));
     page.footer = QString::fromLatin1(kPageOfPagesFooter);
     page.printGridlines = false;
     page.centerHorizontally = true;
@@ -110,4 +119,4 @@ platform::Workbook placesWorkbook(const store::Table& places) {
     return book;
 }
 
-}  // namespace knockout::sixteen
+}  // namespace knockout

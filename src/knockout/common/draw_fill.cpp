@@ -1,18 +1,19 @@
-#include "knockout/sixteen/draw_fill.h"
+#include "knockout/common/draw_fill.h"
 
 #include <algorithm>
 
 #include "followup/top/evaluation_marks.h"
 #include "knockout/common/discipline_kind.h"
-#include "knockout/sixteen/sixteen_tables.h"
 #include "store/store_error.h"
 
-namespace knockout::sixteen {
+namespace knockout {
 
 using platform::Icon;
 using platform::Message;
 
 namespace {
+
+const QString kRuvDef = QStringLiteral("Ruv_Def");
 
 Message box(const QString& text, const QString& title = {}, Icon icon = Icon::None) {
     return {Message::Kind::Box,     text, title, icon, platform::Buttons::Ok,
@@ -45,15 +46,17 @@ bool hasOpenGame(const store::Table& games) {
 
 }  // namespace
 
-Collected collectQualifiers(const store::WorkFolder& work, bool mainDraw, int discipline) {
+Collected collectQualifiers(const store::WorkFolder& work, DrawKind kind, bool mainDraw,
+                            int discipline) {
     Collected out;
-    const auto code = disciplineCode(DrawKind::Ko16, discipline);
-    if (!code || !work.tableExists(QLatin1String(kRuvDef))) {
+    const auto code = disciplineCode(kind, discipline);
+    const int cap = drawCapacity(kind);
+    if (!code || !work.tableExists(kRuvDef)) {
         out.messages.push_back(noParticipants(mainDraw));
         return out;
     }
     const QString wanted = (mainDraw ? u'H' : u'T') + *code;
-    const store::Table def = store::Table::load(work.tablePath(QLatin1String(kRuvDef)));
+    const store::Table def = store::Table::load(work.tablePath(kRuvDef));
     QString missing;
     int p = 1;
     for (int r = 0; r < def.recordCount(); ++r) {
@@ -62,8 +65,8 @@ Collected collectQualifiers(const store::WorkFolder& work, bool mainDraw, int di
         if (!work.tableExists(g)) {
             out.messages.push_back(
                 box(QStringLiteral("Gruppe: '%1'   noch nicht erstellt ! \n\nFehlender "
-                                   "Spielfolgeablauf, Gruppe wird ignoriert !")
-                        .arg(g),
+                                   "Spielfolgeablauf%2, Gruppe wird ignoriert !")
+                        .arg(g, kind == DrawKind::Ko8 ? QStringLiteral(" ") : QString()),
                     QStringLiteral("Gruppe wird ignoriert !"), Icon::Stop));
             continue;
         }
@@ -90,13 +93,14 @@ Collected collectQualifiers(const store::WorkFolder& work, bool mainDraw, int di
         bool toldFull = false;
         for (int row = skip; row < st.recordCount() && k < q; ++row) {
             if (st.isDeleted(row)) continue;
-            if (out.rows.size() >= 16) {
+            if (int(out.rows.size()) >= cap) {
                 if (!toldFull)
                     out.messages.push_back(box(
-                        QStringLiteral("Gruppe:  '%1'\n\nDie KO Teilnehmer Anzahl von maximal  16 "
+                        QStringLiteral("Gruppe:  '%1'\n\nDie KO Teilnehmer Anzahl von maximal  %2 "
                                        "wurde überschritten !\n\nBitte Gruppen-Auswahl und Quote "
                                        "überprüfen,\nRest-Teilnehmer werden momentan ignoriert !!")
-                            .arg(g),
+                            .arg(g)
+                            .arg(cap),
                         {}, Icon::Stop));
                 toldFull = true;
                 break;
@@ -221,21 +225,27 @@ std::vector<Message> seedQualifiers(std::vector<Qualifier>& rows, const store::T
     return {};
 }
 
-int playerNumber(const Qualifier& q, bool mainDraw) {
+int playerNumber(DrawKind kind, const Qualifier& q, bool mainDraw) {
     if (q.setz < 1) return 0;
-    return q.setz + (mainDraw ? 0 : 48);
+    return q.setz + (mainDraw ? 0 : kind == DrawKind::Ko8 ? 16 : 48);
 }
 
-void writeParticipants(store::Table& t, const std::vector<Qualifier>& rows, bool mainDraw,
-                       int discipline, const QString& heading) {
+void writeParticipants(store::Table& t, DrawKind kind, const std::vector<Qualifier>& rows,
+                       bool mainDraw, int discipline, const QString& heading) {
+    // The eight-player file keeps both draws of a discipline apart by `Hpt_Tro`.
+    const bool drawInRow = kind == DrawKind::Ko8;
+    const QString draw = mainDraw ? QStringLiteral("HAUPT") : QStringLiteral("TROST");
     for (int r = 0; r < t.recordCount(); ++r)
-        if (t.trimmed(r, "Disz").trimmed().toInt() == discipline) t.setDeleted(r, true);
+        if (t.trimmed(r, "Disz").trimmed().toInt() == discipline &&
+            (!drawInRow || t.trimmed(r, "Hpt_Tro").trimmed() == draw))
+            t.setDeleted(r, true);
     t.pack();
     for (const Qualifier& q : rows) {
         const int r = t.appendBlank();
         t.setText(r, "Disz", QString::number(discipline));
+        if (drawInRow) t.setText(r, "Hpt_Tro", draw);
         t.setInteger(r, "Setz_Nr", q.setz);
-        t.setInteger(r, "Lfd_Nr", playerNumber(q, mainDraw));
+        t.setInteger(r, "Lfd_Nr", playerNumber(kind, q, mainDraw));
         t.setText(r, "Gruppe", q.gruppe);
         t.setText(r, "Name", q.name);
         t.setText(r, "Verein", q.verein);
@@ -254,12 +264,12 @@ void writeParticipants(store::Table& t, const std::vector<Qualifier>& rows, bool
     }
 }
 
-void writeIntoDraw(store::Table& b, const engine::PartitionRef& half,
+void writeIntoDraw(store::Table& b, DrawKind kind, const engine::PartitionRef& half,
                    const std::vector<Qualifier>& rows, bool mainDraw) {
     for (const Qualifier& q : rows) {
-        if (q.setz < 1 || q.setz > 16) continue;
+        if (q.setz < 1 || q.setz > drawCapacity(kind)) continue;
         const int row = half.tableRow(q.setz);
-        b.setInteger(row, "Lfd_nr", playerNumber(q, mainDraw));
+        b.setInteger(row, "Lfd_nr", playerNumber(kind, q, mainDraw));
         b.setText(row, "Spi", q.name);
         b.setText(row, "InterneNr", q.internalNr);
         b.setText(row, "Verein", q.verein);
@@ -278,4 +288,4 @@ std::optional<Message> unplacedMessage(const std::vector<Qualifier>& rows) {
         QStringLiteral("ACHTUNG:"), Icon::Exclamation);
 }
 
-}  // namespace knockout::sixteen
+}  // namespace knockout

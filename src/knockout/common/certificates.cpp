@@ -1,4 +1,4 @@
-#include "knockout/sixteen/certificates.h"
+#include "knockout/common/certificates.h"
 
 #include <QSaveFile>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "store/dbf_table.h"
 #include "store/store_error.h"
 
-namespace knockout::sixteen {
+namespace knockout {
 
 namespace {
 
@@ -35,6 +35,12 @@ std::optional<LongName> longName(const store::WorkFolder& work, const QString& i
     return std::nullopt;
 }
 
+// The mail merge splits every line at each ";" and knows no quoting: a ";" inside a name or
+// club would shift the columns that follow, so it is written as ",".
+QString fieldText(QString value) {
+    return value.replace(u';', u',');
+}
+
 }  // namespace
 
 QString certificateText(const store::WorkFolder& work, const std::vector<Placed>& places,
@@ -54,8 +60,8 @@ QString certificateText(const store::WorkFolder& work, const std::vector<Placed>
             club = p.verein.trimmed();
             missing = true;
         }
-        text += QStringLiteral("\r\n") + QString::number(p.place) + QStringLiteral(".;") + name +
-                u';' + club;
+        text += QStringLiteral("\r\n") + QString::number(p.place) + QStringLiteral(".;") +
+                fieldText(name) + u';' + fieldText(club);
     }
     if (missingLongName) *missingLongName = missing;
     return text;
@@ -119,4 +125,4 @@ platform::Message certificateMessage(const CertificateRun& run) {
             run.missingLongName ? 7000 : 5000};
 }
 
-}  // namespace knockout::sixteen
+}  // namespace knockout

@@ -3,14 +3,14 @@
 #include <QString>
 #include <vector>
 
-#include "knockout/sixteen/places_table.h"
+#include "knockout/common/places_table.h"
 #include "platform/messages.h"
 #include "store/work_folder.h"
 
 // The certificate data of the draw on show for a word processor's mail merge: one line per
 // decided place, in place order, with the player's long name from the results service's data
 // where it has one.
-namespace knockout::sixteen {
+namespace knockout {
 
 struct CertificateRun {
     enum class Status { Written, NoPlace, CannotWrite };
@@ -32,4 +32,4 @@ CertificateRun writeCertificates(const store::WorkFolder& work, const std::vecto
 // What the operator is told of the run.
 platform::Message certificateMessage(const CertificateRun& run);
 
-}  // namespace knockout::sixteen
+}  // namespace knockout

@@ -1,0 +1,610 @@
+#include "knockout/eight/form_8haupt_8trost.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "knockout/common/discipline_kind.h"
+#include "knockout/common/disciplines.h"
+#include "knockout/common/player_tables.h"
+#include "knockout/common/tisch_belegung.h"
+#include "knockout/common/window_prompts.h"
+#include "knockout/eight/eight_board.h"
+#include "knockout/eight/eight_commands.h"
+#include "knockout/eight/eight_tables.h"
+#include "knockout/eight/left_edge_prompts.h"
+#include "knockout/engine/ko8_layout.h"
+#include "knockout/sixteen/half_paint.h"
+#include "knockout/sixteen/settings_panel.h"
+#include "knockout/sixteen/sixteen_tables.h"
+#include "knockout/top48/command_bar.h"
+#include "knockout/top48/draw_area.h"
+#include "knockout/top48/slot_label.h"
+#include "platform/messages.h"
+#include "platform/program_flags.h"
+#include "platform/scanner_router.h"
+#include "platform/screen_fit.h"
+#include "platform/screen_registry.h"
+#include "shell/display_feed.h"
+#include "store/store_error.h"
+
+namespace knockout::eight {
+
+namespace {
+
+constexpr QSize kWindowSize(1120, 640);
+const char* const kHptTroTisch = sixteen::kHptTroTisch;
+
+QString alias(const char* table) {
+    return store::Session::aliasOf(QLatin1String(table));
+}
+
+}  // namespace
+
+QString panelName(Panel panel) {
+    return panel == Panel::Haupt ? QStringLiteral("Cont_Haupt") : QStringLiteral("Cont_Trost");
+}
+
+Form_8Haupt_8Trost::Form_8Haupt_8Trost(const store::WorkFolder& work, engine::Prompts* prompts,
+                                       const QString& displayDir, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      work_(work),
+      displayDir_(displayDir),
+      session_(work),
+      ownPrompts_(prompts ? nullptr : std::make_unique<WindowPrompts>(this)),
+      prompts_(prompts ? prompts : ownPrompts_.get()),
+      placedPrompts_(std::make_unique<LeftEdgePrompts>(*prompts_, [this] { return x() + 300; })) {
+    setObjectName(QStringLiteral("Form_8Haupt_8Trost"));
+    setWindowTitle(QStringLiteral("Spezielles  KO für 8er-Haupt- u.  8er-Trostrunde"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFixedSize(kWindowSize);
+    platform::screens().add(this);
+    load();
+    buildControls();
+    // Init: the first discipline in table order, both of its draws.
+    const Discipline first = disciplines_.front();
+    heading_->setText(first.name.trimmed());
+    aktivD0_ = first.number;
+    feld_anzeigen();
+    barCode8Aktiv_ = platform::flags().BarCode8_16aktiv;
+    BarCode_aktivieren();
+}
+
+Form_8Haupt_8Trost::~Form_8Haupt_8Trost() {
+    platform::scannerRouter().withdraw(QLatin1String(kForm8Haupt8Trost), this);
+    session_.closeAll();
+}
+
+Form_8Haupt_8Trost* Form_8Haupt_8Trost::open(const store::WorkFolder& work) {
+    QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
+    auto* w = new Form_8Haupt_8Trost(work, nullptr, platform::displayFolder(), menu);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    platform::fitOnScreen(w, kWindowSize);
+    w->show();
+    if (platform::flags().Tisch_Show) {
+        Tisch_Belegung* tables = Tisch_Belegung::instance();
+        if (tables) {
+            tables->show();
+        } else if (work.tableExists(QLatin1String(kHptTroTisch))) {
+            tables = Tisch_Belegung::open(work);
+            // The table window outlives this window; beside the modal menu it must belong to it.
+            if (tables && menu && !tables->parentWidget()) {
+                tables->setParent(menu, tables->windowFlags());
+                tables->show();
+            }
+        }
+    }
+    w->activateWindow();
+    w->dummy_->setFocus();
+    return w;
+}
+
+// Load.
+
+void Form_8Haupt_8Trost::load() {
+    session_.closeAll();
+    disciplines_ = emptyDisciplineList();
+    try {
+        sixteen::prepareOccupancy(work_);
+        emptySheetBuffer(work_);
+        if (work_.tableExists(QLatin1String(kKoHpt8Tro8))) {
+            upgradeBracket(work_);
+            store::Table& b = session_.open(QLatin1String(kKoHpt8Tro8));
+            std::vector<Discipline> list = array_neu_erstellen(b, DrawKind::Ko8);
+            if (!list.empty()) disciplines_ = std::move(list);
+        }
+        tidyPlayerTable(work_);
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+}
+
+// The controls.
+
+void Form_8Haupt_8Trost::buildControls() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(4);
+    column->addWidget(buildTopBar());
+    auto* draws = new QHBoxLayout;
+    draws->setSpacing(6);
+    draws->addWidget(buildPanel(Panel::Haupt));
+    draws->addWidget(buildPanel(Panel::Trost));
+    draws->addStretch(1);
+    column->addLayout(draws, 1);
+
+    const top48::CommandBar::Actions actions{
+        {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
+        {QStringLiteral("Cmd_Plaetze"), [this] { cmdPlaetze(); }},
+        {QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); }},
+        {QStringLiteral("Cmd_Htlm"), [this] { cmdHtml(); }},
+        {QStringLiteral("Cmd_Excel"), [this] { cmdExcel(); }},
+        {QStringLiteral("Cmd_Beenden"), [this] { cmdBeenden(); }},
+        {QStringLiteral("Cmd_Clear"), [this] { cmdClear(); }},
+        {QStringLiteral("Cmd_Info"),
+         [this] {
+             info_->show();
+             info_->raise();
+         }},
+        {QStringLiteral("Cmd_Config"), [this] { cmdConfig(); }},
+        {QStringLiteral("Cmd_BarCode"), [this] { cmdBarCode(); }},
+        {QStringLiteral("Cmd_Urkunden"), [this] { cmdUrkunden(); }},
+        {QStringLiteral("Command1"),
+         [this] {
+             steps_->show();
+             steps_->raise();
+         }},
+    };
+    commands_ = new top48::CommandBar(actions, this, commandDefs());
+    column->addWidget(commands_);
+
+    settings_ = new sixteen::SettingsPanel(this);
+    settings_->move(300, 60);
+    connect(settings_, &sixteen::SettingsPanel::accepted, this, [this] {
+        applySettings(settings_->winningGames(), settings_->withCalls());
+        platform::flags().Tisch_Show = settings_->tableWindow();
+        if (settings_->tableWindow()) {
+            if (Tisch_Belegung* t = Tisch_Belegung::instance())
+                t->show();
+            else
+                Tisch_Belegung::open(work_);
+        } else {
+            platform::screens().release(QLatin1String(kTischanzeigeSpezial));
+        }
+        barCode8Aktiv_ = settings_->scanner();
+        platform::flags().BarCode8_16aktiv = barCode8Aktiv_;
+        BarCode_aktivieren();
+    });
+    buildInfoPanels();
+    buildGroupBar();
+
+    // Takes the focus where no visible control should get keystrokes.
+    dummy_ = new QPushButton(QStringLiteral("Dummy"), this);
+    dummy_->setObjectName(QStringLiteral("Dummy"));
+    dummy_->setFixedSize(0, 0);
+    dummy_->setAutoDefault(false);
+    dummy_->move(0, 0);
+}
+
+QWidget* Form_8Haupt_8Trost::buildTopBar() {
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* disziplin = new QPushButton(QStringLiteral("Disziplin"), bar);
+    disziplin->setObjectName(QStringLiteral("Cmd_Disziplin"));
+    disziplin->setToolTip(QStringLiteral(
+        "Zusätzliches Disziplin-KO-Feld erstellen. oder aus den Vorhandenen auswählen !"));
+    disziplin->setAutoDefault(false);
+    connect(disziplin, &QPushButton::clicked, this, &Form_8Haupt_8Trost::cmdDisziplin);
+    row->addWidget(disziplin);
+    auto* gruppen = new QPushButton(QStringLiteral("Gruppen-Ausw."), bar);
+    gruppen->setObjectName(QStringLiteral("Cmd_Gruppen"));
+    gruppen->setToolTip(QStringLiteral(
+        "Gruppen-Auswahl  für diese Disziplin  ( Die Vorrunden-Gruppen  dieser    "
+        "Haupt-/Trostrunden  Disziplin  zuordnen, und daraus die  Haupt- und Trostrunde "
+        "erstellen.) "));
+    gruppen->setAutoDefault(false);
+    connect(gruppen, &QPushButton::clicked, this, [this] {
+        commonStart();
+        groupBar_->show();
+        groupBar_->raise();
+    });
+    row->addWidget(gruppen);
+
+    heading_ = new QLabel(QStringLiteral("KO  8er Felder"), bar);
+    heading_->setObjectName(QStringLiteral("Ueberschrift"));
+    QFont f = heading_->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    heading_->setFont(f);
+    heading_->setMinimumWidth(300);
+    row->addWidget(heading_);
+    row->addStretch(1);
+
+    // The half switch of the sixteen-player window's kind; here both draws are always on show,
+    // so it stays out of sight.
+    halfSwitch_ = new QFrame(this);
+    halfSwitch_->setObjectName(QStringLiteral("Option_M_W"));
+    mainOption_ = new QRadioButton(halfSwitch_);
+    mainOption_->setObjectName(QStringLiteral("Option1"));
+    mainOption_->setToolTip(QStringLiteral("Hauptrunde"));
+    mainOption_->setChecked(true);
+    consolationOption_ = new QRadioButton(halfSwitch_);
+    consolationOption_->setObjectName(QStringLiteral("Option2"));
+    consolationOption_->setToolTip(QStringLiteral("Trostrunde"));
+    connect(mainOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(1); });
+    connect(consolationOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(2); });
+    halfSwitch_->hide();
+
+    buildScannerBox(bar);
+    return bar;
+}
+
+QFrame* Form_8Haupt_8Trost::buildPanel(Panel panel) {
+    auto* frame = new QFrame(this);
+    frame->setObjectName(panelName(panel));
+    frame->setFrameShape(QFrame::Box);
+    frame->setLineWidth(1);
+    auto* col = new QVBoxLayout(frame);
+    col->setContentsMargins(3, 3, 3, 3);
+    auto* area = new top48::DrawArea(eightBoard(), frame);
+    area->setSeedCaptionNames(seedNumberNames());
+    if (QLabel* title = area->caption(QStringLiteral("Lbl_Titel"))) {
+        title->setText(panel == Panel::Haupt ? QStringLiteral("HAUPTRUNDE")
+                                             : QStringLiteral("TROSTRUNDE"));
+        QFont f = title->font();
+        f.setPointSize(10);
+        f.setBold(true);
+        title->setFont(f);
+    }
+    // The consolation panel's result labels name its offset within the discipline's rows.
+    for (const top48::MatchDef& m : eightBoard().matches)
+        if (top48::ResultLabel* r =
+                area->resultLabel(QString::fromStdString(m.winner.padded()).trimmed()))
+            r->setProperty("Comment", panel == Panel::Trost ? QStringLiteral("16") : QString());
+    col->addWidget(area);
+    connect(area, &top48::DrawArea::slotRightClicked, this,
+            [this, panel](const QString& slot, const QPoint& at) { menu_rc(panel, slot, at); });
+    connect(area, &top48::DrawArea::resultDoubleClicked, this,
+            [this, panel](const QString& slot) { t48_ergebn_korr(panel, slot); });
+    // Drops are taken before the label sees them: only the drag's source tells its panel.
+    for (const top48::SlotLabelDef& s : eightBoard().slotDefs)
+        if (top48::SlotLabel* l = area->slotLabel(s.name)) l->installEventFilter(this);
+    area->installEventFilter(this);
+    areas_[index(panel)] = area;
+    panels_[index(panel)] = frame;
+    return frame;
+}
+
+void Form_8Haupt_8Trost::markPanel(Panel panel) {
+    // The panel worked in gets the broad border, the consolation panel's in yellow.
+    for (const Panel p : {Panel::Haupt, Panel::Trost}) {
+        QFrame* f = panels_[index(p)];
+        const bool on = p == panel;
+        f->setLineWidth(on ? 3 : 1);
+        QPalette pal = f->palette();
+        pal.setColor(QPalette::WindowText, on && p == Panel::Trost
+                                               ? QColor(255, 255, 0)
+                                               : palette().color(QPalette::WindowText));
+        f->setPalette(pal);
+    }
+}
+
+void Form_8Haupt_8Trost::buildInfoPanels() {
+    info_ = new QFrame(this);
+    info_->setObjectName(QStringLiteral("Cont_Info1"));
+    info_->setFrameShape(QFrame::Box);
+    info_->setAutoFillBackground(true);
+    auto* col = new QVBoxLayout(info_);
+    for (const char* line : {"Menü aufrufen:", "Mit Click der rechten Maustaste auf den Namen.",
+                             "Ergebnisse korrigieren:   mit DblClick auf das Ergebniss !",
+                             "Teilnehmer verschieben (1.Runde) per Drag/Drop"})
+        col->addWidget(new QLabel(QString::fromUtf8(line), info_));
+    auto* off = new QPushButton(QStringLiteral("Info ausblenden."), info_);
+    off->setObjectName(QStringLiteral("Cmd_Info_Aus"));
+    off->setAutoDefault(false);
+    col->addWidget(off);
+    connect(off, &QPushButton::clicked, info_, &QWidget::hide);
+    info_->move(60, 80);
+    info_->adjustSize();
+    info_->hide();
+
+    steps_ = new QFrame(this);
+    steps_->setObjectName(QStringLiteral("Container2_Info"));
+    steps_->setFrameShape(QFrame::Box);
+    steps_->setAutoFillBackground(true);
+    auto* list = new QVBoxLayout(steps_);
+    for (const char* line :
+         {"KO-Haupt- u.Trostrunde erstellen", "1.) Disziplin erstellen  / auswählen",
+          "2.) Gruppen Ausw.", "    a) Vorrunden Gruppe zuordnen",
+          "        Gruppen wählen und speichern", "     b)  Hauptrunde erstellen",
+          "     c ) Trostrunde  erstellen"})
+        list->addWidget(new QLabel(QString::fromUtf8(line), steps_));
+    auto* away = new QPushButton(QStringLiteral("Aus- blenden."), steps_);
+    away->setObjectName(QStringLiteral("Cmd_Info1_Ausblenden"));
+    away->setAutoDefault(false);
+    list->addWidget(away);
+    connect(away, &QPushButton::clicked, steps_, &QWidget::hide);
+    steps_->move(620, 80);
+    steps_->adjustSize();
+    steps_->hide();
+}
+
+void Form_8Haupt_8Trost::buildGroupBar() {
+    groupBar_ = new QFrame(this);
+    groupBar_->setObjectName(QStringLiteral("Cont1_m"));
+    groupBar_->setFrameShape(QFrame::Box);
+    groupBar_->setAutoFillBackground(true);
+    QPalette p = groupBar_->palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 192));
+    groupBar_->setPalette(p);
+    auto* col = new QVBoxLayout(groupBar_);
+    const auto button = [this, col](const char* name, const char* caption, const char* tip,
+                                    auto run) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), groupBar_);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(QString::fromUtf8(tip));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, run);
+        col->addWidget(b);
+    };
+    button("Cmd_Ruv_Def", "Vorrunden Gruppen zuordnen",
+           "Hier werden die Gruppen für die  KO-Haupt / KO-Trostrunde mit der Anzahl der Quali "
+           "zugeordnet.   (Auslosung erfolgte bei der Gruppenzuteilung. )",
+           [this] { cmdRuvDef(); });
+    button("Cmd_HPT", "Hauptrunde erstellen",
+           "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Haupt-Feld "
+           "übernommen.",
+           [this] { cmdHpt(); });
+    button("Cmd_Trost", " Trostrunde  erstellen  ",
+           "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Trost-Feld "
+           "übernommen.",
+           [this] { cmdTrost(); });
+    button("Cmd_Ausblenden", "Menü ausblenden", "", [this] { groupBar_->hide(); });
+    groupBar_->setFixedWidth(260);
+    groupBar_->adjustSize();
+    groupBar_->move(8, 40);
+    groupBar_->hide();
+}
+
+// The hidden switch: it only chooses the half the sixteen-player kind of code would read.
+
+void Form_8Haupt_8Trost::setOption_M_W(int value) {
+    groupBar_->hide();
+    ko48Teil_ = value == 2 ? 16 : 0;
+    (value == 2 ? consolationOption_ : mainOption_)->setChecked(true);
+    feld_anzeigen();
+}
+
+void Form_8Haupt_8Trost::selectPartition(const TablePartition& p) {
+    aktivD0_ = p.d0;
+    setUeberschrift(p.bemerkung);
+    tablePanel_ = p.mainDraw() ? Panel::Haupt : Panel::Trost;
+    feld_anzeigen();
+}
+
+void Form_8Haupt_8Trost::rc_gewinner(const QString& slot) {
+    rc_gewinner(tablePanel_, slot);
+}
+
+void Form_8Haupt_8Trost::rc_spielzurueck(const QString& slot) {
+    rc_spielzurueck(tablePanel_, slot);
+}
+
+void Form_8Haupt_8Trost::applySettings(int winningGames, bool withCalls) {
+    saetze_ = winningGames;
+    mitAufruf_ = withCalls;
+}
+
+// The heading and the panels.
+
+QString Form_8Haupt_8Trost::Ueberschrift() const {
+    return heading_->text();
+}
+
+void Form_8Haupt_8Trost::setUeberschrift(const QString& caption) {
+    heading_->setText(caption);
+}
+
+void Form_8Haupt_8Trost::hideCont_Info1() {
+    info_->hide();
+}
+
+void Form_8Haupt_8Trost::hideCont1_m() {
+    groupBar_->hide();
+}
+
+bool Form_8Haupt_8Trost::noDiscipline() const {
+    return heading_->text().trimmed().startsWith(kLeer);
+}
+
+bool Form_8Haupt_8Trost::refusedWithoutDiscipline() const {
+    if (!noDiscipline()) return false;
+    platform::messages().timed(QStringLiteral("Noch keine Disziplin ausgewählt."), 1000, {},
+                               platform::Icon::Question);
+    return true;
+}
+
+// The repaint.
+
+void Form_8Haupt_8Trost::feld_anzeigen() {
+    // The result labels show whenever the bracket table exists, with or without a discipline.
+    const bool results = work_.tableExists(QLatin1String(kKoHpt8Tro8));
+    for (const Panel p : {Panel::Haupt, Panel::Trost}) {
+        top48::DrawArea* area = areas_[index(p)];
+        area->resetLinesAndResults();
+        for (const top48::SlotLabelDef& s : eightBoard().slotDefs)
+            if (top48::SlotLabel* l = area->slotLabel(s.name)) l->clear();
+        area->setAllResultsVisible(results);
+        if (const auto h = half(p))
+            area->paint(sixteen::paintHalf(*bracket(), *h));
+        else
+            area->paint({});
+    }
+    if (const auto h = half(Panel::Haupt)) {
+        const QString name = bracket()->trimmed(h->tableRow(1), "Bemerkung").trimmed();
+        if (!name.isEmpty()) heading_->setText(name);
+    }
+    copyToDisplay();
+    update();
+}
+
+void Form_8Haupt_8Trost::copyToDisplay() {
+    auto* ext =
+        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
+    if (!ext) return;  // the flags stay set until the display copy is there
+    const auto copy = [ext](bool& flag, const char* table) {
+        if (!flag) return;
+        ext->dx_Gruppe = QString::fromLatin1(table);
+        try {
+            ext->Speichern_Top24_KO();
+        } catch (const store::StoreError&) {
+            // The display copy is a convenience for the hall; the draw goes on without it.
+        }
+        flag = false;
+    };
+    copy(top48Changed_, kKoHpt8Tro8);
+    copy(tischeChanged_, kHptTroTisch);
+}
+
+// The tables and the engine.
+
+store::Table* Form_8Haupt_8Trost::bracket() {
+    return session_.find(alias(kKoHpt8Tro8));
+}
+
+store::Table* Form_8Haupt_8Trost::openOccupancy() {
+    try {
+        if (!session_.isOpen(alias(kHptTroTisch))) {
+            sixteen::prepareOccupancy(work_);
+            session_.open(QLatin1String(kHptTroTisch));
+        }
+        return session_.find(alias(kHptTroTisch));
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+        return nullptr;
+    }
+}
+
+void Form_8Haupt_8Trost::closeOccupancy() {
+    // The sixteen-player window and the table window use the occupancy too.
+    if (session_.isOpen(alias(kHptTroTisch))) session_.close(alias(kHptTroTisch));
+}
+
+store::Table* Form_8Haupt_8Trost::openPlayers() {
+    try {
+        createMissingPlayerTables(session_, callerTraits(PickerCaller::Ko8));
+        if (!session_.isOpen(alias(kTlnHpt8Tro8))) session_.open(QLatin1String(kTlnHpt8Tro8));
+        return session_.find(alias(kTlnHpt8Tro8));
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+        return nullptr;
+    }
+}
+
+std::optional<engine::PartitionRef> Form_8Haupt_8Trost::half(Panel panel) {
+    store::Table* t = bracket();
+    if (!t || aktivD0_ <= 0) return std::nullopt;
+    return engine::findPartition(*t, engine::ko8System(), panel == Panel::Haupt ? "H" : "D",
+                                 aktivD0_)
+        .ref;
+}
+
+std::unique_ptr<engine::Engine> Form_8Haupt_8Trost::engine(store::Table* players,
+                                                           const engine::PlayerRegistry* registry) {
+    store::Table* b = bracket();
+    store::Table* o = openOccupancy();
+    if (!b || !o) return nullptr;
+    auto e = std::make_unique<engine::Engine>(
+        engine::ko8System(), engine::EngineTables{b, o, players, 24, QStringLiteral("8er")},
+        registry, *placedPrompts_, [] { return QDateTime::currentDateTime(); });
+    e->setWinningGames(saetze_);
+    e->setCallsRequired(mitAufruf_);
+    return e;
+}
+
+void Form_8Haupt_8Trost::onHalves(
+    const std::function<engine::OpResult(engine::Engine&, const engine::PartitionRef&,
+                                         const engine::PartitionRef&)>& op) {
+    const auto main = half(Panel::Haupt), consolation = half(Panel::Trost);
+    if (!main || !consolation) {
+        feld_anzeigen();
+        return;
+    }
+    store::Table* players = openPlayers();
+    registry_ = std::make_unique<engine::MainConsolationPlayers>(
+        engine::kEightPlayerDraws, aktivD0_, Ueberschrift().trimmed());
+    const auto e = engine(players, registry_.get());
+    if (!e) return;
+    apply(op(*e, *main, *consolation));
+}
+
+void Form_8Haupt_8Trost::onHalf(
+    Panel panel,
+    const std::function<engine::OpResult(engine::Engine&, const engine::PartitionRef&)>& op) {
+    onHalves([&](engine::Engine& e, const engine::PartitionRef& main,
+                 const engine::PartitionRef& consolation) {
+        return op(e, panel == Panel::Haupt ? main : consolation);
+    });
+}
+
+void Form_8Haupt_8Trost::apply(const engine::OpResult& r) {
+    try {
+        if (r.bracketChanged && bracket()) bracket()->save();
+        if (r.playersChanged && session_.find(alias(kTlnHpt8Tro8)))
+            session_.find(alias(kTlnHpt8Tro8))->save();
+        if (r.occupancyChanged && session_.find(alias(kHptTroTisch)))
+            session_.find(alias(kHptTroTisch))->save();
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+    top48Changed_ |= r.bracketChanged;
+    tischeChanged_ |= r.occupancyChanged;
+    closeOccupancy();
+    if (r.occupancyChanged) refreshTableWindow();
+    if (!r.refusal.isEmpty()) platform::messages().tell(r.refusal, QString(), platform::Icon::Stop);
+    feld_anzeigen();
+}
+
+void Form_8Haupt_8Trost::refreshTableWindow() {
+    if (!platform::flags().Tisch_Show) return;
+    if (Tisch_Belegung* w = Tisch_Belegung::instance()) w->refresh();
+    if (dummy_) dummy_->setFocus();
+}
+
+// Events.
+
+bool Form_8Haupt_8Trost::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) scannerActivated();
+    return QWidget::event(e);
+}
+
+void Form_8Haupt_8Trost::mousePressEvent(QMouseEvent* e) {
+    platform::flags().BCode_Pause = false;
+    QWidget::mousePressEvent(e);
+}
+
+void Form_8Haupt_8Trost::closeEvent(QCloseEvent* e) {
+    if (timer_) timer_->stop();
+    // The table window stays while the sixteen-player window still uses it.
+    if (!findKnockoutWindow(QLatin1String(kFormHauptTrost)) &&
+        !platform::screens().findForm(QLatin1String(kFormHauptTrost)))
+        platform::screens().release(QLatin1String(kTischanzeigeSpezial));
+    session_.closeAll();
+    try {
+        tidyOnClosing(work_);
+    } catch (const store::StoreError& err) {
+        platform::messages().tell(err.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+    session_.closeAll();
+    platform::flags().releaseScanner(platform::ScannerOwner::MainConsolation8);
+    platform::scannerRouter().withdraw(QLatin1String(kForm8Haupt8Trost), this);
+    QWidget::closeEvent(e);
+}
+
+}  // namespace knockout::eight

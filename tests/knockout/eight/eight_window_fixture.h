@@ -1,0 +1,183 @@
+#pragma once
+
+// The eight-player main and consolation window as the operator meets it, in a tournament folder
+// with real groups: its two panels' slot labels by name, the slot menus, the engine's questions
+// answered from a script and every message recorded.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+
+#include "followup/top/evaluation_marks.h"
+#include "knockout/common/discipline_block.h"
+#include "knockout/common/tisch_belegung.h"
+#include "knockout/eight/eight_board.h"
+#include "knockout/eight/form_8haupt_8trost.h"
+#include "knockout/engine_fixture.h"
+#include "knockout/top48/draw_area.h"
+#include "knockout/top48/part_paint.h"
+#include "knockout/top48/slot_label.h"
+#include "platform/program_flags.h"
+#include "platform/recording_messages.h"
+#include "platform/screen_registry.h"
+#include "prelim_fixture.h"
+#include "shell/table_defs.h"
+#include "support/named_child.h"
+#include "support/temp_folder.h"
+
+namespace eight_window {
+
+using knockout::eight::Form_8Haupt_8Trost;
+using knockout::eight::Panel;
+using knockout::top48::SlotLabel;
+
+constexpr Panel H = Panel::Haupt;
+constexpr Panel T = Panel::Trost;
+
+struct Assignment {
+    const char* disz;  // "H01", "T01"
+    const char* group;
+    int quota;
+};
+
+class EightWindowTest : public ::testing::Test {
+  protected:
+    ~EightWindowTest() override {
+        w.reset();
+        platform::screens().release(QLatin1String(knockout::kTischanzeigeSpezial));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::flags() = platform::ProgramFlags{};
+        followup::programMarks().resetAll();
+    }
+
+    store::WorkFolder work() const { return t.folder(); }
+    store::Table table(const QString& name) const {
+        return store::Table::load(work().tablePath(name));
+    }
+
+    // Disciplines as the picker builds them, into KO_Hpt8_Tro8.
+    void disciplines(std::initializer_list<const char*> names) {
+        store::Table b(work().path(QStringLiteral("KO_Hpt8_Tro8.dbf")), tables::koHptTro());
+        if (work().tableExists(QStringLiteral("KO_Hpt8_Tro8")))
+            b = table(QStringLiteral("KO_Hpt8_Tro8"));
+        int n = 0;
+        for (const char* name : names)
+            knockout::appendDisciplineBlock(b, knockout::DrawKind::Ko8, ++n,
+                                            QString::fromUtf8(name), QStringLiteral("J15"));
+        b.save();
+    }
+
+    // Preliminary groups "A".."H" of the given sizes, every game played so that seat k ends on
+    // place k.
+    void groups(const std::vector<int>& sizes) {
+        int k = 0;
+        for (int n : sizes) {
+            const QString code(QChar(u'A' + k++));
+            makePrelim(work(), display.path(), code, n, code);
+        }
+    }
+
+    void assign(const std::vector<Assignment>& rows) {
+        store::Table d = table(QStringLiteral("ruv_def"));
+        for (const Assignment& a : rows) {
+            const int r = d.appendBlank();
+            d.setText(r, "disz", QLatin1String(a.disz));
+            d.setText(r, "gruppe", QLatin1String(a.group));
+            d.setInteger(r, "qanz", a.quota);
+        }
+        d.save();
+    }
+
+    void open() {
+        w = std::make_unique<Form_8Haupt_8Trost>(work(), &prompts, display.path());
+        w->show();
+        QApplication::processEvents();
+    }
+
+    SlotLabel* label(Panel p, const char* slot) const {
+        return w->drawArea(p)->slotLabel(QLatin1String(slot));
+    }
+    QString text(Panel p, const char* slot) const { return label(p, slot)->text().trimmed(); }
+
+    void click(const char* member) {
+        auto* b = namedChild<QAbstractButton>(w.get(), member);
+        b->click();
+        QApplication::processEvents();
+    }
+
+    QMenu* openMenu(Panel p, const char* slot) {
+        // A menu closed before is deleted first, so that only the new one is found.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SlotLabel* l = label(p, slot);
+        QTest::mousePress(l, Qt::RightButton, {}, l->rect().center());
+        return w->findChild<QMenu*>(QStringLiteral("Menu_Feld"));
+    }
+
+    static QAction* entry(QMenu* m, const QString& text) {
+        for (QAction* a : m->actions())
+            if (QString(a->text()).remove(u'&') == text) return a;
+        return nullptr;
+    }
+
+    // Right-clicks the slot label and chooses the entry of the slot menu.
+    void menu(Panel p, const char* slot, const QString& text) {
+        QMenu* m = openMenu(p, slot);
+        ASSERT_NE(m, nullptr) << slot;
+        QAction* a = entry(m, text);
+        ASSERT_NE(a, nullptr) << text.toStdString() << " at " << slot;
+        ASSERT_TRUE(a->isEnabled()) << text.toStdString() << " at " << slot;
+        a->trigger();
+        m->close();
+        QApplication::processEvents();
+    }
+
+    // Every ready match of the panel called by hand to the first free table and won by its
+    // upper player, until none is left.
+    int playReady(Panel p) {
+        int played = 0;
+        for (bool again = true; again;) {
+            again = false;
+            for (const auto& s : knockout::eight::eightBoard().slotDefs) {
+                const QByteArray name = s.name.toLatin1();
+                SlotLabel* l = label(p, name.constData());
+                if (l->isFinal() || name == "R8" || l->text().trimmed().isEmpty() ||
+                    l->text().startsWith(u'<') || l->color() != knockout::top48::kReady)
+                    continue;
+                // Each match is decided before the next call: table 1 is free again.
+                prompts.tables.push_back(1);
+                menu(p, name.constData(), QStringLiteral("Spiel Aufruf"));
+                if (l->color() != knockout::top48::kCalled) {
+                    prompts.tables.pop_back();
+                    continue;
+                }
+                const int before = int(prompts.scoreRequests.size());
+                prompts.scores.push_back(
+                    knockout::engine::ScoreResult{w->saetze_2_3() == 4   ? QStringLiteral("5,6,7,8")
+                                                  : w->saetze_2_3() == 2 ? QStringLiteral("5,6")
+                                                                         : QStringLiteral("5,6,7"),
+                                                  knockout::engine::Winner::A});
+                menu(p, name.constData(), QStringLiteral("Gewinner eintragen"));
+                if (int(prompts.scoreRequests.size()) == before) {
+                    prompts.scores.pop_back();
+                    continue;
+                }
+                ++played;
+                again = true;
+            }
+        }
+        return played;
+    }
+
+    TournamentFolder t;
+    TempFolder display;
+    platform::ScopedMessages messages;
+    knockout::engine::testing::ScriptedPrompts prompts;
+    std::unique_ptr<Form_8Haupt_8Trost> w;
+};
+
+}  // namespace eight_window

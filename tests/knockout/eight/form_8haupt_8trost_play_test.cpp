@@ -1,0 +1,198 @@
+// The two draws of a discipline filled from real group standings and played through the slot
+// menus of their panels: calls, results, byes, and players moved across the draws.
+#include <QRadioButton>
+
+#include "eight_window_fixture.h"
+
+namespace eight_window {
+namespace {
+
+using knockout::engine::ScoreResult;
+using knockout::engine::Winner;
+
+QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+class Played : public EightWindowTest {
+  protected:
+    // Two groups of six: their first four into the main draw, their fifths and sixths into the
+    // consolation draw.
+    void fillBoth() {
+        disciplines({"Jungen 15"});
+        groups({6, 6});
+        assign({{"H01", "A", 4}, {"H01", "B", 4}, {"T01", "A", -5}, {"T01", "B", -5}});
+        open();
+        click("Cmd_HPT");
+        click("Cmd_Trost");
+    }
+
+    // The eight first-round slots of a panel, "-" for an empty one.
+    QStringList firstRound(Panel p) const {
+        QStringList out;
+        for (int k = 1; k <= 8; ++k) {
+            const QByteArray name = QStringLiteral("R%1").arg(2 * k - 1).toLatin1();
+            const QString t = text(p, name.constData());
+            out << (t.isEmpty() ? QStringLiteral("-") : t);
+        }
+        return out;
+    }
+
+    // The participant row of a player: number, seed and draw.
+    struct Seat {
+        int number = 0, seed = 0;
+        QString draw;
+        bool operator==(const Seat&) const = default;
+    };
+    Seat seat(const char* name) const {
+        const store::Table p = table(QStringLiteral("Tln_Hpt8_Tro8"));
+        for (int r = 0; r < p.recordCount(); ++r)
+            if (!p.isDeleted(r) && p.trimmed(r, "Name").trimmed() == QLatin1String(name))
+                return {int(p.intOr0(r, "Lfd_Nr")), int(p.intOr0(r, "Setz_Nr")),
+                        p.trimmed(r, "Hpt_Tro").trimmed()};
+        return {};
+    }
+
+    void winningGames(const char* option) {
+        click("Cmd_Config");
+        namedChild<QWidget>(w.get(), "Option_Saetze")
+            ->findChild<QRadioButton*>(QLatin1String(option))
+            ->click();
+        click("Cmd_OK");
+    }
+};
+
+TEST_F(Played, TwoGroupsFillBothDrawsByTheSeedingTable) {
+    fillBoth();
+    // Places 1-4 of the first group on slots 1, 5, 3, 7, those of the second on 8, 4, 6, 2.
+    EXPECT_EQ(firstRound(H), QStringList({s("A1"), s("B4"), s("A3"), s("B2"), s("A2"), s("B3"),
+                                          s("A4"), s("B1")}));
+    EXPECT_EQ(firstRound(T),
+              QStringList({s("A5"), s("-"), s("-"), s("B6"), s("A6"), s("-"), s("-"), s("B5")}));
+    EXPECT_EQ(seat("B4"), (Seat{2, 2, s("HAUPT")}));
+    EXPECT_EQ(seat("B6"), (Seat{20, 4, s("TROST")}));
+    EXPECT_EQ(table(QStringLiteral("KO_Hpt8_Tro8")).intOr0(19, "Lfd_nr"), 20);
+
+    // Building the consolation draw again, answered Yes, leaves the main draw's participants.
+    messages->script(platform::Answer::Yes);
+    click("Cmd_Trost");
+    EXPECT_EQ(seat("B4"), (Seat{2, 2, s("HAUPT")}));
+    EXPECT_EQ(seat("A5"), (Seat{17, 1, s("TROST")}));
+    EXPECT_EQ(firstRound(H).front(), s("A1"));
+}
+
+TEST_F(Played, BothDrawsArePlayedToTheEndWithTwoAndFourWinningGames) {
+    fillBoth();
+    winningGames("Option3");
+    EXPECT_EQ(w->saetze_2_3(), 2);
+    EXPECT_EQ(playReady(H), 12);
+    for (const auto& r : prompts.scoreRequests) {
+        EXPECT_EQ(r.winningGames, 2);
+        // No player is preselected; the dialog stands 300 px right of the window's left edge.
+        EXPECT_FALSE(r.oldResult.has_value());
+        EXPECT_EQ(r.left, w->x() + 300);
+    }
+    EXPECT_EQ(text(H, "R8"), s("A1"));
+    EXPECT_EQ(text(H, "P2"), s("A3"));
+    EXPECT_EQ(text(H, "P12"), s("B4"));
+    EXPECT_EQ(text(H, "P6"), s("B2"));
+    // The loser routes within the main draw: first-round losers to the placement draw.
+    EXPECT_EQ(text(H, "P9"), s("B4"));
+    EXPECT_EQ(text(H, "P15"), s("B1"));
+    EXPECT_EQ(firstRound(T).front(), s("A5"));  // the consolation draw untouched
+    EXPECT_TRUE(text(T, "R2").isEmpty());
+
+    // The consolation draw with byes, then four winning games.
+    menu(T, "R1", s("Freilos autom. 1.Runde"));
+    EXPECT_EQ(text(T, "R2"), s("A5"));
+    EXPECT_EQ(text(T, "R6"), s("B6"));
+    EXPECT_EQ(text(T, "R14"), s("B5"));
+    winningGames("Option2");
+    const std::size_t before = prompts.scoreRequests.size();
+    EXPECT_EQ(playReady(T), 4);
+    for (std::size_t k = before; k < prompts.scoreRequests.size(); ++k)
+        EXPECT_EQ(prompts.scoreRequests[k].winningGames, 4);
+    EXPECT_EQ(text(T, "R8"), s("A5"));
+    EXPECT_EQ(text(T, "P2"), s("B6"));
+    EXPECT_EQ(w->drawArea(T)->resultLabel(s("R8"))->text(), s("5,6,7,8"));
+    // A result entered in either draw gives no automatic bye: the placement draw stays empty.
+    EXPECT_TRUE(text(T, "P10").isEmpty());
+    EXPECT_EQ(text(H, "R8"), s("A1"));
+}
+
+TEST_F(Played, ACallFromTheConsolationPanelHoldsItsTableAsAnEightPlayerMatch) {
+    fillBoth();
+    menu(T, "R1", s("Freilos autom. 1.Runde"));
+    prompts.tables.push_back(3);
+    menu(T, "R2", s("Spiel Aufruf"));
+    EXPECT_EQ(text(T, "R4"), s("<Tisch:  3"));
+    EXPECT_TRUE(text(H, "R4").isEmpty());
+    const store::Table occ = table(QStringLiteral("Hpt_Tro_Tisch"));
+    EXPECT_EQ(occ.trimmed(2, "Spieler1"), s("A5"));
+    EXPECT_EQ(occ.trimmed(2, "Spieler2"), s("B6"));
+    EXPECT_EQ(occ.trimmed(2, "D_1"), s("D"));
+    EXPECT_EQ(occ.trimmed(2, "Feld_8_16"), s("8er"));
+    EXPECT_EQ(occ.trimmed(2, "Feldname"), s("R2"));
+    EXPECT_TRUE(occ.isTrue(2, "_8er"));
+
+    // The table window's winner entry reaches the consolation panel by the call's draw.
+    w->selectPartition({1, s("D"), {}, s("Jungen 15"), s("8er")});
+    prompts.scores.push_back(ScoreResult{s("5,6,7"), Winner::B});
+    w->rc_gewinner(s("R2"));
+    EXPECT_EQ(text(T, "R4"), s("B6"));
+    EXPECT_EQ(text(T, "P1"), s("A5"));
+    EXPECT_TRUE(text(H, "P1").isEmpty());
+    EXPECT_TRUE(table(QStringLiteral("Hpt_Tro_Tisch")).trimmed(2, "Spieler1").isEmpty());
+}
+
+TEST_F(Played, PlayersMoveAndSwapAcrossTheDraws) {
+    fillBoth();
+    // R5 of the main draw onto the empty R3 of the consolation draw: number 18, position 2.
+    w->drag_label_label(H, s("R5"), T, s("R3"));
+    EXPECT_TRUE(text(H, "R5").isEmpty());
+    EXPECT_EQ(label(H, "R5")->color(), knockout::top48::kReady);
+    EXPECT_EQ(text(T, "R3"), s("A3"));
+    EXPECT_EQ(seat("A3"), (Seat{18, 2, s("TROST")}));
+
+    // R3 of the main draw with R7 of the consolation draw, after the question: the numbers stay
+    // with the slots, the players and their draw marks change places.
+    prompts.answers.push_back(true);
+    w->drag_label_label(H, s("R3"), T, s("R7"));
+    ASSERT_FALSE(prompts.questions.empty());
+    EXPECT_EQ(prompts.questions.back().text,
+              s("Spieler:    'B4'  +  'B6'\n\n    tauschen die Plätze ??"));
+    EXPECT_EQ(text(H, "R3"), s("B6"));
+    EXPECT_EQ(text(T, "R7"), s("B4"));
+    const store::Table b = table(QStringLiteral("KO_Hpt8_Tro8"));
+    EXPECT_EQ(b.intOr0(1, "Lfd_nr"), 2);
+    EXPECT_EQ(b.intOr0(19, "Lfd_nr"), 20);
+    EXPECT_EQ(seat("B6"), (Seat{2, 2, s("HAUPT")}));
+    EXPECT_EQ(seat("B4"), (Seat{20, 4, s("TROST")}));
+
+    // R1 of one panel onto R1 of the other is a swap, not a drop onto itself.
+    prompts.answers.push_back(true);
+    w->drag_label_label(H, s("R1"), T, s("R1"));
+    EXPECT_EQ(text(H, "R1"), s("A5"));
+    EXPECT_EQ(text(T, "R1"), s("A1"));
+}
+
+TEST_F(Played, AByeIsTakenBackWithinItsOwnDrawOnly) {
+    fillBoth();
+    menu(T, "R1", s("Freilos autom. 1.Runde"));
+    ASSERT_EQ(text(T, "R2"), s("A5"));
+    // Onto the slots of the same names in the main draw: nothing happens.
+    w->drag_label_label(T, s("R2"), H, s("R1"));
+    w->drag_label_label(T, s("R2"), H, s("R3"));
+    EXPECT_EQ(text(T, "R2"), s("A5"));
+    EXPECT_EQ(text(H, "R1"), s("A1"));
+    // Onto its own draw's feeding slot: the bye is undone.
+    w->drag_label_label(T, s("R2"), T, s("R3"));
+    EXPECT_TRUE(text(T, "R2").isEmpty());
+    EXPECT_EQ(label(T, "R1")->color(), knockout::top48::kReady);
+    // A drop onto the draw winner's slot does nothing.
+    w->drag_label_label(T, s("R6"), T, s("R8"));
+    EXPECT_EQ(text(T, "R6"), s("B6"));
+}
+
+}  // namespace
+}  // namespace eight_window
