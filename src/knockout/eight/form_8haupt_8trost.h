@@ -9,6 +9,7 @@
 #include "knockout/common/discipline_host.h"
 #include "knockout/common/knockout_window.h"
 #include "knockout/common/player_picker_host.h"
+#include "knockout/eight/ko8_output.h"
 #include "knockout/engine/engine.h"
 #include "knockout/engine/main_consolation_players.h"
 #include "platform/path_map.h"
@@ -77,6 +78,9 @@ class Form_8Haupt_8Trost : public QWidget,
     // The code the scanner box reads (or the sixteen-player window hands on), handled to its
     // end.
     void scanned(const QString& code);
+
+    // The save dialog of the HTML button; the platform's file dialog when none is set.
+    void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
 
     // The hidden switch `Option_M_W`: 1 main, 2 consolation.
     void setOption_M_W(int value);
@@ -196,8 +200,12 @@ class Form_8Haupt_8Trost : public QWidget,
     void cmdExcel();
     void schiriEinzel(Panel panel, const QString& slot);
     void markierungEntfernen(Panel panel, const QString& slot);
-    // The scanner's decision on a code, once the code is in hand.
-    void handleScan(const QString& code);
+    // The tables the outputs read, and an output run under the scanner pause, repainted after.
+    Ko8Tables outputTables();
+    void underPause(const std::function<void()>& work);
+    // The scanner's decision on a code, once the code is in hand, carried out; when the timer
+    // runs again (0: not at all).
+    int handleScan(const QString& code);
 
     // The scanner box, its timer and the hand-over (form_8haupt_8trost_scanner.cpp).
     void buildScannerBox(QWidget* bar);
@@ -249,6 +257,7 @@ class Form_8Haupt_8Trost : public QWidget,
     QFrame* callDisplay_ = nullptr;
     QTimer* timer_ = nullptr;
     QString barCodeValue_;  // the code in hand while it is handled
+    output::HtmlSaveChooser htmlChooser_;
 };
 
 }  // namespace knockout::eight

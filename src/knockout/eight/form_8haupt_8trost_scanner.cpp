@@ -85,12 +85,12 @@ void Form_8Haupt_8Trost::scannerBoxLeft() {
 
 void Form_8Haupt_8Trost::scanned(const QString& code) {
     barCodeValue_ = code;
-    handleScan(code);
+    const int restartMs = handleScan(code);
     barCodeValue_.clear();
     if (barCode8Pause_)
         timer_->stop();
-    else if (barCode8Aktiv_)
-        armTimer(200);
+    else if (barCode8Aktiv_ && restartMs > 0)
+        armTimer(restartMs);
 }
 
 void Form_8Haupt_8Trost::armTimer(int ms) {

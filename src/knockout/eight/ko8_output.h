@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 
+#include "knockout/eight/eight_tables.h"
 #include "knockout/engine/tree.h"
 #include "knockout/output/top_output.h"
 #include "store/dbf_table.h"
@@ -13,8 +14,6 @@
 // Each previews, asks and tells through the program's report output and message service; the
 // window pauses its scanner around them and repaints afterwards.
 namespace knockout::eight {
-
-inline constexpr const char* kTlnHpt8Tro8 = "Tln_Hpt8_Tro8";
 
 struct Ko8Tables {
     store::WorkFolder work;
