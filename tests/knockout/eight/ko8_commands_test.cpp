@@ -36,15 +36,15 @@ struct Commands : Ko8Bench {
         bracket.setPath(tmp.folder().tablePath(QStringLiteral("KO_Hpt8_Tro8")));
         bracket.save();
     }
-    // Every player of the bench under the discipline, and under the other discipline the same
-    // numbers with other clubs.
+    // Every player of the bench under the discipline, and before him, under the other
+    // discipline, the same number with another name and club.
     void writePlayerFile(int otherDiscipline = 0) {
         store::Table tln(tmp.folder().tablePath(QLatin1String(eight::kTlnHpt8Tro8)),
                          tlnHpt8Tro8Record());
         for (int r = 0; r < players.recordCount(); ++r) {
             const long long nr = players.intOr0(r, "LfdNr");
             if (nr <= 0) continue;
-            for (int d : {2, otherDiscipline}) {
+            for (int d : {otherDiscipline, 2}) {
                 if (d == 0) continue;
                 const int i = tln.appendBlank();
                 tln.setText(i, "Disz", QString::number(d).rightJustified(3));
@@ -76,7 +76,7 @@ TEST(Ko8Commands, BatchSheetsOfBothHalvesCarryCodesABarcodeReaderReadsBack) {
     EXPECT_EQ(c.output->count(), 0);
     EXPECT_EQ(c.messages->count(), 0);
 
-    c.writePlayerFile(3);
+    c.writePlayerFile(21);
     c.messages->script({Answer::Yes});
     EXPECT_TRUE(eight::schiri_zettel(c.tables, true, true));
     ASSERT_EQ(c.output->count(), 1);
@@ -132,16 +132,17 @@ TEST(Ko8Commands, BatchSheetsOfBothHalvesCarryCodesABarcodeReaderReadsBack) {
 // The two disciplines share their player numbers; each page prints its own participants.
 TEST(Ko8Commands, PrintedDrawsArraysAndPage) {
     Commands c;
-    ASSERT_TRUE(engine::ko_feld_neu2(c.bracket, engine::ko8System(), 3, QStringLiteral("Damen"),
+    // Discipline 21: its participants' "Disz" begins with the "2" of the discipline shown.
+    ASSERT_TRUE(engine::ko_feld_neu2(c.bracket, engine::ko8System(), 21, QStringLiteral("Damen"),
                                      QStringLiteral("D")));
-    c.d0 = 3;
+    c.d0 = 21;
     c.seedAll("H");
     c.d0 = 2;
     c.seedAll("H");
     c.seedAll("D");
     c.playFirstRound("D");
     c.callHand("R2", 5, "D");
-    c.writePlayerFile(3);
+    c.writePlayerFile(21);
     store::Table list{QStringLiteral("Spieler.dbf"), engine::playerListRecord()};
     ASSERT_TRUE(eight::loadDisciplinePlayers(c.tables, list));
     const auto data = eight::ko8PrintData(c.bracket, &list, 2, QStringLiteral(" Herren "));
@@ -175,11 +176,11 @@ TEST(Ko8Commands, PrintedDrawsArraysAndPage) {
     }
     EXPECT_TRUE(data->at48.row(10)[7].endsWith(QStringLiteral(" Uhr")));
     // Without a player row a slot shows the name the bracket holds.
-    const auto bare = eight::ko8PrintData(c.bracket, nullptr, 3, QStringLiteral("Damen"));
+    const auto bare = eight::ko8PrintData(c.bracket, nullptr, 21, QStringLiteral("Damen"));
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->at48.row(1)[1].trimmed(), QStringLiteral("Spieler 1"));
     eight::Ko8Tables damen = c.tables;
-    damen.d0 = 3;
+    damen.d0 = 21;
     damen.heading = QStringLiteral("Damen");
 
     eight::Hpt8_Tro8_Drucken(c.tables);
