@@ -27,8 +27,8 @@ class Outputs : public EightWindowTest {
   protected:
     // Two groups of eight: their first four into the main draw, the others into the
     // consolation draw.
-    void fillBoth() {
-        disciplines({"Jungen 15"});
+    void fillBoth(std::initializer_list<const char*> names = {"Jungen 15"}) {
+        disciplines(names);
         groups({8, 8});
         assign({{"H01", "A", 4}, {"H01", "B", 4}, {"T01", "A", -5}, {"T01", "B", -5}});
         open();
@@ -154,6 +154,30 @@ TEST_F(Outputs, ScannedSheetsCallAndDecideTheirMatchInTheirPanel) {
     scan(QStringLiteral("AB-ABAACA"));
     EXPECT_EQ(messages->last().text, QStringLiteral("Falscher Code"));
     noNotAvailable();
+}
+
+// A sheet of a match at a table in the consolation draw of a discipline not on show: the window
+// shows that discipline with both its draws and enters the result in the consolation panel.
+TEST_F(Outputs, AScanOfAnotherDisciplineShowsItAndDecidesInItsPanel) {
+    fillBoth({"Jungen 15", "Mädchen 13"});
+    click("Cmd_BarCode");
+    const QString code = knockout::eight::barcode_schiri(1, 19, 20, u'D', 1);
+    prompts.tables.push_back(6);
+    scan(code);
+    ASSERT_EQ(label(T, "R5")->color(), knockout::top48::kCalled);
+    const QString upper = text(T, "R5");
+
+    w->setAktiv_D_0(2);
+    w->setUeberschrift(QStringLiteral("Mädchen 13"));
+    w->feld_anzeigen();
+    ASSERT_TRUE(text(T, "R5").isEmpty());
+    prompts.scores.push_back(ScoreResult{QStringLiteral("5,6,7"), Winner::A});
+    scan(code);
+    EXPECT_EQ(w->Aktiv_D_0(), 1);
+    EXPECT_EQ(w->Ueberschrift().trimmed(), QStringLiteral("Jungen 15"));
+    EXPECT_EQ(prompts.scores.size(), 0u) << "the score dialog was not asked";
+    EXPECT_EQ(text(T, "R6"), upper);
+    EXPECT_FALSE(text(H, "R1").isEmpty()) << "the main draw is on show too";
 }
 
 // A sixteen-player sheet scanned here goes to the sixteen-player window, told when that window
