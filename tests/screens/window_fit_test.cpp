@@ -59,6 +59,7 @@
 #include "participants/participant_actions.h"
 #include "participants/participant_screen.h"
 #include "participants/print_dialog.h"
+#include "platform/echo_window.h"
 #include "platform/preview_window.h"
 #include "platform/recording_messages.h"
 #include "platform/window_checks.h"
@@ -384,4 +385,12 @@ TEST_F(Windows, BridgeWindowsFit) {
     }
     check(window, "knock-out program bridge");
     check(new bridge::Beispiele_Form, "network examples");
+}
+
+TEST_F(Windows, EchoWindowFits) {
+    auto* echo = new platform::EchoWindow(QStringLiteral("Serienbrief-Daten"),
+                                          QStringLiteral("Serienbrief_Daten"));
+    for (int p = 1; p <= 16; ++p)
+        echo->append(QString::number(p) + QStringLiteral(".;Vorname Nachname;Verein"));
+    check(echo, "certificate data echo");
 }

@@ -67,21 +67,30 @@ QString certificateText(const store::WorkFolder& work, const std::vector<Placed>
     return text;
 }
 
+bool anyPlaceDecided(const std::vector<Placed>& places) {
+    return std::any_of(places.begin(), places.end(), [](const Placed& p) { return p.number > 0; });
+}
+
 CertificateRun writeCertificates(const store::WorkFolder& work, const std::vector<Placed>& places,
-                                 const QString& displayDir) {
+                                 const QString& displayDir,
+                                 const std::function<void(const QString&)>& echo) {
     CertificateRun run;
     run.path =
         store::WorkFolder(displayDir).path(QString::fromLatin1(groupstage::kCertificateFile));
-    const bool decided =
-        std::any_of(places.begin(), places.end(), [](const Placed& p) { return p.number > 0; });
-    if (!decided) {
+    if (!anyPlaceDecided(places)) {
         run.status = CertificateRun::Status::NoPlace;
         return run;
     }
-    const QByteArray bytes =
-        store::cp1252::encode(certificateText(work, places, &run.missingLongName));
     QSaveFile file(run.path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly)) {
+        run.status = CertificateRun::Status::CannotWrite;
+        return run;
+    }
+    const QString text = certificateText(work, places, &run.missingLongName);
+    if (echo)
+        for (const QString& line : text.split(QLatin1Char('\n'))) echo(QString(line).remove(u'\r'));
+    const QByteArray bytes = store::cp1252::encode(text);
+    if (file.write(bytes) != bytes.size() || !file.commit())
         run.status = CertificateRun::Status::CannotWrite;
     return run;
 }

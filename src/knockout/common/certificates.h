@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "knockout/common/places_table.h"
@@ -24,10 +25,14 @@ struct CertificateRun {
 QString certificateText(const store::WorkFolder& work, const std::vector<Placed>& places,
                         bool* missingLongName = nullptr);
 
+// Whether a place of the draw is decided: without one no file is written.
+bool anyPlaceDecided(const std::vector<Placed>& places);
+
 // Writes "__Urkunden_Daten.csv" into the display folder anew; the old file stays when the new
-// one cannot be written.
+// one cannot be written. Once the file is open, echo gets its header and each line in turn.
 CertificateRun writeCertificates(const store::WorkFolder& work, const std::vector<Placed>& places,
-                                 const QString& displayDir);
+                                 const QString& displayDir,
+                                 const std::function<void(const QString&)>& echo = {});
 
 // What the operator is told of the run.
 platform::Message certificateMessage(const CertificateRun& run);

@@ -15,10 +15,10 @@ namespace {
 // The eight-player knock-out over the placement draw for places 5-8; the two placement finals
 // beside that draw.
 constexpr DrawPlacement kPlacements[] = {
-    {1, 34, 40, 118, 15},
-    {4, 34, 322, 118, 15},
-    {7, 300, 322, 104, 15},
-    {8, 300, 412, 104, 15},
+    {1, 34, 40, 100, 15},
+    {4, 34, 322, 100, 15},
+    {7, 336, 322, 100, 15},
+    {8, 336, 412, 100, 15},
 };
 
 constexpr int kCaptionHeight = 16;

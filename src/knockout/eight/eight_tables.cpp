@@ -4,7 +4,6 @@
 #include <set>
 
 #include "knockout/common/player_tables.h"
-#include "knockout/output/top24_zettel.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 
@@ -89,12 +88,6 @@ void tidyPlayerTable(const store::WorkFolder& work) {
         t = std::move(fresh);
     }
     t.pack();
-    t.save();
-}
-
-void emptySheetBuffer(const store::WorkFolder& work) {
-    store::Table t(work.tablePath(QLatin1String(output::kTop24Zettel)),
-                   output::top24ZettelRecord());
     t.save();
 }
 

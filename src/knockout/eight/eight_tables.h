@@ -18,9 +18,6 @@ void upgradeBracket(const store::WorkFolder& work);
 // deleted removed.
 void tidyPlayerTable(const store::WorkFolder& work);
 
-// The umpire-sheet buffer `Top24Zettel` empty, whatever it held.
-void emptySheetBuffer(const store::WorkFolder& work);
-
 // What the closing clears away: the group definitions "H"/"T" 01-50 and the participant rows
 // of disciplines that have no bracket rows any more. Without any bracket row every such
 // definition and the participant file go. The sixteen-player codes (51-99) and the bridge's

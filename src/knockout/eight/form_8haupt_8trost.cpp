@@ -37,7 +37,7 @@ namespace knockout::eight {
 
 namespace {
 
-constexpr QSize kWindowSize(1120, 640);
+constexpr QSize kWindowSize(1140, 660);
 const char* const kHptTroTisch = sixteen::kHptTroTisch;
 
 QString alias(const char* table) {
@@ -111,7 +111,7 @@ void Form_8Haupt_8Trost::load() {
     disciplines_ = emptyDisciplineList();
     try {
         sixteen::prepareOccupancy(work_);
-        emptySheetBuffer(work_);
+        sixteen::emptySheetBuffer(work_);
         if (work_.tableExists(QLatin1String(kKoHpt8Tro8))) {
             upgradeBracket(work_);
             store::Table& b = session_.open(QLatin1String(kKoHpt8Tro8));
@@ -267,7 +267,7 @@ QFrame* Form_8Haupt_8Trost::buildPanel(Panel panel) {
         if (top48::ResultLabel* r =
                 area->resultLabel(QString::fromStdString(m.winner.padded()).trimmed()))
             r->setProperty("Comment", panel == Panel::Trost ? QStringLiteral("16") : QString());
-    col->addWidget(area);
+    col->addWidget(area, 0, Qt::AlignTop);
     connect(area, &top48::DrawArea::slotRightClicked, this,
             [this, panel](const QString& slot, const QPoint& at) { menu_rc(panel, slot, at); });
     connect(area, &top48::DrawArea::resultDoubleClicked, this,

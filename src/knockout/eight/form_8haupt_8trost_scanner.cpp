@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -42,6 +43,10 @@ void Form_8Haupt_8Trost::buildScannerBox(QWidget* bar) {
     barCodeBox_ = s.box;
     callDisplay_ = s.callDisplay;
     barCodeBox_->installEventFilter(this);
+    // The frame is a label, whose size follows its own empty text: it must hold the box.
+    const QMargins m = barCodeShape_->layout()->contentsMargins();
+    barCodeShape_->setMinimumSize(barCodeBox_->width() + m.left() + m.right(),
+                                  barCodeBox_->sizeHint().height() + m.top() + m.bottom());
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer_BarCode"));

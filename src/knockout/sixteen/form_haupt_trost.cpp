@@ -115,6 +115,7 @@ void Form_Haupt_Trost::load() {
     session_.closeAll();
     try {
         prepareOccupancy(work_);
+        emptySheetBuffer(work_);
         disciplines_ = emptyDisciplineList();
         if (work_.tableExists(QLatin1String(kKoHptTro))) {
             upgradeBracket(work_);

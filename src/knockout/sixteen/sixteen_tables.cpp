@@ -1,6 +1,7 @@
 #include "knockout/sixteen/sixteen_tables.h"
 
 #include "knockout/common/player_tables.h"
+#include "knockout/output/top24_zettel.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 
@@ -18,6 +19,11 @@ void prepareOccupancy(const store::WorkFolder& work) {
         t.setText(r, "Tisch", QString::number(i).rightJustified(2, u' '));
     }
     t.save();
+}
+
+void emptySheetBuffer(const store::WorkFolder& work) {
+    store::Table(work.tablePath(QLatin1String(output::kTop24Zettel)), output::top24ZettelRecord())
+        .save();
 }
 
 void upgradeBracket(const store::WorkFolder& work) {

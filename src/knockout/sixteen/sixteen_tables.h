@@ -16,6 +16,10 @@ inline constexpr const char* kRuvDef = "Ruv_Def";
 // current layout keeps its rows.
 void prepareOccupancy(const store::WorkFolder& work);
 
+// The umpire-sheet buffer `Top24Zettel` made anew and empty: the sheets of an earlier run, or
+// of another window's run, never reach this window's print.
+void emptySheetBuffer(const store::WorkFolder& work);
+
 // An older `KO_Hpt_Tro` (a smaller header) gets the current fields, its rows kept by field
 // name; when it then holds exactly one block of 96 rows without number and name in its first
 // row, those rows go. The old file stays as "__tmp__tmp__tmp" until the new one is complete.

@@ -14,7 +14,6 @@
 
 #include "followup/group_wahl.h"
 #include "knockout/common/tisch48_belegung.h"
-#include "knockout/common/window_prompts.h"
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top48_layout.h"
@@ -75,16 +74,20 @@ void colourFrame(QFrame* f, const QColor& c) {
     f->setPalette(p);
 }
 
+// The Top48 window's tables and rules in the work all knock-out windows share.
+BracketWindowTraits top48Traits() {
+    BracketWindowTraits t;
+    t.owner = platform::ScannerOwner::Top48;
+    t.bracketCopy = kTop48;
+    t.playersCopy = kTop48Spieler;
+    return t;
+}
+
 }  // namespace
 
 Form_Top48::Form_Top48(const store::WorkFolder& work, engine::Prompts* prompts,
                        const QString& displayDir, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      work_(work),
-      displayDir_(displayDir),
-      session_(work),
-      ownPrompts_(prompts ? nullptr : std::make_unique<WindowPrompts>(this)),
-      prompts_(prompts ? prompts : ownPrompts_.get()) {
+    : BracketWindowBase(top48Traits(), work, prompts, displayDir, parent) {
     setObjectName(QStringLiteral("Form_Top48"));
     setWindowTitle(QStringLiteral("Spezielles TOP 48  KO-System"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -99,9 +102,7 @@ Form_Top48::Form_Top48(const store::WorkFolder& work, engine::Prompts* prompts,
     area_->setResultsReachable(top48Exists());
 }
 
-Form_Top48::~Form_Top48() {
-    session_.closeAll();
-}
+Form_Top48::~Form_Top48() = default;
 
 Form_Top48* Form_Top48::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
@@ -227,18 +228,7 @@ void Form_Top48::buildControls() {
     connect(groups_, &GroupPanel::chosen, this, &Form_Top48::chooseGroup);
     connect(groups_, &GroupPanel::placesRequested, this, &Form_Top48::showGroupPlaces);
     buildInfoPanel();
-
-    // Takes the focus where no visible control should get keystrokes.
-    dummy_ = new QPushButton(QStringLiteral("Dummy"), this);
-    dummy_->setObjectName(QStringLiteral("Dummy"));
-    dummy_->setFixedSize(0, 0);
-    dummy_->setAutoDefault(false);
-    dummy_->move(0, 0);
-
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer_BarCode"));
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, this, &Form_Top48::timerTick);
+    buildDummy();
 }
 
 QWidget* Form_Top48::buildTopBar() {
@@ -347,28 +337,14 @@ void Form_Top48::feld_anzeigen() {
     copyToDisplay();
 }
 
-void Form_Top48::copyToDisplay() {
-    auto* ext =
-        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
-    if (!ext) return;  // the flags stay set until the display copy is there
-    const auto copy = [ext](bool& flag, const char* table) {
-        if (!flag) return;
-        ext->dx_Gruppe = QLatin1String(table);
-        try {
-            ext->Gruppe_Speichern();
-        } catch (const store::StoreError&) {
-            // The display copy is a convenience for the hall; the draw goes on without it.
-        }
-        flag = false;
-    };
-    copy(top48Changed_, kTop48);
-    copy(spiChanged_, kTop48Spieler);
-}
-
 // The tables and the engine.
 
 store::Table* Form_Top48::bracket() {
     return session_.find(alias(kTop48));
+}
+
+const DrawBoard& Form_Top48::board() const {
+    return top48Board();
 }
 
 store::Table* Form_Top48::occupancy() {
@@ -415,21 +391,6 @@ std::unique_ptr<engine::Engine> Form_Top48::engine(store::Table* playerTable,
         registry, *prompts_, [] { return QDateTime::currentDateTime(); });
 }
 
-void Form_Top48::apply(const engine::OpResult& r) {
-    try {
-        if (r.bracketChanged && bracket()) bracket()->save();
-        if (r.playersChanged && players()) players()->save();
-        if (r.occupancyChanged && occupancy()) occupancy()->save();
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
-    top48Changed_ |= r.bracketChanged;
-    spiChanged_ |= r.playersChanged;
-    if (r.occupancyChanged) refreshTableWindow();
-    if (!r.refusal.isEmpty()) platform::messages().tell(r.refusal, QString(), platform::Icon::Stop);
-    feld_anzeigen();
-}
-
 void Form_Top48::refreshTableWindow() {
     if (Tisch48_Belegung* w = Tisch48_Belegung::instance()) w->refresh();
     if (dummy_) dummy_->setFocus();
@@ -454,15 +415,6 @@ bool Form_Top48::ensureDraw() {
 }
 
 // Events.
-
-bool Form_Top48::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) {
-        platform::flags().claimScanner(platform::ScannerOwner::Top48);
-        platform::flags().BCode_Pause = false;
-        if (barCode48Aktiv_ && !barCode8Pause_ && barCodeValue_.isEmpty()) armTimer(150);
-    }
-    return QWidget::event(e);
-}
 
 void Form_Top48::mousePressEvent(QMouseEvent* e) {
     platform::flags().BCode_Pause = false;

@@ -43,7 +43,7 @@ void Form_Top48::cmdSchiriZettel() {
     info_->hide();
     if (!bracket()) return;
     barCode8Pause_ = true;
-    schiri_zettel(outputTables(), QString::fromStdString(part_.key()), barCode48Aktiv_);
+    schiri_zettel(outputTables(), QString::fromStdString(part_.key()), scannerOn_);
     feld_anzeigen();
     endPause();
 }
@@ -87,7 +87,7 @@ void Form_Top48::schiriEinzel(const QString& slot) {
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
     if (!s || !bracket()) return;
     barCode8Pause_ = true;
-    schiri_z_einzel(outputTables(), QString::fromStdString(part_.key()), *s, barCode48Aktiv_);
+    schiri_z_einzel(outputTables(), QString::fromStdString(part_.key()), *s, scannerOn_);
     feld_anzeigen();
     endPause();
 }
@@ -199,7 +199,7 @@ void Form_Top48::clearBoth() {
         }
         refreshTableWindow();
     }
-    barCode48Aktiv_ = false;
+    scannerOn_ = false;
     commands_->button("Cmd_BarCode")->setText(QString());
     barcode_aktivieren();
     for (const SlotLabelDef& s : top48Board().slotDefs)
@@ -230,12 +230,12 @@ void Form_Top48::clearSex(Sex sex) {
 void Form_Top48::cmdBarCode() {
     QPushButton* b = commands_->button("Cmd_BarCode");
     if (top48Exists()) {
-        barCode48Aktiv_ = !barCode48Aktiv_;
-        b->setText(barCode48Aktiv_ ? QStringLiteral("Ein") : QString());
+        scannerOn_ = !scannerOn_;
+        b->setText(scannerOn_ ? QStringLiteral("Ein") : QString());
         barcode_aktivieren();
         return;
     }
-    barCode48Aktiv_ = false;
+    scannerOn_ = false;
     b->setText(QString());
     barcode_aktivieren();
     platform::messages().timed(QStringLiteral("noch keine Top48  Datei vorhanden !"), 2500);

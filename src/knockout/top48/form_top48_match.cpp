@@ -1,7 +1,6 @@
 // The slot menu of the Top48 window and the operations on the road of a match.
 #include <QMenu>
 
-#include "knockout/common/player_picker.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/form_top48.h"
 #include "knockout/top48/group_panel.h"
@@ -10,7 +9,6 @@
 namespace knockout::top48 {
 
 using engine::CallMode;
-using engine::Readiness;
 using engine::SlotName;
 
 namespace {
@@ -75,103 +73,15 @@ void Form_Top48::menu_rc(const QString& slot, const QPoint& globalPos) {
     menu->popup(globalPos);
 }
 
-void Form_Top48::onMatch(
-    const QString& slot,
-    const std::function<engine::OpResult(engine::Engine&, const engine::MatchRef&)>& op) {
-    const auto e = engine();
-    if (!e) return;
-    const auto m = matchAt(*e, slot);
-    if (!m) {
-        feld_anzeigen();
-        return;
-    }
-    apply(op(*e, *m));
-}
-
 void Form_Top48::rc_spielaufruf(CallMode mode, const QString& slot) {
     engine::PopupPlace place;
-    if (barCode48Aktiv_ && !barCode_.isEmpty()) place = {true, 6, 118};
+    if (scannerOn_ && !barCode_.isEmpty()) place = {true, 6, 118};
     onMatch(slot, [mode, place](engine::Engine& e, const engine::MatchRef& m) {
         return e.call(m, mode, place);
     });
 }
 
-void Form_Top48::rc_spielzurueck(const QString& slot) {
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.takeBack(m); });
-}
-
-void Form_Top48::rc_gewinner(const QString& slot) {
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) {
-        // A decided match is changed only by "Korrektur Gewinner".
-        if (e.readiness(m) == Readiness::Decided) return engine::OpResult{};
-        return e.enterResult(m);
-    });
-}
-
-void Form_Top48::rc_gew_wechsel(const QString& slot) {
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.changeWinner(m); });
-}
-
-void Form_Top48::rc_freilos(const QString& slot) {
-    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.bye(m); });
-}
-
-void Form_Top48::teilnehmerSetzen(const QString& slot) {
-    if (!ensureDraw()) return;
-    barCode8Pause_ = true;
-    pickerSlot_ = slot;
-    openPlayerPicker(*this);
-    pickerSlot_.clear();
-    endPause();
-}
-
-void Form_Top48::rc_teiln_entfernen(const QString& slot) {
-    const auto e = engine();
-    const auto s = parsed(slot);
-    const auto p = shownPartition();
-    if (!e || !s || !p) return;
-    apply(e->removeStart(*p, *s));
-}
-
-void Form_Top48::drag_label_label(const QString& source, const QString& target) {
-    const SlotLabel* from = area_->slotLabel(source);
-    const SlotLabel* to = area_->slotLabel(target);
-    if (!from || !to || source == target || from->text().trimmed().isEmpty()) return;
-    const auto e = engine();
-    const auto s = parsed(source), t = parsed(target);
-    const auto p = shownPartition();
-    if (!e || !s || !t || !p) return;
-    const bool startFrom = from->def().kind == SlotKind::Start;
-    const bool startTo = to->def().kind == SlotKind::Start;
-    if (s->side() == engine::Side::Player && t->side() == engine::Side::Player) {
-        // Players move only between first-round slots; a placement slot takes no drop.
-        if (!startFrom || !startTo) return;
-        engine::OpResult r = e->moveOrSwap(*p, *s, *p, *t);
-        r.bracketChanged = true;  // after a No as well, the part is repainted and copied
-        apply(r);
-        return;
-    }
-    // A winner slot dropped on one of the two slots it came from takes its bye back.
-    apply(e->undoBye(*p, *s, *t));
-}
-
-void Form_Top48::t48_ergebn_korr(const QString& winnerSlot) {
-    const auto e = engine();
-    const auto s = parsed(winnerSlot);
-    const auto p = shownPartition();
-    if (!e || !s || !p) return;
-    const MatchDef* m = top48Board().match(*s);
-    if (!m) return;
-    apply(e->correctResult(*p, m->tag));
-}
-
 // The player picker's view of the window.
-
-PickerSlot Form_Top48::clickedSlot() const {
-    const SlotLabel* l = area_->slotLabel(pickerSlot_);
-    if (!l) return {};
-    return {l->def().name, l->text(), l->comment(), {}};
-}
 
 PickerView Form_Top48::view() const {
     PickerView v;
@@ -186,11 +96,6 @@ QString Form_Top48::ueberschrift() const {
 void Form_Top48::hideHelpPanels() {
     info_->hide();
     groups_->hide();
-}
-
-void Form_Top48::markChanged(bool bracketTable, bool playerList) {
-    top48Changed_ |= bracketTable;
-    spiChanged_ |= playerList;
 }
 
 }  // namespace knockout::top48

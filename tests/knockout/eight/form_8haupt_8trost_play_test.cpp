@@ -2,6 +2,8 @@
 // menus of their panels: calls, results, byes, and players moved across the draws.
 #include <QRadioButton>
 
+#include "knockout/common/group_assignment_dialog.h"
+
 #include "eight_window_fixture.h"
 
 namespace eight_window {
@@ -81,6 +83,24 @@ TEST_F(Played, TwoGroupsFillBothDrawsByTheSeedingTable) {
     EXPECT_EQ(firstRound(H).front(), s("A1"));
 }
 
+// Five groups with two each: eight is the most a draw takes, and the four-group column seeds
+// them.
+TEST_F(Played, TheFifthGroupIsToldThatTheDrawIsFull) {
+    disciplines({"Jungen 15"});
+    groups({3, 3, 3, 3, 3});
+    assign({{"H01", "A", 2}, {"H01", "B", 2}, {"H01", "C", 2}, {"H01", "D", 2}, {"H01", "E", 2}});
+    open();
+    click("Cmd_HPT");
+    EXPECT_EQ(firstRound(H), QStringList({s("A1"), s("C2"), s("B2"), s("D1"), s("C1"), s("A2"),
+                                          s("D2"), s("B1")}));
+    EXPECT_TRUE(messages->texts().contains(
+        s("Gruppe:  'E'\n\nDie KO Teilnehmer Anzahl von maximal  8 wurde überschritten !\n\n"
+          "Bitte Gruppen-Auswahl und Quote überprüfen,\nRest-Teilnehmer werden momentan "
+          "ignoriert !!")))
+        << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(seat("E1"), Seat{});
+}
+
 TEST_F(Played, BothDrawsArePlayedToTheEndWithTwoAndFourWinningGames) {
     fillBoth();
     winningGames("Option3");
@@ -143,6 +163,46 @@ TEST_F(Played, ACallFromTheConsolationPanelHoldsItsTableAsAnEightPlayerMatch) {
     EXPECT_EQ(text(T, "P1"), s("A5"));
     EXPECT_TRUE(text(H, "P1").isEmpty());
     EXPECT_TRUE(table(QStringLiteral("Hpt_Tro_Tisch")).trimmed(2, "Spieler1").isEmpty());
+}
+
+TEST_F(Played, BuildingTheMainDrawAgainFreesOnlyItsOwnTables) {
+    fillBoth();
+    menu(T, "R1", s("Freilos autom. 1.Runde"));
+    prompts.tables.push_back(3);
+    menu(T, "R2", s("Spiel Aufruf"));
+    prompts.tables.push_back(1);
+    menu(H, "R1", s("Spiel Aufruf"));
+    ASSERT_EQ(text(H, "R2"), s("<Tisch:  1"));
+    // Declined, nothing changes; answered Yes, the main draw is built anew.
+    messages->script(platform::Answer::No);
+    click("Cmd_HPT");
+    EXPECT_EQ(text(H, "R2"), s("<Tisch:  1"));
+    messages->script(platform::Answer::Yes);
+    click("Cmd_HPT");
+    EXPECT_TRUE(text(H, "R2").isEmpty());
+    EXPECT_EQ(firstRound(H).front(), s("A1"));
+    const store::Table occ = table(QStringLiteral("Hpt_Tro_Tisch"));
+    EXPECT_TRUE(occ.trimmed(0, "Spieler1").isEmpty());
+    EXPECT_EQ(occ.trimmed(2, "Spieler1"), s("A5"));
+    EXPECT_EQ(text(T, "R4"), s("<Tisch:  3"));
+}
+
+TEST_F(Played, TheGroupAssignmentOpensOnceForTheShownDiscipline) {
+    fillBoth();
+    const int before = messages->count();
+    const auto openAssignments = [] {
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->objectName() == QLatin1String(knockout::kFormGruppendef))
+                ++n;
+        return n;
+    };
+    click("Cmd_Ruv_Def");
+    EXPECT_EQ(openAssignments(), 1);
+    // A second press brings the open one to the front; it was opened for this window.
+    click("Cmd_Ruv_Def");
+    EXPECT_EQ(openAssignments(), 1);
+    EXPECT_EQ(messages->count(), before);
 }
 
 TEST_F(Played, PlayersMoveAndSwapAcrossTheDraws) {

@@ -4,6 +4,7 @@
 
 #include "eight_window_fixture.h"
 #include "knockout/common/player_tables.h"
+#include "knockout_stand_in.h"
 
 namespace eight_window {
 namespace {
@@ -234,6 +235,75 @@ TEST_F(EightWindowTest, AResultCorrectionWithoutADisciplineOnShowDoesNothing) {
     QTest::mouseDClick(result(*w, H, "P2"), Qt::LeftButton);
     EXPECT_EQ(prompts.corrections.size(), 1u);  // never asked
     EXPECT_EQ(table(QStringLiteral("KO_Hpt8_Tro8")).trimmed(12, "Ergebnis"), s("3,4,5"));
+}
+
+TEST_F(EightWindowTest, TheOccupancyKeepsItsCallsOnlyInTheCurrentLayout) {
+    // A table of the current layout (header of 744 bytes) keeps its rows; any other comes back
+    // with 24 free tables, a longer one as well as a shorter one.
+    const struct {
+        const char* name;
+        store::Layout layout;
+        int rowsAfter;
+    } cases[] = {
+        {"current", tables::hptTroTisch(), 30},
+        {"shorter", store::parseLayout(s("Tisch C 2\nSpieler1 C 22")), 24},
+        {"longer",
+         [] {
+             store::Layout l = tables::hptTroTisch();
+             l.push_back(store::parseLayout(s("Extra C 5")).front());
+             return l;
+         }(),
+         24},
+    };
+    for (const auto& c : cases) {
+        {
+            store::Table occ(work().path(QStringLiteral("Hpt_Tro_Tisch.dbf")), c.layout);
+            for (int i = 1; i <= 30; ++i)
+                occ.setText(occ.appendBlank(), "Tisch", QString::number(i));
+            occ.setText(4, "Spieler1", s("Alt"));
+            occ.save();
+        }
+        open();
+        const store::Table occ = table(QStringLiteral("Hpt_Tro_Tisch"));
+        EXPECT_EQ(occ.recordCount(), c.rowsAfter) << c.name;
+        EXPECT_EQ(occ.trimmed(4, "Spieler1").trimmed() == u"Alt", c.rowsAfter == 30) << c.name;
+        w.reset();
+    }
+}
+
+TEST_F(EightWindowTest, TheScannerSwitchIsSharedWithTheSixteenPlayerWindow) {
+    platform::flags().BarCode8_16aktiv = true;
+    open();
+    EXPECT_TRUE(w->Bar_Code8_Aktiv());
+    EXPECT_EQ(namedChild<QAbstractButton>(w.get(), "Cmd_BarCode")->text(), s("Ein"));
+    EXPECT_TRUE(namedChild<QWidget>(w.get(), "Txt_BarCode")->isVisible());
+    // Switched off in the other window: the next activation hides the box here.
+    platform::flags().BarCode8_16aktiv = false;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(w.get(), &activate);
+    EXPECT_FALSE(w->Bar_Code8_Aktiv());
+    EXPECT_FALSE(namedChild<QWidget>(w.get(), "Txt_BarCode")->isVisible());
+    EXPECT_TRUE(platform::flags().BCode_8er());
+    EXPECT_EQ(namedChild<QAbstractButton>(w.get(), "Cmd_BarCode")->text(), QString());
+    // Switched on here, it is on for both windows.
+    click("Cmd_BarCode");
+    EXPECT_TRUE(platform::flags().BarCode8_16aktiv);
+    EXPECT_TRUE(namedChild<QWidget>(w.get(), "Txt_BarCode")->isVisible());
+}
+
+TEST_F(EightWindowTest, ClosingLeavesTheTableWindowToAnOpenSixteenPlayerWindow) {
+    open();
+    ASSERT_NE(knockout::Tisch_Belegung::open(work()), nullptr);
+    {
+        KnockoutStandIn sixteen(knockout::kFormHauptTrost);
+        sixteen.show();
+        w->close();
+        EXPECT_NE(knockout::Tisch_Belegung::instance(), nullptr);
+    }
+    open();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(knockout::Tisch_Belegung::instance(), nullptr);
 }
 
 // Opening a bracket table: its disciplines by blocks of 32 rows, an older layout upgraded.

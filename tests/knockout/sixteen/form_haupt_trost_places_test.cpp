@@ -1,10 +1,13 @@
 // The places list and the certificate data of a played sixteen-player discipline.
+#include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
 #include "sixteen_window_fixture.h"
+#include "store/cp1252.h"
 #include "support/menu_pick.h"
 #include "support/xlsx_read_back.h"
 
@@ -71,6 +74,88 @@ TEST_F(Places, TheCertificateFileListsThePlacesOfTheDrawOnShowInPlaceOrder) {
     click("Cmd_Urkunde");
     EXPECT_EQ(messages->last().text, s("Noch keine Platzierung vorhanden !"));
     EXPECT_EQ(certificateBytes(), bytes);
+}
+
+// What the operator sees of the small "Serienbrief-Daten" window: its caption and lines as it
+// closes, and how many messages had been given when it opened and when it closed.
+class EchoWatch : public QObject {
+  public:
+    explicit EchoWatch(const platform::RecordingMessages& messages) : messages_(messages) {
+        qApp->installEventFilter(this);
+    }
+    ~EchoWatch() override { qApp->removeEventFilter(this); }
+
+    int shown = 0;
+    QString title, lines;
+    int messagesAtShow = -1, messagesAtHide = -1;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isWindow() || w->objectName() != QLatin1String("Serienbrief_Daten"))
+            return false;
+        if (e->type() == QEvent::Show) {
+            ++shown;
+            title = w->windowTitle();
+            messagesAtShow = messages_.count();
+        } else if (e->type() == QEvent::Hide) {
+            if (auto* edit = w->findChild<QPlainTextEdit*>()) lines = edit->toPlainText();
+            messagesAtHide = messages_.count();
+        }
+        return false;
+    }
+
+  private:
+    const platform::RecordingMessages& messages_;
+};
+
+TEST_F(Places, TheCertificateLinesGoByInTheirWindowWhileTheFileIsWritten) {
+    playMain();
+    {
+        EchoWatch watch(*messages);
+        const int before = messages->count();
+        click("Cmd_Urkunde");
+        EXPECT_EQ(watch.shown, 1);
+        EXPECT_EQ(watch.title, s("Serienbrief-Daten"));
+        // The window showed the file's lines, and was closed before the run's message.
+        const QByteArray bytes = certificateBytes();
+        ASSERT_FALSE(bytes.isEmpty());
+        QString file = store::cp1252::decode(bytes);
+        file.replace(s("\r\r\n"), s("\n")).replace(s("\r\n"), s("\n"));
+        EXPECT_EQ(watch.lines, file);
+        EXPECT_EQ(watch.messagesAtShow, before);
+        EXPECT_EQ(watch.messagesAtHide, before);
+        EXPECT_EQ(messages->count(), before + 1);
+        EXPECT_TRUE(messages->last().text.startsWith(s("E R L E D I G T")));
+    }
+    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("Serienbrief_Daten")), nullptr);
+
+    // The file held open elsewhere (here: a folder in its place): the window closes before the
+    // message that says so, and the old file stays.
+    const QString path = display.file(QStringLiteral("__Urkunden_Daten.csv"));
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkdir(path));
+    {
+        EchoWatch watch(*messages);
+        const int before = messages->count();
+        click("Cmd_Urkunde");
+        EXPECT_EQ(watch.shown, 1);
+        EXPECT_EQ(watch.messagesAtHide, before);
+        EXPECT_TRUE(watch.lines.isEmpty());
+        ASSERT_EQ(messages->count(), before + 1);
+        EXPECT_TRUE(messages->last().text.startsWith(path + s("\nist schon geöffnet !!")))
+            << messages->last().text.toStdString();
+        EXPECT_TRUE(QFileInfo(path).isDir());
+    }
+    EXPECT_FALSE(w->Bar_Code8_Pause());
+
+    // No decided place in the consolation draw: no window opens.
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    click("Shape_fem");
+    EchoWatch watch(*messages);
+    click("Cmd_Urkunde");
+    EXPECT_EQ(watch.shown, 0);
+    EXPECT_EQ(messages->last().text, s("Noch keine Platzierung vorhanden !"));
 }
 
 TEST_F(Places, TheExportListsBothDrawsAndACancelLeavesTheTableEmpty) {

@@ -1,4 +1,6 @@
 // Opening the sixteen-player window, its halves and disciplines, the settings and the closing.
+#include <QFile>
+
 #include "knockout/common/group_assignment_dialog.h"
 #include "knockout_stand_in.h"
 #include "sixteen_window_fixture.h"
@@ -48,6 +50,36 @@ TEST_F(SixteenWindowTest, TheOccupancyKeepsItsCallsOnlyInTheCurrentLayout) {
     const store::Table occ = table(QStringLiteral("Hpt_Tro_Tisch"));
     EXPECT_EQ(occ.recordCount(), 24);
     EXPECT_TRUE(occ.trimmed(0, "Spieler1").isEmpty());
+}
+
+TEST_F(SixteenWindowTest, OpeningEmptiesTheSheetBufferWhateverItHeld) {
+    // Sheets left by an earlier run, by the Top48 window's narrower code, or no buffer at all:
+    // the window's print starts from an empty buffer with room for the nine-letter codes.
+    struct Case {
+        const char* what;
+        const char* layout;  // empty: no file
+        int rows;
+    };
+    const Case cases[] = {
+        {"sheets of the last run", "Gruppe C 20\nBarCode C 9", 3},
+        {"an older, narrower buffer", "Gruppe C 20\nBarCode C 8", 2},
+        {"no buffer", "", 0},
+    };
+    const QString file = work().path(QStringLiteral("Top24Zettel.dbf"));
+    for (const Case& c : cases) {
+        QFile::remove(file);
+        if (*c.layout) {
+            store::Table z(file, store::parseLayout(QLatin1String(c.layout)));
+            for (int i = 0; i < c.rows; ++i) z.setText(z.appendBlank(), "BarCode", s("AHAAJABG"));
+            z.save();
+        }
+        open();
+        const store::Table z = table(QStringLiteral("Top24Zettel"));
+        EXPECT_EQ(z.recordCount(), 0) << c.what;
+        ASSERT_TRUE(z.hasField("BarCode")) << c.what;
+        EXPECT_EQ(z.layout().at(z.fieldIndex("BarCode")).width, 9) << c.what;
+        w.reset();
+    }
 }
 
 TEST_F(SixteenWindowTest, TheHalvesShowTheirOwnRowsOfTheShownDiscipline) {

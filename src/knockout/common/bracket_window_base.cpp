@@ -1,0 +1,322 @@
+#include "knockout/common/bracket_window_base.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "knockout/common/group_assignment_dialog.h"
+#include "knockout/common/player_picker.h"
+#include "knockout/common/window_prompts.h"
+#include "knockout/top48/click_area.h"
+#include "knockout/top48/draw_area.h"
+#include "knockout/top48/scanner_box.h"
+#include "knockout/top48/slot_label.h"
+#include "platform/messages.h"
+#include "platform/screen_registry.h"
+#include "shell/display_feed.h"
+#include "store/store_error.h"
+
+namespace knockout {
+
+using engine::SlotName;
+
+namespace {
+
+std::optional<SlotName> parsed(const QString& slot) {
+    return SlotName::parse(slot.trimmed().toStdString());
+}
+
+}  // namespace
+
+BracketWindowBase::BracketWindowBase(const BracketWindowTraits& traits,
+                                     const store::WorkFolder& work, engine::Prompts* prompts,
+                                     const QString& displayDir, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      traits_(traits),
+      work_(work),
+      displayDir_(displayDir),
+      session_(work),
+      ownPrompts_(prompts ? nullptr : std::make_unique<WindowPrompts>(this)),
+      prompts_(prompts ? prompts : ownPrompts_.get()) {}
+
+BracketWindowBase::~BracketWindowBase() {
+    session_.closeAll();
+}
+
+// The operations on the part on show.
+
+void BracketWindowBase::onPartition(
+    const std::function<engine::OpResult(engine::Engine&, const engine::PartitionRef&)>& op) {
+    const auto p = shownPartition();
+    if (!p) {
+        feld_anzeigen();
+        return;
+    }
+    const auto e = operationEngine();
+    if (!e) return;
+    apply(op(*e, *p));
+}
+
+void BracketWindowBase::onMatch(
+    const QString& slot,
+    const std::function<engine::OpResult(engine::Engine&, const engine::MatchRef&)>& op) {
+    const auto s = parsed(slot);
+    onPartition([&](engine::Engine& e, const engine::PartitionRef& p) {
+        const auto m = s ? e.resolve(p, *s) : std::nullopt;
+        return m ? op(e, *m) : engine::OpResult{};
+    });
+}
+
+void BracketWindowBase::apply(const engine::OpResult& r) {
+    try {
+        if (r.bracketChanged && bracket()) bracket()->save();
+        if (r.playersChanged)
+            for (store::Table* t : playerTables())
+                if (t) t->save();
+        if (r.occupancyChanged)
+            if (store::Table* o = openOccupancy()) o->save();
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+    top48Changed_ |= r.bracketChanged;
+    spiChanged_ |= r.playersChanged;
+    tischeChanged_ |= r.occupancyChanged;
+    outcomeSaved();
+    if (r.occupancyChanged) refreshTableWindow();
+    if (!r.refusal.isEmpty()) platform::messages().tell(r.refusal, QString(), platform::Icon::Stop);
+    feld_anzeigen();
+}
+
+void BracketWindowBase::copyToDisplay() {
+    auto* ext =
+        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
+    if (!ext) return;  // the flags stay set until the display copy is there
+    const auto copy = [this, ext](bool& flag, const char* table) {
+        if (!flag || !table) return;
+        ext->dx_Gruppe = QLatin1String(table);
+        try {
+            if (traits_.top24Copy)
+                ext->Speichern_Top24_KO();
+            else
+                ext->Gruppe_Speichern();
+        } catch (const store::StoreError&) {
+            // The display copy is a convenience for the hall; the draw goes on without it.
+        }
+        flag = false;
+    };
+    copy(top48Changed_, traits_.bracketCopy);
+    copy(spiChanged_, traits_.playersCopy);
+    copy(tischeChanged_, traits_.occupancyCopy);
+}
+
+void BracketWindowBase::rc_spielaufruf(engine::CallMode mode, const QString& slot) {
+    if (!operationAllowed(true)) return;
+    onMatch(slot, [mode](engine::Engine& e, const engine::MatchRef& m) { return e.call(m, mode); });
+}
+
+void BracketWindowBase::rc_spielzurueck(const QString& slot) {
+    if (!operationAllowed(true)) return;
+    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.takeBack(m); });
+}
+
+void BracketWindowBase::rc_gewinner(const QString& slot) {
+    if (!operationAllowed(true)) return;
+    const bool toEngine = traits_.decidedPairToEngine;
+    onMatch(slot, [toEngine](engine::Engine& e, const engine::MatchRef& m) {
+        // Where the engine does not take a decided pair to the change of winner, only
+        // "Korrektur Gewinner" changes it.
+        if (!toEngine && e.readiness(m) == engine::Readiness::Decided) return engine::OpResult{};
+        return e.enterResult(m);
+    });
+}
+
+void BracketWindowBase::rc_gew_wechsel(const QString& slot) {
+    if (!operationAllowed(true)) return;
+    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.changeWinner(m); });
+}
+
+void BracketWindowBase::rc_freilos(const QString& slot) {
+    if (!operationAllowed(false)) return;
+    onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.bye(m); });
+}
+
+void BracketWindowBase::teilnehmerSetzen(const QString& slot) {
+    if (!readyToPlace()) return;
+    barCode8Pause_ = true;
+    pickerSlot_ = slot;
+    openPlayerPicker(*this);
+    pickerSlot_.clear();
+    // The scanner comes back whatever the picker's outcome.
+    endPause();
+}
+
+void BracketWindowBase::rc_teiln_entfernen(const QString& slot) {
+    if (!operationAllowed(true)) return;
+    const auto s = parsed(slot);
+    if (!s) return;
+    onPartition(
+        [&](engine::Engine& e, const engine::PartitionRef& p) { return e.removeStart(p, *s); });
+}
+
+void BracketWindowBase::drag_label_label(const QString& source, const QString& target) {
+    const top48::SlotLabel* from = area_->slotLabel(source);
+    const top48::SlotLabel* to = area_->slotLabel(target);
+    if (!from || !to || source == target) return;
+    if (traits_.finalTakesNoDrop && to->isFinal()) return;
+    const auto s = parsed(source), t = parsed(target);
+    if (!s || !t || from->text().trimmed().isEmpty()) return;
+    if (s->side() == engine::Side::Player && t->side() == engine::Side::Player) {
+        // Players move only between first-round slots; a placement slot takes no drop.
+        if (from->def().kind != top48::SlotKind::Start || to->def().kind != top48::SlotKind::Start)
+            return;
+        onPartition([&](engine::Engine& e, const engine::PartitionRef& p) {
+            engine::OpResult r = e.moveOrSwap(p, *s, p, *t);
+            r.bracketChanged = true;  // after a No as well, the part is repainted and copied
+            return r;
+        });
+        return;
+    }
+    // A winner slot dropped on one of the two slots it came from takes its bye back.
+    onPartition(
+        [&](engine::Engine& e, const engine::PartitionRef& p) { return e.undoBye(p, *s, *t); });
+}
+
+void BracketWindowBase::t48_ergebn_korr(const QString& winnerSlot) {
+    const auto s = parsed(winnerSlot);
+    if (!s) return;
+    const top48::MatchDef* m = board().match(*s);
+    if (!m) return;
+    const int row = m->tag;
+    onPartition([row](engine::Engine& e, const engine::PartitionRef& p) {
+        return e.correctResult(p, row);
+    });
+}
+
+// The player picker's view of the window.
+
+PickerSlot BracketWindowBase::clickedSlot() const {
+    const top48::SlotLabel* l = area_->slotLabel(pickerSlot_);
+    if (!l) return {};
+    return {l->def().name, l->text(), l->comment(), {}};
+}
+
+void BracketWindowBase::markChanged(bool bracketTable, bool playerList) {
+    top48Changed_ |= bracketTable;
+    spiChanged_ |= playerList;
+}
+
+// The scanner.
+
+void BracketWindowBase::buildScannerBox(QWidget* bar) {
+    const top48::ScannerBox s = top48::buildScannerBox(bar, [this] { dummy_->setFocus(); });
+    barCodeLabel_ = s.label;
+    barCodeShape_ = s.shape;
+    barCodeBox_ = s.box;
+    callDisplay_ = s.callDisplay;
+    barCodeBox_->installEventFilter(this);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer_BarCode"));
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, [this] { timerTick(); });
+}
+
+void BracketWindowBase::buildDummy() {
+    // Takes the focus where no visible control should get keystrokes.
+    dummy_ = new QPushButton(QStringLiteral("Dummy"), this);
+    dummy_->setObjectName(QStringLiteral("Dummy"));
+    dummy_->setFixedSize(0, 0);
+    dummy_->setAutoDefault(false);
+    dummy_->move(0, 0);
+}
+
+void BracketWindowBase::showScannerBox() {
+    if (!barCodeBox_) return;
+    for (QWidget* w :
+         {static_cast<QWidget*>(barCodeLabel_), barCodeShape_, static_cast<QWidget*>(barCodeBox_)})
+        w->setVisible(scannerOn_);
+    if (scannerOn_)
+        barCodeBox_->setFocus();
+    else if (dummy_)
+        dummy_->setFocus();
+}
+
+bool BracketWindowBase::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == barCodeBox_) {
+        if (e->type() == QEvent::FocusIn) timer_->stop();
+        if (e->type() == QEvent::FocusOut) scannerBoxLeft();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void BracketWindowBase::scannerBoxLeft() {
+    const QString read = barCodeBox_->text().trimmed();
+    if (read.isEmpty()) {
+        if (platform::flags().scannerOwner == traits_.owner) armTimer(200);
+        return;
+    }
+    if (traits_.escapeStopsTimer && read.startsWith(QChar(27))) timer_->stop();
+    barCodeValue_ = read;
+    barCodeBox_->clear();
+    scanned(read);
+}
+
+void BracketWindowBase::armTimer(int ms) {
+    if (!timer_) return;
+    if (traits_.pauseHoldsTimer && barCode8Pause_ && ms > 0) return;
+    timer_->start(ms);
+}
+
+bool BracketWindowBase::entryWindowOpen() const {
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        const QString n = w->objectName();
+        if (n == QLatin1String("Form_Ergebniseingabe") ||
+            n == QLatin1String("FORM_INFO_ERG_EINGABE") ||
+            (traits_.groupDialogHoldsScanner &&
+             n.compare(QLatin1String(kFormGruppendef), Qt::CaseInsensitive) == 0))
+            return true;
+    }
+    return false;
+}
+
+void BracketWindowBase::timerTick() {
+    timer_->stop();
+    platform::ProgramFlags& f = platform::flags();
+    const bool owns = f.scannerOwner == traits_.owner;
+    if (scannerOn_ && !f.Ergebnis_Eingabe_aktiv && !barCode8Pause_ && owns && !f.BCode_Pause &&
+        !f.scannerHeld()) {
+        barCodeBox_->setFocus();
+    } else if (f.Ergebnis_Eingabe_aktiv) {
+        // A flag left over from a closed dialog is cleared.
+        if (!entryWindowOpen()) {
+            f.Ergebnis_Eingabe_aktiv = false;
+            if (scannerOn_ && (owns || !traits_.staleEntryRestartNeedsOwner)) timer_->start(150);
+        }
+    } else if (f.BCode_Pause || f.scannerHeld()) {
+        // A schedule panel holds the scanner while it is open: wait until it closes.
+        timer_->start(300);
+    }
+}
+
+void BracketWindowBase::activated() {
+    platform::flags().claimScanner(traits_.owner);
+    platform::flags().BCode_Pause = false;
+    if (scannerOn_ && !barCode8Pause_ && barCodeValue_.isEmpty()) armTimer(150);
+}
+
+void BracketWindowBase::endPause() {
+    barCode8Pause_ = false;
+    if (scannerOn_) armTimer(150);
+}
+
+bool BracketWindowBase::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) activated();
+    return QWidget::event(e);
+}
+
+}  // namespace knockout
