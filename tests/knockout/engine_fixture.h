@@ -27,6 +27,7 @@ class ScriptedPrompts : public Prompts {
     std::vector<Question> questions;
     std::vector<Notice> notices;
     std::vector<std::vector<int>> offeredTables;
+    std::vector<PopupPlace> tablePlaces;  // where each table choice opened
 
     std::optional<ScoreResult> askScore(const ScoreRequest& r) override {
         scoreRequests.push_back(r);
@@ -36,8 +37,9 @@ class ScriptedPrompts : public Prompts {
         return pop(corrections, std::optional<QString>());
     }
     std::optional<int> chooseTable(const std::vector<int>& free, std::optional<int>,
-                                   PopupPlace) override {
+                                   PopupPlace place) override {
         offeredTables.push_back(free);
+        tablePlaces.push_back(place);
         return pop(tables, std::optional<int>());
     }
     bool confirm(const Question& q) override {

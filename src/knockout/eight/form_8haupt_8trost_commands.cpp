@@ -163,7 +163,10 @@ int Form_8Haupt_8Trost::handleScan(const QString& code) {
             callDisplay_->findChild<QLabel*>(QStringLiteral("Label1"))->setText(s.nameA);
             callDisplay_->findChild<QLabel*>(QStringLiteral("Label2"))->setText(s.nameB);
             callDisplay_->show();
-            rc_spielaufruf(panel, slot);
+            // The table choice opens at its fixed place, not at the mouse.
+            onMatch(panel, slot, [](engine::Engine& e, const engine::MatchRef& m) {
+                return e.call(m, engine::CallMode::Hand, engine::PopupPlace{true, 3, 40});
+            });
             callDisplay_->hide();
             break;
         case Ko8Scan::Action::ChangeWinner:

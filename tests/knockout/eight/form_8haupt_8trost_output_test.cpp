@@ -140,6 +140,11 @@ TEST_F(Outputs, ScannedSheetsCallAndDecideTheirMatchInTheirPanel) {
     EXPECT_EQ(occ.intOr0(2, "SpiNr1"), 17);
     EXPECT_EQ(occ.trimmed(2, "D_1"), QStringLiteral("D"));
     EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cont_BC_Aufruf_anz")->isVisible());
+    // The table choice of a scanned call opens at its fixed place.
+    ASSERT_EQ(prompts.tablePlaces.size(), 1u);
+    EXPECT_TRUE(prompts.tablePlaces[0].fixed);
+    EXPECT_EQ(prompts.tablePlaces[0].row, 3);
+    EXPECT_EQ(prompts.tablePlaces[0].column, 40);
 
     prompts.scores.push_back(ScoreResult{QStringLiteral("5,6,7"), Winner::A});
     scan(code);
