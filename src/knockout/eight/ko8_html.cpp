@@ -23,7 +23,7 @@ void halfRows(HtmlItems& out, const store::Table& t, const engine::PartitionRef&
               const store::Table* players) {
     for (const Ko8Part& p : kKo8Parts)
         output::htmlPartRow(out, output::htmlRecords(t, half, p.d3, players), roundNames(),
-                            QString::fromUtf8(p.caption), false);
+                            QString::fromUtf8(p.caption), {.padded = false, .pairsRight = true});
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ QString headCell(const QString& caption, bool noWrap) {
            kNbsp + caption + kNbsp + QStringLiteral("</FONT></B></P></TD>");
 }
 
-const char* innerTable(bool centred) {
+const char* innerTable(bool centred, bool right = false) {
+    if (right) return "<TABLE BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"0\" ALIGN=\"RIGHT\">";
     return centred ? "<TABLE BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"0\" ALIGN=\"CENTER\">"
                    : "<TABLE BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"0\">";
 }
@@ -272,9 +273,9 @@ void htmlFourSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& r) {
     out.add(QStringLiteral("</TABLE>"));
 }
 
-void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& r) {
+void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& r, bool rightAligned) {
     if (r.size() < 2) return;
-    out.add(QLatin1String(innerTable(true)));
+    out.add(QLatin1String(innerTable(true, rightAligned)));
     out.add(QStringLiteral("<TR>"));
     out.add(lightOrPlaceholder(r[0].player));
     out.add(html::connectorCell(html::kBlack, 2));
@@ -290,14 +291,14 @@ void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& r) {
 }
 
 void htmlPartRow(HtmlItems& out, const std::vector<HtmlRecord>& recs, const QStringList& roundNames,
-                 const QString& caption, bool padded) {
+                 const QString& caption, HtmlPartStyle style) {
     out.add(QStringLiteral("<TR><TD><BR>"));
     if (recs.size() >= 8)
-        htmlDrawTable(out, recs, roundNames, padded);
+        htmlDrawTable(out, recs, roundNames, style.padded);
     else if (recs.size() == 4)
         htmlFourSlotTable(out, recs);
     else
-        htmlTwoSlotTable(out, recs);
+        htmlTwoSlotTable(out, recs, style.pairsRight);
     out.add(QStringLiteral("<BR></TD>"));
     out.add(html::labelCell(caption));
     out.add(QStringLiteral("</TR>"));

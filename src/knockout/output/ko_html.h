@@ -83,13 +83,21 @@ void htmlSpacerRow(HtmlItems& out);
 // draws carry; the eight-player draw has none.
 void htmlDrawTable(HtmlItems& out, const std::vector<HtmlRecord>& records,
                    const QStringList& roundNames, bool padded = true);
-// The placement draws of four and of two records.
+// The placement draws of four and of two records; rightAligned: the two-slot table stands at
+// the right of its cell (the eight-player page) instead of in its middle.
 void htmlFourSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records);
-void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records);
+void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records,
+                      bool rightAligned = false);
 
+// How a system's page draws its parts: padded as htmlDrawTable says, the two-slot tables
+// right-aligned or not.
+struct HtmlPartStyle {
+    bool padded = true;
+    bool pairsRight = false;
+};
 // One part of a draw as a row of the main table, with its caption beside it: a main draw (8
 // slots and more), a four-slot or a two-slot placement draw.
 void htmlPartRow(HtmlItems& out, const std::vector<HtmlRecord>& records,
-                 const QStringList& roundNames, const QString& caption, bool padded = true);
+                 const QStringList& roundNames, const QString& caption, HtmlPartStyle style = {});
 
 }  // namespace knockout::output

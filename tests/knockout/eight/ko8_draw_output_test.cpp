@@ -90,6 +90,9 @@ TEST(Ko8Html, BothDrawsOnOnePageThroughARealParser) {
     // The window title names the main draw although the page holds both.
     EXPECT_TRUE(bytes.contains("<TITLE>Hauptrunde</TITLE>"));
     EXPECT_TRUE(bytes.indexOf("Hauptrunde</FONT>") < bytes.indexOf("Trostrunde</FONT>"));
+    // The pairs for places 3/4 and 7/8 stand at the right, the placement draw in the middle.
+    EXPECT_EQ(bytes.count("ALIGN=\"RIGHT\">"), 4);
+    EXPECT_EQ(bytes.count("CELLPADDING=\"0\" ALIGN=\"CENTER\">"), 2);
 
     // A discipline the table does not hold: the head and the end only.
     const QByteArray none = eight::ko8HtmlBytes(b.bracket, &b.list, 9, QStringLiteral("X"));
