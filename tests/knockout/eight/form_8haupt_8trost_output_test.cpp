@@ -10,6 +10,7 @@
 #include "eight_window_fixture.h"
 #include "knockout/common/knockout_window.h"
 #include "knockout/eight/ko8_sheets.h"
+#include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/ko16_scan.h"
 #include "knockout/sixteen/ko16_sheets.h"
 #include "platform/recording_document_opener.h"
@@ -49,11 +50,12 @@ class Outputs : public EightWindowTest {
         QApplication::processEvents();
     }
     // Types the code into the scanner box and ends it with Enter, as the scanner does.
-    void scan(const QString& code) {
-        auto* box = namedChild<QLineEdit>(w.get(), "Txt_BarCode");
+    void scan(const QString& code) { scanInto(w.get(), code); }
+    static void scanInto(QWidget* window, const QString& code) {
+        auto* box = namedChild<QLineEdit>(window, "Txt_BarCode");
         ASSERT_TRUE(box->isVisible());
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         box->setFocus();
         QTest::keyClicks(box, code);
         QTest::keyClick(box, Qt::Key_Return);
@@ -217,6 +219,44 @@ TEST_F(Outputs, CodesAreHandedOverBetweenTheTwoWindows) {
     EXPECT_TRUE(platform::flags().BCode_8er());
     EXPECT_EQ(label(H, "R1")->color(), knockout::top48::kCalled);
     EXPECT_EQ(table(QStringLiteral("Hpt_Tro_Tisch")).intOr0(3, "SpiNr1"), 1);
+}
+
+// Both windows open: a sixteen-player sheet scanned here is called in the sixteen-player
+// window, which then owns the scanner; an eight-player sheet scanned there comes back here.
+TEST_F(Outputs, BothWindowsOpenHandTheirCodesToEachOther) {
+    store::Table b16(work().path(QStringLiteral("KO_Hpt_Tro.dbf")), tables::koHptTro());
+    knockout::appendDisciplineBlock(b16, knockout::DrawKind::Ko16, 1, QStringLiteral("Herren"),
+                                    QStringLiteral("J15"));
+    b16.save();
+    fillBoth();
+    assign({{"H51", "A", 8}, {"H51", "B", 8}});
+    knockout::engine::testing::ScriptedPrompts prompts16;
+    auto w16 =
+        std::make_unique<knockout::sixteen::Form_Haupt_Trost>(work(), &prompts16, display.path());
+    w16->show();
+    QApplication::processEvents();
+    namedChild<QAbstractButton>(w16.get(), "Cmd_HPT")->click();
+    QApplication::processEvents();
+    click("Cmd_BarCode");
+    ASSERT_TRUE(platform::flags().BarCode8_16aktiv);
+
+    prompts16.tables.push_back(5);
+    scan(knockout::sixteen::barcode_schiri(1, 1, 2, u'H', 1));
+    EXPECT_TRUE(prompts16.tables.empty()) << "the sixteen-player window chose no table";
+    EXPECT_TRUE(platform::flags().BCode_16er());
+    const store::Table occ = table(QStringLiteral("Hpt_Tro_Tisch"));
+    EXPECT_EQ(occ.intOr0(4, "SpiNr1"), 1);
+    EXPECT_EQ(occ.trimmed(4, "Feld_8_16"), QStringLiteral("16er"));
+
+    prompts.tables.push_back(6);
+    scanInto(w16.get(), knockout::eight::barcode_schiri(1, 17, 18, u'D', 1));
+    EXPECT_TRUE(prompts.tables.empty()) << "this window chose no table";
+    EXPECT_TRUE(platform::flags().BCode_8er());
+    EXPECT_EQ(label(T, "R1")->color(), knockout::top48::kCalled);
+    EXPECT_EQ(table(QStringLiteral("Hpt_Tro_Tisch")).trimmed(5, "Feld_8_16"),
+              QStringLiteral("8er"));
+    w16.reset();
+    noNotAvailable();
 }
 
 }  // namespace
