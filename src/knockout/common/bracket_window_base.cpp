@@ -256,7 +256,7 @@ bool BracketWindowBase::eventFilter(QObject* watched, QEvent* e) {
 void BracketWindowBase::scannerBoxLeft() {
     const QString read = barCodeBox_->text().trimmed();
     if (read.isEmpty()) {
-        if (platform::flags().scannerOwner == traits_.owner) armTimer(200);
+        if (platform::flags().scannerOwner == traits_.owner) armTimer(traits_.emptyReadRestartMs);
         return;
     }
     if (traits_.escapeStopsTimer && read.startsWith(QChar(27))) timer_->stop();

@@ -53,6 +53,8 @@ struct BracketWindowTraits {
     bool groupDialogHoldsScanner = false;
     // A stale result-entry flag restarts the timer only while the window owns the scanner.
     bool staleEntryRestartNeedsOwner = false;
+    // The timer's restart after the scanner box was left empty.
+    int emptyReadRestartMs = 200;
 };
 
 // The knock-out window the table windows hand their matches to and the player picker works

@@ -1,9 +1,11 @@
 #include "knockout/common/certificates.h"
 
 #include <QSaveFile>
+#include <memory>
 #include <optional>
 
 #include "groupstage/certificate_data.h"
+#include "platform/echo_window.h"
 #include "store/cp1252.h"
 #include "store/dbf_table.h"
 #include "store/store_error.h"
@@ -92,6 +94,23 @@ CertificateRun writeCertificates(const store::WorkFolder& work, const std::vecto
     const QByteArray bytes = store::cp1252::encode(text);
     if (file.write(bytes) != bytes.size() || !file.commit())
         run.status = CertificateRun::Status::CannotWrite;
+    return run;
+}
+
+CertificateRun writeCertificatesShown(const store::WorkFolder& work,
+                                      const std::vector<Placed>& places, const QString& displayDir,
+                                      QWidget* owner) {
+    std::unique_ptr<platform::EchoWindow> echo;
+    if (anyPlaceDecided(places)) {
+        echo = std::make_unique<platform::EchoWindow>(QStringLiteral("Serienbrief-Daten"),
+                                                      QStringLiteral("Serienbrief_Daten"), owner);
+        echo->show();
+    }
+    const CertificateRun run =
+        writeCertificates(work, places, displayDir, [&echo](const QString& line) {
+            if (echo) echo->append(line);
+        });
+    if (echo) echo->close();
     return run;
 }
 

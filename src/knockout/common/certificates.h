@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+class QWidget;
+
 #include "knockout/common/places_table.h"
 #include "platform/messages.h"
 #include "store/work_folder.h"
@@ -33,6 +35,12 @@ bool anyPlaceDecided(const std::vector<Placed>& places);
 CertificateRun writeCertificates(const store::WorkFolder& work, const std::vector<Placed>& places,
                                  const QString& displayDir,
                                  const std::function<void(const QString&)>& echo = {});
+
+// The same while the small window "Serienbrief-Daten" over owner shows the lines as they are
+// written; it is gone again before the run's outcome is told.
+CertificateRun writeCertificatesShown(const store::WorkFolder& work,
+                                      const std::vector<Placed>& places, const QString& displayDir,
+                                      QWidget* owner);
 
 // What the operator is told of the run.
 platform::Message certificateMessage(const CertificateRun& run);

@@ -4,6 +4,7 @@
 
 #include "followup/top/evaluation_marks.h"
 #include "knockout/common/discipline_kind.h"
+#include "shell/seeding_tables.h"
 #include "store/store_error.h"
 
 namespace knockout {
@@ -286,6 +287,30 @@ std::optional<Message> unplacedMessage(const std::vector<Qualifier>& rows) {
     return box(
         QStringLiteral("Diese Teilnehmer haben keinen Platz im KO-Feld erhalten:\n\n") + names,
         QStringLiteral("ACHTUNG:"), Icon::Exclamation);
+}
+
+std::vector<Message> fillFromStandings(const store::WorkFolder& work, DrawKind kind, bool mainDraw,
+                                       int discipline, const QString& heading,
+                                       const std::function<store::Table*()>& players,
+                                       store::Table& bracket, const engine::PartitionRef& half) {
+    Collected c = collectQualifiers(work, kind, mainDraw, discipline);
+    std::vector<Message> messages = std::move(c.messages);
+    if (c.rows.empty()) return messages;
+    shell::createSeedingTables(work);
+    const store::Table seeding = store::Table::load(
+        work.tablePath(QLatin1String(kind == DrawKind::Ko8 ? tables::kG2_08er : tables::kG8_16er)));
+    const auto refused = seedQualifiers(c.rows, seeding);
+    messages.insert(messages.end(), refused.begin(), refused.end());
+    if (store::Table* list = players()) {
+        writeParticipants(*list, kind, c.rows, mainDraw, discipline, heading);
+        list->save();
+    }
+    if (refused.empty()) {
+        writeIntoDraw(bracket, kind, half, c.rows, mainDraw);
+        bracket.save();
+        if (const auto m = unplacedMessage(c.rows)) messages.push_back(*m);
+    }
+    return messages;
 }
 
 }  // namespace knockout

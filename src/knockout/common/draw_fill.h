@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "knockout/engine/partition.h"
@@ -56,5 +57,16 @@ void writeIntoDraw(store::Table& bracket, DrawKind kind, const engine::Partition
 
 // The message naming the qualifiers who got no slot; nothing when every one has his slot.
 std::optional<platform::Message> unplacedMessage(const std::vector<Qualifier>& rows);
+
+// The whole fill of one draw: the qualifiers collected, seeded by the system's seeding table and
+// written into the participant file (players, asked for only when there are qualifiers) and,
+// when the seeding refused nobody, into the draw's first-round rows. The messages in the order
+// the operator meets them.
+std::vector<platform::Message> fillFromStandings(const store::WorkFolder& work, DrawKind kind,
+                                                 bool mainDraw, int discipline,
+                                                 const QString& heading,
+                                                 const std::function<store::Table*()>& players,
+                                                 store::Table& bracket,
+                                                 const engine::PartitionRef& half);
 
 }  // namespace knockout

@@ -2,6 +2,7 @@
 
 #include "knockout/engine/player_list_record.h"
 #include "shell/table_defs.h"
+#include "store/dbf_table.h"
 
 namespace knockout {
 
@@ -54,6 +55,25 @@ void createMissingPlayerTables(store::Session& tables, const CallerTraits& trait
             continue;
         store::Table::create(tables.folder().tablePath(table), playerTableLayout(traits.caller));
     }
+}
+
+void tidyPlayerTable(const store::WorkFolder& work, const QString& name,
+                     const store::Layout& layout) {
+    if (!work.tableExists(name)) return;
+    const QString path = work.tablePath(name);
+    store::Table t = store::Table::load(path);
+    const bool old = t.layout().empty() || !t.hasField("Geb_Jahr") ||
+                     t.fieldIndex("Geb_Jahr") != t.fieldCount() - 1;
+    bool deleted = false;
+    for (int r = 0; r < t.recordCount() && !deleted; ++r) deleted = t.isDeleted(r);
+    if (!old && !deleted) return;
+    if (old) {
+        store::Table fresh(path, layout);
+        fresh.appendFrom(t);
+        t = std::move(fresh);
+    }
+    t.pack();
+    t.save();
 }
 
 }  // namespace knockout

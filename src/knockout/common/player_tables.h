@@ -23,4 +23,9 @@ const store::Layout& playerTableLayout(PickerCaller caller);
 // whose file exists, stays as it is. Throws store::StoreError when a file cannot be written.
 void createMissingPlayerTables(store::Session& tables, const CallerTraits& traits);
 
+// A player table where present: made anew in the layout (rows kept by field name) when the year
+// of birth is not its last field, and the rows marked deleted removed.
+void tidyPlayerTable(const store::WorkFolder& work, const QString& name,
+                     const store::Layout& layout);
+
 }  // namespace knockout

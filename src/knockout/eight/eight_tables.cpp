@@ -72,25 +72,6 @@ void upgradeBracket(const store::WorkFolder& work) {
     fresh.save();
 }
 
-void tidyPlayerTable(const store::WorkFolder& work) {
-    const QString name = QLatin1String(kTlnHpt8Tro8);
-    if (!work.tableExists(name)) return;
-    const QString path = work.tablePath(name);
-    store::Table t = store::Table::load(path);
-    const bool old = t.layout().empty() || !t.hasField("Geb_Jahr") ||
-                     t.fieldIndex("Geb_Jahr") != t.fieldCount() - 1;
-    bool deleted = false;
-    for (int r = 0; r < t.recordCount() && !deleted; ++r) deleted = t.isDeleted(r);
-    if (!old && !deleted) return;
-    if (old) {
-        store::Table fresh(path, tlnHpt8Tro8Record());
-        fresh.appendFrom(t);
-        t = std::move(fresh);
-    }
-    t.pack();
-    t.save();
-}
-
 void tidyOnClosing(const store::WorkFolder& work) {
     if (!work.tableExists(QLatin1String(kKoHpt8Tro8))) return;
     const store::Table bracket = store::Table::load(work.tablePath(QLatin1String(kKoHpt8Tro8)));

@@ -11,6 +11,7 @@
 
 #include "knockout/common/discipline_kind.h"
 #include "knockout/common/disciplines.h"
+#include "knockout/common/main_consolation_commands.h"
 #include "knockout/common/player_tables.h"
 #include "knockout/common/tisch_belegung.h"
 #include "knockout/common/window_prompts.h"
@@ -44,6 +45,20 @@ QString alias(const char* table) {
     return store::Session::aliasOf(QLatin1String(table));
 }
 
+// The window's tables and rules in the work all knock-out windows share.
+BracketWindowTraits eightTraits() {
+    BracketWindowTraits t;
+    t.owner = platform::ScannerOwner::MainConsolation8;
+    t.bracketCopy = kKoHpt8Tro8;
+    t.occupancyCopy = sixteen::kHptTroTisch;
+    t.top24Copy = true;
+    t.decidedPairToEngine = true;
+    t.groupDialogHoldsScanner = true;
+    t.staleEntryRestartNeedsOwner = true;
+    t.emptyReadRestartMs = 150;
+    return t;
+}
+
 }  // namespace
 
 QString panelName(Panel panel) {
@@ -52,12 +67,7 @@ QString panelName(Panel panel) {
 
 Form_8Haupt_8Trost::Form_8Haupt_8Trost(const store::WorkFolder& work, engine::Prompts* prompts,
                                        const QString& displayDir, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      work_(work),
-      displayDir_(displayDir),
-      session_(work),
-      ownPrompts_(prompts ? nullptr : std::make_unique<WindowPrompts>(this)),
-      prompts_(prompts ? prompts : ownPrompts_.get()),
+    : BracketWindowBase(eightTraits(), work, prompts, displayDir, parent),
       placedPrompts_(std::make_unique<LeftEdgePrompts>(*prompts_, [this] { return x() + 300; })) {
     setObjectName(QStringLiteral("Form_8Haupt_8Trost"));
     setWindowTitle(QStringLiteral("Spezielles  KO für 8er-Haupt- u.  8er-Trostrunde"));
@@ -70,14 +80,14 @@ Form_8Haupt_8Trost::Form_8Haupt_8Trost(const store::WorkFolder& work, engine::Pr
     const Discipline first = disciplines_.front();
     heading_->setText(first.name.trimmed());
     aktivD0_ = first.number;
+    workIn(Panel::Haupt);
     feld_anzeigen();
-    barCode8Aktiv_ = platform::flags().BarCode8_16aktiv;
+    scannerOn_ = platform::flags().BarCode8_16aktiv;
     BarCode_aktivieren();
 }
 
 Form_8Haupt_8Trost::~Form_8Haupt_8Trost() {
     platform::scannerRouter().withdraw(QLatin1String(kForm8Haupt8Trost), this);
-    session_.closeAll();
 }
 
 Form_8Haupt_8Trost* Form_8Haupt_8Trost::open(const store::WorkFolder& work) {
@@ -86,19 +96,7 @@ Form_8Haupt_8Trost* Form_8Haupt_8Trost::open(const store::WorkFolder& work) {
     w->setAttribute(Qt::WA_DeleteOnClose);
     platform::fitOnScreen(w, kWindowSize);
     w->show();
-    if (platform::flags().Tisch_Show) {
-        Tisch_Belegung* tables = Tisch_Belegung::instance();
-        if (tables) {
-            tables->show();
-        } else if (work.tableExists(QLatin1String(kHptTroTisch))) {
-            tables = Tisch_Belegung::open(work);
-            // The table window outlives this window; beside the modal menu it must belong to it.
-            if (tables && menu && !tables->parentWidget()) {
-                tables->setParent(menu, tables->windowFlags());
-                tables->show();
-            }
-        }
-    }
+    showTableWindowBeside(work, menu);
     w->activateWindow();
     w->dummy_->setFocus();
     return w;
@@ -118,7 +116,7 @@ void Form_8Haupt_8Trost::load() {
             std::vector<Discipline> list = array_neu_erstellen(b, DrawKind::Ko8);
             if (!list.empty()) disciplines_ = std::move(list);
         }
-        tidyPlayerTable(work_);
+        tidyPlayerTable(work_, QLatin1String(kTlnHpt8Tro8), tlnHpt8Tro8Record());
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }
@@ -167,28 +165,15 @@ void Form_8Haupt_8Trost::buildControls() {
     settings_->move(300, 60);
     connect(settings_, &sixteen::SettingsPanel::accepted, this, [this] {
         applySettings(settings_->winningGames(), settings_->withCalls());
-        platform::flags().Tisch_Show = settings_->tableWindow();
-        if (settings_->tableWindow()) {
-            if (Tisch_Belegung* t = Tisch_Belegung::instance())
-                t->show();
-            else
-                Tisch_Belegung::open(work_);
-        } else {
-            platform::screens().release(QLatin1String(kTischanzeigeSpezial));
-        }
-        barCode8Aktiv_ = settings_->scanner();
-        platform::flags().BarCode8_16aktiv = barCode8Aktiv_;
+        switchTableWindow(work_, settings_->tableWindow());
+        scannerOn_ = settings_->scanner();
+        platform::flags().BarCode8_16aktiv = scannerOn_;
         BarCode_aktivieren();
     });
     buildInfoPanels();
     buildGroupBar();
 
-    // Takes the focus where no visible control should get keystrokes.
-    dummy_ = new QPushButton(QStringLiteral("Dummy"), this);
-    dummy_->setObjectName(QStringLiteral("Dummy"));
-    dummy_->setFixedSize(0, 0);
-    dummy_->setAutoDefault(false);
-    dummy_->move(0, 0);
+    buildDummy();
 }
 
 QWidget* Form_8Haupt_8Trost::buildTopBar() {
@@ -242,6 +227,7 @@ QWidget* Form_8Haupt_8Trost::buildTopBar() {
     halfSwitch_->hide();
 
     buildScannerBox(bar);
+    enrollScanner();
     return bar;
 }
 
@@ -281,7 +267,9 @@ QFrame* Form_8Haupt_8Trost::buildPanel(Panel panel) {
     return frame;
 }
 
-void Form_8Haupt_8Trost::markPanel(Panel panel) {
+void Form_8Haupt_8Trost::workIn(Panel panel) {
+    panel_ = panel;
+    area_ = areas_[index(panel)];
     // The panel worked in gets the broad border, the consolation panel's in yellow.
     for (const Panel p : {Panel::Haupt, Panel::Trost}) {
         QFrame* f = panels_[index(p)];
@@ -296,23 +284,7 @@ void Form_8Haupt_8Trost::markPanel(Panel panel) {
 }
 
 void Form_8Haupt_8Trost::buildInfoPanels() {
-    info_ = new QFrame(this);
-    info_->setObjectName(QStringLiteral("Cont_Info1"));
-    info_->setFrameShape(QFrame::Box);
-    info_->setAutoFillBackground(true);
-    auto* col = new QVBoxLayout(info_);
-    for (const char* line : {"Menü aufrufen:", "Mit Click der rechten Maustaste auf den Namen.",
-                             "Ergebnisse korrigieren:   mit DblClick auf das Ergebniss !",
-                             "Teilnehmer verschieben (1.Runde) per Drag/Drop"})
-        col->addWidget(new QLabel(QString::fromUtf8(line), info_));
-    auto* off = new QPushButton(QStringLiteral("Info ausblenden."), info_);
-    off->setObjectName(QStringLiteral("Cmd_Info_Aus"));
-    off->setAutoDefault(false);
-    col->addWidget(off);
-    connect(off, &QPushButton::clicked, info_, &QWidget::hide);
-    info_->move(60, 80);
-    info_->adjustSize();
-    info_->hide();
+    info_ = buildHelpPanel(this);
 
     steps_ = new QFrame(this);
     steps_->setObjectName(QStringLiteral("Container2_Info"));
@@ -384,16 +356,9 @@ void Form_8Haupt_8Trost::setOption_M_W(int value) {
 void Form_8Haupt_8Trost::selectPartition(const TablePartition& p) {
     aktivD0_ = p.d0;
     setUeberschrift(p.bemerkung);
-    tablePanel_ = p.mainDraw() ? Panel::Haupt : Panel::Trost;
+    // The winner entry or take-back that follows works in the draw of the called match.
+    workIn(p.mainDraw() ? Panel::Haupt : Panel::Trost);
     feld_anzeigen();
-}
-
-void Form_8Haupt_8Trost::rc_gewinner(const QString& slot) {
-    rc_gewinner(tablePanel_, slot);
-}
-
-void Form_8Haupt_8Trost::rc_spielzurueck(const QString& slot) {
-    rc_spielzurueck(tablePanel_, slot);
 }
 
 void Form_8Haupt_8Trost::applySettings(int winningGames, bool withCalls) {
@@ -454,28 +419,14 @@ void Form_8Haupt_8Trost::feld_anzeigen() {
     update();
 }
 
-void Form_8Haupt_8Trost::copyToDisplay() {
-    auto* ext =
-        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
-    if (!ext) return;  // the flags stay set until the display copy is there
-    const auto copy = [ext](bool& flag, const char* table) {
-        if (!flag) return;
-        ext->dx_Gruppe = QString::fromLatin1(table);
-        try {
-            ext->Speichern_Top24_KO();
-        } catch (const store::StoreError&) {
-            // The display copy is a convenience for the hall; the draw goes on without it.
-        }
-        flag = false;
-    };
-    copy(top48Changed_, kKoHpt8Tro8);
-    copy(tischeChanged_, kHptTroTisch);
-}
-
 // The tables and the engine.
 
 store::Table* Form_8Haupt_8Trost::bracket() {
     return session_.find(alias(kKoHpt8Tro8));
+}
+
+const top48::DrawBoard& Form_8Haupt_8Trost::board() const {
+    return eightBoard();
 }
 
 store::Table* Form_8Haupt_8Trost::openOccupancy() {
@@ -528,47 +479,28 @@ std::unique_ptr<engine::Engine> Form_8Haupt_8Trost::engine(store::Table* players
     return e;
 }
 
-void Form_8Haupt_8Trost::onHalves(
-    const std::function<engine::OpResult(engine::Engine&, const engine::PartitionRef&,
-                                         const engine::PartitionRef&)>& op) {
-    const auto main = half(Panel::Haupt), consolation = half(Panel::Trost);
-    if (!main || !consolation) {
-        feld_anzeigen();
-        return;
-    }
+std::unique_ptr<engine::Engine> Form_8Haupt_8Trost::operationEngine() {
     store::Table* players = openPlayers();
     registry_ = std::make_unique<engine::MainConsolationPlayers>(
         engine::kEightPlayerDraws, aktivD0_, Ueberschrift().trimmed());
-    const auto e = engine(players, registry_.get());
-    if (!e) return;
-    apply(op(*e, *main, *consolation));
+    return engine(players, registry_.get());
 }
 
-void Form_8Haupt_8Trost::onHalf(
-    Panel panel,
-    const std::function<engine::OpResult(engine::Engine&, const engine::PartitionRef&)>& op) {
-    onHalves([&](engine::Engine& e, const engine::PartitionRef& main,
-                 const engine::PartitionRef& consolation) {
-        return op(e, panel == Panel::Haupt ? main : consolation);
-    });
+std::vector<store::Table*> Form_8Haupt_8Trost::playerTables() {
+    return {session_.find(alias(kTlnHpt8Tro8))};
 }
 
-void Form_8Haupt_8Trost::apply(const engine::OpResult& r) {
-    try {
-        if (r.bracketChanged && bracket()) bracket()->save();
-        if (r.playersChanged && session_.find(alias(kTlnHpt8Tro8)))
-            session_.find(alias(kTlnHpt8Tro8))->save();
-        if (r.occupancyChanged && session_.find(alias(kHptTroTisch)))
-            session_.find(alias(kHptTroTisch))->save();
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
-    top48Changed_ |= r.bracketChanged;
-    tischeChanged_ |= r.occupancyChanged;
+bool Form_8Haupt_8Trost::operationAllowed(bool) {
+    // The bye as well needs a discipline on show here.
+    return !refusedWithoutDiscipline() && bracket();
+}
+
+bool Form_8Haupt_8Trost::readyToPlace() {
+    return !refusedWithoutDiscipline();
+}
+
+void Form_8Haupt_8Trost::outcomeSaved() {
     closeOccupancy();
-    if (r.occupancyChanged) refreshTableWindow();
-    if (!r.refusal.isEmpty()) platform::messages().tell(r.refusal, QString(), platform::Icon::Stop);
-    feld_anzeigen();
 }
 
 void Form_8Haupt_8Trost::refreshTableWindow() {
@@ -578,11 +510,6 @@ void Form_8Haupt_8Trost::refreshTableWindow() {
 }
 
 // Events.
-
-bool Form_8Haupt_8Trost::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) scannerActivated();
-    return QWidget::event(e);
-}
 
 void Form_8Haupt_8Trost::mousePressEvent(QMouseEvent* e) {
     platform::flags().BCode_Pause = false;

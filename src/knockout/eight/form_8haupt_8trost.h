@@ -2,13 +2,11 @@
 
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 
+#include "knockout/common/bracket_window_base.h"
 #include "knockout/common/discipline_host.h"
-#include "knockout/common/knockout_window.h"
-#include "knockout/common/player_picker_host.h"
 #include "knockout/eight/ko8_output.h"
 #include "knockout/engine/engine.h"
 #include "knockout/engine/main_consolation_players.h"
@@ -17,10 +15,7 @@
 
 class QFrame;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace knockout::top48 {
 class CommandBar;
@@ -45,13 +40,10 @@ QString panelName(Panel panel);
 // Trostrunde" (form name FORM_8HAUPT_8TROST): one discipline of `KO_Hpt8_Tro8` on show, its main
 // and its consolation draw side by side. The discipline picker chooses, creates and deletes
 // disciplines; the group menu fills the draws from the group standings; the slot menus play
-// them, each on the draw of its panel. Every operation on a draw goes through the bracket
-// engine; the window repaints from the table afterwards and hands the changed tables to the
-// display copy.
-class Form_8Haupt_8Trost : public QWidget,
-                           public KnockoutWindow,
-                           public DisciplineHost,
-                           public PlayerPickerHost {
+// them, each on the draw of its panel: the panel worked in is the part on show of the shared
+// window base. Every operation on a draw goes through the bracket engine; the window repaints
+// from the table afterwards and hands the changed tables to the display copy.
+class Form_8Haupt_8Trost : public BracketWindowBase, public DisciplineHost {
     Q_OBJECT
     Q_PROPERTY(bool Bar_Code8_Aktiv READ Bar_Code8_Aktiv WRITE setBar_Code8_Aktiv)
   public:
@@ -69,15 +61,13 @@ class Form_8Haupt_8Trost : public QWidget,
     int ko_48_teil() const { return ko48Teil_; }
     int saetze_2_3() const { return saetze_; }
     bool mit_aufruf() const { return mitAufruf_; }
-    bool Top48_geaendert() const { return top48Changed_; }
     bool Tische_geaendert() const { return tischeChanged_; }
-    bool Bar_Code8_Aktiv() const { return barCode8Aktiv_; }
-    void setBar_Code8_Aktiv(bool on) { barCode8Aktiv_ = on; }
-    bool Bar_Code8_Pause() const { return barCode8Pause_; }
+    bool Bar_Code8_Aktiv() const { return scannerOn_; }
+    void setBar_Code8_Aktiv(bool on) { scannerOn_ = on; }
     top48::DrawArea* drawArea(Panel panel) const { return areas_[index(panel)]; }
     // The code the scanner box reads (or the sixteen-player window hands on), handled to its
     // end.
-    void scanned(const QString& code);
+    void scanned(const QString& code) override;
 
     // The save dialog of the HTML button; the platform's file dialog when none is set.
     void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
@@ -89,10 +79,11 @@ class Form_8Haupt_8Trost : public QWidget,
     // The scanner switch applied: the box shows while it is on.
     Q_INVOKABLE void BarCode_aktivieren();
 
-    // KnockoutWindow: the table window's hand-over, on the draw of the called match.
+    // KnockoutWindow: the table window's hand-over, on the draw of the called match, which the
+    // winner entry and the take-back by slot alone then work in.
     void selectPartition(const TablePartition& partition) override;
-    void rc_gewinner(const QString& slot) override;
-    void rc_spielzurueck(const QString& slot) override;
+    using BracketWindowBase::rc_gewinner;
+    using BracketWindowBase::rc_spielzurueck;
 
     // The slot menu and what it runs, on a slot label of a panel.
     void menu_rc(Panel panel, const QString& slot, const QPoint& globalPos);
@@ -129,23 +120,28 @@ class Form_8Haupt_8Trost : public QWidget,
     void feld_anzeigen() override;
     void refreshTableWindow() override;
 
-    // PlayerPickerHost.
-    QWidget* hostWindow() override { return this; }
+    // PlayerPickerHost, beyond what the base gives.
     PickerCaller pickerCaller() const override { return PickerCaller::Ko8; }
     PickerSlot clickedSlot() const override;
     PickerView view() const override;
     QString ueberschrift() const override { return Ueberschrift(); }
-    QString sortTeilnSetzen() const override { return sortTeilnSetzen_; }
-    void setSortTeilnSetzen(const QString& sort) override { sortTeilnSetzen_ = sort; }
-    store::Session& tables() override { return session_; }
     std::unique_ptr<engine::Engine> engine(store::Table* players,
                                            const engine::PlayerRegistry* registry) override;
     void hideHelpPanels() override;
-    void markChanged(bool bracket, bool players) override;
-    void feldAnzeigen() override { feld_anzeigen(); }
 
   protected:
-    bool event(QEvent* e) override;
+    // BracketWindowBase.
+    store::Table* bracket() override;
+    const top48::DrawBoard& board() const override;
+    std::optional<engine::PartitionRef> shownPartition() override { return half(panel_); }
+    std::unique_ptr<engine::Engine> operationEngine() override;
+    std::vector<store::Table*> playerTables() override;
+    store::Table* openOccupancy() override;
+    bool operationAllowed(bool needsDiscipline) override;
+    bool readyToPlace() override;
+    void outcomeSaved() override;
+    void activated() override;
+
     bool eventFilter(QObject* watched, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -158,31 +154,17 @@ class Form_8Haupt_8Trost : public QWidget,
     void buildInfoPanels();
     void buildGroupBar();
     void load();
-    void markPanel(Panel panel);
+    // The panel worked in: the slot operations of the base act on its draw.
+    void workIn(Panel panel);
 
-    // The tables of the window, as the engine works on them.
-    store::Table* bracket();
-    store::Table* openOccupancy();
     void closeOccupancy();
     store::Table* openPlayers();
     std::optional<engine::PartitionRef> half(Panel panel);
     bool noDiscipline() const;
     // "Noch keine Disziplin ausgewählt." when none is shown; true then.
     bool refusedWithoutDiscipline() const;
-    // Runs the operation on the match the slot of the panel plays in and applies what it did.
-    void onMatch(
-        Panel panel, const QString& slot,
-        const std::function<engine::OpResult(engine::Engine&, const engine::MatchRef&)>& op);
-    void onHalves(const std::function<engine::OpResult(engine::Engine&, const engine::PartitionRef&,
-                                                       const engine::PartitionRef&)>& op);
-    void onHalf(
-        Panel panel,
-        const std::function<engine::OpResult(engine::Engine&, const engine::PartitionRef&)>& op);
-    void apply(const engine::OpResult& r);
-    void copyToDisplay();
     // The common start of the buttons: panels hidden, the discipline picker closed.
     void commonStart(bool keepSettings = false);
-    void endPause();
     void fillDraw(bool mainDraw);
 
     // The command bar.
@@ -206,36 +188,19 @@ class Form_8Haupt_8Trost : public QWidget,
     // The scanner's decision on a code, once the code is in hand, carried out; when the timer
     // runs again (0: not at all).
     int handleScan(const QString& code);
+    void enrollScanner();
 
-    // The scanner box, its timer and the hand-over (form_8haupt_8trost_scanner.cpp).
-    void buildScannerBox(QWidget* bar);
-    void scannerBoxLeft();
-    void armTimer(int ms);
-    void timerFired();
-    void scannerActivated();
-
-    store::WorkFolder work_;
-    QString displayDir_;
-    store::Session session_;
-    std::unique_ptr<engine::Prompts> ownPrompts_;
-    engine::Prompts* prompts_;
     std::unique_ptr<engine::Prompts> placedPrompts_;  // the score dialog at its left edge
     std::unique_ptr<engine::MainConsolationPlayers> registry_;
 
     int aktivD0_ = 0;
     int ko48Teil_ = 0;
     std::vector<Discipline> disciplines_;
-    bool top48Changed_ = false;
-    bool tischeChanged_ = false;
     int saetze_ = 3;
     bool mitAufruf_ = true;
     bool dragErlaubt_ = true;
-    bool barCode8Aktiv_ = false;
-    bool barCode8Pause_ = false;
-    QString sortTeilnSetzen_;
+    Panel panel_ = Panel::Haupt;  // the panel worked in
     Panel pickerPanel_ = Panel::Haupt;
-    QString pickerSlot_;
-    Panel tablePanel_ = Panel::Haupt;  // the draw of the match the table window hands over
     std::optional<Panel> pressPanel_;  // where the last press on a panel was
 
     std::array<top48::DrawArea*, 2> areas_{};
@@ -249,14 +214,6 @@ class Form_8Haupt_8Trost : public QWidget,
     QRadioButton* mainOption_ = nullptr;
     QRadioButton* consolationOption_ = nullptr;
     QLabel* heading_ = nullptr;
-    QPushButton* dummy_ = nullptr;
-
-    QLineEdit* barCodeBox_ = nullptr;
-    QLabel* barCodeLabel_ = nullptr;
-    QWidget* barCodeShape_ = nullptr;
-    QFrame* callDisplay_ = nullptr;
-    QTimer* timer_ = nullptr;
-    QString barCodeValue_;  // the code in hand while it is handled
     output::HtmlSaveChooser htmlChooser_;
 };
 

@@ -32,11 +32,6 @@ void Form_8Haupt_8Trost::commonStart(bool keepSettings) {
     form_akcode_schliessen();
 }
 
-void Form_8Haupt_8Trost::endPause() {
-    barCode8Pause_ = false;
-    if (barCode8Aktiv_) armTimer(150);
-}
-
 void Form_8Haupt_8Trost::cmdDisziplin() {
     commonStart();
     auto* picker =
@@ -57,7 +52,7 @@ void Form_8Haupt_8Trost::cmdConfig() {
     info_->hide();
     groupBar_->hide();
     form_akcode_schliessen();
-    settings_->showWith(platform::flags().Tisch_Show, barCode8Aktiv_);
+    settings_->showWith(platform::flags().Tisch_Show, scannerOn_);
     settings_->raise();
 }
 
@@ -69,8 +64,8 @@ void Form_8Haupt_8Trost::cmdBeenden() {
 
 void Form_8Haupt_8Trost::cmdBarCode() {
     commonStart();
-    barCode8Aktiv_ = !barCode8Aktiv_;
-    platform::flags().BarCode8_16aktiv = barCode8Aktiv_;
+    scannerOn_ = !scannerOn_;
+    platform::flags().BarCode8_16aktiv = scannerOn_;
     BarCode_aktivieren();
 }
 
@@ -90,7 +85,7 @@ void Form_8Haupt_8Trost::underPause(const std::function<void()>& work) {
 void Form_8Haupt_8Trost::cmdSchiriZettel() {
     commonStart();
     if (refusedWithoutDiscipline()) return;
-    underPause([this] { schiri_zettel(outputTables(), barCode8Aktiv_, saetze_ == 4); });
+    underPause([this] { schiri_zettel(outputTables(), scannerOn_, saetze_ == 4); });
 }
 
 void Form_8Haupt_8Trost::cmdDrucken() {
@@ -116,7 +111,7 @@ void Form_8Haupt_8Trost::cmdExcel() {
 void Form_8Haupt_8Trost::schiriEinzel(Panel panel, const QString& slot) {
     if (noDiscipline()) return;
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
-    if (s) schiri_z_einzel(outputTables(), panelDraw(panel), *s, barCode8Aktiv_, saetze_ == 4);
+    if (s) schiri_z_einzel(outputTables(), panelDraw(panel), *s, scannerOn_, saetze_ == 4);
     feld_anzeigen();
 }
 
@@ -164,7 +159,8 @@ int Form_8Haupt_8Trost::handleScan(const QString& code) {
             callDisplay_->findChild<QLabel*>(QStringLiteral("Label2"))->setText(s.nameB);
             callDisplay_->show();
             // The table choice opens at its fixed place, not at the mouse.
-            onMatch(panel, slot, [](engine::Engine& e, const engine::MatchRef& m) {
+            workIn(panel);
+            onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) {
                 return e.call(m, engine::CallMode::Hand, engine::PopupPlace{true, 3, 40});
             });
             callDisplay_->hide();

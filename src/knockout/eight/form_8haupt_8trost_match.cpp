@@ -38,21 +38,11 @@ bool isDrawWinner(const QString& slot) {
 
 }  // namespace
 
-void Form_8Haupt_8Trost::onMatch(
-    Panel panel, const QString& slot,
-    const std::function<engine::OpResult(engine::Engine&, const engine::MatchRef&)>& op) {
-    const auto s = parsed(slot);
-    onHalf(panel, [&](engine::Engine& e, const engine::PartitionRef& h) {
-        const auto m = s ? e.resolve(h, *s) : std::nullopt;
-        return m ? op(e, *m) : engine::OpResult{};
-    });
-}
-
 void Form_8Haupt_8Trost::menu_rc(Panel panel, const QString& slot, const QPoint& globalPos) {
     groupBar_->hide();
     settings_->hide();
     form_akcode_schliessen();
-    markPanel(panel);
+    workIn(panel);
     const top48::SlotLabel* label = areas_[index(panel)]->slotLabel(slot);
     if (!label || label->isFinal()) return;
     const bool called = label->color() == top48::kCalled;
@@ -102,116 +92,90 @@ void Form_8Haupt_8Trost::menu_rc(Panel panel, const QString& slot, const QPoint&
 }
 
 void Form_8Haupt_8Trost::rc_spielaufruf(Panel panel, const QString& slot) {
-    if (!bracket() || refusedWithoutDiscipline()) return;
-    onMatch(panel, slot,
-            [](engine::Engine& e, const engine::MatchRef& m) { return e.call(m, CallMode::Hand); });
+    workIn(panel);
+    BracketWindowBase::rc_spielaufruf(CallMode::Hand, slot);
 }
 
 void Form_8Haupt_8Trost::rc_spielzurueck(Panel panel, const QString& slot) {
-    if (!bracket() || refusedWithoutDiscipline()) return;
-    onMatch(panel, slot,
-            [](engine::Engine& e, const engine::MatchRef& m) { return e.takeBack(m); });
+    workIn(panel);
+    BracketWindowBase::rc_spielzurueck(slot);
 }
 
 void Form_8Haupt_8Trost::rc_gewinner(Panel panel, const QString& slot) {
-    if (!bracket() || refusedWithoutDiscipline()) return;
-    onMatch(panel, slot,
-            [](engine::Engine& e, const engine::MatchRef& m) { return e.enterResult(m); });
+    workIn(panel);
+    BracketWindowBase::rc_gewinner(slot);
 }
 
 void Form_8Haupt_8Trost::rc_gew_wechsel(Panel panel, const QString& slot) {
-    if (!bracket() || refusedWithoutDiscipline()) return;
+    workIn(panel);
     if (isDrawWinner(slot)) {
         // No pair plays into the draw winner's slot from it: nothing stands there to change.
-        prompts_->notify(
-            {QStringLiteral("Beide Spieler müssen in 'weiß' geschrieben sein !"), {}, 1000});
+        if (operationAllowed(true))
+            prompts_->notify(
+                {QStringLiteral("Beide Spieler müssen in 'weiß' geschrieben sein !"), {}, 1000});
         return;
     }
-    onMatch(panel, slot,
-            [](engine::Engine& e, const engine::MatchRef& m) { return e.changeWinner(m); });
+    BracketWindowBase::rc_gew_wechsel(slot);
 }
 
 void Form_8Haupt_8Trost::rc_freilos(Panel panel, const QString& slot) {
-    if (!bracket() || refusedWithoutDiscipline()) return;
-    onMatch(panel, slot, [](engine::Engine& e, const engine::MatchRef& m) { return e.bye(m); });
+    workIn(panel);
+    BracketWindowBase::rc_freilos(slot);
 }
 
 void Form_8Haupt_8Trost::freilos_autom(Panel panel) {
-    if (refusedWithoutDiscipline()) return;
-    onHalf(panel, [](engine::Engine& e, const engine::PartitionRef& h) {
-        return e.autoByesFirstRound(h);
-    });
+    workIn(panel);
+    if (!operationAllowed(true)) return;
+    onPartition(
+        [](engine::Engine& e, const engine::PartitionRef& h) { return e.autoByesFirstRound(h); });
 }
 
 void Form_8Haupt_8Trost::teilnehmerSetzen(Panel panel, const QString& slot) {
-    if (refusedWithoutDiscipline()) return;
-    barCode8Pause_ = true;
+    workIn(panel);
     pickerPanel_ = panel;
-    pickerSlot_ = slot;
-    openPlayerPicker(*this);
-    pickerSlot_.clear();
-    // The scanner comes back whatever the picker's outcome.
-    endPause();
+    BracketWindowBase::teilnehmerSetzen(slot);
 }
 
 void Form_8Haupt_8Trost::rc_teiln_entfernen(Panel panel, const QString& slot) {
-    if (!bracket() || refusedWithoutDiscipline()) return;
-    const auto s = parsed(slot);
-    if (!s) return;
-    onHalf(panel,
-           [&](engine::Engine& e, const engine::PartitionRef& h) { return e.removeStart(h, *s); });
+    workIn(panel);
+    BracketWindowBase::rc_teiln_entfernen(slot);
 }
 
 void Form_8Haupt_8Trost::drag_label_label(Panel from, const QString& source, Panel to,
                                           const QString& target) {
-    const top48::SlotLabel* src = areas_[index(from)]->slotLabel(source);
-    const top48::SlotLabel* dst = areas_[index(to)]->slotLabel(target);
-    // R1 of one panel and R1 of the other are two labels; the draw winner's slot takes no drop.
-    if (!src || !dst || (from == to && source == target) || dst->isFinal() || isDrawWinner(target))
-        return;
-    const auto s = parsed(source), t = parsed(target);
-    if (!s || !t || src->text().trimmed().isEmpty()) return;
-    if (s->number % 2 == 1 && t->number % 2 == 1) {
-        // Players move only between first-round slots, within a draw or across the two.
-        if (!isFirstRound(source) || !isFirstRound(target)) return;
-        onHalves([&](engine::Engine& e, const engine::PartitionRef& main,
-                     const engine::PartitionRef& consolation) {
-            const auto& a = from == Panel::Haupt ? main : consolation;
-            const auto& b = to == Panel::Haupt ? main : consolation;
-            engine::OpResult r = e.moveOrSwap(a, *s, b, *t);
-            r.bracketChanged = true;  // after a No as well, the draws are repainted and copied
-            return r;
-        });
+    // The draw winner's slot takes no drop.
+    if (isDrawWinner(target)) return;
+    if (from == to) {
+        workIn(from);
+        BracketWindowBase::drag_label_label(source, target);
         return;
     }
-    // A winner slot dropped on one of the two slots it came from takes its bye back, within
-    // its own draw only.
-    if (from != to) return;
-    onHalf(from,
-           [&](engine::Engine& e, const engine::PartitionRef& h) { return e.undoBye(h, *s, *t); });
+    // Across the draws only first-round players move; a bye is taken back within its draw.
+    const top48::SlotLabel* src = areas_[index(from)]->slotLabel(source);
+    const top48::SlotLabel* dst = areas_[index(to)]->slotLabel(target);
+    const auto s = parsed(source), t = parsed(target);
+    if (!src || !dst || !s || !t || src->text().trimmed().isEmpty()) return;
+    if (!isFirstRound(source) || !isFirstRound(target)) return;
+    const auto a = half(from), b = half(to);
+    const auto e = a && b ? operationEngine() : nullptr;
+    if (!e) return;
+    workIn(to);
+    engine::OpResult r = e->moveOrSwap(*a, *s, *b, *t);
+    r.bracketChanged = true;  // after a No as well, the draws are repainted and copied
+    apply(r);
 }
 
 void Form_8Haupt_8Trost::t48_ergebn_korr(Panel panel, const QString& winnerSlot) {
     // Without a discipline on show there is no row to correct.
     if (!bracket() || aktivD0_ <= 0) return;
-    const auto s = parsed(winnerSlot);
-    if (!s) return;
-    const top48::MatchDef* m = eightBoard().match(*s);
-    if (!m) return;
-    const int row = m->tag;
-    onHalf(panel, [row](engine::Engine& e, const engine::PartitionRef& h) {
-        return e.correctResult(h, row);
-    });
+    workIn(panel);
+    BracketWindowBase::t48_ergebn_korr(winnerSlot);
 }
 
 // Drops and presses on the panels, and the scanner box's focus.
 
 bool Form_8Haupt_8Trost::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == barCodeBox_) {
-        if (e->type() == QEvent::FocusIn) timer_->stop();
-        if (e->type() == QEvent::FocusOut) scannerBoxLeft();
-        return QWidget::eventFilter(watched, e);
-    }
+    if (watched == barCodeBox_) return BracketWindowBase::eventFilter(watched, e);
     const auto panelOf = [this](const QObject* o) -> std::optional<Panel> {
         for (const Panel p : {Panel::Haupt, Panel::Trost})
             for (const QObject* up = o; up; up = up->parent())
@@ -220,15 +184,15 @@ bool Form_8Haupt_8Trost::eventFilter(QObject* watched, QEvent* e) {
     };
     if (e->type() == QEvent::MouseButtonPress) {
         if (const auto p = panelOf(watched)) {
-            markPanel(*p);
+            workIn(*p);
             // A left press on a slot label starts its drag: the panel the drag comes from.
             pressPanel_ = *p;
         }
-        return QWidget::eventFilter(watched, e);
+        return BracketWindowBase::eventFilter(watched, e);
     }
     auto* label = qobject_cast<top48::SlotLabel*>(watched);
     if (!label || (e->type() != QEvent::Drop && e->type() != QEvent::DragEnter))
-        return QWidget::eventFilter(watched, e);
+        return BracketWindowBase::eventFilter(watched, e);
     auto* drop = static_cast<QDropEvent*>(e);
     if (!drop->mimeData()->hasFormat(top48::SlotLabel::mimeType())) return true;
     const auto to = panelOf(label);
@@ -262,10 +226,6 @@ PickerView Form_8Haupt_8Trost::view() const {
 void Form_8Haupt_8Trost::hideHelpPanels() {
     info_->hide();
     groupBar_->hide();
-}
-
-void Form_8Haupt_8Trost::markChanged(bool bracketTable, bool) {
-    top48Changed_ |= bracketTable;
 }
 
 }  // namespace knockout::eight

@@ -6,7 +6,6 @@
 #include "knockout/eight/eight_tables.h"
 #include "knockout/eight/form_8haupt_8trost.h"
 #include "knockout/sixteen/layouts/hpt8_tro8_plaetze.h"
-#include "platform/echo_window.h"
 #include "platform/messages.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
@@ -88,18 +87,7 @@ void Form_8Haupt_8Trost::cmdUrkunden() {
         }
         if (e) {
             // The lines go by in a small window while the file is written.
-            std::unique_ptr<platform::EchoWindow> echo;
-            if (anyPlaceDecided(all)) {
-                echo = std::make_unique<platform::EchoWindow>(
-                    QStringLiteral("Serienbrief-Daten"), QStringLiteral("Serienbrief_Daten"), this);
-                echo->show();
-            }
-            const CertificateRun run =
-                writeCertificates(work_, all, displayDir_, [&echo](const QString& line) {
-                    if (echo) echo->append(line);
-                });
-            if (echo) echo->close();
-            echo.reset();
+            const CertificateRun run = writeCertificatesShown(work_, all, displayDir_, this);
             // Without the participant file the file holds its header only, and nothing is told.
             if (list || run.status != CertificateRun::Status::Written)
                 platform::messages().present(certificateMessage(run));

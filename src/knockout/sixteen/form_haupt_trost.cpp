@@ -11,6 +11,7 @@
 
 #include "knockout/common/discipline_kind.h"
 #include "knockout/common/disciplines.h"
+#include "knockout/common/main_consolation_commands.h"
 #include "knockout/common/player_tables.h"
 #include "knockout/common/tisch_belegung.h"
 #include "knockout/common/window_prompts.h"
@@ -91,19 +92,7 @@ Form_Haupt_Trost* Form_Haupt_Trost::open(const store::WorkFolder& work) {
     w->setAttribute(Qt::WA_DeleteOnClose);
     platform::fitOnScreen(w, kWindowSize);
     w->show();
-    if (platform::flags().Tisch_Show) {
-        Tisch_Belegung* tables = Tisch_Belegung::instance();
-        if (tables) {
-            tables->show();
-        } else if (work.tableExists(QLatin1String(kHptTroTisch))) {
-            tables = Tisch_Belegung::open(work);
-            // The table window outlives this window; beside the modal menu it must belong to it.
-            if (tables && menu && !tables->parentWidget()) {
-                tables->setParent(menu, tables->windowFlags());
-                tables->show();
-            }
-        }
-    }
+    showTableWindowBeside(work, menu);
     w->activateWindow();
     w->dummy_->setFocus();
     return w;
@@ -167,15 +156,7 @@ void Form_Haupt_Trost::buildControls() {
     settings_->move(300, 60);
     connect(settings_, &SettingsPanel::accepted, this, [this] {
         applySettings(settings_->winningGames(), settings_->withCalls());
-        platform::flags().Tisch_Show = settings_->tableWindow();
-        if (settings_->tableWindow()) {
-            if (Tisch_Belegung* t = Tisch_Belegung::instance())
-                t->show();
-            else
-                Tisch_Belegung::open(work_);
-        } else {
-            platform::screens().release(QLatin1String(kTischanzeigeSpezial));
-        }
+        switchTableWindow(work_, settings_->tableWindow());
         barCode8Aktiv_ = settings_->scanner();
         platform::flags().BarCode8_16aktiv = barCode8Aktiv_;
         BarCode_aktivieren();
@@ -266,23 +247,7 @@ QWidget* Form_Haupt_Trost::buildTopBar() {
 }
 
 void Form_Haupt_Trost::buildInfoPanel() {
-    info_ = new QFrame(this);
-    info_->setObjectName(QStringLiteral("Cont_Info1"));
-    info_->setFrameShape(QFrame::Box);
-    info_->setAutoFillBackground(true);
-    auto* col = new QVBoxLayout(info_);
-    for (const char* line : {"Menü aufrufen:", "Mit Click der rechten Maustaste auf den Namen.",
-                             "Ergebnisse korrigieren:   mit DblClick auf das Ergebniss !",
-                             "Teilnehmer verschieben (1.Runde) per Drag/Drop"})
-        col->addWidget(new QLabel(QString::fromUtf8(line), info_));
-    auto* off = new QPushButton(QStringLiteral("Info ausblenden."), info_);
-    off->setObjectName(QStringLiteral("Cmd_Info_Aus"));
-    off->setAutoDefault(false);
-    col->addWidget(off);
-    connect(off, &QPushButton::clicked, info_, &QWidget::hide);
-    info_->move(60, 80);
-    info_->adjustSize();
-    info_->hide();
+    info_ = buildHelpPanel(this);
 }
 
 void Form_Haupt_Trost::buildGroupBar() {

@@ -6,7 +6,6 @@
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/layouts/hpt8_tro8_plaetze.h"
 #include "knockout/sixteen/sixteen_tables.h"
-#include "platform/echo_window.h"
 #include "platform/messages.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
@@ -81,18 +80,7 @@ void Form_Haupt_Trost::cmdUrkunde() {
                 halfPlaces(*e, *half, list ? &*list : nullptr, aktivD0_);
             // The lines go by in a small window while the file is written; it is gone again
             // before the operator is told how the run ended.
-            std::unique_ptr<platform::EchoWindow> echo;
-            if (anyPlaceDecided(places)) {
-                echo = std::make_unique<platform::EchoWindow>(
-                    QStringLiteral("Serienbrief-Daten"), QStringLiteral("Serienbrief_Daten"), this);
-                echo->show();
-            }
-            const CertificateRun run =
-                writeCertificates(work_, places, displayDir_, [&echo](const QString& line) {
-                    if (echo) echo->append(line);
-                });
-            if (echo) echo->close();
-            echo.reset();
+            const CertificateRun run = writeCertificatesShown(work_, places, displayDir_, this);
             platform::messages().present(certificateMessage(run));
         }
     } catch (const store::StoreError& err) {

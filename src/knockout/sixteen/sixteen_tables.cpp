@@ -41,23 +41,8 @@ void upgradeBracket(const store::WorkFolder& work) {
 }
 
 void tidyPlayerTables(const store::WorkFolder& work) {
-    for (const char* name : {kTlnHaupt, kTlnTrost}) {
-        if (!work.tableExists(QLatin1String(name))) continue;
-        const QString path = work.tablePath(QLatin1String(name));
-        store::Table t = store::Table::load(path);
-        const bool old = t.layout().empty() || !t.hasField("Geb_Jahr") ||
-                         t.fieldIndex("Geb_Jahr") != t.fieldCount() - 1;
-        bool deleted = false;
-        for (int r = 0; r < t.recordCount() && !deleted; ++r) deleted = t.isDeleted(r);
-        if (!old && !deleted) continue;
-        if (old) {
-            store::Table fresh(path, tlnHauptTrostRecord());
-            fresh.appendFrom(t);
-            t = std::move(fresh);
-        }
-        t.pack();
-        t.save();
-    }
+    for (const char* name : {kTlnHaupt, kTlnTrost})
+        tidyPlayerTable(work, QLatin1String(name), tlnHauptTrostRecord());
 }
 
 }  // namespace knockout::sixteen

@@ -19,6 +19,7 @@
 #include "knockout/eight/eight_board.h"
 #include "knockout/eight/form_8haupt_8trost.h"
 #include "knockout/engine_fixture.h"
+#include "knockout/main_consolation_fixture.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/part_paint.h"
 #include "knockout/top48/slot_label.h"
@@ -39,58 +40,23 @@ using knockout::top48::SlotLabel;
 constexpr Panel H = Panel::Haupt;
 constexpr Panel T = Panel::Trost;
 
-struct Assignment {
-    const char* disz;  // "H01", "T01"
-    const char* group;
-    int quota;
-};
-
-class EightWindowTest : public ::testing::Test {
+class EightWindowTest : public MainConsolationTest {
   protected:
-    ~EightWindowTest() override {
-        w.reset();
-        platform::screens().release(QLatin1String(knockout::kTischanzeigeSpezial));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform::flags() = platform::ProgramFlags{};
-        followup::programMarks().resetAll();
-    }
+    ~EightWindowTest() override { w.reset(); }
 
-    store::WorkFolder work() const { return t.folder(); }
-    store::Table table(const QString& name) const {
-        return store::Table::load(work().tablePath(name));
-    }
-
-    // Disciplines as the picker builds them, into KO_Hpt8_Tro8.
     void disciplines(std::initializer_list<const char*> names) {
-        store::Table b(work().path(QStringLiteral("KO_Hpt8_Tro8.dbf")), tables::koHptTro());
-        if (work().tableExists(QStringLiteral("KO_Hpt8_Tro8")))
-            b = table(QStringLiteral("KO_Hpt8_Tro8"));
-        int n = 0;
-        for (const char* name : names)
-            knockout::appendDisciplineBlock(b, knockout::DrawKind::Ko8, ++n,
-                                            QString::fromUtf8(name), QStringLiteral("J15"));
-        b.save();
+        MainConsolationTest::disciplines(knockout::DrawKind::Ko8, names);
     }
 
-    // Preliminary groups "A".."H" of the given sizes, every game played so that seat k ends on
-    // place k.
-    void groups(const std::vector<int>& sizes) {
-        int k = 0;
-        for (int n : sizes) {
-            const QString code(QChar(u'A' + k++));
-            makePrelim(work(), display.path(), code, n, code);
-        }
-    }
-
-    void assign(const std::vector<Assignment>& rows) {
-        store::Table d = table(QStringLiteral("ruv_def"));
-        for (const Assignment& a : rows) {
-            const int r = d.appendBlank();
-            d.setText(r, "disz", QLatin1String(a.disz));
-            d.setText(r, "gruppe", QLatin1String(a.group));
-            d.setInteger(r, "qanz", a.quota);
-        }
-        d.save();
+    // Two groups of six: their first four into the main draw, their fifths and sixths into the
+    // consolation draw.
+    void fillBoth() {
+        disciplines({"Jungen 15"});
+        groups({6, 6});
+        assign({{"H01", "A", 4}, {"H01", "B", 4}, {"T01", "A", -5}, {"T01", "B", -5}});
+        open();
+        click("Cmd_HPT");
+        click("Cmd_Trost");
     }
 
     void open() {
@@ -116,12 +82,6 @@ class EightWindowTest : public ::testing::Test {
         SlotLabel* l = label(p, slot);
         QTest::mousePress(l, Qt::RightButton, {}, l->rect().center());
         return w->findChild<QMenu*>(QStringLiteral("Menu_Feld"));
-    }
-
-    static QAction* entry(QMenu* m, const QString& text) {
-        for (QAction* a : m->actions())
-            if (QString(a->text()).remove(u'&') == text) return a;
-        return nullptr;
     }
 
     // Right-clicks the slot label and chooses the entry of the slot menu.
@@ -173,10 +133,6 @@ class EightWindowTest : public ::testing::Test {
         return played;
     }
 
-    TournamentFolder t;
-    TempFolder display;
-    platform::ScopedMessages messages;
-    knockout::engine::testing::ScriptedPrompts prompts;
     std::unique_ptr<Form_8Haupt_8Trost> w;
 };
 

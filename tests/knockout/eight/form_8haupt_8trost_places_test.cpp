@@ -23,12 +23,7 @@ class Places : public EightWindowTest {
     // Two groups of six: the main draw played out by its upper players; the consolation draw of
     // the fifths and sixths, with byes, decides its places 1-4 only.
     void playBoth() {
-        disciplines({"Jungen 15"});
-        groups({6, 6});
-        assign({{"H01", "A", 4}, {"H01", "B", 4}, {"T01", "A", -5}, {"T01", "B", -5}});
-        open();
-        click("Cmd_HPT");
-        click("Cmd_Trost");
+        fillBoth();
         ASSERT_EQ(playReady(H), 12);
         menu(T, "R1", s("Freilos autom. 1.Runde"));
         ASSERT_EQ(playReady(T), 4);

@@ -1,5 +1,7 @@
 // The two draws of a discipline filled from real group standings and played through the slot
 // menus of their panels: calls, results, byes, and players moved across the draws.
+#include <QDropEvent>
+#include <QMimeData>
 #include <QRadioButton>
 
 #include "knockout/common/group_assignment_dialog.h"
@@ -18,17 +20,6 @@ QString s(const char* text) {
 
 class Played : public EightWindowTest {
   protected:
-    // Two groups of six: their first four into the main draw, their fifths and sixths into the
-    // consolation draw.
-    void fillBoth() {
-        disciplines({"Jungen 15"});
-        groups({6, 6});
-        assign({{"H01", "A", 4}, {"H01", "B", 4}, {"T01", "A", -5}, {"T01", "B", -5}});
-        open();
-        click("Cmd_HPT");
-        click("Cmd_Trost");
-    }
-
     // The eight first-round slots of a panel, "-" for an empty one.
     QStringList firstRound(Panel p) const {
         QStringList out;
@@ -234,6 +225,26 @@ TEST_F(Played, PlayersMoveAndSwapAcrossTheDraws) {
     w->drag_label_label(H, s("R1"), T, s("R1"));
     EXPECT_EQ(text(H, "R1"), s("A5"));
     EXPECT_EQ(text(T, "R1"), s("A1"));
+}
+
+TEST_F(Played, ADropOnTheOtherPanelMovesThePlayerAcrossTheDraws) {
+    fillBoth();
+    // The press that starts a drag tells its panel; the drop lands on the other panel's label.
+    knockout::top48::DrawArea* from = w->drawArea(H);
+    QTest::mousePress(from, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(from, Qt::LeftButton, {}, QPoint(2, 2));
+    SlotLabel* target = label(T, "R3");
+    std::unique_ptr<QMimeData> data(SlotLabel::dragData(s("R5")));
+    const QPointF at = target->rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    EXPECT_TRUE(text(H, "R5").isEmpty());
+    EXPECT_EQ(text(T, "R3"), s("A3"));
+    // The places 3/4 final of either panel takes no drop.
+    EXPECT_FALSE(label(H, "P2")->acceptDrops());
 }
 
 TEST_F(Played, AByeIsTakenBackWithinItsOwnDrawOnly) {

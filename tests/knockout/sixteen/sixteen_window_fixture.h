@@ -18,6 +18,7 @@
 #include "knockout/common/tisch_belegung.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/engine_fixture.h"
+#include "knockout/main_consolation_fixture.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/sixteen_board.h"
 #include "knockout/top48/draw_area.h"
@@ -36,60 +37,12 @@ namespace sixteen_window {
 using knockout::sixteen::Form_Haupt_Trost;
 using knockout::top48::SlotLabel;
 
-struct Assignment {
-    const char* disz;  // "H51", "T51"
-    const char* group;
-    int quota;
-    bool trostQAnz = false;
-};
-
-class SixteenWindowTest : public ::testing::Test {
+class SixteenWindowTest : public MainConsolationTest {
   protected:
-    ~SixteenWindowTest() override {
-        w.reset();
-        platform::screens().release(QLatin1String(knockout::kTischanzeigeSpezial));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform::flags() = platform::ProgramFlags{};
-        followup::programMarks().resetAll();
-    }
+    ~SixteenWindowTest() override { w.reset(); }
 
-    store::WorkFolder work() const { return t.folder(); }
-    store::Table table(const QString& name) const {
-        return store::Table::load(work().tablePath(name));
-    }
-
-    // Disciplines as the picker builds them, into KO_Hpt_Tro.
     void disciplines(std::initializer_list<const char*> names) {
-        store::Table b(work().path(QStringLiteral("KO_Hpt_Tro.dbf")), tables::koHptTro());
-        if (work().tableExists(QStringLiteral("KO_Hpt_Tro")))
-            b = table(QStringLiteral("KO_Hpt_Tro"));
-        int n = 0;
-        for (const char* name : names)
-            knockout::appendDisciplineBlock(b, knockout::DrawKind::Ko16, ++n,
-                                            QString::fromUtf8(name), QStringLiteral("J15"));
-        b.save();
-    }
-
-    // Preliminary groups "A".."H" of the given sizes, every game played so that seat k ends on
-    // place k.
-    void groups(const std::vector<int>& sizes) {
-        int k = 0;
-        for (int n : sizes) {
-            const QString code(QChar(u'A' + k++));
-            makePrelim(work(), display.path(), code, n, code);
-        }
-    }
-
-    void assign(const std::vector<Assignment>& rows) {
-        store::Table d = table(QStringLiteral("ruv_def"));
-        for (const Assignment& a : rows) {
-            const int r = d.appendBlank();
-            d.setText(r, "disz", QLatin1String(a.disz));
-            d.setText(r, "gruppe", QLatin1String(a.group));
-            d.setInteger(r, "qanz", a.quota);
-            if (a.trostQAnz) d.setText(r, "q_trost", QStringLiteral("Trost = Q-Anz"));
-        }
-        d.save();
+        MainConsolationTest::disciplines(knockout::DrawKind::Ko16, names);
     }
 
     void open() {
@@ -113,12 +66,6 @@ class SixteenWindowTest : public ::testing::Test {
         SlotLabel* l = label(slot);
         QTest::mousePress(l, Qt::RightButton, {}, l->rect().center());
         return w->findChild<QMenu*>(QStringLiteral("Menu_Feld"));
-    }
-
-    QAction* entry(QMenu* m, const QString& text) {
-        for (QAction* a : m->actions())
-            if (QString(a->text()).remove(u'&') == text) return a;
-        return nullptr;
     }
 
     // Right-clicks the slot label and chooses the entry of the slot menu.
@@ -167,10 +114,6 @@ class SixteenWindowTest : public ::testing::Test {
         return played;
     }
 
-    TournamentFolder t;
-    TempFolder display;
-    platform::ScopedMessages messages;
-    knockout::engine::testing::ScriptedPrompts prompts;
     std::unique_ptr<Form_Haupt_Trost> w;
 };
 
