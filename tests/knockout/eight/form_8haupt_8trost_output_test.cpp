@@ -16,6 +16,7 @@
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
 #include "platform/scanner_router.h"
+#include "support/scanner_input.h"
 
 namespace eight_window {
 namespace {
@@ -49,18 +50,7 @@ class Outputs : public EightWindowTest {
         m->close();
         QApplication::processEvents();
     }
-    // Types the code into the scanner box and ends it with Enter, as the scanner does.
-    void scan(const QString& code) { scanInto(w.get(), code); }
-    static void scanInto(QWidget* window, const QString& code) {
-        auto* box = namedChild<QLineEdit>(window, "Txt_BarCode");
-        ASSERT_TRUE(box->isVisible());
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        box->setFocus();
-        QTest::keyClicks(box, code);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    void scan(const QString& code) { typeIntoScannerBox(w.get(), code); }
     void noNotAvailable() {
         for (const QString& t : messages->texts())
             EXPECT_FALSE(t.contains(QStringLiteral("noch nicht verfügbar"))) << t.toStdString();
@@ -249,7 +239,7 @@ TEST_F(Outputs, BothWindowsOpenHandTheirCodesToEachOther) {
     EXPECT_EQ(occ.trimmed(4, "Feld_8_16"), QStringLiteral("16er"));
 
     prompts.tables.push_back(6);
-    scanInto(w16.get(), knockout::eight::barcode_schiri(1, 17, 18, u'D', 1));
+    typeIntoScannerBox(w16.get(), knockout::eight::barcode_schiri(1, 17, 18, u'D', 1));
     EXPECT_TRUE(prompts.tables.empty()) << "this window chose no table";
     EXPECT_TRUE(platform::flags().BCode_8er());
     EXPECT_EQ(label(T, "R1")->color(), knockout::top48::kCalled);

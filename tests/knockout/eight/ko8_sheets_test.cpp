@@ -4,18 +4,13 @@
 
 #include "knockout/eight/ko8_sheets.h"
 #include "ko8_bench.h"
+#include "sheet_lookup.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;
 using knockout::engine::Winner;
 
 namespace {
-
-const output::UmpireSheet* sheetOf(const std::vector<output::UmpireSheet>& sheets, int a, int b) {
-    for (const auto& s : sheets)
-        if (s.nrA == a && s.nrB == b) return &s;
-    return nullptr;
-}
 
 TEST(Ko8SheetCode, DisciplineNumbersAndSectionAsLetters) {
     struct Case {
