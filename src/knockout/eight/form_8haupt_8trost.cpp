@@ -14,7 +14,6 @@
 #include "knockout/common/main_consolation_commands.h"
 #include "knockout/common/player_tables.h"
 #include "knockout/common/tisch_belegung.h"
-#include "knockout/common/window_prompts.h"
 #include "knockout/eight/eight_board.h"
 #include "knockout/eight/eight_commands.h"
 #include "knockout/eight/eight_tables.h"
@@ -31,7 +30,6 @@
 #include "platform/scanner_router.h"
 #include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
-#include "shell/display_feed.h"
 #include "store/store_error.h"
 
 namespace knockout::eight {

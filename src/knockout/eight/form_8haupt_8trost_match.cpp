@@ -4,10 +4,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QTimer>
 
 #include "knockout/common/discipline_picker.h"
-#include "knockout/common/player_picker.h"
 #include "knockout/eight/eight_board.h"
 #include "knockout/eight/form_8haupt_8trost.h"
 #include "knockout/sixteen/settings_panel.h"

@@ -38,10 +38,13 @@ TEST_F(EightWindowTest, AFirstStartShowsNoDisciplineAndPreparesItsTables) {
     }
     EXPECT_EQ(table(QStringLiteral("Hpt_Tro_Tisch")).recordCount(), 24);
     EXPECT_EQ(table(QStringLiteral("Top24Zettel")).recordCount(), 0);
-    // Operations that need a discipline say so and change nothing.
-    menu(T, "R1", s("Freilos autom. 1.Runde"));
-    ASSERT_GT(messages->count(), 0);
-    EXPECT_EQ(messages->last().text, s("Noch keine Disziplin ausgewählt."));
+    // Operations that need a discipline say so and change nothing, the bye as well.
+    for (const char* entry : {"Freilos autom. 1.Runde", "Freilos", "Korrektur Gewinner"}) {
+        const int before = messages->count();
+        menu(T, "R1", s(entry));
+        ASSERT_EQ(messages->count(), before + 1) << entry;
+        EXPECT_EQ(messages->last().text, s("Noch keine Disziplin ausgewählt.")) << entry;
+    }
 }
 
 TEST_F(EightWindowTest, EveryCommandBeyondThePanelsRefusesWithoutADiscipline) {
