@@ -317,8 +317,9 @@ def haupt_trost_tour(s):
 
 def acht_haupt_trost_tour(s):
     """The eight-player window: the help, the step list and the settings panel, the group menu;
-    the scanner switched on (its box shows) and off; the sheets, the places and the certificates,
-    which without a discipline only tell so; then "BEENDEN"."""
+    the scanner switched on (its box shows) and off; the sheets, the places, the printed draws,
+    the HTML page, the spreadsheet and the certificates, which without a discipline only tell
+    so; then "BEENDEN"."""
     form = "Form_8Haupt_8Trost"
     for control in ("Cmd_Info", "Cmd_Info_Aus", "Command1", "Cmd_Info1_Ausblenden", "Cmd_Config",
                     "Cmd_OK", "Cmd_Gruppen", "Cmd_Ausblenden"):
@@ -327,7 +328,8 @@ def acht_haupt_trost_tour(s):
     s.click(form, "Cmd_BarCode")
     s.control(form, "Txt_BarCode", enabled=False)
     s.click(form, "Cmd_BarCode")
-    for control in ("Cmd_Schiri_Zettel", "Cmd_Plaetze", "Cmd_Urkunden"):
+    for control in ("Cmd_Schiri_Zettel", "Cmd_Plaetze", "Cmd_Drucken", "Cmd_Htlm", "Cmd_Excel",
+                    "Cmd_Urkunden"):
         s.click(form, control)
         answer_all_messages(s)
     s.click(form, "Cmd_Beenden")

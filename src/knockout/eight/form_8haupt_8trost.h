@@ -7,6 +7,7 @@
 
 #include "knockout/common/bracket_window_base.h"
 #include "knockout/common/discipline_host.h"
+#include "knockout/eight/ko8_output.h"
 #include "knockout/engine/engine.h"
 #include "knockout/engine/main_consolation_players.h"
 #include "platform/path_map.h"
@@ -67,6 +68,9 @@ class Form_8Haupt_8Trost : public BracketWindowBase, public DisciplineHost {
     // The code the scanner box reads (or the sixteen-player window hands on), handled to its
     // end.
     void scanned(const QString& code) override;
+
+    // The save dialog of the HTML button; the platform's file dialog when none is set.
+    void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
 
     // The hidden switch `Option_M_W`: 1 main, 2 consolation.
     void setOption_M_W(int value);
@@ -182,8 +186,12 @@ class Form_8Haupt_8Trost : public BracketWindowBase, public DisciplineHost {
     void cmdExcel();
     void schiriEinzel(Panel panel, const QString& slot);
     void markierungEntfernen(Panel panel, const QString& slot);
-    // The scanner's decision on a code, once the code is in hand.
-    void handleScan(const QString& code);
+    // The tables the outputs read, and an output run under the scanner pause, repainted after.
+    Ko8Tables outputTables();
+    void underPause(const std::function<void()>& work);
+    // The scanner's decision on a code, once the code is in hand, carried out; when the timer
+    // runs again (0: not at all).
+    int handleScan(const QString& code);
     void enrollScanner();
 
     std::unique_ptr<engine::Prompts> placedPrompts_;  // the score dialog at its left edge
@@ -209,6 +217,7 @@ class Form_8Haupt_8Trost : public BracketWindowBase, public DisciplineHost {
     QRadioButton* mainOption_ = nullptr;
     QRadioButton* consolationOption_ = nullptr;
     QLabel* heading_ = nullptr;
+    output::HtmlSaveChooser htmlChooser_;
 };
 
 }  // namespace knockout::eight

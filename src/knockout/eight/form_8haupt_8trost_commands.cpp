@@ -1,16 +1,29 @@
-// The command bar of the eight-player window, and the buttons and menu entries whose programs
-// come with its outputs.
+// The command bar of the eight-player window, its output buttons and menu entries, and the
+// scanner's decisions carried out.
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include "knockout/common/discipline_picker.h"
 #include "knockout/eight/form_8haupt_8trost.h"
+#include "knockout/eight/ko8_output.h"
+#include "knockout/eight/ko8_scan.h"
+#include "knockout/output/sheet_kind.h"
 #include "knockout/sixteen/settings_panel.h"
 #include "knockout/top48/command_bar.h"
-#include "platform/not_available.h"
+#include "platform/messages.h"
 #include "platform/program_flags.h"
 
 namespace knockout::eight {
+
+namespace {
+
+// The draw letter of a panel's half.
+QChar panelDraw(Panel p) {
+    return p == Panel::Haupt ? QChar(u'H') : QChar(u'D');
+}
+
+}  // namespace
 
 void Form_8Haupt_8Trost::commonStart(bool keepSettings) {
     info_->hide();
@@ -56,40 +69,57 @@ void Form_8Haupt_8Trost::cmdBarCode() {
     BarCode_aktivieren();
 }
 
-// The outputs: each command makes its checks, then runs its program.
+// The outputs: each command makes its checks, then runs its program under the scanner pause.
+
+Ko8Tables Form_8Haupt_8Trost::outputTables() {
+    return {work_, bracket(), aktivD0_, Ueberschrift().trimmed()};
+}
+
+void Form_8Haupt_8Trost::underPause(const std::function<void()>& work) {
+    barCode8Pause_ = true;
+    work();
+    feld_anzeigen();
+    endPause();
+}
 
 void Form_8Haupt_8Trost::cmdSchiriZettel() {
     commonStart();
     if (refusedWithoutDiscipline()) return;
-    platform::tellNotAvailable(QStringLiteral("Schiri - Zettel"));
+    underPause([this] { schiri_zettel(outputTables(), scannerOn_, saetze_ == 4); });
 }
 
 void Form_8Haupt_8Trost::cmdDrucken() {
     commonStart();
     if (refusedWithoutDiscipline() || !bracket()) return;
-    platform::tellNotAvailable(QStringLiteral("KO-Felder drucken"));
+    underPause([this] { Hpt8_Tro8_Drucken(outputTables()); });
 }
 
 void Form_8Haupt_8Trost::cmdHtml() {
     commonStart();
     if (refusedWithoutDiscipline() || !bracket()) return;
-    platform::tellNotAvailable(QStringLiteral("HTML"));
+    underPause([this] {
+        ko8HtmlCommand(outputTables(), htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog());
+    });
 }
 
 void Form_8Haupt_8Trost::cmdExcel() {
     commonStart();
     if (refusedWithoutDiscipline() || !bracket()) return;
-    platform::tellNotAvailable(QStringLiteral("Excel"));
+    underPause([this] { ko8ExcelCommand(outputTables()); });
 }
 
-void Form_8Haupt_8Trost::schiriEinzel(Panel, const QString&) {
+void Form_8Haupt_8Trost::schiriEinzel(Panel panel, const QString& slot) {
     if (noDiscipline()) return;
-    platform::tellNotAvailable(QStringLiteral("Direkt drucken"));
+    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
+    if (s) schiri_z_einzel(outputTables(), panelDraw(panel), *s, scannerOn_, saetze_ == 4);
+    feld_anzeigen();
 }
 
-void Form_8Haupt_8Trost::markierungEntfernen(Panel, const QString&) {
+void Form_8Haupt_8Trost::markierungEntfernen(Panel panel, const QString& slot) {
     if (noDiscipline()) return;
-    platform::tellNotAvailable(QStringLiteral("Markierung entfernen"));
+    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
+    if (s) schi_m_entf_e(outputTables(), panelDraw(panel), *s);
+    feld_anzeigen();
 }
 
 void Form_8Haupt_8Trost::schiriEinzel(const QString& slot) {
@@ -100,8 +130,57 @@ void Form_8Haupt_8Trost::markierungEntfernen(const QString& slot) {
     markierungEntfernen(panel_, slot);
 }
 
-void Form_8Haupt_8Trost::handleScan(const QString&) {
-    platform::tellNotAvailable(QStringLiteral("Bar-Code Eingabe"));
+int Form_8Haupt_8Trost::handleScan(const QString& code) {
+    const Ko8Scan s = decideKo8Scan(code, bracket(), openOccupancy());
+    closeOccupancy();
+    const QString slot = QString::fromStdString(s.slot.padded()).trimmed();
+    const Panel panel = s.draw == u'D' ? Panel::Trost : Panel::Haupt;
+    // Both draws stay on show: only the discipline changes.
+    const auto showDiscipline = [this, &s](const QString& heading) {
+        if (s.d0 == aktivD0_) return;
+        aktivD0_ = s.d0;
+        for (const Discipline& d : disciplines_)
+            if (d.number == s.d0) setUeberschrift(d.name);
+        if (!heading.isEmpty()) setUeberschrift(heading);
+        feld_anzeigen();
+    };
+    switch (s.action) {
+        case Ko8Scan::Action::Refuse:
+            platform::messages().present(output::scanMessage(s.notice));
+            break;
+        case Ko8Scan::Action::HandOver16:
+            // The sixteen-player window owns the scanner now and takes the next scans.
+            if (const auto notice = handOverTo16er(code)) {
+                platform::messages().present(output::scanMessage(*notice));
+                return 150;
+            }
+            break;
+        case Ko8Scan::Action::ResultEntry:
+            showDiscipline(s.heading);
+            rc_gewinner(panel, slot);
+            break;
+        case Ko8Scan::Action::Call:
+            showDiscipline({});
+            // The two names stay in view while the table is chosen; a scanned pair is called
+            // also when the window works without calls.
+            callDisplay_->findChild<QLabel*>(QStringLiteral("Label1"))->setText(s.nameA);
+            callDisplay_->findChild<QLabel*>(QStringLiteral("Label2"))->setText(s.nameB);
+            callDisplay_->show();
+            // The table choice opens at its fixed place, not at the mouse.
+            workIn(panel);
+            onMatch(slot, [](engine::Engine& e, const engine::MatchRef& m) {
+                return e.call(m, engine::CallMode::Hand, engine::PopupPlace{true, 3, 40});
+            });
+            callDisplay_->hide();
+            break;
+        case Ko8Scan::Action::ChangeWinner:
+            showDiscipline({});
+            rc_gew_wechsel(panel, slot);
+            break;
+        case Ko8Scan::Action::None:
+            break;
+    }
+    return s.restartMs;
 }
 
 }  // namespace knockout::eight

@@ -26,12 +26,12 @@ void Form_8Haupt_8Trost::BarCode_aktivieren() {
 
 void Form_8Haupt_8Trost::scanned(const QString& code) {
     barCodeValue_ = code;
-    handleScan(code);
+    const int restartMs = handleScan(code);
     barCodeValue_.clear();
     if (barCode8Pause_)
         timer_->stop();
-    else if (scannerOn_)
-        armTimer(200);
+    else if (scannerOn_ && restartMs > 0)
+        armTimer(restartMs);
 }
 
 void Form_8Haupt_8Trost::activated() {

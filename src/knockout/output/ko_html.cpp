@@ -45,7 +45,8 @@ QString headCell(const QString& caption, bool noWrap) {
            kNbsp + caption + kNbsp + QStringLiteral("</FONT></B></P></TD>");
 }
 
-const char* innerTable(bool centred) {
+const char* innerTable(bool centred, bool right = false) {
+    if (right) return "<TABLE BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"0\" ALIGN=\"RIGHT\">";
     return centred ? "<TABLE BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"0\" ALIGN=\"CENTER\">"
                    : "<TABLE BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"0\">";
 }
@@ -114,6 +115,11 @@ std::vector<HtmlRecord> htmlDrawRecords(const store::Table& t, const engine::Par
     return out;
 }
 
+std::vector<HtmlRecord> htmlRecords(const store::Table& t, const engine::PartitionRef& part, int d3,
+                                    const store::Table* players) {
+    return htmlDrawRecords(t, part, drawOf(*part.layout, d3), players);
+}
+
 namespace html {
 
 QString lightCell(const HtmlSlot& slot) {
@@ -148,26 +154,37 @@ QString labelCell(const QString& label, bool centred) {
 }  // namespace html
 
 void htmlPageHead(HtmlItems& out, const QString& title, const QString& headline) {
-    const QString t = htmlText(title);
     out.add(QStringLiteral("<HTML>"));
     out.add(QStringLiteral("<HEAD>"));
     out.add(QStringLiteral(
         "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">"));
-    out.add(QStringLiteral("<TITLE>") + t + QStringLiteral("</TITLE>"));
+    out.add(QStringLiteral("<TITLE>") + htmlText(title) + QStringLiteral("</TITLE>"));
     out.add(QStringLiteral("</HEAD>"));
     out.add(QStringLiteral("<BODY BGCOLOR=\"#FFFF80\">"));
+    htmlTitleBlock(out, headline, title);
+    htmlFrameOpen(out);
+}
+
+void htmlTitleBlock(HtmlItems& out, const QString& headline, const QString& subtitle) {
     out.add(QStringLiteral("<TABLE ALIGN=\"CENTER\" BORDER=\"0\" CELLSPACING=\"2\">"));
     out.add(QStringLiteral("<TR><TD ALIGN=\"CENTER\"><B><FONT SIZE=\"5\">") + htmlText(headline) +
-            QStringLiteral("</FONT></B><BR><B><FONT SIZE=\"3\">") + t +
+            QStringLiteral("</FONT></B><BR><B><FONT SIZE=\"3\">") + htmlText(subtitle) +
             QStringLiteral("</FONT></B></TD></TR>"));
     out.add(QStringLiteral("</TABLE>"));
+}
+
+void htmlFrameOpen(HtmlItems& out) {
     out.add(QStringLiteral("<CENTER>"));
     out.add(QStringLiteral("<TABLE BORDER=\"1\" BGCOLOR=\"#FFFFF0\" CELLSPACING=\"0\">"));
 }
 
-void htmlPageEnd(HtmlItems& out) {
+void htmlFrameClose(HtmlItems& out) {
     out.add(QStringLiteral("</TABLE>"));
     out.add(QStringLiteral("</CENTER>"));
+}
+
+void htmlPageEnd(HtmlItems& out) {
+    htmlFrameClose(out);
     out.add(QStringLiteral("</BODY>"));
     out.add(QStringLiteral("</HTML>"));
 }
@@ -178,7 +195,7 @@ void htmlSpacerRow(HtmlItems& out) {
 }
 
 void htmlDrawTable(HtmlItems& out, const std::vector<HtmlRecord>& recs,
-                   const QStringList& roundNames, const QString& firstHead) {
+                   const QStringList& roundNames, bool padded, const QString& firstHead) {
     const int m = int(roundNames.size());
     out.add(QLatin1String(innerTable(false)));
     out.add(QStringLiteral("<TR>"));
@@ -216,6 +233,7 @@ void htmlDrawTable(HtmlItems& out, const std::vector<HtmlRecord>& recs,
                     break;
                 case 2:
                     out.add(s % 4 == 3 ? result : html::emptyCell());
+                    if (!padded) break;
                     for (int c : {8, 16})
                         for (int k : {0, 7, 1})
                             if (s % c == k) out.add(html::emptyCell());
@@ -259,9 +277,9 @@ void htmlFourSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& r) {
     out.add(QStringLiteral("</TABLE>"));
 }
 
-void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& r) {
+void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& r, bool rightAligned) {
     if (r.size() < 2) return;
-    out.add(QLatin1String(innerTable(true)));
+    out.add(QLatin1String(innerTable(true, rightAligned)));
     out.add(QStringLiteral("<TR>"));
     out.add(lightOrPlaceholder(r[0].player));
     out.add(html::connectorCell(html::kBlack, 2));
@@ -274,6 +292,20 @@ void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& r) {
             QStringLiteral("</P></TD>"));
     out.add(QStringLiteral("</TR>"));
     out.add(QStringLiteral("</TABLE>"));
+}
+
+void htmlPartRow(HtmlItems& out, const std::vector<HtmlRecord>& recs, const QStringList& roundNames,
+                 const QString& caption, HtmlPartStyle style) {
+    out.add(QStringLiteral("<TR><TD><BR>"));
+    if (recs.size() >= 8)
+        htmlDrawTable(out, recs, roundNames, style.padded);
+    else if (recs.size() == 4)
+        htmlFourSlotTable(out, recs);
+    else
+        htmlTwoSlotTable(out, recs, style.pairsRight);
+    out.add(QStringLiteral("<BR></TD>"));
+    out.add(html::labelCell(caption));
+    out.add(QStringLiteral("</TR>"));
 }
 
 }  // namespace knockout::output

@@ -48,6 +48,9 @@ HtmlRecord htmlRecord(const store::Table& bracket, int row, const store::Table* 
 std::vector<HtmlRecord> htmlDrawRecords(const store::Table& bracket,
                                         const engine::PartitionRef& part,
                                         const engine::DrawDef& draw, const store::Table* players);
+// The records of the partition's draw with that `D_3`, `Setz_Nr` 1 first.
+std::vector<HtmlRecord> htmlRecords(const store::Table& bracket, const engine::PartitionRef& part,
+                                    int d3, const store::Table* players);
 
 namespace html {
 
@@ -70,17 +73,37 @@ inline constexpr const char* kBlack = "#000000";
 void htmlPageHead(HtmlItems& out, const QString& title, const QString& headline);
 // Closes the main table, the centring, the body and the page.
 void htmlPageEnd(HtmlItems& out);
+// The centred title table: the headline in large letters and the subtitle under it.
+void htmlTitleBlock(HtmlItems& out, const QString& headline, const QString& subtitle);
+// Opens and closes the centred main table, whose rows hold the parts of a draw.
+void htmlFrameOpen(HtmlItems& out);
+void htmlFrameClose(HtmlItems& out);
 // The spacer row of the main table between two halves.
 void htmlSpacerRow(HtmlItems& out);
 
 // A main draw of records.size() slots. roundNames: the captions of the winner columns 1..m as
-// markup (the last, the champion's, usually empty); m is their number. firstHead: the caption
-// over the player slots, as markup (a draw whose players all come from elsewhere has none).
+// markup (the last, the champion's, usually empty); m is their number. padded: the gap cells
+// after the second column's result that the draws of the TOP systems and the sixteen-player
+// draws carry; the eight-player draw has none. firstHead: the caption over the player slots, as
+// markup (a draw whose players all come from elsewhere has none).
 void htmlDrawTable(HtmlItems& out, const std::vector<HtmlRecord>& records,
-                   const QStringList& roundNames,
+                   const QStringList& roundNames, bool padded = true,
                    const QString& firstHead = QStringLiteral("1.Runde"));
-// The placement draws of four and of two records.
+// The placement draws of four and of two records; rightAligned: the two-slot table stands at
+// the right of its cell (the eight-player page) instead of in its middle.
 void htmlFourSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records);
-void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records);
+void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records,
+                      bool rightAligned = false);
+
+// How a system's page draws its parts: padded as htmlDrawTable says, the two-slot tables
+// right-aligned or not.
+struct HtmlPartStyle {
+    bool padded = true;
+    bool pairsRight = false;
+};
+// One part of a draw as a row of the main table, with its caption beside it: a main draw (8
+// slots and more), a four-slot or a two-slot placement draw.
+void htmlPartRow(HtmlItems& out, const std::vector<HtmlRecord>& records,
+                 const QStringList& roundNames, const QString& caption, HtmlPartStyle style = {});
 
 }  // namespace knockout::output

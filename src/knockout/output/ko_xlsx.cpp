@@ -59,8 +59,9 @@ XlsxRecord xlsxRecord(const store::Table& t, int row, const store::Table* player
 }
 
 void xlsxMainDraw(platform::Sheet& s, int h, const std::vector<XlsxRecord>& records,
-                  const QStringList& heads, bool slotColumn) {
+                  const QStringList& heads, bool slotColumn, std::optional<bool> playerLines) {
     const int m = int(heads.size());
+    const bool lines = playerLines.value_or(slotColumn);
     s.setText(h, 2, QStringLiteral("       1.Runde       "));
     for (int i = 1; i <= m; ++i) s.setText(h, 2 + i, heads[i - 1]);
     s.styleRange(CellRange{h, 2, h, 2 + m}, [](platform::CellStyle& st) {
@@ -80,9 +81,9 @@ void xlsxMainDraw(platform::Sheet& s, int h, const std::vector<XlsxRecord>& reco
             if (sz % 4 == 1 || sz % 4 == 0) s.style(r, 1).bold = true;
         }
         if (!rec.playerBlank) put(s, r, 2, rec.player);
-        if (slotColumn && sz % 2 == 1) {
+        if (lines && sz % 2 == 1) {
             bottom(s, r, 2, Line::Hairline);
-        } else if (slotColumn) {
+        } else if (lines) {
             bottom(s, r, 1);
             bottom(s, r, 2);
         }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "knockout/output/player_text.h"
@@ -30,10 +31,12 @@ XlsxRecord xlsxRecord(const store::Table& bracket, int row, const store::Table* 
 
 // A main draw from its header row h: the round captions in B and from C on (the last usually
 // empty), the slot numbers in A, the players in B, the winners in the column of their round.
-// slotColumn false: a draw without the slot numbers in A and the lines under the players (the
-// losers' draw under a main draw).
+// slotColumn false: a draw without the slot numbers in A. playerLines: the lines under the
+// players; by default where the slot numbers are (the losers' draw under a main draw has
+// neither, the consolation draw of eight the lines only).
 void xlsxMainDraw(platform::Sheet& sheet, int h, const std::vector<XlsxRecord>& records,
-                  const QStringList& roundHeads, bool slotColumn = true);
+                  const QStringList& roundHeads, bool slotColumn = true,
+                  std::optional<bool> playerLines = std::nullopt);
 // The 2-slot placement draw from row z in columns F-G, the 4-slot one in columns C-E.
 void xlsxTwoSlotDraw(platform::Sheet& sheet, const std::vector<XlsxRecord>& records, int z);
 void xlsxFourSlotDraw(platform::Sheet& sheet, const std::vector<XlsxRecord>& records, int z);

@@ -78,4 +78,40 @@ std::optional<QString> tableOfPair(const store::Table& occupancy, QChar d1, int 
     return std::nullopt;
 }
 
+ScanTarget scanTarget(const store::Table* bracket, const store::Table* occupancy,
+                      const engine::SystemLayout& layout, bool eightPlayer, int d0, QChar draw,
+                      QChar drawLetter, int first, int second) {
+    ScanTarget out;
+    if (occupancy) {
+        // The first row of the window's calls in that discipline and draw with the two numbers.
+        for (int r = 0; r < occupancy->recordCount(); ++r) {
+            if (occupancy->isDeleted(r) || occupancy->isTrue(r, "_8er") != eightPlayer) continue;
+            if (occupancy->intOr0(r, "D_0") != d0 || occupancy->trimmed(r, "D_1") != QString(draw))
+                continue;
+            if (occupancy->intOr0(r, "SpiNr1") != first || occupancy->intOr0(r, "SpiNr2") != second)
+                continue;
+            const auto slot =
+                SlotName::parse(occupancy->trimmed(r, "Feldname").trimmed().toStdString());
+            if (slot) {
+                out.kind = ScanTarget::Kind::ResultEntry;
+                out.slot = *slot;
+                out.heading = occupancy->trimmed(r, "Bemerkung");
+            }
+            return out;
+        }
+    }
+    if (!bracket) return out;
+    const auto part =
+        engine::findPartition(*bracket, layout, std::string(1, char(draw.unicode())), d0).ref;
+    if (!part) return out;
+    const FoundPair p = findPairByNumbers(*bracket, *part, drawLetter, first, second);
+    if (p.kind == FoundPair::Kind::None) return out;
+    out.kind =
+        p.kind == FoundPair::Kind::Ready ? ScanTarget::Kind::Call : ScanTarget::Kind::ChangeWinner;
+    out.slot = p.slot;
+    out.nameA = p.nameA;
+    out.nameB = p.nameB;
+    return out;
+}
+
 }  // namespace knockout::output

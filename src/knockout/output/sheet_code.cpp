@@ -48,4 +48,14 @@ QString topSheetCode(QChar system, int numberA, int numberB, QChar d1, int d3) {
            topDrawLetter(d1, d3);
 }
 
+MainConsolationCode readMainConsolationCode(QStringView t) {
+    MainConsolationCode c;
+    if (t.size() < 9) return c;
+    c.d0 = lettersNumber(t.left(2));
+    c.first = lettersNumber(t.mid(2, 3));
+    c.second = lettersNumber(t.mid(5, 3));
+    c.section = t[8];
+    return c;
+}
+
 }  // namespace knockout::output

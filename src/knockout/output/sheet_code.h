@@ -17,6 +17,16 @@ QString digitLetters(int number, int digits);
 // "ABZ" gives 1, "" and "Z" give 0.
 int lettersNumber(QStringView letters);
 
+// A main/consolation sheet's nine letters read back: the discipline, the two player numbers
+// (0 where the letters name none) and the section letter.
+struct MainConsolationCode {
+    int d0 = 0, first = 0, second = 0;
+    QChar section;
+    // 0 is nobody: such a code names no pair and is never looked up.
+    bool namesPlayers() const { return first > 0 && second > 0; }
+};
+MainConsolationCode readMainConsolationCode(QStringView nineLetters);
+
 // The last letter of a Top system's code: the draw by `D_3` (1 R, 2 S, 3 F, from 4 the
 // placement draws) for men "K" to "N", for women "O" to "R".
 QChar topDrawLetter(QChar d1, int d3);

@@ -91,33 +91,44 @@ QString sheetTime(const QString& z1) {
 
 std::vector<UmpireSheet> batchSheets(const store::Table& t, const engine::PartitionRef& part,
                                      const store::Table* players, const SheetSystem& sys) {
-    const engine::SystemLayout& L = *part.layout;
+    return batchSheets(t, std::vector<SheetHalf>{{part, sys}}, players);
+}
+
+std::vector<UmpireSheet> batchSheets(const store::Table& t, const std::vector<SheetHalf>& halves,
+                                     const store::Table* players) {
     std::vector<UmpireSheet> out;
     // First-round pairs, in row order.
-    for (const engine::DrawDef& d : L.draws) {
-        for (int setz = 1; setz < d.size; setz += 2) {
-            const auto p = pairOf(part, L.slotOf(d, setz, Side::Player));
-            if (!p || !inTable(t, *p) || marked(t, p->matchRow)) continue;
-            if (!usable(t, p->upperRow, Side::Player, false) ||
-                !usable(t, p->lowerRow, Side::Player, false))
-                continue;
-            out.push_back(sheetOf(t, *p, players, sys, true));
+    for (const SheetHalf& h : halves) {
+        const engine::SystemLayout& L = *h.part.layout;
+        for (const engine::DrawDef& d : L.draws) {
+            for (int setz = 1; setz < d.size; setz += 2) {
+                const auto p = pairOf(h.part, L.slotOf(d, setz, Side::Player));
+                if (!p || !inTable(t, *p) || marked(t, p->matchRow)) continue;
+                if (!usable(t, p->upperRow, Side::Player, false) ||
+                    !usable(t, p->lowerRow, Side::Player, false))
+                    continue;
+                out.push_back(sheetOf(t, *p, players, h.system, true));
+            }
         }
     }
     // Later pairs, level by level: the upper winner slot of each pair names it.
     int top = 1;
-    for (const engine::DrawDef& d : L.draws)
-        for (int setz = 1; setz < d.size; ++setz) top = qMax(top, engine::mal(setz));
+    for (const SheetHalf& h : halves)
+        for (const engine::DrawDef& d : h.part.layout->draws)
+            for (int setz = 1; setz < d.size; ++setz) top = qMax(top, engine::mal(setz));
     for (int level = 1; level <= top; ++level) {
-        for (const engine::DrawDef& d : L.draws) {
-            for (int setz = 1; setz < d.size; ++setz) {
-                if (engine::mal(setz) != level || engine::skp(setz) < 0) continue;
-                const auto p = pairOf(part, L.slotOf(d, setz, Side::Winner));
-                if (!p || !inTable(t, *p) || marked(t, p->matchRow)) continue;
-                if (!usable(t, p->upperRow, Side::Winner, false) ||
-                    !usable(t, p->lowerRow, Side::Winner, false))
-                    continue;
-                out.push_back(sheetOf(t, *p, players, sys, true));
+        for (const SheetHalf& h : halves) {
+            const engine::SystemLayout& L = *h.part.layout;
+            for (const engine::DrawDef& d : L.draws) {
+                for (int setz = 1; setz < d.size; ++setz) {
+                    if (engine::mal(setz) != level || engine::skp(setz) < 0) continue;
+                    const auto p = pairOf(h.part, L.slotOf(d, setz, Side::Winner));
+                    if (!p || !inTable(t, *p) || marked(t, p->matchRow)) continue;
+                    if (!usable(t, p->upperRow, Side::Winner, false) ||
+                        !usable(t, p->lowerRow, Side::Winner, false))
+                        continue;
+                    out.push_back(sheetOf(t, *p, players, h.system, true));
+                }
             }
         }
     }

@@ -59,6 +59,18 @@ struct SheetSystem {
 std::vector<UmpireSheet> batchSheets(const store::Table& bracket, const engine::PartitionRef& part,
                                      const store::Table* players, const SheetSystem& system);
 
+// A partition of the table with the sheet system its pairs are printed with.
+struct SheetHalf {
+    engine::PartitionRef part;
+    SheetSystem system;
+};
+// The batch over several partitions of one table (both halves of an eight-player discipline):
+// the first-round pairs of each partition in turn, then the later pairs level by level, each
+// level over the partitions in turn.
+std::vector<UmpireSheet> batchSheets(const store::Table& bracket,
+                                     const std::vector<SheetHalf>& halves,
+                                     const store::Table* players);
+
 // The sheet of the pair the slot plays in, ready or called ("g+" or "r+", named, no call marker
 // on a winner slot), printed mark or not; nothing for an incomplete pair or a slot that plays in
 // no match. askToMark: the pair is ready and its match row unmarked, so the operator is asked

@@ -2,7 +2,6 @@
 
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/engine/partition.h"
-#include "knockout/output/draw_rows.h"
 #include "knockout/output/html_file.h"
 #include "knockout/output/ko_html.h"
 
@@ -11,36 +10,10 @@ namespace knockout::sixteen {
 namespace {
 
 using output::HtmlItems;
-using output::HtmlRecord;
-
-std::vector<HtmlRecord> records(const store::Table& t, const engine::PartitionRef& part, int d3,
-                                const store::Table* players) {
-    std::vector<HtmlRecord> out;
-    const engine::DrawDef& d = output::drawOf(engine::ko16System(), d3);
-    for (int row : output::drawTableRows(part, d))
-        out.push_back(output::htmlRecord(t, row, players));
-    return out;
-}
 
 QStringList roundNames() {
     return {QStringLiteral("1/4 Finale"), QStringLiteral("1/2 Finale"),
             QStringLiteral("&nbsp;&nbsp;&nbsp;Finale&nbsp;&nbsp;&nbsp;"), QString()};
-}
-
-// One part of the draw in a row of the main table, with its caption beside it.
-void partRow(HtmlItems& out, const store::Table& t, const engine::PartitionRef& part,
-             const store::Table* players, int d3, const QString& caption) {
-    out.add(QStringLiteral("<TR><TD><BR>"));
-    const auto recs = records(t, part, d3, players);
-    if (recs.size() == 16)
-        output::htmlDrawTable(out, recs, roundNames());
-    else if (recs.size() == 4)
-        output::htmlFourSlotTable(out, recs);
-    else
-        output::htmlTwoSlotTable(out, recs);
-    out.add(QStringLiteral("<BR></TD>"));
-    out.add(output::html::labelCell(caption));
-    out.add(QStringLiteral("</TR>"));
 }
 
 }  // namespace
@@ -72,7 +45,8 @@ QByteArray ko16HtmlBytes(const store::Table& t, const store::Table* players, QCh
                                     {8, "Platz 11+12"},
                                     {5, "Platz 13+14"},
                                     {10, "Platz 15+16"}})
-            partRow(out, t, *part, players, p.d3, QString::fromUtf8(p.caption));
+            output::htmlPartRow(out, output::htmlRecords(t, *part, p.d3, players), roundNames(),
+                                QString::fromUtf8(p.caption));
     }
     output::htmlPageEnd(out);
     return out.bytes();

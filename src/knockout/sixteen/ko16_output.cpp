@@ -6,9 +6,7 @@
 #include "knockout/engine/partition.h"
 #include "knockout/engine/player_list_record.h"
 #include "knockout/output/discipline_players.h"
-#include "knockout/output/layouts/umpire_layouts.h"
 #include "knockout/output/sheet_run.h"
-#include "knockout/output/top24_zettel.h"
 #include "knockout/output/umpire_sheets.h"
 #include "knockout/sixteen/ko16_excel.h"
 #include "knockout/sixteen/ko16_html.h"
@@ -35,25 +33,6 @@ std::optional<engine::PartitionRef> halfOf(const Ko16Tables& t) {
         .ref;
 }
 
-store::Table writeSheets(const Ko16Tables& t, const std::vector<output::UmpireSheet>& sheets) {
-    store::Table zettel(t.work.tablePath(QLatin1String(output::kTop24Zettel)),
-                        output::top24ZettelRecord());
-    output::fillSheetTable(zettel, sheets);
-    zettel.save();
-    return zettel;
-}
-
-// The layout by the winning games, with the codes when the scanner is on.
-void previewSheets(const store::Table& zettel, bool barcodeOn, bool satz4) {
-    namespace l = output::layouts;
-    const auto layout =
-        satz4 ? l::knockoutSlipLayout(barcodeOn ? QStringLiteral("ko_schiri4_Hpt_Tro_Code")
-                                                : QStringLiteral("ko_schiri4_Hpt_Tro"),
-                                      4, barcodeOn)
-              : (barcodeOn ? l::Top48_schiri3_Code() : l::Top48_schiri3());
-    output::previewSheetTable(zettel, layout);
-}
-
 // The players of the shown draw; an empty list when the file is missing.
 store::Table drawPlayers(const Ko16Tables& t) {
     store::Table list(QStringLiteral("Spieler.dbf"), engine::playerListRecord());
@@ -74,54 +53,32 @@ bool schiri_zettel(const Ko16Tables& t, bool barcodeOn, bool satz4) {
     const auto part = halfOf(t);
     // Without the player file no player was ever put into the draw: nothing to print.
     if (!part || !t.work.tableExists(playerFile(t.d1))) return false;
-    try {
-        const store::Table players = drawPlayers(t);
-        const auto sheets = output::batchSheets(*t.bracket, *part, &players,
-                                                ko16SheetSystem(*part, t.heading, satz4));
-        const store::Table zettel = writeSheets(t, sheets);
-        if (sheets.empty()) {
-            platform::messages().tell(QStringLiteral("Keine Schiedsrichter-Zettel !!"));
-            return false;
-        }
-        previewSheets(zettel, barcodeOn, satz4);
-        if (!output::askToMarkPrinted(
-                QStringLiteral("Sollen die Spiel-Paarungen als ausgedruckt markiert werden ?")))
-            return false;
-        return output::markPrintedAndSave(*t.bracket, sheets);
-    } catch (const store::StoreError& e) {
-        output::tellStoreFailure(e);
-        return false;
-    }
+    return output::runMainConsolationBatch(
+        t.work, *t.bracket,
+        [&] {
+            const store::Table players = drawPlayers(t);
+            return output::batchSheets(*t.bracket, *part, &players,
+                                       ko16SheetSystem(*part, t.heading, satz4));
+        },
+        barcodeOn, satz4);
 }
 
 bool schiri_z_einzel(const Ko16Tables& t, engine::SlotName slot, bool barcodeOn, bool satz4) {
     const auto part = halfOf(t);
     if (!part || !t.work.tableExists(playerFile(t.d1))) return false;
-    try {
-        const store::Table players = drawPlayers(t);
-        const auto one = output::singleSheet(*t.bracket, *part, slot, &players,
-                                             ko16SheetSystem(*part, t.heading, satz4));
-        if (!one) return false;
-        previewSheets(writeSheets(t, {one->sheet}), barcodeOn, satz4);
-        if (!one->askToMark || !output::askToMarkPrinted(QStringLiteral(
-                                   "Soll die Spiel-Paarung als ausgedruckt markiert werden ?")))
-            return false;
-        return output::markPrintedAndSave(*t.bracket, {one->sheet});
-    } catch (const store::StoreError& e) {
-        output::tellStoreFailure(e);
-        return false;
-    }
+    return output::runMainConsolationSingle(
+        t.work, *t.bracket,
+        [&] {
+            const store::Table players = drawPlayers(t);
+            return output::singleSheet(*t.bracket, *part, slot, &players,
+                                       ko16SheetSystem(*part, t.heading, satz4));
+        },
+        barcodeOn, satz4);
 }
 
 bool schi_m_entf_e(const Ko16Tables& t, engine::SlotName slot) {
     const auto part = halfOf(t);
-    if (!part || !output::removeMark(*t.bracket, *part, slot)) return false;
-    try {
-        t.bracket->save();
-    } catch (const store::StoreError& e) {
-        output::tellStoreFailure(e);
-    }
-    return true;
+    return part && output::removeMarkAndSave(*t.bracket, *part, slot);
 }
 
 void Hpt_Tro_Drucken(const Ko16Tables& t) {

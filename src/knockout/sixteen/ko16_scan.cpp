@@ -38,18 +38,6 @@ Ko16Scan refuse(const QString& text, int ms) {
     return s;
 }
 
-// The slot a called match of the pair was called from: the sixteen-player occupancy row of the
-// discipline and draw with the two numbers, first from the top.
-std::optional<int> occupancyRow(const store::Table& occ, int d0, QChar draw, int first,
-                                int second) {
-    for (int r = 0; r < occ.recordCount(); ++r) {
-        if (occ.isDeleted(r) || occ.isTrue(r, "_8er")) continue;
-        if (occ.intOr0(r, "D_0") != d0 || occ.trimmed(r, "D_1") != QString(draw)) continue;
-        if (occ.intOr0(r, "SpiNr1") == first && occ.intOr0(r, "SpiNr2") == second) return r;
-    }
-    return std::nullopt;
-}
-
 QChar drawLetterOfSection(QChar section) {
     switch (section.unicode()) {
         case u'E':
@@ -69,31 +57,10 @@ Ko16Scan dispatch(int d0, int first, int second, QChar section, const store::Tab
     s.restartMs = 200;
     s.d0 = d0;
     s.draw = section <= u'G' ? u'H' : u'D';
-    if (occupancy) {
-        if (const auto row = occupancyRow(*occupancy, d0, s.draw, first, second)) {
-            const auto slot =
-                engine::SlotName::parse(occupancy->trimmed(*row, "Feldname").toStdString());
-            if (slot) {
-                s.action = Ko16Scan::Action::ResultEntry;
-                s.slot = *slot;
-                s.heading = occupancy->trimmed(*row, "Bemerkung");
-            }
-            return s;
-        }
-    }
-    if (!bracket) return s;
-    const auto part = engine::findPartition(*bracket, engine::ko16System(),
-                                            std::string(1, char(s.draw.unicode())), d0)
-                          .ref;
-    if (!part) return s;
-    const output::FoundPair p =
-        output::findPairByNumbers(*bracket, *part, drawLetterOfSection(section), first, second);
-    if (p.kind == output::FoundPair::Kind::None) return s;
-    s.action = p.kind == output::FoundPair::Kind::Ready ? Ko16Scan::Action::Call
-                                                        : Ko16Scan::Action::ChangeWinner;
-    s.slot = p.slot;
-    s.nameA = p.nameA;
-    s.nameB = p.nameB;
+    const output::ScanTarget target =
+        output::scanTarget(bracket, occupancy, engine::ko16System(), false, d0, s.draw,
+                           drawLetterOfSection(section), first, second);
+    output::takeScanTarget(s, target);
     return s;
 }
 
@@ -112,20 +79,17 @@ Ko16Scan decideKo16Scan(const QString& text, const store::Table* bracket,
         const output::ScanNotice n = output::foreignNotice(kForeign, kind);
         return refuse(n.text, n.ms);
     }
-    const int d0 = output::lettersNumber(QStringView(t).left(2));
-    const int first = output::lettersNumber(QStringView(t).mid(2, 3));
-    const int second = output::lettersNumber(QStringView(t).mid(5, 3));
-    // 0 is nobody: such a code names no pair and is never looked up.
-    if (first <= 0 || second <= 0) return refuse(kCodeFehler, 1500);
-    const QChar section = t[8];
-    if (section >= u'A' && section <= u'D') {
+    const output::MainConsolationCode c = output::readMainConsolationCode(t);
+    if (!c.namesPlayers()) return refuse(kCodeFehler, 1500);
+    if (c.section >= u'A' && c.section <= u'D') {
         Ko16Scan s;
         s.action = Ko16Scan::Action::HandOver8;
         s.restartMs = 0;
         return s;
     }
-    if (section < u'E' || section > u'J') return refuse(QStringLiteral("Falscher Code !"), 2500);
-    return dispatch(d0, first, second, section, bracket, occupancy);
+    if (c.section < u'E' || c.section > u'J')
+        return refuse(QStringLiteral("Falscher Code !"), 2500);
+    return dispatch(c.d0, c.first, c.second, c.section, bracket, occupancy);
 }
 
 std::optional<output::ScanNotice> handOverTo8er(const QString& code) {

@@ -40,7 +40,7 @@ void part(HtmlItems& out, const store::Table& t, const engine::PartitionRef& ref
     out.add(QStringLiteral("<TR><TD>"));
     output::htmlDrawTable(
         out, records(t, ref, p.draw, players),
-        {QStringLiteral("1/4 Finale"), QStringLiteral("1/2 Finale"), finale, QString()},
+        {QStringLiteral("1/4 Finale"), QStringLiteral("1/2 Finale"), finale, QString()}, true,
         p.firstRound ? QStringLiteral("1.Runde") : QStringLiteral("&nbsp;"));
     out.add(QStringLiteral("</TD>"));
     out.add(label(p.draw));

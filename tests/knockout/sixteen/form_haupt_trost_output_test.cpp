@@ -9,6 +9,7 @@
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
 #include "sixteen_window_fixture.h"
+#include "support/scanner_input.h"
 
 namespace sixteen_window {
 namespace {
@@ -28,17 +29,7 @@ class Outputs : public SixteenWindowTest {
         click("Cmd_HPT");
         messages->clear();
     }
-    // Types the code into the scanner box and ends it with Enter, as the scanner does.
-    void scan(const QString& code) {
-        auto* box = namedChild<QLineEdit>(w.get(), "Txt_BarCode");
-        ASSERT_TRUE(box->isVisible());
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        box->setFocus();
-        QTest::keyClicks(box, code);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    void scan(const QString& code) { typeIntoScannerBox(w.get(), code); }
     platform::ScopedReportOutput output;
     platform::ScopedDocumentOpener opener;
 };

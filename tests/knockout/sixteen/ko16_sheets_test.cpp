@@ -7,18 +7,13 @@
 #include "knockout/output/top24_zettel.h"
 #include "knockout/sixteen/ko16_sheets.h"
 #include "ko16_bench.h"
+#include "sheet_lookup.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;
 using knockout::engine::Winner;
 
 namespace {
-
-const output::UmpireSheet* sheetOf(const std::vector<output::UmpireSheet>& sheets, int a, int b) {
-    for (const auto& s : sheets)
-        if (s.nrA == a && s.nrB == b) return &s;
-    return nullptr;
-}
 
 // The main half played round by round with the upper player winning: after each round the
 // batch holds exactly the pairs of the next one, with their round and addition.
