@@ -34,6 +34,16 @@
 
 namespace knockout_window {
 
+// Chooses the group in list k ("Combo1" ..) of the window's group panel as the operator does.
+inline void chooseGroup(QWidget* window, int k, const QString& code) {
+    auto* c = namedChild<QComboBox>(window, qPrintable(QStringLiteral("Combo%1").arg(k)));
+    const int i = c->findText(code);
+    ASSERT_GE(i, 0) << code.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+    QApplication::processEvents();
+}
+
 template <class Window>
 class BracketWindowTest : public ::testing::Test {
   protected:
@@ -141,14 +151,7 @@ class BracketWindowTest : public ::testing::Test {
     }
 
     // Chooses the group in list k of the group panel as the operator does.
-    void choose(int k, const QString& code) {
-        auto* c = namedChild<QComboBox>(w.get(), qPrintable(QStringLiteral("Combo%1").arg(k)));
-        const int i = c->findText(code);
-        ASSERT_GE(i, 0) << code.toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-        QApplication::processEvents();
-    }
+    void choose(int k, const QString& code) { chooseGroup(w.get(), k, code); }
 
     // Every ready match of the part on show played by playOne, round after round, until none is
     // left; playOne says whether it decided the match. A caption of a called match ("<Tisch:")

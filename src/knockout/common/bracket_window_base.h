@@ -157,6 +157,18 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // file is missing. Nothing, with the operator told, when it cannot be opened.
     store::Table* openWorkTable(const char* name,
                                 const std::function<void(const QString& path)>& makeBlank);
+    // The table of the window's workspace opened where it is not yet; false, with the operator
+    // told, when it cannot be opened.
+    bool openTable(const char* name);
+    // The part keyed key ("H", "D", ...) of the layout in the bracket table; nothing without the
+    // table.
+    std::optional<engine::PartitionRef> partitionOf(const engine::SystemLayout& layout,
+                                                    std::string_view key);
+    // An engine of the layout over the bracket table and the occupancy; nothing when either is
+    // missing.
+    std::unique_ptr<engine::Engine> layoutEngine(const engine::SystemLayout& layout, int maxTables,
+                                                 store::Table* players,
+                                                 const engine::PlayerRegistry* registry);
 
     // Runs the operation on the part on show, or on the match the slot plays in, and applies
     // what it did; without a part on show only the repaint.

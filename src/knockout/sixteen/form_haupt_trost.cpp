@@ -14,6 +14,7 @@
 #include "knockout/common/main_consolation_commands.h"
 #include "knockout/common/player_tables.h"
 #include "knockout/common/tisch_belegung.h"
+#include "knockout/common/top_bar.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/sixteen/closing_tidy.h"
 #include "knockout/sixteen/command_defs.h"
@@ -190,12 +191,7 @@ QWidget* Form_Haupt_Trost::buildTopBar() {
     });
     row->addWidget(gruppen);
 
-    heading_ = new QLabel(kLeer, bar);
-    heading_->setObjectName(QStringLiteral("Ueberschrift"));
-    QFont f = heading_->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    heading_->setFont(f);
+    heading_ = windowHeading(kLeer, bar);
     heading_->setMinimumWidth(260);
     row->addWidget(heading_);
 

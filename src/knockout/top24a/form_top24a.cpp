@@ -12,6 +12,7 @@
 
 #include "followup/group_wahl.h"
 #include "knockout/common/tisch48_belegung.h"
+#include "knockout/common/top_bar.h"
 #include "knockout/engine/bracket_record.h"
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/table_occupancy.h"
@@ -21,7 +22,6 @@
 #include "knockout/top24a/top24a_commands.h"
 #include "knockout/top24a/top24a_schedule_bracket.h"
 #include "knockout/top24a/top24a_tables.h"
-#include "knockout/top48/click_area.h"
 #include "knockout/top48/command_bar.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/group_panel.h"
@@ -38,17 +38,9 @@ namespace knockout::top24a {
 namespace {
 
 constexpr QSize kWindowSize(1000, 815);
-const QColor kMenOptions(255, 255, 0);
-const QColor kWomenOptions(255, 128, 64);
 
 QString alias(const char* table) {
     return store::Session::aliasOf(QLatin1String(table));
-}
-
-void colourFrame(QFrame* f, const QColor& c) {
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, c);
-    f->setPalette(p);
 }
 
 // The Top24 A window's tables and rules in the work all knock-out windows share.
@@ -212,40 +204,11 @@ QWidget* Form_Top24a::buildTopBar() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* heading = new QLabel(QStringLiteral(" TOP 24"), bar);
-    heading->setObjectName(QStringLiteral("Ueberschrift"));
-    QFont f = heading->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    heading->setFont(f);
+    auto* heading = windowHeading(QStringLiteral(" TOP 24"), bar);
     row->addWidget(heading);
 
-    sexOptions_ = new QFrame(bar);
-    sexOptions_->setObjectName(QStringLiteral("Option_M_W"));
-    sexOptions_->setAutoFillBackground(true);
-    auto* sexRow = new QHBoxLayout(sexOptions_);
-    sexRow->setContentsMargins(4, 2, 4, 2);
-    men_ = new QRadioButton(sexOptions_);
-    men_->setObjectName(QStringLiteral("Option1"));
-    women_ = new QRadioButton(sexOptions_);
-    women_->setObjectName(QStringLiteral("Option2"));
-    men_->setChecked(true);
-    auto* man = new top48::ClickArea(QStringLiteral("Shape_man"), QStringLiteral("♂"), sexOptions_);
-    auto* fem = new top48::ClickArea(QStringLiteral("Shape_fem"), QStringLiteral("♀"), sexOptions_);
-    for (top48::ClickArea* c : {man, fem}) {
-        QFont big = c->font();
-        big.setPointSize(16);
-        c->setFont(big);
-        c->setFixedHeight(38);
-    }
-    sexRow->addWidget(men_);
-    sexRow->addWidget(man);
-    sexRow->addWidget(women_);
-    sexRow->addWidget(fem);
-    connect(men_, &QRadioButton::clicked, this, [this] { chooseSex(Sex::Men); });
-    connect(women_, &QRadioButton::clicked, this, [this] { chooseSex(Sex::Women); });
-    connect(man, &top48::ClickArea::clicked, this, [this] { chooseSex(Sex::Men); });
-    connect(fem, &top48::ClickArea::clicked, this, [this] { chooseSex(Sex::Women); });
+    sexOptions_ = sexOptions(
+        bar, men_, women_, [this](bool women) { chooseSex(women ? Sex::Women : Sex::Men); }, 38);
     row->addWidget(sexOptions_);
 
     buildScannerBox(bar);
@@ -315,9 +278,7 @@ bool Form_Top24a::drawExists() const {
 }
 
 std::optional<engine::PartitionRef> Form_Top24a::shownPartition() {
-    store::Table* t = bracket();
-    if (!t) return std::nullopt;
-    return engine::findPartition(*t, engine::top24aSystem(), sex_ == Sex::Men ? "H" : "D").ref;
+    return partitionOf(engine::top24aSystem(), sex_ == Sex::Men ? "H" : "D");
 }
 
 std::unique_ptr<engine::Engine> Form_Top24a::engine() {
@@ -326,12 +287,7 @@ std::unique_ptr<engine::Engine> Form_Top24a::engine() {
 
 std::unique_ptr<engine::Engine> Form_Top24a::engine(store::Table* playerTable,
                                                     const engine::PlayerRegistry* registry) {
-    store::Table* b = bracket();
-    store::Table* o = occupancy();
-    if (!b || !o) return nullptr;
-    return std::make_unique<engine::Engine>(
-        engine::top24aSystem(), engine::EngineTables{b, o, playerTable, kTables, {}}, registry,
-        *prompts_, [] { return QDateTime::currentDateTime(); });
+    return layoutEngine(engine::top24aSystem(), kTables, playerTable, registry);
 }
 
 void Form_Top24a::refreshTableWindow() {
@@ -342,14 +298,7 @@ void Form_Top24a::refreshTableWindow() {
 bool Form_Top24a::ensureDraw() {
     const DrawCheck c = checkDraw(work_);
     if (c.state == DrawCheck::State::Whole) {
-        if (!bracket()) {
-            try {
-                session_.open(QLatin1String(kTop24aKo));
-            } catch (const store::StoreError& e) {
-                platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
-                                          platform::Icon::Stop);
-            }
-        }
+        openTable(kTop24aKo);
         return bracket() != nullptr;
     }
     // A table that is there but wrong is replaced only on the operator's yes, and kept aside.

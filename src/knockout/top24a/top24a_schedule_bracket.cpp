@@ -1,5 +1,6 @@
 #include "knockout/top24a/top24a_schedule_bracket.h"
 
+#include "knockout/common/whole_draw.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine/top24a_layout.h"
 #include "store/store_error.h"
@@ -11,19 +12,13 @@ QString tableName() {
     return QLatin1String(engine::top24aSystem().table);
 }
 
-bool wholeDraw(const store::Table& t) {
-    return t.recordCount() == engine::top24aSystem().totalRows() && t.hasField("Gew") &&
-           t.hasField("T_1") && t.hasField("Z_1") && t.hasField("Spi");
-}
-
 }  // namespace
 
 Top24aBracket::Top24aBracket(store::Session& session, std::function<bool()> build)
     : session_(session), build_(std::move(build)) {}
 
 store::Table* Top24aBracket::open() {
-    store::Table* t = session_.find(store::Session::aliasOf(tableName()));
-    return t && wholeDraw(*t) ? t : nullptr;
+    return openWholeDraw(session_, engine::top24aSystem(), {"Spi"});
 }
 
 DrawForPlan Top24aBracket::ensure() {
@@ -44,9 +39,7 @@ DrawForPlan Top24aBracket::ensure() {
         return {nullptr, e.message()};
     }
     if (store::Table* t = open()) return {t, {}};
-    return {
-        nullptr,
-        QStringLiteral("Die Tabelle „%1“ hält kein vollständiges Top24 KO-Feld.").arg(tableName())};
+    return noWholeDraw(engine::top24aSystem(), QStringLiteral("Top24"));
 }
 
 }  // namespace knockout::top24a

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
+#include "knockout/common/top_bar.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/table_occupancy.h"
@@ -22,7 +23,6 @@
 #include "knockout/top24b/top24b_board.h"
 #include "knockout/top24b/top24b_schedule_bracket.h"
 #include "knockout/top24b/top24b_tables.h"
-#include "knockout/top48/click_area.h"
 #include "knockout/top48/command_bar.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/info_panel.h"
@@ -53,12 +53,6 @@ constexpr int kBracketRows = 96;
 
 QString alias(const char* table) {
     return store::Session::aliasOf(QLatin1String(table));
-}
-
-void colourFrame(QWidget* f, const QColor& c) {
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, c);
-    f->setPalette(p);
 }
 
 // The hint of a group-place caption: name, club, district and the player number in two places.
@@ -167,16 +161,11 @@ void Form_Top24::buildControls() {
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
     column->addWidget(buildTopBar());
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("Zeichnung"));
-    area_ = new top48::DrawArea(top24bBoard());
-    area_->setSeedCaptionNames(groupPlaceCaptionNames());
-    scroll_->setWidget(area_);
+    auto* area = new top48::DrawArea(top24bBoard());
+    area->setSeedCaptionNames(groupPlaceCaptionNames());
+    scroll_ = buildDrawArea(area);
     scroll_->setMinimumSize(300, 200);
     column->addWidget(scroll_, 1);
-    connect(area_, &top48::DrawArea::slotRightClicked, this, &Form_Top24::menu_rc);
-    connect(area_, &top48::DrawArea::slotDropped, this, &Form_Top24::drag_label_label);
-    connect(area_, &top48::DrawArea::resultDoubleClicked, this, &Form_Top24::t48_ergebn_korr);
 
     static const std::vector<top48::CommandDef> defs = {
         {"Cmd_Schiri_Zettel", "Schiri - Zettel",
@@ -241,38 +230,10 @@ QWidget* Form_Top24::buildTopBar() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    heading_ = new QLabel(QStringLiteral(" TOP 24   (Plätze 1-16)   "), bar);
-    heading_->setObjectName(QStringLiteral("Ueberschrift"));
-    QFont f = heading_->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    heading_->setFont(f);
+    heading_ = windowHeading(QStringLiteral(" TOP 24   (Plätze 1-16)   "), bar);
 
-    sexOptions_ = new QFrame(bar);
-    sexOptions_->setObjectName(QStringLiteral("Option_M_W"));
-    sexOptions_->setAutoFillBackground(true);
-    auto* sexRow = new QHBoxLayout(sexOptions_);
-    sexRow->setContentsMargins(4, 2, 4, 2);
-    men_ = new QRadioButton(sexOptions_);
-    men_->setObjectName(QStringLiteral("Option1"));
-    women_ = new QRadioButton(sexOptions_);
-    women_->setObjectName(QStringLiteral("Option2"));
-    men_->setChecked(true);
-    auto* man = new top48::ClickArea(QStringLiteral("Shape_man"), QStringLiteral("♂"), sexOptions_);
-    auto* fem = new top48::ClickArea(QStringLiteral("Shape_fem"), QStringLiteral("♀"), sexOptions_);
-    for (top48::ClickArea* c : {man, fem}) {
-        QFont big = c->font();
-        big.setPointSize(16);
-        c->setFont(big);
-    }
-    sexRow->addWidget(men_);
-    sexRow->addWidget(man);
-    sexRow->addWidget(women_);
-    sexRow->addWidget(fem);
-    connect(men_, &QRadioButton::clicked, this, [this] { chooseSex(Sex::Men); });
-    connect(women_, &QRadioButton::clicked, this, [this] { chooseSex(Sex::Women); });
-    connect(man, &top48::ClickArea::clicked, this, [this] { chooseSex(Sex::Men); });
-    connect(fem, &top48::ClickArea::clicked, this, [this] { chooseSex(Sex::Women); });
+    sexOptions_ = sexOptions(bar, men_, women_,
+                             [this](bool women) { chooseSex(women ? Sex::Women : Sex::Men); });
     row->addWidget(sexOptions_);
     row->addSpacing(60);
     row->addWidget(heading_);
@@ -286,7 +247,7 @@ void Form_Top24::buildInfoPanel() {
 }
 
 void Form_Top24::colourForSex() {
-    colourFrame(sexOptions_, sex_ == Sex::Men ? QColor(255, 255, 0) : QColor(255, 128, 64));
+    colourFrame(sexOptions_, sex_ == Sex::Men ? kMenOptions : kWomenOptions);
 }
 
 void Form_Top24::showResultsReachable(bool reachable) {
@@ -334,18 +295,7 @@ store::Table* Form_Top24::bracket() {
 }
 
 store::Table* Form_Top24::occupancy() {
-    if (!session_.isOpen(alias(kTop24Tisch))) {
-        try {
-            if (!work_.tableExists(QLatin1String(kTop24Tisch)))
-                blankTop24Tisch(work_.tablePath(QLatin1String(kTop24Tisch))).save();
-            session_.open(QLatin1String(kTop24Tisch));
-        } catch (const store::StoreError& e) {
-            platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
-                                      platform::Icon::Stop);
-            return nullptr;
-        }
-    }
-    return session_.find(alias(kTop24Tisch));
+    return openWorkTable(kTop24Tisch, [](const QString& path) { blankTop24Tisch(path).save(); });
 }
 
 store::Table* Form_Top24::players() {
@@ -372,11 +322,7 @@ void Form_Top24::selectPartition(const TablePartition& p) {
 
 bool Form_Top24::readyToPlace() {
     if (!drawExists() && !ensureDraw()) return false;
-    try {
-        if (!bracket()) session_.open(QLatin1String(kTop24Ko));
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
+    openTable(kTop24Ko);
     return bracket() != nullptr;
 }
 
@@ -385,9 +331,7 @@ bool Form_Top24::drawExists() const {
 }
 
 std::optional<engine::PartitionRef> Form_Top24::shownPartition() {
-    store::Table* t = bracket();
-    if (!t) return std::nullopt;
-    return engine::findPartition(*t, engine::top24bSystem(), sex_ == Sex::Men ? "H" : "D").ref;
+    return partitionOf(engine::top24bSystem(), sex_ == Sex::Men ? "H" : "D");
 }
 
 std::unique_ptr<engine::Engine> Form_Top24::engine() {
@@ -396,12 +340,7 @@ std::unique_ptr<engine::Engine> Form_Top24::engine() {
 
 std::unique_ptr<engine::Engine> Form_Top24::engine(store::Table* playerTable,
                                                    const engine::PlayerRegistry* registry) {
-    store::Table* b = bracket();
-    store::Table* o = occupancy();
-    if (!b || !o) return nullptr;
-    return std::make_unique<engine::Engine>(
-        engine::top24bSystem(), engine::EngineTables{b, o, playerTable, kTop24Tables, {}}, registry,
-        *prompts_, [] { return QDateTime::currentDateTime(); });
+    return layoutEngine(engine::top24bSystem(), kTop24Tables, playerTable, registry);
 }
 
 void Form_Top24::ko_feld_neu() {

@@ -149,7 +149,6 @@ class Form_Top24 : public BracketWindowBase {
     QString groups_[2][4];  // a__Gruppe1 .. d__Gruppe2
 
     QScrollArea* scroll_ = nullptr;
-    top48::CommandBar* commands_ = nullptr;
     SeedPanel* seeds_ = nullptr;
     std::unique_ptr<Top24bBracket> scheduleBracket_;
     Cont_Zeitplan24* schedule_ = nullptr;  // over the draw in place of the command bar

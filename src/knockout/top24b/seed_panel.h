@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "followup/top/source_choice.h"
+#include "knockout/common/group_rows.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,19 +24,19 @@ class SeedPanel : public QFrame {
   public:
     explicit SeedPanel(QWidget* parent = nullptr);
 
-    void setGroups(const std::vector<followup::WahlRow>& rows);
-    QComboBox* list(int k) const { return combos_[k - 1]; }
-    QString value(int k) const;
-    void setValue(int k, const QString& code);
-    void setComplete(int k, bool complete);
-    bool complete(int k) const;
-    void showPlacesButton(int k, bool shown);
+    void setGroups(const std::vector<followup::WahlRow>& rows) { rows_.setGroups(rows); }
+    QComboBox* list(int k) const { return rows_.list(k); }
+    QString value(int k) const { return rows_.value(k); }
+    void setValue(int k, const QString& code) { rows_.setValue(k, code); }
+    void setComplete(int k, bool complete) { rows_.setComplete(k, complete); }
+    bool complete(int k) const { return rows_.complete(k); }
+    void showPlacesButton(int k, bool shown) { rows_.showPlacesButton(k, shown); }
     // The hint texts of the letters: the saved picks of the sex on show.
     void setLetterHints(const QString (&groups)[4]);
     // The change of sex: lists emptied, marks cleared, place buttons hidden, colours and the new
     // groups' default names of the sex.
     void reset(bool women);
-    void emptyLists();
+    void emptyLists() { rows_.emptyLists(); }
     QLineEdit* newGroupName(int n) const { return n == 1 ? text1_ : text2_; }
     bool trostrunde() const { return trostrunde_; }
 
@@ -50,10 +51,7 @@ class SeedPanel : public QFrame {
   private:
     void showSwitch();
 
-    std::vector<QLabel*> letters_;
-    std::vector<QComboBox*> combos_;
-    std::vector<QCheckBox*> checks_;
-    std::vector<QPushButton*> buttons_;
+    GroupRows rows_;
     QLabel* switch_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QLineEdit* text2_ = nullptr;

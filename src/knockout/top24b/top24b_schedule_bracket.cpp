@@ -1,5 +1,6 @@
 #include "knockout/top24b/top24b_schedule_bracket.h"
 
+#include "knockout/common/whole_draw.h"
 #include "knockout/engine/top24b_layout.h"
 #include "store/store_error.h"
 
@@ -10,19 +11,13 @@ QString tableName() {
     return QLatin1String(engine::top24bSystem().table);
 }
 
-bool wholeDraw(const store::Table& t) {
-    return t.recordCount() == engine::top24bSystem().totalRows() && t.hasField("Gew") &&
-           t.hasField("T_1") && t.hasField("Z_1");
-}
-
 }  // namespace
 
 Top24bBracket::Top24bBracket(store::Session& session, std::function<bool()> build)
     : session_(session), build_(std::move(build)) {}
 
 store::Table* Top24bBracket::open() {
-    store::Table* t = session_.find(store::Session::aliasOf(tableName()));
-    return t && wholeDraw(*t) ? t : nullptr;
+    return openWholeDraw(session_, engine::top24bSystem());
 }
 
 DrawForPlan Top24bBracket::ensure() {
@@ -38,9 +33,7 @@ DrawForPlan Top24bBracket::ensure() {
         return {nullptr, e.message()};
     }
     if (store::Table* t = open()) return {t, {}};
-    return {
-        nullptr,
-        QStringLiteral("Die Tabelle „%1“ hält kein vollständiges Top24 KO-Feld.").arg(tableName())};
+    return noWholeDraw(engine::top24bSystem(), QStringLiteral("Top24"));
 }
 
 }  // namespace knockout::top24b

@@ -14,12 +14,12 @@
 
 #include "followup/group_wahl.h"
 #include "knockout/common/tisch48_belegung.h"
+#include "knockout/common/top_bar.h"
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_new_draw.h"
 #include "knockout/engine/top48_work_tables.h"
-#include "knockout/top48/click_area.h"
 #include "knockout/top48/command_bar.h"
 #include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/draw_area.h"
@@ -43,8 +43,6 @@ using engine::kTop48Zettel;
 namespace {
 
 constexpr QSize kWindowSize(1000, 852);
-const QColor kMenOptions(255, 255, 0);
-const QColor kWomenOptions(255, 128, 64);
 
 QString alias(const char* table) {
     return store::Session::aliasOf(QLatin1String(table));
@@ -66,12 +64,6 @@ QFrame* optionGroup(QWidget* parent, const char* name, const QString& first, con
     row->addWidget(two);
     one->setChecked(true);
     return group;
-}
-
-void colourFrame(QFrame* f, const QColor& c) {
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, c);
-    f->setPalette(p);
 }
 
 // The Top48 window's tables and rules in the work all knock-out windows share.
@@ -220,29 +212,11 @@ QWidget* Form_Top48::buildTopBar() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    heading_ = new QLabel(QStringLiteral(" TOP 48   "), bar);
-    heading_->setObjectName(QStringLiteral("Ueberschrift"));
-    QFont f = heading_->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    heading_->setFont(f);
+    heading_ = windowHeading(QStringLiteral(" TOP 48   "), bar);
     row->addWidget(heading_);
 
-    sexOptions_ = optionGroup(bar, "Option_M_W", {}, {}, men_, women_);
-    auto* man = new ClickArea(QStringLiteral("Shape_man"), QStringLiteral("♂"), sexOptions_);
-    auto* fem = new ClickArea(QStringLiteral("Shape_fem"), QStringLiteral("♀"), sexOptions_);
-    for (ClickArea* c : {man, fem}) {
-        QFont big = c->font();
-        big.setPointSize(16);
-        c->setFont(big);
-    }
-    auto* sexRow = static_cast<QHBoxLayout*>(sexOptions_->layout());
-    sexRow->insertWidget(1, man);
-    sexRow->addWidget(fem);
-    connect(men_, &QRadioButton::clicked, this, [this] { chooseSex(Sex::Men); });
-    connect(women_, &QRadioButton::clicked, this, [this] { chooseSex(Sex::Women); });
-    connect(man, &ClickArea::clicked, this, [this] { chooseSex(Sex::Men); });
-    connect(fem, &ClickArea::clicked, this, [this] { chooseSex(Sex::Women); });
+    sexOptions_ = sexOptions(bar, men_, women_,
+                             [this](bool women) { chooseSex(women ? Sex::Women : Sex::Men); });
     row->addWidget(sexOptions_);
 
     halfOptions_ = optionGroup(bar, "Option_ob_un", QStringLiteral(" 1 -24"),
@@ -346,10 +320,7 @@ bool Form_Top48::top48Exists() const {
 }
 
 std::optional<engine::PartitionRef> Form_Top48::shownPartition() {
-    store::Table* t = bracket();
-    if (!t) return std::nullopt;
-    const engine::FoundPartition f = engine::findPartition(*t, engine::top48System(), part_.key());
-    return f.ref;
+    return partitionOf(engine::top48System(), part_.key());
 }
 
 std::unique_ptr<engine::Engine> Form_Top48::engine() {
@@ -358,12 +329,7 @@ std::unique_ptr<engine::Engine> Form_Top48::engine() {
 
 std::unique_ptr<engine::Engine> Form_Top48::engine(store::Table* playerTable,
                                                    const engine::PlayerRegistry* registry) {
-    store::Table* b = bracket();
-    store::Table* o = occupancy();
-    if (!b || !o) return nullptr;
-    return std::make_unique<engine::Engine>(
-        engine::top48System(), engine::EngineTables{b, o, playerTable, engine::kTop48Tables, {}},
-        registry, *prompts_, [] { return QDateTime::currentDateTime(); });
+    return layoutEngine(engine::top48System(), engine::kTop48Tables, playerTable, registry);
 }
 
 void Form_Top48::refreshTableWindow() {

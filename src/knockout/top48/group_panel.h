@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "followup/top/source_choice.h"
+#include "knockout/common/group_rows.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,26 +28,24 @@ class GroupPanel : public QFrame {
     GroupPanel(QWidget* parent, int lists, const QString& title);
 
     // The rows every list offers (aWahl); none: the one entry ".F.".
-    void setGroups(const std::vector<followup::WahlRow>& rows);
+    void setGroups(const std::vector<followup::WahlRow>& rows) { rows_.setGroups(rows); }
     // The list of letter k (1 = A .. 8 = H).
-    QComboBox* list(int k) const { return combos_[k - 1]; }
-    QString value(int k) const;
-    void setValue(int k, const QString& code);
-    void setComplete(int k, bool complete);
-    void showPlacesButton(int k, bool shown);
+    QComboBox* list(int k) const { return rows_.list(k); }
+    QString value(int k) const { return rows_.value(k); }
+    void setValue(int k, const QString& code) { rows_.setValue(k, code); }
+    void setComplete(int k, bool complete) { rows_.setComplete(k, complete); }
+    void showPlacesButton(int k, bool shown) { rows_.showPlacesButton(k, shown); }
     // The sex change: lists emptied, marks unticked, place buttons hidden, lists coloured.
-    void reset(bool women);
+    void reset(bool women) { rows_.reset(women); }
     // The clear of the draws: lists emptied only.
-    void emptyLists();
+    void emptyLists() { rows_.emptyLists(); }
 
   signals:
     void chosen(int k);
     void placesRequested(int k);
 
   private:
-    std::vector<QComboBox*> combos_;
-    std::vector<QCheckBox*> checks_;
-    std::vector<QPushButton*> buttons_;
+    GroupRows rows_;
 };
 
 }  // namespace knockout::top48

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "knockout/common/masked_box.h"
+#include "knockout/schedule_panel_controls.h"
 #include "knockout/sixteen/cont_zeitplan.h"
 #include "knockout/sixteen/cont_zp_autom.h"
 #include "ko16_bench.h"
@@ -49,15 +50,8 @@ class Ko16Panels : public ::testing::Test {
     QPushButton* button(const char* member, QWidget* in = nullptr) {
         return namedChild<QPushButton>(in ? in : panel, member);
     }
-    MaskedBox* box(char kind, int round, int k) {
-        const QByteArray member =
-            QStringLiteral("%1%2x%3").arg(QLatin1Char(kind)).arg(round).arg(k).toLatin1();
-        return namedChild<MaskedBox>(panel, member.constData());
-    }
-    static void type(MaskedBox* b, const char* keys) {
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(3, b->height() / 2));
-        QTest::keyClicks(b, QString::fromLatin1(keys));
-    }
+    MaskedBox* box(char kind, int round, int k) { return scheduleBox(panel, kind, round, k); }
+    static void type(MaskedBox* b, const char* keys) { typeIntoBox(b, keys); }
     QString stored(const char* slotName, const char* field, const char* key = "H") const {
         const store::Table t = store::Table::load(bench.bracket.path());
         return t.text(bench.row(slotName, key), field);

@@ -14,6 +14,7 @@
 
 #include "knockout/common/masked_box.h"
 #include "knockout/engine/bracket_builder.h"
+#include "knockout/schedule_panel_controls.h"
 #include "knockout/top24a/cont_zeitplan.h"
 #include "knockout/top24a/cont_zp_autom.h"
 #include "knockout/top24a/top24a_schedule_bracket.h"
@@ -52,15 +53,8 @@ class Top24aSchedulePanels : public ::testing::Test {
     QPushButton* button(const char* member, QWidget* in = nullptr) {
         return namedChild<QPushButton>(in ? in : panel, member);
     }
-    MaskedBox* box(char kind, int round, int k) {
-        const QByteArray member =
-            QStringLiteral("%1%2x%3").arg(QLatin1Char(kind)).arg(round).arg(k).toLatin1();
-        return namedChild<MaskedBox>(panel, member.constData());
-    }
-    static void type(MaskedBox* b, const char* keys) {
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(3, b->height() / 2));
-        QTest::keyClicks(b, QString::fromLatin1(keys));
-    }
+    MaskedBox* box(char kind, int round, int k) { return scheduleBox(panel, kind, round, k); }
+    static void type(MaskedBox* b, const char* keys) { typeIntoBox(b, keys); }
     QString path() const { return tmp.folder().tablePath(QStringLiteral("Top24a_KO")); }
     store::Table table() const { return store::Table::load(path()); }
     // A draw on disk, open in the window's tables, with rows changed first.

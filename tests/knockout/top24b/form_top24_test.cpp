@@ -20,8 +20,10 @@
 #include "followup/prelim_fixture.h"
 #include "groups/group_members.h"
 #include "groups/tournament_folder.h"
+#include "knockout/bracket_window_fixture.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine_fixture.h"
+#include "knockout/group_place_prompts.h"
 #include "knockout/top24b/form_top24.h"
 #include "knockout/top24b/top24b_board.h"
 #include "knockout/top48/draw_area.h"
@@ -38,34 +40,12 @@
 #include "support/temp_folder.h"
 #include "support/xlsx_read_back.h"
 
-using knockout::engine::ScoreRequest;
-using knockout::engine::ScoreResult;
-using knockout::engine::Winner;
 using knockout::top24b::Form_Top24;
 using knockout::top48::SlotLabel;
 
 namespace {
 
-// The players are named by group letter and place ("C2"); the better place wins, and between
-// equal places the earlier letter. Tables are taken as the first free one.
-struct StrongerWins : knockout::engine::testing::ScriptedPrompts {
-    bool weakerNext = false;
-    static std::pair<int, int> strength(const QString& name) {
-        return {name.mid(1).toInt(), name.at(0).unicode()};
-    }
-    std::optional<ScoreResult> askScore(const ScoreRequest& r) override {
-        scoreRequests.push_back(r);
-        bool aWins = strength(r.nameA) < strength(r.nameB);
-        if (weakerNext) aWins = !aWins;
-        weakerNext = false;
-        return ScoreResult{QStringLiteral("5,-7,9,4"), aWins ? Winner::A : Winner::B};
-    }
-    std::optional<int> chooseTable(const std::vector<int>& free, std::optional<int>,
-                                   knockout::engine::PopupPlace) override {
-        if (free.empty()) return std::nullopt;
-        return free.front();
-    }
-};
+using knockout_window::StrongerWins;
 
 class Top24bWindow : public ::testing::Test {
   protected:
@@ -107,14 +87,7 @@ class Top24bWindow : public ::testing::Test {
         QApplication::processEvents();
     }
 
-    void choose(int k, const QString& code) {
-        auto* c = namedChild<QComboBox>(w.get(), qPrintable(QStringLiteral("Combo%1").arg(k)));
-        const int i = c->findText(code);
-        ASSERT_GE(i, 0) << code.toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-        QApplication::processEvents();
-    }
+    void choose(int k, const QString& code) { knockout_window::chooseGroup(w.get(), k, code); }
 
     void seedFourGroups(const QString& prefix) {
         QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Gruppen"), Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "knockout/common/masked_box.h"
+#include "knockout/schedule_panel_controls.h"
 #include "knockout/top24b/cont_zeitplan24.h"
 #include "knockout/top24b/cont_zp_autom24.h"
 #include "platform/recording_messages.h"
@@ -55,15 +56,8 @@ class Panel24 : public ::testing::Test {
     QPushButton* button(const char* member, QWidget* in = nullptr) {
         return namedChild<QPushButton>(in ? in : panel, member);
     }
-    MaskedBox* box(char kind, int round, int k) {
-        const QByteArray member =
-            QStringLiteral("%1%2x%3").arg(QLatin1Char(kind)).arg(round).arg(k).toLatin1();
-        return namedChild<MaskedBox>(panel, member.constData());
-    }
-    static void type(MaskedBox* m, const char* keys) {
-        QTest::mouseClick(m, Qt::LeftButton, {}, QPoint(3, m->height() / 2));
-        QTest::keyClicks(m, QString::fromLatin1(keys));
-    }
+    MaskedBox* box(char kind, int round, int k) { return scheduleBox(panel, kind, round, k); }
+    static void type(MaskedBox* b, const char* keys) { typeIntoBox(b, keys); }
     int shownPairs(int round) {
         int n = 0;
         for (int k = 1; k <= 8; ++k) n += box('T', round, k)->isVisible() ? 1 : 0;

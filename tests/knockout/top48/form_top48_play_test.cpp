@@ -9,6 +9,7 @@
 #include "followup/prelim_fixture.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine/table_occupancy.h"
+#include "knockout/group_place_prompts.h"
 #include "knockout/top48/draw_board.h"
 #include "knockout/top48/part_paint.h"
 #include "platform/recording_report_output.h"
@@ -16,33 +17,10 @@
 #include "top48_window_fixture.h"
 
 using namespace top48_window;
-using knockout::engine::ScoreRequest;
-using knockout::engine::ScoreResult;
-using knockout::engine::Winner;
 
 namespace {
 
-// The players are named by group letter and group place ("C2"); the better place wins, and
-// between equal places the earlier letter. Tables are taken as the first free one.
-struct StrongerWins : knockout::engine::testing::ScriptedPrompts {
-    bool weakerNext = false;  // the next score goes to the weaker player
-    static std::pair<int, int> strength(const QString& name) {
-        return {name.mid(1).toInt(), name.at(0).unicode()};
-    }
-    std::optional<ScoreResult> askScore(const ScoreRequest& r) override {
-        scoreRequests.push_back(r);
-        bool aWins = strength(r.nameA) < strength(r.nameB);
-        if (weakerNext) aWins = !aWins;
-        weakerNext = false;
-        return ScoreResult{QStringLiteral("5,-7,9,4"), aWins ? Winner::A : Winner::B};
-    }
-    std::optional<int> chooseTable(const std::vector<int>& free, std::optional<int>,
-                                   knockout::engine::PopupPlace) override {
-        offeredTables.push_back(free);
-        if (free.empty()) return std::nullopt;
-        return free.front();
-    }
-};
+using knockout_window::StrongerWins;
 
 class Top48Play : public Top48WindowTest {
   protected:
