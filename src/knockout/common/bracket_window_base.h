@@ -54,7 +54,7 @@ struct BracketWindowTraits {
     bool escapeStopsTimer = false;
     // Where the table popup of a call started by the scanner opens, in character cells of the
     // window.
-    engine::PopupPlace scanPopup;
+    engine::PopupPlace scanPopup{};
     // The group assignment dialog holds the scanner like a score dialog.
     bool groupDialogHoldsScanner = false;
     // A stale result-entry flag restarts the timer only while the window owns the scanner.
