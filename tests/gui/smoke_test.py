@@ -107,8 +107,7 @@ def enter_participants(s):
     for name, club in PARTICIPANTS:
         for field, text in (("in_Gruppe", GROUP), ("in_name", name), ("in_verein", club),
                             ("in_altersklasse", "Jungen15")):
-            s.click("inp_tln_ruv", field)
-            s.type(text)
+            s.fill("inp_tln_ruv", field, text)
         s.click("inp_tln_ruv", "Cmd_ok")
     s.wait("the participants in the list",
            lambda st: len(grid_rows(s, "inp_tln_ruv", "in_Grid1")[0]) == len(PARTICIPANTS))

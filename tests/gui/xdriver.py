@@ -100,6 +100,24 @@ class Screen:
         c = self.control(window, name)
         self.click_at(*self._centre(c["rect"]), button=button)
 
+    def fill(self, window, name, text):
+        """Clicks a text field, waits until it has the focus, types the text and waits until the
+        field shows it: a click that a busy program takes late would send the keys elsewhere."""
+        for _ in range(3):
+            self.click(window, name)
+            try:
+                self.wait("the focus in %s of %s" % (name, window),
+                          lambda st: st.get("focus", {}).get("name") == name
+                          and st.get("focus", {}).get("window") == window, timeout=3)
+                break
+            except DriveError:
+                continue
+        else:
+            raise DriveError("%s of %s takes no focus" % (name, window))
+        self.type(text)
+        self.wait("%r in %s of %s" % (text, name, window),
+                  lambda st: self.control(window, name).get("text", "").strip() == text.strip())
+
     def double_click_item(self, window, list_name, text):
         self.click_item(window, list_name, text, repeat=2)
 
