@@ -13,7 +13,6 @@
 #include "knockout/common/disciplines.h"
 #include "knockout/common/main_consolation_commands.h"
 #include "knockout/common/player_tables.h"
-#include "knockout/common/tisch_belegung.h"
 #include "knockout/common/top_bar.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/sixteen/closing_tidy.h"
@@ -74,7 +73,8 @@ BracketWindowTraits sixteenTraits() {
 
 Form_Haupt_Trost::Form_Haupt_Trost(const store::WorkFolder& work, engine::Prompts* prompts,
                                    const QString& displayDir, QWidget* parent)
-    : BracketWindowBase(sixteenTraits(), work, prompts, displayDir, parent) {
+    : MainConsolationWindow(sixteenTraits(), work, prompts, displayDir, parent) {
+    aktivD0_ = 1;
     setObjectName(QStringLiteral("Form_Haupt_Trost"));
     setWindowTitle(QStringLiteral("Spezielles  KO für Haupt- u. Trostrunde"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -304,40 +304,6 @@ void Form_Haupt_Trost::selectPartition(const TablePartition& p) {
     setOption_M_W(p.drawOption());
 }
 
-void Form_Haupt_Trost::applySettings(int winningGames, bool withCalls) {
-    saetze_ = winningGames;
-    mitAufruf_ = withCalls;
-}
-
-// The heading and the panels.
-
-QString Form_Haupt_Trost::Ueberschrift() const {
-    return heading_->text();
-}
-
-void Form_Haupt_Trost::setUeberschrift(const QString& caption) {
-    heading_->setText(caption);
-}
-
-void Form_Haupt_Trost::hideCont_Info1() {
-    info_->hide();
-}
-
-void Form_Haupt_Trost::hideCont1_m() {
-    groupBar_->hide();
-}
-
-bool Form_Haupt_Trost::noDiscipline() const {
-    return heading_->text().trimmed().startsWith(kLeer);
-}
-
-bool Form_Haupt_Trost::refusedWithoutDiscipline() const {
-    if (!noDiscipline()) return false;
-    platform::messages().timed(QStringLiteral("Noch keine Disziplin ausgewählt."), 1000, {},
-                               platform::Icon::Question);
-    return true;
-}
-
 // The repaint.
 
 void Form_Haupt_Trost::feld_anzeigen() {
@@ -380,11 +346,6 @@ store::Table* Form_Haupt_Trost::openOccupancy() {
     }
 }
 
-void Form_Haupt_Trost::closeOccupancy() {
-    // The eight-player window and the table window use the occupancy too.
-    if (session_.isOpen(alias(kHptTroTisch))) session_.close(alias(kHptTroTisch));
-}
-
 store::Table* Form_Haupt_Trost::openPlayers() {
     const char* name = ko48Teil_ == 0 ? kTlnHaupt : kTlnTrost;
     try {
@@ -406,22 +367,11 @@ std::optional<engine::PartitionRef> Form_Haupt_Trost::shownHalf() {
 
 std::unique_ptr<engine::Engine> Form_Haupt_Trost::engine(store::Table* players,
                                                          const engine::PlayerRegistry* registry) {
-    store::Table* b = bracket();
-    store::Table* o = openOccupancy();
-    if (!b || !o) return nullptr;
-    auto e = std::make_unique<engine::Engine>(
-        engine::ko16System(), engine::EngineTables{b, o, players, 24, QStringLiteral("16er")},
-        registry, *prompts_, [] { return QDateTime::currentDateTime(); });
-    e->setWinningGames(saetze_);
-    e->setCallsRequired(mitAufruf_);
-    return e;
+    return drawEngine(engine::ko16System(), QStringLiteral("16er"), *prompts_, players, registry);
 }
 
 std::unique_ptr<engine::Engine> Form_Haupt_Trost::operationEngine() {
-    store::Table* players = openPlayers();
-    registry_ = std::make_unique<engine::MainConsolationPlayers>(
-        engine::kSixteenPlayerDraws, aktivD0_, Ueberschrift().trimmed());
-    return engine(players, registry_.get());
+    return playersEngine(engine::kSixteenPlayerDraws, openPlayers());
 }
 
 std::vector<store::Table*> Form_Haupt_Trost::playerTables() {
@@ -432,34 +382,11 @@ bool Form_Haupt_Trost::operationAllowed(bool needsDiscipline) {
     return bracket() && !(needsDiscipline && refusedWithoutDiscipline());
 }
 
-void Form_Haupt_Trost::refreshTableWindow() {
-    if (!platform::flags().Tisch_Show) return;
-    if (Tisch_Belegung* w = Tisch_Belegung::instance()) w->refresh();
-    if (dummy_) dummy_->setFocus();
-}
-
 // Events.
-
-void Form_Haupt_Trost::mousePressEvent(QMouseEvent* e) {
-    platform::flags().BCode_Pause = false;
-    QWidget::mousePressEvent(e);
-}
 
 void Form_Haupt_Trost::closeEvent(QCloseEvent* e) {
     // The table window stays while the eight-player window still uses it.
-    if (!findKnockoutWindow(QLatin1String(kForm8Haupt8Trost)) &&
-        !platform::screens().findForm(QLatin1String(kForm8Haupt8Trost)))
-        platform::screens().release(QLatin1String(kTischanzeigeSpezial));
-    session_.closeAll();
-    try {
-        tidyOnClosing(work_);
-    } catch (const store::StoreError& err) {
-        platform::messages().tell(err.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
-    session_.closeAll();
-    platform::flags().releaseScanner(platform::ScannerOwner::MainConsolation16);
-    platform::scannerRouter().withdraw(QLatin1String(kFormHauptTrost), this);
-    QWidget::closeEvent(e);
+    closeWindow(e, kFormHauptTrost, kForm8Haupt8Trost, tidyOnClosing);
 }
 
 }  // namespace knockout::sixteen
