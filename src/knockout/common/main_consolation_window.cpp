@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "knockout/common/tisch_belegung.h"
 #include "platform/messages.h"
@@ -27,6 +29,61 @@ void MainConsolationWindow::applySettings(int winningGames, bool withCalls) {
 }
 
 // The heading and the panels.
+
+void MainConsolationWindow::addDisciplineButtons(QWidget* bar, QHBoxLayout* row,
+                                                 const std::function<void()>& disziplin,
+                                                 const std::function<void()>& commonStart) {
+    auto* d = new QPushButton(QStringLiteral("Disziplin"), bar);
+    d->setObjectName(QStringLiteral("Cmd_Disziplin"));
+    d->setToolTip(QStringLiteral(
+        "Zusätzliches Disziplin-KO-Feld erstellen. oder aus den Vorhandenen auswählen !"));
+    d->setAutoDefault(false);
+    connect(d, &QPushButton::clicked, this, disziplin);
+    row->addWidget(d);
+    auto* gruppen = new QPushButton(QStringLiteral("Gruppen-Ausw."), bar);
+    gruppen->setObjectName(QStringLiteral("Cmd_Gruppen"));
+    gruppen->setToolTip(QStringLiteral(
+        "Gruppen-Auswahl  für diese Disziplin  ( Die Vorrunden-Gruppen  dieser    "
+        "Haupt-/Trostrunden  Disziplin  zuordnen, und daraus die  Haupt- und Trostrunde "
+        "erstellen.) "));
+    gruppen->setAutoDefault(false);
+    connect(gruppen, &QPushButton::clicked, this, [this, commonStart] {
+        commonStart();
+        groupBar_->show();
+        groupBar_->raise();
+    });
+    row->addWidget(gruppen);
+}
+
+void MainConsolationWindow::buildGroupMenu(const char* note,
+                                           const std::vector<GroupMenuButton>& buttons) {
+    groupBar_ = new QFrame(this);
+    groupBar_->setObjectName(QStringLiteral("Cont1_m"));
+    groupBar_->setFrameShape(QFrame::Box);
+    groupBar_->setAutoFillBackground(true);
+    QPalette p = groupBar_->palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 192));
+    groupBar_->setPalette(p);
+    auto* col = new QVBoxLayout(groupBar_);
+    if (note) {
+        auto* label = new QLabel(QString::fromUtf8(note), groupBar_);
+        label->setObjectName(QStringLiteral("Lbl_Trostrunde"));
+        label->setWordWrap(true);
+        col->addWidget(label);
+    }
+    for (const GroupMenuButton& g : buttons) {
+        auto* b = new QPushButton(QString::fromUtf8(g.caption), groupBar_);
+        b->setObjectName(QLatin1String(g.name));
+        b->setToolTip(QString::fromUtf8(g.tip));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, g.run);
+        col->addWidget(b);
+    }
+    groupBar_->setFixedWidth(260);
+    groupBar_->adjustSize();
+    groupBar_->move(8, 40);
+    groupBar_->hide();
+}
 
 QString MainConsolationWindow::Ueberschrift() const {
     return heading_->text();

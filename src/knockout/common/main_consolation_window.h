@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "knockout/engine/main_consolation_players.h"
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 
 namespace knockout {
 
@@ -60,6 +63,21 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     // withdrawn from the hand-over under ownForm.
     void closeWindow(QCloseEvent* e, const char* ownForm, const char* otherForm,
                      void (*tidy)(const store::WorkFolder& work));
+
+    // The top bar's "Disziplin" and "Gruppen-Ausw." buttons; the latter opens the group menu
+    // after the common start.
+    void addDisciplineButtons(QWidget* bar, QHBoxLayout* row,
+                              const std::function<void()>& disziplin,
+                              const std::function<void()>& commonStart);
+    // The group menu `Cont1_m`, hidden at first: the note where one is given (nullptr: none),
+    // then its buttons one under the other.
+    struct GroupMenuButton {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        std::function<void()> run;
+    };
+    void buildGroupMenu(const char* note, const std::vector<GroupMenuButton>& buttons);
 
     bool noDiscipline() const;
     // "Noch keine Disziplin ausgewählt." when none is shown; true then.

@@ -170,26 +170,8 @@ QWidget* Form_Haupt_Trost::buildTopBar() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* disziplin = new QPushButton(QStringLiteral("Disziplin"), bar);
-    disziplin->setObjectName(QStringLiteral("Cmd_Disziplin"));
-    disziplin->setToolTip(QStringLiteral(
-        "Zusätzliches Disziplin-KO-Feld erstellen. oder aus den Vorhandenen auswählen !"));
-    disziplin->setAutoDefault(false);
-    connect(disziplin, &QPushButton::clicked, this, &Form_Haupt_Trost::cmdDisziplin);
-    row->addWidget(disziplin);
-    auto* gruppen = new QPushButton(QStringLiteral("Gruppen-Ausw."), bar);
-    gruppen->setObjectName(QStringLiteral("Cmd_Gruppen"));
-    gruppen->setToolTip(QStringLiteral(
-        "Gruppen-Auswahl  für diese Disziplin  ( Die Vorrunden-Gruppen  dieser    "
-        "Haupt-/Trostrunden"
-        "  Disziplin  zuordnen, und daraus die  Haupt- und Trostrunde erstellen.) "));
-    gruppen->setAutoDefault(false);
-    connect(gruppen, &QPushButton::clicked, this, [this] {
-        commonStart();
-        groupBar_->show();
-        groupBar_->raise();
-    });
-    row->addWidget(gruppen);
+    addDisciplineButtons(
+        bar, row, [this] { cmdDisziplin(); }, [this] { commonStart(); });
 
     heading_ = windowHeading(kLeer, bar);
     heading_->setMinimumWidth(260);
@@ -239,44 +221,23 @@ void Form_Haupt_Trost::buildInfoPanel() {
 }
 
 void Form_Haupt_Trost::buildGroupBar() {
-    groupBar_ = new QFrame(this);
-    groupBar_->setObjectName(QStringLiteral("Cont1_m"));
-    groupBar_->setFrameShape(QFrame::Box);
-    colour(groupBar_, QColor(255, 255, 192));
-    auto* col = new QVBoxLayout(groupBar_);
-    auto* note = new QLabel(
-        QStringLiteral(
-            "Gedacht für max = 32 Teiln. aufgeteilt auf  max = 8 Gruppen ( oder auch weniger)"),
-        groupBar_);
-    note->setObjectName(QStringLiteral("Lbl_Trostrunde"));
-    note->setWordWrap(true);
-    col->addWidget(note);
-    const auto button = [this, col](const char* name, const char* caption, const char* tip,
-                                    auto run) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), groupBar_);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(QString::fromUtf8(tip));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, run);
-        col->addWidget(b);
-    };
-    button("Cmd_Ruv_Def", "Vorrunden Gruppen zuordnen",
-           "Hier werden die Gruppen für die  KO-Haupt / KO-Trostrunde mit der Anzahl der Quali "
-           "zugeteilt.",
-           [this] { cmdRuvDef(); });
-    button("Cmd_HPT", "Hauptrunde erstellen",
-           "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Haupt-Feld "
-           "übernommen.",
-           [this] { cmdHpt(); });
-    button("Cmd_Trost", "Trostrunde erstellen",
-           "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Trost-Feld "
-           "übernommen.",
-           [this] { cmdTrost(); });
-    button("Cmd_Ausblenden", "Ausblenden", "", [this] { groupBar_->hide(); });
-    groupBar_->setFixedWidth(260);
-    groupBar_->adjustSize();
-    groupBar_->move(8, 40);
-    groupBar_->hide();
+    buildGroupMenu(
+        "Gedacht für max = 32 Teiln. aufgeteilt auf  max = 8 Gruppen ( oder auch weniger)",
+        {
+            {"Cmd_Ruv_Def", "Vorrunden Gruppen zuordnen",
+             "Hier werden die Gruppen für die  KO-Haupt / KO-Trostrunde mit der Anzahl der Quali "
+             "zugeteilt.",
+             [this] { cmdRuvDef(); }},
+            {"Cmd_HPT", "Hauptrunde erstellen",
+             "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Haupt-Feld "
+             "übernommen.",
+             [this] { cmdHpt(); }},
+            {"Cmd_Trost", "Trostrunde erstellen",
+             "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Trost-Feld "
+             "übernommen.",
+             [this] { cmdTrost(); }},
+            {"Cmd_Ausblenden", "Ausblenden", "", [this] { groupBar_->hide(); }},
+        });
 }
 
 // The half on show.
