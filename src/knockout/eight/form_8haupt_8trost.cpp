@@ -13,7 +13,6 @@
 #include "knockout/common/disciplines.h"
 #include "knockout/common/main_consolation_commands.h"
 #include "knockout/common/player_tables.h"
-#include "knockout/common/tisch_belegung.h"
 #include "knockout/eight/eight_board.h"
 #include "knockout/eight/eight_commands.h"
 #include "knockout/eight/eight_tables.h"
@@ -67,7 +66,7 @@ QString panelName(Panel panel) {
 
 Form_8Haupt_8Trost::Form_8Haupt_8Trost(const store::WorkFolder& work, engine::Prompts* prompts,
                                        const QString& displayDir, QWidget* parent)
-    : BracketWindowBase(eightTraits(), work, prompts, displayDir, parent),
+    : MainConsolationWindow(eightTraits(), work, prompts, displayDir, parent),
       placedPrompts_(std::make_unique<LeftEdgePrompts>(*prompts_, [this] { return x() + 300; })) {
     setObjectName(QStringLiteral("Form_8Haupt_8Trost"));
     setWindowTitle(QStringLiteral("Spezielles  KO für 8er-Haupt- u.  8er-Trostrunde"));
@@ -175,26 +174,8 @@ QWidget* Form_8Haupt_8Trost::buildTopBar() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* disziplin = new QPushButton(QStringLiteral("Disziplin"), bar);
-    disziplin->setObjectName(QStringLiteral("Cmd_Disziplin"));
-    disziplin->setToolTip(QStringLiteral(
-        "Zusätzliches Disziplin-KO-Feld erstellen. oder aus den Vorhandenen auswählen !"));
-    disziplin->setAutoDefault(false);
-    connect(disziplin, &QPushButton::clicked, this, &Form_8Haupt_8Trost::cmdDisziplin);
-    row->addWidget(disziplin);
-    auto* gruppen = new QPushButton(QStringLiteral("Gruppen-Ausw."), bar);
-    gruppen->setObjectName(QStringLiteral("Cmd_Gruppen"));
-    gruppen->setToolTip(QStringLiteral(
-        "Gruppen-Auswahl  für diese Disziplin  ( Die Vorrunden-Gruppen  dieser    "
-        "Haupt-/Trostrunden  Disziplin  zuordnen, und daraus die  Haupt- und Trostrunde "
-        "erstellen.) "));
-    gruppen->setAutoDefault(false);
-    connect(gruppen, &QPushButton::clicked, this, [this] {
-        commonStart();
-        groupBar_->show();
-        groupBar_->raise();
-    });
-    row->addWidget(gruppen);
+    addDisciplineButtons(
+        bar, row, [this] { cmdDisziplin(); }, [this] { commonStart(); });
 
     heading_ = new QLabel(QStringLiteral("KO  8er Felder"), bar);
     heading_->setObjectName(QStringLiteral("Ueberschrift"));
@@ -303,40 +284,23 @@ void Form_8Haupt_8Trost::buildInfoPanels() {
 }
 
 void Form_8Haupt_8Trost::buildGroupBar() {
-    groupBar_ = new QFrame(this);
-    groupBar_->setObjectName(QStringLiteral("Cont1_m"));
-    groupBar_->setFrameShape(QFrame::Box);
-    groupBar_->setAutoFillBackground(true);
-    QPalette p = groupBar_->palette();
-    p.setColor(QPalette::Window, QColor(255, 255, 192));
-    groupBar_->setPalette(p);
-    auto* col = new QVBoxLayout(groupBar_);
-    const auto button = [this, col](const char* name, const char* caption, const char* tip,
-                                    auto run) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), groupBar_);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(QString::fromUtf8(tip));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, run);
-        col->addWidget(b);
-    };
-    button("Cmd_Ruv_Def", "Vorrunden Gruppen zuordnen",
-           "Hier werden die Gruppen für die  KO-Haupt / KO-Trostrunde mit der Anzahl der Quali "
-           "zugeordnet.   (Auslosung erfolgte bei der Gruppenzuteilung. )",
-           [this] { cmdRuvDef(); });
-    button("Cmd_HPT", "Hauptrunde erstellen",
-           "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Haupt-Feld "
-           "übernommen.",
-           [this] { cmdHpt(); });
-    button("Cmd_Trost", " Trostrunde  erstellen  ",
-           "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Trost-Feld "
-           "übernommen.",
-           [this] { cmdTrost(); });
-    button("Cmd_Ausblenden", "Menü ausblenden", "", [this] { groupBar_->hide(); });
-    groupBar_->setFixedWidth(260);
-    groupBar_->adjustSize();
-    groupBar_->move(8, 40);
-    groupBar_->hide();
+    buildGroupMenu(
+        nullptr,
+        {
+            {"Cmd_Ruv_Def", "Vorrunden Gruppen zuordnen",
+             "Hier werden die Gruppen für die  KO-Haupt / KO-Trostrunde mit der Anzahl der Quali "
+             "zugeordnet.   (Auslosung erfolgte bei der Gruppenzuteilung. )",
+             [this] { cmdRuvDef(); }},
+            {"Cmd_HPT", "Hauptrunde erstellen",
+             "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Haupt-Feld "
+             "übernommen.",
+             [this] { cmdHpt(); }},
+            {"Cmd_Trost", " Trostrunde  erstellen  ",
+             "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Trost-Feld "
+             "übernommen.",
+             [this] { cmdTrost(); }},
+            {"Cmd_Ausblenden", "Menü ausblenden", "", [this] { groupBar_->hide(); }},
+        });
 }
 
 // The hidden switch: it only chooses the half the sixteen-player kind of code would read.
@@ -354,40 +318,6 @@ void Form_8Haupt_8Trost::selectPartition(const TablePartition& p) {
     // The winner entry or take-back that follows works in the draw of the called match.
     workIn(p.mainDraw() ? Panel::Haupt : Panel::Trost);
     feld_anzeigen();
-}
-
-void Form_8Haupt_8Trost::applySettings(int winningGames, bool withCalls) {
-    saetze_ = winningGames;
-    mitAufruf_ = withCalls;
-}
-
-// The heading and the panels.
-
-QString Form_8Haupt_8Trost::Ueberschrift() const {
-    return heading_->text();
-}
-
-void Form_8Haupt_8Trost::setUeberschrift(const QString& caption) {
-    heading_->setText(caption);
-}
-
-void Form_8Haupt_8Trost::hideCont_Info1() {
-    info_->hide();
-}
-
-void Form_8Haupt_8Trost::hideCont1_m() {
-    groupBar_->hide();
-}
-
-bool Form_8Haupt_8Trost::noDiscipline() const {
-    return heading_->text().trimmed().startsWith(kLeer);
-}
-
-bool Form_8Haupt_8Trost::refusedWithoutDiscipline() const {
-    if (!noDiscipline()) return false;
-    platform::messages().timed(QStringLiteral("Noch keine Disziplin ausgewählt."), 1000, {},
-                               platform::Icon::Question);
-    return true;
 }
 
 // The repaint.
@@ -437,11 +367,6 @@ store::Table* Form_8Haupt_8Trost::openOccupancy() {
     }
 }
 
-void Form_8Haupt_8Trost::closeOccupancy() {
-    // The sixteen-player window and the table window use the occupancy too.
-    if (session_.isOpen(alias(kHptTroTisch))) session_.close(alias(kHptTroTisch));
-}
-
 store::Table* Form_8Haupt_8Trost::openPlayers() {
     try {
         createMissingPlayerTables(session_, callerTraits(PickerCaller::Ko8));
@@ -463,22 +388,12 @@ std::optional<engine::PartitionRef> Form_8Haupt_8Trost::half(Panel panel) {
 
 std::unique_ptr<engine::Engine> Form_8Haupt_8Trost::engine(store::Table* players,
                                                            const engine::PlayerRegistry* registry) {
-    store::Table* b = bracket();
-    store::Table* o = openOccupancy();
-    if (!b || !o) return nullptr;
-    auto e = std::make_unique<engine::Engine>(
-        engine::ko8System(), engine::EngineTables{b, o, players, 24, QStringLiteral("8er")},
-        registry, *placedPrompts_, [] { return QDateTime::currentDateTime(); });
-    e->setWinningGames(saetze_);
-    e->setCallsRequired(mitAufruf_);
-    return e;
+    return drawEngine(engine::ko8System(), QStringLiteral("8er"), *placedPrompts_, players,
+                      registry);
 }
 
 std::unique_ptr<engine::Engine> Form_8Haupt_8Trost::operationEngine() {
-    store::Table* players = openPlayers();
-    registry_ = std::make_unique<engine::MainConsolationPlayers>(
-        engine::kEightPlayerDraws, aktivD0_, Ueberschrift().trimmed());
-    return engine(players, registry_.get());
+    return playersEngine(engine::kEightPlayerDraws, openPlayers());
 }
 
 std::vector<store::Table*> Form_8Haupt_8Trost::playerTables() {
@@ -498,35 +413,12 @@ void Form_8Haupt_8Trost::outcomeSaved() {
     closeOccupancy();
 }
 
-void Form_8Haupt_8Trost::refreshTableWindow() {
-    if (!platform::flags().Tisch_Show) return;
-    if (Tisch_Belegung* w = Tisch_Belegung::instance()) w->refresh();
-    if (dummy_) dummy_->setFocus();
-}
-
 // Events.
-
-void Form_8Haupt_8Trost::mousePressEvent(QMouseEvent* e) {
-    platform::flags().BCode_Pause = false;
-    QWidget::mousePressEvent(e);
-}
 
 void Form_8Haupt_8Trost::closeEvent(QCloseEvent* e) {
     if (timer_) timer_->stop();
     // The table window stays while the sixteen-player window still uses it.
-    if (!findKnockoutWindow(QLatin1String(kFormHauptTrost)) &&
-        !platform::screens().findForm(QLatin1String(kFormHauptTrost)))
-        platform::screens().release(QLatin1String(kTischanzeigeSpezial));
-    session_.closeAll();
-    try {
-        tidyOnClosing(work_);
-    } catch (const store::StoreError& err) {
-        platform::messages().tell(err.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
-    session_.closeAll();
-    platform::flags().releaseScanner(platform::ScannerOwner::MainConsolation8);
-    platform::scannerRouter().withdraw(QLatin1String(kForm8Haupt8Trost), this);
-    QWidget::closeEvent(e);
+    closeWindow(e, kForm8Haupt8Trost, kFormHauptTrost, tidyOnClosing);
 }
 
 }  // namespace knockout::eight

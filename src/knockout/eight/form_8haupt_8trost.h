@@ -5,11 +5,9 @@
 #include <memory>
 #include <optional>
 
-#include "knockout/common/bracket_window_base.h"
-#include "knockout/common/discipline_host.h"
+#include "knockout/common/main_consolation_window.h"
 #include "knockout/eight/ko8_output.h"
 #include "knockout/engine/engine.h"
-#include "knockout/engine/main_consolation_players.h"
 #include "platform/path_map.h"
 #include "store/session.h"
 
@@ -43,9 +41,8 @@ QString panelName(Panel panel);
 // them, each on the draw of its panel: the panel worked in is the part on show of the shared
 // window base. Every operation on a draw goes through the bracket engine; the window repaints
 // from the table afterwards and hands the changed tables to the display copy.
-class Form_8Haupt_8Trost : public BracketWindowBase, public DisciplineHost {
+class Form_8Haupt_8Trost : public MainConsolationWindow {
     Q_OBJECT
-    Q_PROPERTY(bool Bar_Code8_Aktiv READ Bar_Code8_Aktiv WRITE setBar_Code8_Aktiv)
   public:
     // prompts: how the engine's questions are answered; the window's dialogs when none is given.
     explicit Form_8Haupt_8Trost(const store::WorkFolder& work, engine::Prompts* prompts = nullptr,
@@ -58,12 +55,7 @@ class Form_8Haupt_8Trost : public BracketWindowBase, public DisciplineHost {
     static Form_8Haupt_8Trost* open(const store::WorkFolder& work);
 
     // `ko_48_Teil`: 0 or 16, set by the hidden switch; both draws stay on show whatever it holds.
-    int ko_48_teil() const { return ko48Teil_; }
-    int saetze_2_3() const { return saetze_; }
-    bool mit_aufruf() const { return mitAufruf_; }
-    bool Tische_geaendert() const { return tischeChanged_; }
-    bool Bar_Code8_Aktiv() const { return scannerOn_; }
-    void setBar_Code8_Aktiv(bool on) { scannerOn_ = on; }
+    using MainConsolationWindow::ko_48_teil;
     top48::DrawArea* drawArea(Panel panel) const { return areas_[index(panel)]; }
     // The code the scanner box reads (or the sixteen-player window hands on), handled to its
     // end.
@@ -74,8 +66,6 @@ class Form_8Haupt_8Trost : public BracketWindowBase, public DisciplineHost {
 
     // The hidden switch `Option_M_W`: 1 main, 2 consolation.
     void setOption_M_W(int value);
-    // The settings panel's "OK": winning games (3, 4 or 2) and match calls.
-    void applySettings(int winningGames, bool withCalls);
     // The scanner switch applied: the box shows while it is on.
     Q_INVOKABLE void BarCode_aktivieren();
 
@@ -107,28 +97,13 @@ class Form_8Haupt_8Trost : public BracketWindowBase, public DisciplineHost {
     void cmdHpt();
     void cmdTrost();
 
-    // DisciplineHost.
-    store::Session& session() override { return session_; }
-    int Aktiv_D_0() const override { return aktivD0_; }
-    void setAktiv_D_0(int number) override { aktivD0_ = number; }
-    QString Ueberschrift() const override;
-    void setUeberschrift(const QString& caption) override;
-    std::vector<Discipline> arr_Diszipline() const override { return disciplines_; }
-    void setArr_Diszipline(std::vector<Discipline> list) override {
-        disciplines_ = std::move(list);
-    }
-    void hideCont_Info1() override;
-    void hideCont1_m() override;
-    void setTop48_geaendert() override { top48Changed_ = true; }
-    void setTop48Spi_geaendert() override {}
+    // DisciplineHost, beyond what the main/consolation layer gives.
     void feld_anzeigen() override;
-    void refreshTableWindow() override;
 
     // PlayerPickerHost, beyond what the base gives.
     PickerCaller pickerCaller() const override { return PickerCaller::Ko8; }
     PickerSlot clickedSlot() const override;
     PickerView view() const override;
-    QString ueberschrift() const override { return Ueberschrift(); }
     std::unique_ptr<engine::Engine> engine(store::Table* players,
                                            const engine::PlayerRegistry* registry) override;
     void hideHelpPanels() override;
@@ -147,7 +122,6 @@ class Form_8Haupt_8Trost : public BracketWindowBase, public DisciplineHost {
     void activated() override;
 
     bool eventFilter(QObject* watched, QEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:
@@ -161,12 +135,8 @@ class Form_8Haupt_8Trost : public BracketWindowBase, public DisciplineHost {
     // The panel worked in: the slot operations of the base act on its draw.
     void workIn(Panel panel);
 
-    void closeOccupancy();
     store::Table* openPlayers();
     std::optional<engine::PartitionRef> half(Panel panel);
-    bool noDiscipline() const;
-    // "Noch keine Disziplin ausgewählt." when none is shown; true then.
-    bool refusedWithoutDiscipline() const;
     // The common start of the buttons: panels hidden, the discipline picker closed.
     void commonStart(bool keepSettings = false);
     void fillDraw(bool mainDraw);
@@ -195,13 +165,6 @@ class Form_8Haupt_8Trost : public BracketWindowBase, public DisciplineHost {
     void enrollScanner();
 
     std::unique_ptr<engine::Prompts> placedPrompts_;  // the score dialog at its left edge
-    std::unique_ptr<engine::MainConsolationPlayers> registry_;
-
-    int aktivD0_ = 0;
-    int ko48Teil_ = 0;
-    std::vector<Discipline> disciplines_;
-    int saetze_ = 3;
-    bool mitAufruf_ = true;
     bool dragErlaubt_ = true;
     Panel panel_ = Panel::Haupt;  // the panel worked in
     Panel pickerPanel_ = Panel::Haupt;
@@ -210,13 +173,10 @@ class Form_8Haupt_8Trost : public BracketWindowBase, public DisciplineHost {
     std::array<top48::DrawArea*, 2> areas_{};
     std::array<QFrame*, 2> panels_{};
     sixteen::SettingsPanel* settings_ = nullptr;
-    QFrame* info_ = nullptr;
     QFrame* steps_ = nullptr;
-    QFrame* groupBar_ = nullptr;
     QFrame* halfSwitch_ = nullptr;
     QRadioButton* mainOption_ = nullptr;
     QRadioButton* consolationOption_ = nullptr;
-    QLabel* heading_ = nullptr;
     output::HtmlSaveChooser htmlChooser_;
 };
 

@@ -13,7 +13,6 @@
 #include "knockout/common/disciplines.h"
 #include "knockout/common/main_consolation_commands.h"
 #include "knockout/common/player_tables.h"
-#include "knockout/common/tisch_belegung.h"
 #include "knockout/common/top_bar.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/sixteen/closing_tidy.h"
@@ -74,7 +73,8 @@ BracketWindowTraits sixteenTraits() {
 
 Form_Haupt_Trost::Form_Haupt_Trost(const store::WorkFolder& work, engine::Prompts* prompts,
                                    const QString& displayDir, QWidget* parent)
-    : BracketWindowBase(sixteenTraits(), work, prompts, displayDir, parent) {
+    : MainConsolationWindow(sixteenTraits(), work, prompts, displayDir, parent) {
+    aktivD0_ = 1;
     setObjectName(QStringLiteral("Form_Haupt_Trost"));
     setWindowTitle(QStringLiteral("Spezielles  KO für Haupt- u. Trostrunde"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -170,26 +170,8 @@ QWidget* Form_Haupt_Trost::buildTopBar() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* disziplin = new QPushButton(QStringLiteral("Disziplin"), bar);
-    disziplin->setObjectName(QStringLiteral("Cmd_Disziplin"));
-    disziplin->setToolTip(QStringLiteral(
-        "Zusätzliches Disziplin-KO-Feld erstellen. oder aus den Vorhandenen auswählen !"));
-    disziplin->setAutoDefault(false);
-    connect(disziplin, &QPushButton::clicked, this, &Form_Haupt_Trost::cmdDisziplin);
-    row->addWidget(disziplin);
-    auto* gruppen = new QPushButton(QStringLiteral("Gruppen-Ausw."), bar);
-    gruppen->setObjectName(QStringLiteral("Cmd_Gruppen"));
-    gruppen->setToolTip(QStringLiteral(
-        "Gruppen-Auswahl  für diese Disziplin  ( Die Vorrunden-Gruppen  dieser    "
-        "Haupt-/Trostrunden"
-        "  Disziplin  zuordnen, und daraus die  Haupt- und Trostrunde erstellen.) "));
-    gruppen->setAutoDefault(false);
-    connect(gruppen, &QPushButton::clicked, this, [this] {
-        commonStart();
-        groupBar_->show();
-        groupBar_->raise();
-    });
-    row->addWidget(gruppen);
+    addDisciplineButtons(
+        bar, row, [this] { cmdDisziplin(); }, [this] { commonStart(); });
 
     heading_ = windowHeading(kLeer, bar);
     heading_->setMinimumWidth(260);
@@ -239,44 +221,23 @@ void Form_Haupt_Trost::buildInfoPanel() {
 }
 
 void Form_Haupt_Trost::buildGroupBar() {
-    groupBar_ = new QFrame(this);
-    groupBar_->setObjectName(QStringLiteral("Cont1_m"));
-    groupBar_->setFrameShape(QFrame::Box);
-    colour(groupBar_, QColor(255, 255, 192));
-    auto* col = new QVBoxLayout(groupBar_);
-    auto* note = new QLabel(
-        QStringLiteral(
-            "Gedacht für max = 32 Teiln. aufgeteilt auf  max = 8 Gruppen ( oder auch weniger)"),
-        groupBar_);
-    note->setObjectName(QStringLiteral("Lbl_Trostrunde"));
-    note->setWordWrap(true);
-    col->addWidget(note);
-    const auto button = [this, col](const char* name, const char* caption, const char* tip,
-                                    auto run) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), groupBar_);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(QString::fromUtf8(tip));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, run);
-        col->addWidget(b);
-    };
-    button("Cmd_Ruv_Def", "Vorrunden Gruppen zuordnen",
-           "Hier werden die Gruppen für die  KO-Haupt / KO-Trostrunde mit der Anzahl der Quali "
-           "zugeteilt.",
-           [this] { cmdRuvDef(); });
-    button("Cmd_HPT", "Hauptrunde erstellen",
-           "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Haupt-Feld "
-           "übernommen.",
-           [this] { cmdHpt(); });
-    button("Cmd_Trost", "Trostrunde erstellen",
-           "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Trost-Feld "
-           "übernommen.",
-           [this] { cmdTrost(); });
-    button("Cmd_Ausblenden", "Ausblenden", "", [this] { groupBar_->hide(); });
-    groupBar_->setFixedWidth(260);
-    groupBar_->adjustSize();
-    groupBar_->move(8, 40);
-    groupBar_->hide();
+    buildGroupMenu(
+        "Gedacht für max = 32 Teiln. aufgeteilt auf  max = 8 Gruppen ( oder auch weniger)",
+        {
+            {"Cmd_Ruv_Def", "Vorrunden Gruppen zuordnen",
+             "Hier werden die Gruppen für die  KO-Haupt / KO-Trostrunde mit der Anzahl der Quali "
+             "zugeteilt.",
+             [this] { cmdRuvDef(); }},
+            {"Cmd_HPT", "Hauptrunde erstellen",
+             "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Haupt-Feld "
+             "übernommen.",
+             [this] { cmdHpt(); }},
+            {"Cmd_Trost", "Trostrunde erstellen",
+             "Die  Spieler der zugeteilten Gruppen werden nach Platzierung ins KO-Trost-Feld "
+             "übernommen.",
+             [this] { cmdTrost(); }},
+            {"Cmd_Ausblenden", "Ausblenden", "", [this] { groupBar_->hide(); }},
+        });
 }
 
 // The half on show.
@@ -302,40 +263,6 @@ void Form_Haupt_Trost::selectPartition(const TablePartition& p) {
     aktivD0_ = p.d0;
     setUeberschrift(p.bemerkung);
     setOption_M_W(p.drawOption());
-}
-
-void Form_Haupt_Trost::applySettings(int winningGames, bool withCalls) {
-    saetze_ = winningGames;
-    mitAufruf_ = withCalls;
-}
-
-// The heading and the panels.
-
-QString Form_Haupt_Trost::Ueberschrift() const {
-    return heading_->text();
-}
-
-void Form_Haupt_Trost::setUeberschrift(const QString& caption) {
-    heading_->setText(caption);
-}
-
-void Form_Haupt_Trost::hideCont_Info1() {
-    info_->hide();
-}
-
-void Form_Haupt_Trost::hideCont1_m() {
-    groupBar_->hide();
-}
-
-bool Form_Haupt_Trost::noDiscipline() const {
-    return heading_->text().trimmed().startsWith(kLeer);
-}
-
-bool Form_Haupt_Trost::refusedWithoutDiscipline() const {
-    if (!noDiscipline()) return false;
-    platform::messages().timed(QStringLiteral("Noch keine Disziplin ausgewählt."), 1000, {},
-                               platform::Icon::Question);
-    return true;
 }
 
 // The repaint.
@@ -380,11 +307,6 @@ store::Table* Form_Haupt_Trost::openOccupancy() {
     }
 }
 
-void Form_Haupt_Trost::closeOccupancy() {
-    // The eight-player window and the table window use the occupancy too.
-    if (session_.isOpen(alias(kHptTroTisch))) session_.close(alias(kHptTroTisch));
-}
-
 store::Table* Form_Haupt_Trost::openPlayers() {
     const char* name = ko48Teil_ == 0 ? kTlnHaupt : kTlnTrost;
     try {
@@ -406,22 +328,11 @@ std::optional<engine::PartitionRef> Form_Haupt_Trost::shownHalf() {
 
 std::unique_ptr<engine::Engine> Form_Haupt_Trost::engine(store::Table* players,
                                                          const engine::PlayerRegistry* registry) {
-    store::Table* b = bracket();
-    store::Table* o = openOccupancy();
-    if (!b || !o) return nullptr;
-    auto e = std::make_unique<engine::Engine>(
-        engine::ko16System(), engine::EngineTables{b, o, players, 24, QStringLiteral("16er")},
-        registry, *prompts_, [] { return QDateTime::currentDateTime(); });
-    e->setWinningGames(saetze_);
-    e->setCallsRequired(mitAufruf_);
-    return e;
+    return drawEngine(engine::ko16System(), QStringLiteral("16er"), *prompts_, players, registry);
 }
 
 std::unique_ptr<engine::Engine> Form_Haupt_Trost::operationEngine() {
-    store::Table* players = openPlayers();
-    registry_ = std::make_unique<engine::MainConsolationPlayers>(
-        engine::kSixteenPlayerDraws, aktivD0_, Ueberschrift().trimmed());
-    return engine(players, registry_.get());
+    return playersEngine(engine::kSixteenPlayerDraws, openPlayers());
 }
 
 std::vector<store::Table*> Form_Haupt_Trost::playerTables() {
@@ -432,34 +343,11 @@ bool Form_Haupt_Trost::operationAllowed(bool needsDiscipline) {
     return bracket() && !(needsDiscipline && refusedWithoutDiscipline());
 }
 
-void Form_Haupt_Trost::refreshTableWindow() {
-    if (!platform::flags().Tisch_Show) return;
-    if (Tisch_Belegung* w = Tisch_Belegung::instance()) w->refresh();
-    if (dummy_) dummy_->setFocus();
-}
-
 // Events.
-
-void Form_Haupt_Trost::mousePressEvent(QMouseEvent* e) {
-    platform::flags().BCode_Pause = false;
-    QWidget::mousePressEvent(e);
-}
 
 void Form_Haupt_Trost::closeEvent(QCloseEvent* e) {
     // The table window stays while the eight-player window still uses it.
-    if (!findKnockoutWindow(QLatin1String(kForm8Haupt8Trost)) &&
-        !platform::screens().findForm(QLatin1String(kForm8Haupt8Trost)))
-        platform::screens().release(QLatin1String(kTischanzeigeSpezial));
-    session_.closeAll();
-    try {
-        tidyOnClosing(work_);
-    } catch (const store::StoreError& err) {
-        platform::messages().tell(err.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
-    session_.closeAll();
-    platform::flags().releaseScanner(platform::ScannerOwner::MainConsolation16);
-    platform::scannerRouter().withdraw(QLatin1String(kFormHauptTrost), this);
-    QWidget::closeEvent(e);
+    closeWindow(e, kFormHauptTrost, kForm8Haupt8Trost, tidyOnClosing);
 }
 
 }  // namespace knockout::sixteen

@@ -4,9 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "knockout/common/bracket_window_base.h"
-#include "knockout/common/discipline_host.h"
-#include "knockout/engine/main_consolation_players.h"
+#include "knockout/common/main_consolation_window.h"
 #include "platform/path_map.h"
 
 class QFrame;
@@ -26,9 +24,8 @@ struct Ko16Tables;
 // disciplines; the group menu fills the draws from the group standings; the slot menu plays
 // them. Every operation on a draw goes through the bracket engine; the window repaints from the
 // table afterwards and hands the changed tables to the display copy.
-class Form_Haupt_Trost : public BracketWindowBase, public DisciplineHost {
+class Form_Haupt_Trost : public MainConsolationWindow {
     Q_OBJECT
-    Q_PROPERTY(bool Bar_Code8_Aktiv READ Bar_Code8_Aktiv WRITE setBar_Code8_Aktiv)
   public:
     // prompts: how the engine's questions are answered; the window's dialogs when none is given.
     explicit Form_Haupt_Trost(const store::WorkFolder& work, engine::Prompts* prompts = nullptr,
@@ -41,12 +38,7 @@ class Form_Haupt_Trost : public BracketWindowBase, public DisciplineHost {
     static Form_Haupt_Trost* open(const store::WorkFolder& work);
 
     // The half on show: 0 main draw, 48 consolation draw.
-    int ko_48_teil() const { return ko48Teil_; }
-    int saetze_2_3() const { return saetze_; }
-    bool mit_aufruf() const { return mitAufruf_; }
-    bool Tische_geaendert() const { return tischeChanged_; }
-    bool Bar_Code8_Aktiv() const { return scannerOn_; }
-    void setBar_Code8_Aktiv(bool on) { scannerOn_ = on; }
+    using MainConsolationWindow::ko_48_teil;
     Cont_Zeitplan* zeitplan() const { return zeitplan_; }
     // The code the scanner box hands over (or the eight-player window hands on), handled to its
     // end.
@@ -54,8 +46,6 @@ class Form_Haupt_Trost : public BracketWindowBase, public DisciplineHost {
 
     // The half switch `Option_M_W`: 1 main draw, 2 consolation draw.
     void setOption_M_W(int value);
-    // The settings panel's "OK": winning games (3, 4 or 2) and match calls.
-    void applySettings(int winningGames, bool withCalls);
     // The scanner switch applied: the scanner button shows "Ein" while it is on.
     Q_INVOKABLE void BarCode_aktivieren();
 
@@ -72,34 +62,18 @@ class Form_Haupt_Trost : public BracketWindowBase, public DisciplineHost {
     void cmdHpt();
     void cmdTrost();
 
-    // DisciplineHost.
-    store::Session& session() override { return session_; }
-    int Aktiv_D_0() const override { return aktivD0_; }
-    void setAktiv_D_0(int number) override { aktivD0_ = number; }
-    QString Ueberschrift() const override;
-    void setUeberschrift(const QString& caption) override;
-    std::vector<Discipline> arr_Diszipline() const override { return disciplines_; }
-    void setArr_Diszipline(std::vector<Discipline> list) override {
-        disciplines_ = std::move(list);
-    }
-    void hideCont_Info1() override;
-    void hideCont1_m() override;
-    void setTop48_geaendert() override { top48Changed_ = true; }
-    void setTop48Spi_geaendert() override {}
+    // DisciplineHost, beyond what the main/consolation layer gives.
     void feld_anzeigen() override;
-    void refreshTableWindow() override;
 
     // PlayerPickerHost.
     PickerCaller pickerCaller() const override { return PickerCaller::Ko16; }
     PickerView view() const override;
-    QString ueberschrift() const override { return Ueberschrift(); }
     std::unique_ptr<engine::Engine> engine(store::Table* players,
                                            const engine::PlayerRegistry* registry) override;
     void hideHelpPanels() override;
     void markChanged(bool bracket, bool players) override;
 
   protected:
-    void mousePressEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
     // BracketWindowBase.
@@ -127,12 +101,8 @@ class Form_Haupt_Trost : public BracketWindowBase, public DisciplineHost {
     void showHalf();
 
     // The tables of the window, as the engine works on them.
-    void closeOccupancy();
     store::Table* openPlayers();
     std::optional<engine::PartitionRef> shownHalf();
-    bool noDiscipline() const;
-    // "Noch keine Disziplin ausgewählt." when none is shown; true then.
-    bool refusedWithoutDiscipline() const;
     // The common start of the buttons: panels hidden, the discipline picker closed.
     void commonStart(bool keepSettings = false);
     void fillDraw(bool mainDraw);
@@ -166,23 +136,12 @@ class Form_Haupt_Trost : public BracketWindowBase, public DisciplineHost {
     // (form_haupt_trost_scanner.cpp).
     void buildScanner(QWidget* bar);
 
-    std::unique_ptr<engine::MainConsolationPlayers> registry_;
-
-    int aktivD0_ = 1;
-    int ko48Teil_ = 0;
-    std::vector<Discipline> disciplines_;
-    int saetze_ = 3;
-    bool mitAufruf_ = true;
-
     QScrollArea* scroll_ = nullptr;
     SettingsPanel* settings_ = nullptr;
-    QFrame* info_ = nullptr;
-    QFrame* groupBar_ = nullptr;
     QFrame* halfSwitch_ = nullptr;
     QRadioButton* mainOption_ = nullptr;
     QRadioButton* consolationOption_ = nullptr;
     QLabel* halfLabel_ = nullptr;
-    QLabel* heading_ = nullptr;
 
     Cont_Zeitplan* zeitplan_ = nullptr;
 };

@@ -1,0 +1,173 @@
+#include "knockout/common/main_consolation_window.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "knockout/common/tisch_belegung.h"
+#include "platform/messages.h"
+#include "platform/program_flags.h"
+#include "platform/scanner_router.h"
+#include "platform/screen_registry.h"
+#include "store/store_error.h"
+
+namespace knockout {
+
+MainConsolationWindow::MainConsolationWindow(const BracketWindowTraits& traits,
+                                             const store::WorkFolder& work,
+                                             engine::Prompts* prompts, const QString& displayDir,
+                                             QWidget* parent)
+    : BracketWindowBase(traits, work, prompts, displayDir, parent) {}
+
+void MainConsolationWindow::applySettings(int winningGames, bool withCalls) {
+    saetze_ = winningGames;
+    mitAufruf_ = withCalls;
+}
+
+// The heading and the panels.
+
+void MainConsolationWindow::addDisciplineButtons(QWidget* bar, QHBoxLayout* row,
+                                                 const std::function<void()>& disziplin,
+                                                 const std::function<void()>& commonStart) {
+    auto* d = new QPushButton(QStringLiteral("Disziplin"), bar);
+    d->setObjectName(QStringLiteral("Cmd_Disziplin"));
+    d->setToolTip(QStringLiteral(
+        "Zusätzliches Disziplin-KO-Feld erstellen. oder aus den Vorhandenen auswählen !"));
+    d->setAutoDefault(false);
+    connect(d, &QPushButton::clicked, this, disziplin);
+    row->addWidget(d);
+    auto* gruppen = new QPushButton(QStringLiteral("Gruppen-Ausw."), bar);
+    gruppen->setObjectName(QStringLiteral("Cmd_Gruppen"));
+    gruppen->setToolTip(QStringLiteral(
+        "Gruppen-Auswahl  für diese Disziplin  ( Die Vorrunden-Gruppen  dieser    "
+        "Haupt-/Trostrunden  Disziplin  zuordnen, und daraus die  Haupt- und Trostrunde "
+        "erstellen.) "));
+    gruppen->setAutoDefault(false);
+    connect(gruppen, &QPushButton::clicked, this, [this, commonStart] {
+        commonStart();
+        groupBar_->show();
+        groupBar_->raise();
+    });
+    row->addWidget(gruppen);
+}
+
+void MainConsolationWindow::buildGroupMenu(const char* note,
+                                           const std::vector<GroupMenuButton>& buttons) {
+    groupBar_ = new QFrame(this);
+    groupBar_->setObjectName(QStringLiteral("Cont1_m"));
+    groupBar_->setFrameShape(QFrame::Box);
+    groupBar_->setAutoFillBackground(true);
+    QPalette p = groupBar_->palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 192));
+    groupBar_->setPalette(p);
+    auto* col = new QVBoxLayout(groupBar_);
+    if (note) {
+        auto* label = new QLabel(QString::fromUtf8(note), groupBar_);
+        label->setObjectName(QStringLiteral("Lbl_Trostrunde"));
+        label->setWordWrap(true);
+        col->addWidget(label);
+    }
+    for (const GroupMenuButton& g : buttons) {
+        auto* b = new QPushButton(QString::fromUtf8(g.caption), groupBar_);
+        b->setObjectName(QLatin1String(g.name));
+        b->setToolTip(QString::fromUtf8(g.tip));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, g.run);
+        col->addWidget(b);
+    }
+    groupBar_->setFixedWidth(260);
+    groupBar_->adjustSize();
+    groupBar_->move(8, 40);
+    groupBar_->hide();
+}
+
+QString MainConsolationWindow::Ueberschrift() const {
+    return heading_->text();
+}
+
+void MainConsolationWindow::setUeberschrift(const QString& caption) {
+    heading_->setText(caption);
+}
+
+void MainConsolationWindow::hideCont_Info1() {
+    info_->hide();
+}
+
+void MainConsolationWindow::hideCont1_m() {
+    groupBar_->hide();
+}
+
+bool MainConsolationWindow::noDiscipline() const {
+    return heading_->text().trimmed().startsWith(kLeer);
+}
+
+bool MainConsolationWindow::refusedWithoutDiscipline() const {
+    if (!noDiscipline()) return false;
+    platform::messages().timed(QStringLiteral("Noch keine Disziplin ausgewählt."), 1000, {},
+                               platform::Icon::Question);
+    return true;
+}
+
+void MainConsolationWindow::refreshTableWindow() {
+    if (!platform::flags().Tisch_Show) return;
+    if (Tisch_Belegung* w = Tisch_Belegung::instance()) w->refresh();
+    if (dummy_) dummy_->setFocus();
+}
+
+// The tables and the engine.
+
+void MainConsolationWindow::closeOccupancy() {
+    const QString name = store::Session::aliasOf(QLatin1String(traits_.occupancyCopy));
+    if (session_.isOpen(name)) session_.close(name);
+}
+
+std::unique_ptr<engine::Engine> MainConsolationWindow::drawEngine(
+    const engine::SystemLayout& layout, const QString& label, engine::Prompts& prompts,
+    store::Table* players, const engine::PlayerRegistry* registry) {
+    store::Table* b = bracket();
+    store::Table* o = openOccupancy();
+    if (!b || !o) return nullptr;
+    auto e = std::make_unique<engine::Engine>(
+        layout, engine::EngineTables{b, o, players, 24, label}, registry, prompts,
+        [] { return QDateTime::currentDateTime(); });
+    e->setWinningGames(saetze_);
+    e->setCallsRequired(mitAufruf_);
+    return e;
+}
+
+std::unique_ptr<engine::Engine> MainConsolationWindow::playersEngine(
+    engine::MainConsolationDraws draws, store::Table* players) {
+    registry_ =
+        std::make_unique<engine::MainConsolationPlayers>(draws, aktivD0_, Ueberschrift().trimmed());
+    return engine(players, registry_.get());
+}
+
+// Events.
+
+void MainConsolationWindow::mousePressEvent(QMouseEvent* e) {
+    platform::flags().BCode_Pause = false;
+    QWidget::mousePressEvent(e);
+}
+
+void MainConsolationWindow::closeWindow(QCloseEvent* e, const char* ownForm, const char* otherForm,
+                                        void (*tidy)(const store::WorkFolder& work)) {
+    if (!findKnockoutWindow(QLatin1String(otherForm)) &&
+        !platform::screens().findForm(QLatin1String(otherForm)))
+        platform::screens().release(QLatin1String(kTischanzeigeSpezial));
+    session_.closeAll();
+    try {
+        tidy(work_);
+    } catch (const store::StoreError& err) {
+        platform::messages().tell(err.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+    session_.closeAll();
+    platform::flags().releaseScanner(traits_.owner);
+    platform::scannerRouter().withdraw(QLatin1String(ownForm), this);
+    QWidget::closeEvent(e);
+}
+
+}  // namespace knockout
