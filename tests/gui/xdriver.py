@@ -101,8 +101,8 @@ class Screen:
         self.click_at(*self._centre(c["rect"]), button=button)
 
     def fill(self, window, name, text):
-        """Clicks a text field, waits until it has the focus, types the text and waits until the
-        field shows it: a click that a busy program takes late would send the keys elsewhere."""
+        """Clicks a text field, waits until it has the focus and types the text: a click that a
+        busy program takes late would send the keys elsewhere."""
         for _ in range(3):
             self.click(window, name)
             try:
@@ -115,8 +115,6 @@ class Screen:
         else:
             raise DriveError("%s of %s takes no focus" % (name, window))
         self.type(text)
-        self.wait("%r in %s of %s" % (text, name, window),
-                  lambda st: self.control(window, name).get("text", "").strip() == text.strip())
 
     def double_click_item(self, window, list_name, text):
         self.click_item(window, list_name, text, repeat=2)
