@@ -81,7 +81,7 @@ def import_download(s, folder):
         raise AssertionError("the import ends with: %r" % last)
     s.wait("the tournament name", lambda st: s.text_of("clear_daten", "Turniername")
            == "Bezirksrangliste Jungen 15 Nordtal")
-    s.document("01_import")
+    s.document("turniertag_01_import")
     s.click("clear_daten", "Command1")
     s.gone("clear_daten")
 
@@ -100,7 +100,7 @@ def form_groups(s, work):
             s.double_click_item("tab_erstellen", "Lst_Tln", name)
             s.wait(name + " in " + group,
                    lambda st: has_row(s, "tab_erstellen", "Lst_Gruppe", name))
-    s.document("02_gruppen")
+    s.document("turniertag_02_gruppen")
     s.click("tab_erstellen", "Cmd_Ende")
     s.click("tab_erstellen", "Cmd_Gr_erstellen")
     s.control("tab_erstellen", "Page2", enabled=False)
@@ -138,14 +138,14 @@ def play_groups(s):
                    lambda st: rows(s, "FORM_RUV_HPT", "Grid1")[game]["text"].split("|")[5]
                    == score[0] + ":" + score[1])
         if group == "J15A":
-            s.document("03_ergebnisse")
+            s.document("turniertag_03_ergebnisse")
     s.click("FORM_RUV_HPT", "Cmd_Auswertung")
     for group, names in GROUPS.items():
         s.double_click_item("FORM_RUV_HPT", "List2", group)
         boxes_until(s, "FORM_RUV_HPT", lambda: len(rows(s, "FORM_RUV_HPT", "Grid2")) == 6
                     and names[0] in rows(s, "FORM_RUV_HPT", "Grid2")[0]["text"])
         if group == "J15A":
-            s.document("04_tabelle")
+            s.document("turniertag_04_tabelle")
     s.click("FORM_RUV_HPT", "Cmd_ende")
     s.gone("FORM_RUV_HPT")
     s.in_front("Form_Start", "closing the group-stage screen")
@@ -181,7 +181,7 @@ def follow_up(s):
     s.click("erg_uebern", "Cmd_speichern")
     if not close_box(s, "erg_uebern").startswith("E R L E D I G T"):
         raise AssertionError("the nominees were not saved")
-    s.document("05_endrunde")
+    s.document("turniertag_05_endrunde")
     s.click("erg_uebern", "Cmd_Spielfolge")
     s.control("erg_uebern", "Container2", enabled=False)
     s.click("erg_uebern", "Option3")
@@ -195,7 +195,7 @@ def follow_up(s):
         s.double_click_item("erg_uebern", "List_w2", group)
         if close_box(s, "erg_uebern").strip() != "1   Ergebnisse übernommen !":
             raise AssertionError("the game of %s was not carried over" % group)
-    s.document("06_uebernahme")
+    s.document("turniertag_06_uebernahme")
     s.click("erg_uebern", "Cmd_Abbr")
     close_box(s, "erg_uebern", "Ja")
     timed_box(s, "erg_uebern", FOLLOW_UP + ".DBF    gespeichert")
@@ -217,7 +217,7 @@ def top24_page(s, work):
     s.click("Form_Start", "Cmd_Spezial")
     s.window("erg_uebern")
     s.control("erg_uebern", "Cmd_Top48")
-    s.document("07_spezial_auswahl")
+    s.document("turniertag_07_spezial_auswahl")
     s.click("erg_uebern", "Cmd_T24")
     click_option(s, "erg_uebern", "Option5")
     s.wait("the proposed names", lambda st: s.text_of("erg_uebern", "Text1") == "J15E")
@@ -230,7 +230,7 @@ def top24_page(s, work):
     boxes_until(s, "erg_uebern",
                 lambda: all(os.path.exists(os.path.join(work, g + ".dbf")) for g in built)
                 and not any(w["name"] == "Meldung" for w in s.windows()))
-    s.document("08_top24")
+    s.document("turniertag_08_top24")
     s.click("erg_uebern", "Cmd_Beenden")
     s.gone("erg_uebern")
     s.in_front("Form_Start", "closing the TOP 24 page")
@@ -322,13 +322,16 @@ def html_page(s, window, button, work, expect):
         raise AssertionError("%s: no HTML page %s (%r)" % (window, expect, text))
 
 
-def play_one_match(s, form, work, first, second, winner, loser, html,
+def play_one_match(s, form, work, first, second, winner, loser, html, picture,
                    tables="_tischbelegung_spezial", call="Spiel Aufruf Hand"):
     """The road of one knock-out match in a window whose draw is filled: the match of the
     first slot called to table 3, its winner entered, the winner changed; then the places
     list and the draw previewed and the HTML page written."""
     call_match(s, form, first, 3, tables, call)
+    if tables:
+        s.used_together(form, tables)
     s.wait("the call", lambda st: slot_text(s, form, second).startswith("<Tisch:"))
+    s.document(picture)
     enter_result(s, form, first, "5,7,9")
     s.wait("the winner", lambda st: slot_text(s, form, second).startswith(winner))
     change_winner(s, form, first)
@@ -353,8 +356,8 @@ def top48_window(s, work):
         s.choose(form, "Combo%d" % combo, group)
     s.wait("the draw", lambda st: slot_text(s, form, "R3").startswith("Bäcker"))
     s.click(form, "Command1")  # "Aus- blenden"
-    s.document("10_top48")
-    play_one_match(s, form, work, "R1", "R2", "Adler", "Bäcker", "top48__männlich.html")
+    play_one_match(s, form, work, "R1", "R2", "Adler", "Bäcker", "top48__männlich.html",
+                   "turniertag_10_top48")
     s.click(form, "Cmd_Beenden")
     s.gone(form)
     s.in_front("erg_uebern", "closing the Top48 window")
@@ -371,8 +374,8 @@ def top24a_window(s, work):
         s.choose(form, "Combo%d" % (k + 1), group)
     s.wait("the draw", lambda st: slot_text(s, form, "F31").startswith("Thiel"))
     s.click(form, "Command1")  # "Aus- blenden"
-    s.document("11_top24a")
-    play_one_match(s, form, work, "R1", "R2", "Adler", "Ebert", "top24__männlich.html")
+    play_one_match(s, form, work, "R1", "R2", "Adler", "Ebert", "top24__männlich.html",
+                   "turniertag_11_top24a")
     s.click(form, "Cmd_Beenden")
     s.gone(form)
     s.in_front("erg_uebern", "closing the Top24 A window")
@@ -393,10 +396,9 @@ def top24b_window(s, work):
     boxes_until(s, form, lambda: all(os.path.exists(os.path.join(work, g + ".dbf"))
                                      for g in ("H_17", "H_21"))
                 and not any(w["name"] == "Meldung" for w in s.windows()))
-    s.document("12_top24b")
     s.click(form, "Command1")  # "Aus- blenden"
     play_one_match(s, form, work, "R1", "R2", "Adler", "Ott", "top24__männlich.html",
-                   tables=None)
+                   "turniertag_12_top24b", tables=None)
     s.click(form, "Cmd_Beenden")
     s.gone(form)
     s.in_front("erg_uebern", "closing the Top24 B window")
@@ -451,9 +453,8 @@ def sixteen_window(s, work):
     new_discipline(s, form)
     assign_groups(s, form, 4)
     build_draw(s, form, "Cmd_HPT", "Adler")
-    s.document("13_haupt_trost")
     play_one_match(s, form, work, "R1", "R2", "Adler", slot_text(s, form, "R3").split()[0],
-                   "ko__jungen_15__hauptrunde.html")
+                   "ko__jungen_15__hauptrunde.html", "turniertag_13_haupt_trost")
 
 
 def eight_window(s, work):
@@ -464,9 +465,8 @@ def eight_window(s, work):
     new_discipline(s, form)
     assign_groups(s, form, 2)
     build_draw(s, form, "Cmd_HPT", "Adler")
-    s.document("14_8haupt_8trost")
     play_one_match(s, form, work, "R1", "R2", "Adler", slot_text(s, form, "R3").split()[0],
-                   "ko__jungen_15.html", call="Spiel Aufruf")
+                   "ko__jungen_15.html", "turniertag_14_8haupt_8trost", call="Spiel Aufruf")
 
 
 def sheet_code(work, table, rows_per_discipline, slot_a, slot_b, section):
@@ -496,11 +496,12 @@ def scanner_hand_over(s, work):
     """The scanner switched on in the sixteen-player window; a sheet of the eight-player
     window scanned there hands the call over, and back."""
     sixteen, eight = "Form_Haupt_Trost", "Form_8Haupt_8Trost"
+    s.used_together(sixteen, eight)
     s.click(sixteen, "Cmd_BarCode")
     s.control(sixteen, "Txt_BarCode", enabled=False)
     scanned_call(s, sixteen, eight, sheet_code(work, "KO_Hpt8_Tro8.dbf", 32, "R5", "R7", "A"),
                  "R6", 4)
-    s.document("15_scanner_8er")
+    s.document("turniertag_15_scanner_8er")
     scanned_call(s, eight, sixteen, sheet_code(work, "KO_Hpt_Tro.dbf", 96, "R5", "R7", "E"),
                  "R6", 5)
     s.click(sixteen, "Cmd_BarCode")
@@ -531,7 +532,7 @@ def bridge_and_upload(s, work):
     every knock-out system chosen; the file saved under its proposed name."""
     s.click("Form_Start", "Command5")
     s.window("z_ruv_ko")
-    s.document("16_bruecke")
+    s.document("turniertag_16_bruecke")
     s.click("z_ruv_ko", "Cmd_XML_Erstellen")
     end = time.time() + 20
     while not rows(s, "z_ruv_ko", "List1") or any(w["name"] == "Meldung" for w in s.windows()):
@@ -549,7 +550,7 @@ def bridge_and_upload(s, work):
     s.click("z_ruv_ko", "cmdAddall", nth=1)
     s.wait("five special systems chosen", lambda st: len(
         s.control("z_ruv_ko", "List2", nth=1, enabled=False).get("items", [])) == 5)
-    s.document("17_upload")
+    s.document("turniertag_17_upload")
     s.click("z_ruv_ko", "Cmd_XML_erstellen")
     dialog = s.window("QFileDialog", timeout=20)
     s.shows("QFileDialog", "fileNameEdit", UPLOAD)
@@ -571,7 +572,7 @@ def backup(s, work):
     s.window("backup_ruv")
     s.click("backup_ruv", "Cmd_Backup")
     close_box(s, "backup_ruv")
-    s.document("18_backup")
+    s.document("turniertag_18_backup")
     s.click("backup_ruv", "Cmd_Beenden")
     s.gone("backup_ruv")
     if not os.path.exists(os.path.join(work, "RUV__COPY", "tt_alle.dbf")):

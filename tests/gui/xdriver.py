@@ -205,7 +205,7 @@ class Screen:
             windows = self.windows()
             w = next((x for x in windows if x["name"] == window), None)
             menu = next((x for x in windows if x["name"] == "Form_Start"), None)
-            if any(x["modal"] and x is not w for x in windows):
+            if any(x["modal"] and x is not w and x is not menu for x in windows):
                 return  # the next message or dialog is up; its closing is checked in turn
             problem = None
             if w is None:
@@ -233,6 +233,39 @@ class Screen:
                 return
             settled = False
             time.sleep(0.2)
+
+    def reachable(self, window):
+        """The window's title band and its middle lie open to the pointer: no other window
+        covers them."""
+        windows = self.windows()
+        w = next((x for x in windows if x["name"] == window), None)
+        if w is None:
+            self.fault("%s is not on the screen" % window)
+            return
+        x, y, width, height = w["frame"]
+        for px, py, what in ((x + min(60, width // 4), y + 8, "title band"),
+                             (x + width // 2, y + height // 2, "middle")):
+            px = min(max(px, 0), self.size[0] - 1)
+            py = min(max(py, 0), self.size[1] - 1)
+            under = self.x_window_at(px, py)
+            if under != int(w["xid"]) and not self._inside(under, int(w["xid"])):
+                self.fault("the %s of %s (%d,%d) is covered by %s"
+                           % (what, window, px, py, self._owner_of_xid(under, windows)))
+
+    def used_together(self, first, second):
+        """Two windows the operator works in together: side by side where both fit on the
+        screen, and each of them reachable."""
+        windows = {w["name"]: w for w in self.windows()}
+        a, b = windows.get(first), windows.get(second)
+        if a and b:
+            ax, ay, aw, ah = a["frame"]
+            bx, by, bw, bh = b["frame"]
+            overlap = ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+            if overlap and aw + bw <= self.size[0]:
+                self.fault("%s %s and %s %s overlap, though they fit side by side"
+                           % (first, a["frame"], second, b["frame"]))
+        self.reachable(first)
+        self.reachable(second)
 
     # --- acting with real input events --------------------------------------------------
     def xdotool(self, *args):
