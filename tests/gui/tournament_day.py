@@ -344,54 +344,51 @@ def play_one_match(s, form, work, first, second, winner, loser, html, picture,
     html_page(s, form, "Cmd_Htlm", work, html)
 
 
+def seeded_top_window(s, button, form, combos, slot, name):
+    """A Top window opened from the selector, its group panel's letters given the groups
+    ("Gruppen auswählen"), which fills the draw from their standings."""
+    s.click("erg_uebern", button)
+    s.window(form)
+    s.click(form, "Cmd_Gruppen")
+    s.control(form, "Cont1_m", enabled=False)
+    for combo, group in combos:
+        s.choose(form, "Combo%d" % combo, group)
+    s.wait("the draw", lambda st: slot_text(s, form, slot).startswith(name))
+
+
+def leave_top_window(s, form):
+    s.click(form, "Cmd_Beenden")
+    s.gone(form)
+    s.in_front("erg_uebern", "closing " + form)
+
+
 def top48_window(s, work):
     """Top48: the groups put into the draw (their winners meet in the first round: A1-H1 and
     E1-D1), then one match played through."""
     form = "Form_Top48"
-    s.click("erg_uebern", "Cmd_Top48")
-    s.window(form)
-    s.click(form, "Cmd_Gruppen")
-    s.control(form, "Cont1_m", enabled=False)
-    for combo, group in ((1, "J15A"), (8, "J15B"), (5, "J15C"), (4, "J15D")):
-        s.choose(form, "Combo%d" % combo, group)
-    s.wait("the draw", lambda st: slot_text(s, form, "R3").startswith("Bäcker"))
+    seeded_top_window(s, "Cmd_Top48", form, ((1, "J15A"), (8, "J15B"), (5, "J15C"), (4, "J15D")),
+                      "R3", "Bäcker")
     s.click(form, "Command1")  # "Aus- blenden"
     play_one_match(s, form, work, "R1", "R2", "Adler", "Bäcker", "top48__männlich.html",
                    "turniertag_10_top48")
-    s.click(form, "Cmd_Beenden")
-    s.gone(form)
-    s.in_front("erg_uebern", "closing the Top48 window")
+    leave_top_window(s, form)
 
 
 def top24a_window(s, work):
     """Top24 variant A: the four groups by their letters, places 1-6 into the draws."""
     form = "Form_Top24a"
-    s.click("erg_uebern", "Cmd_Top24_a_KO")
-    s.window(form)
-    s.click(form, "Cmd_Gruppen")
-    s.control(form, "Cont1_m", enabled=False)
-    for k, group in enumerate(GROUPS):
-        s.choose(form, "Combo%d" % (k + 1), group)
-    s.wait("the draw", lambda st: slot_text(s, form, "F31").startswith("Thiel"))
+    seeded_top_window(s, "Cmd_Top24_a_KO", form, enumerate(GROUPS, 1), "F31", "Thiel")
     s.click(form, "Command1")  # "Aus- blenden"
     play_one_match(s, form, work, "R1", "R2", "Adler", "Ebert", "top24__männlich.html",
                    "turniertag_11_top24a")
-    s.click(form, "Cmd_Beenden")
-    s.gone(form)
-    s.in_front("erg_uebern", "closing the Top24 A window")
+    leave_top_window(s, form)
 
 
 def top24b_window(s, work):
     """Top24 variant B: the four groups by their letters, places 1-4 into the draw, the two
     groups for places 17-24 built from places 5 and 6."""
     form = "Form_Top24"
-    s.click("erg_uebern", "Cmd_Top24_b_KO")
-    s.window(form)
-    s.click(form, "Cmd_Gruppen")
-    s.control(form, "Cont1_m", enabled=False)
-    for k, group in enumerate(GROUPS):
-        s.choose(form, "Combo%d" % (k + 1), group)
-    s.wait("the draw", lambda st: slot_text(s, form, "R31").startswith("Bäcker"))
+    seeded_top_window(s, "Cmd_Top24_b_KO", form, enumerate(GROUPS, 1), "R31", "Bäcker")
     s.click(form, "Cmd_Gruppe1u2")
     boxes_until(s, form, lambda: all(os.path.exists(os.path.join(work, g + ".dbf"))
                                      for g in ("H_17", "H_21"))
@@ -399,9 +396,7 @@ def top24b_window(s, work):
     s.click(form, "Command1")  # "Aus- blenden"
     play_one_match(s, form, work, "R1", "R2", "Adler", "Ott", "top24__männlich.html",
                    "turniertag_12_top24b", tables=None)
-    s.click(form, "Cmd_Beenden")
-    s.gone(form)
-    s.in_front("erg_uebern", "closing the Top24 B window")
+    leave_top_window(s, form)
 
 
 def assign_groups(s, form, quota):
@@ -444,29 +439,30 @@ def build_draw(s, form, button, first):
                 and not any(w["name"] == "Meldung" for w in s.windows()))
 
 
-def sixteen_window(s, work):
-    """The sixteen-player window: Disziplin → Gruppen-Ausw. → Vorrunden Gruppen zuordnen →
-    Speichern → Hauptrunde erstellen, then one match played through."""
-    form = "Form_Haupt_Trost"
-    s.click("erg_uebern", "Cmd_Haupt_Trost")
+def main_consolation_window(s, work, button, form, quota, html, picture, call):
+    """A main and consolation window in its order of steps: Disziplin → Gruppen-Ausw. →
+    Vorrunden Gruppen zuordnen → Speichern → Hauptrunde erstellen; then one match played
+    through. The window stays open."""
+    s.click("erg_uebern", button)
     s.window(form)
     new_discipline(s, form)
-    assign_groups(s, form, 4)
+    assign_groups(s, form, quota)
     build_draw(s, form, "Cmd_HPT", "Adler")
     play_one_match(s, form, work, "R1", "R2", "Adler", slot_text(s, form, "R3").split()[0],
-                   "ko__jungen_15__hauptrunde.html", "turniertag_13_haupt_trost")
+                   html, picture, call=call)
+
+
+def sixteen_window(s, work):
+    """Four of each group in the sixteen-player main draw."""
+    main_consolation_window(s, work, "Cmd_Haupt_Trost", "Form_Haupt_Trost", 4,
+                            "ko__jungen_15__hauptrunde.html", "turniertag_13_haupt_trost",
+                            "Spiel Aufruf Hand")
 
 
 def eight_window(s, work):
-    """The eight-player window beside the sixteen-player one, in the same order of steps."""
-    form = "Form_8Haupt_8Trost"
-    s.click("erg_uebern", "Cmd_Hpt8_Tro8")
-    s.window(form)
-    new_discipline(s, form)
-    assign_groups(s, form, 2)
-    build_draw(s, form, "Cmd_HPT", "Adler")
-    play_one_match(s, form, work, "R1", "R2", "Adler", slot_text(s, form, "R3").split()[0],
-                   "ko__jungen_15.html", "turniertag_14_8haupt_8trost", call="Spiel Aufruf")
+    """Two of each group in the eight-player main draw, beside the sixteen-player window."""
+    main_consolation_window(s, work, "Cmd_Hpt8_Tro8", "Form_8Haupt_8Trost", 2,
+                            "ko__jungen_15.html", "turniertag_14_8haupt_8trost", "Spiel Aufruf")
 
 
 def sheet_code(work, table, rows_per_discipline, slot_a, slot_b, section):

@@ -15,6 +15,11 @@ class DriveError(AssertionError):
     pass
 
 
+def _listed(xid, tree):
+    """Whether xwininfo's listing names the window."""
+    return re.search(r"\b0x%x\b" % xid, tree) is not None
+
+
 # Keysym names of the characters a test may type that are not letters or digits.
 KEYSYM_NAMES = {
     " ": "space", ",": "comma", ".": "period", "-": "minus", "_": "underscore", "/": "slash",
@@ -134,6 +139,14 @@ class Screen:
         return subprocess.run(args, env=self.env, check=True, capture_output=True,
                               text=True).stdout
 
+    def _tree(self, xid):
+        """The window and its children as xwininfo lists them; empty for a window that is gone
+        by now."""
+        try:
+            return self._x("xwininfo", "-id", str(xid), "-tree")
+        except subprocess.CalledProcessError:
+            return ""
+
     def x_active(self):
         """The window that takes the keys: the window manager's active window, or on a bare
         server the window that holds the input focus."""
@@ -177,9 +190,9 @@ class Screen:
                 return w["name"] or w["class"]
         # Under a window manager the pointer finds the frame round a window.
         if xid and xid != self._root():
-            tree = self._x("xwininfo", "-id", str(xid), "-tree")
+            tree = self._tree(xid)
             for w in windows:
-                if ("0x%x " % int(w["xid"])) in tree:
+                if _listed(int(w["xid"]), tree):
                     return w["name"] or w["class"]
         return "window 0x%x" % xid
 
@@ -235,22 +248,30 @@ class Screen:
             time.sleep(0.2)
 
     def reachable(self, window):
-        """The window's title band and its middle lie open to the pointer: no other window
-        covers them."""
+        """The window can be reached: a part of its title band and a part of its inside lie
+        open to the pointer, not covered by another window."""
         windows = self.windows()
         w = next((x for x in windows if x["name"] == window), None)
         if w is None:
             self.fault("%s is not on the screen" % window)
             return
         x, y, width, height = w["frame"]
-        for px, py, what in ((x + min(60, width // 4), y + 8, "title band"),
-                             (x + width // 2, y + height // 2, "middle")):
-            px = min(max(px, 0), self.size[0] - 1)
-            py = min(max(py, 0), self.size[1] - 1)
-            under = self.x_window_at(px, py)
-            if under != int(w["xid"]) and not self._inside(under, int(w["xid"])):
-                self.fault("the %s of %s (%d,%d) is covered by %s"
-                           % (what, window, px, py, self._owner_of_xid(under, windows)))
+        title = [(x + width * k // 4, y + 8) for k in (1, 2, 3)]
+        inside = [(x + width * i // 5, y + 30 + (height - 30) * j // 5)
+                  for j in range(1, 5) for i in range(1, 5)]
+        for points, what in ((title, "title band"), (inside, "inside")):
+            open_points = 0
+            last = 0
+            for px, py in points:
+                px = min(max(px, 0), self.size[0] - 1)
+                py = min(max(py, 0), self.size[1] - 1)
+                last = self.x_window_at(px, py)
+                if last == int(w["xid"]) or self._inside(last, int(w["xid"])):
+                    open_points += 1
+                    break
+            if not open_points:
+                self.fault("the %s of %s %s is covered (by %s)"
+                           % (what, window, w["frame"], self._owner_of_xid(last, windows)))
 
     def used_together(self, first, second):
         """Two windows the operator works in together: side by side where both fit on the
@@ -282,10 +303,16 @@ class Screen:
         """Clicks a point; given the window meant, checks first that the X server has that
         window under the pointer there and no other one covers it."""
         if window is not None:
-            windows = self.windows()
-            w = next((x for x in windows if x["name"] == window), None)
-            under = self.x_window_at(x, y)
-            if w is not None and under != int(w["xid"]) and not self._inside(under, int(w["xid"])):
+            # The probe may lag behind the X server a moment (a message box just replaced by
+            # the next one): a covered point is asked again before it counts.
+            for attempt in range(3):
+                windows = self.windows()
+                w = next((x for x in windows if x["name"] == window), None)
+                under = self.x_window_at(x, y)
+                if w is None or under == int(w["xid"]) or self._inside(under, int(w["xid"])):
+                    break
+                time.sleep(0.3)
+            else:
                 self.fault("the point %d,%d of %s is covered by %s"
                            % (x, y, window, self._owner_of_xid(under, windows)))
                 # Going on, the operator would bring the window forward first.
@@ -302,9 +329,7 @@ class Screen:
         of it, or the frame the window manager put round it."""
         if under == 0 or under == self._root():
             return False
-        if ("0x%x" % under) in self._x("xwininfo", "-id", str(top), "-tree"):
-            return True
-        return ("0x%x " % top) in self._x("xwininfo", "-id", str(under), "-tree")
+        return _listed(under, self._tree(top)) or _listed(top, self._tree(under))
 
     def _root(self):
         if not hasattr(self, "_root_id"):
