@@ -443,6 +443,8 @@ def main_consolation_window(s, work, button, form, quota, html, picture, call):
     """A main and consolation window in its order of steps: Disziplin → Gruppen-Ausw. →
     Vorrunden Gruppen zuordnen → Speichern → Hauptrunde erstellen; then one match played
     through. The window stays open."""
+    # The selector lies behind the knock-out windows opened before.
+    s.bring_forward("erg_uebern")
     s.click("erg_uebern", button)
     s.window(form)
     new_discipline(s, form)
@@ -493,6 +495,7 @@ def scanner_hand_over(s, work):
     window scanned there hands the call over, and back."""
     sixteen, eight = "Form_Haupt_Trost", "Form_8Haupt_8Trost"
     s.used_together(sixteen, eight)
+    s.bring_forward(sixteen)
     s.click(sixteen, "Cmd_BarCode")
     s.control(sixteen, "Txt_BarCode", enabled=False)
     scanned_call(s, sixteen, eight, sheet_code(work, "KO_Hpt8_Tro8.dbf", 32, "R5", "R7", "A"),
@@ -501,9 +504,13 @@ def scanner_hand_over(s, work):
     scanned_call(s, eight, sixteen, sheet_code(work, "KO_Hpt_Tro.dbf", 96, "R5", "R7", "E"),
                  "R6", 5)
     s.click(sixteen, "Cmd_BarCode")
-    for form in (eight, sixteen):
+    # Closing the one, the operator may be handed to the other or to the selector, not to
+    # the menu; closing the last, to the selector that opened it.
+    for form, back in ((eight, None), (sixteen, "erg_uebern")):
+        s.bring_forward(form)
         s.click(form, "Cmd_Beenden")
         s.gone(form)
+        s.in_front(back, "closing " + form)
 
 
 def knockout_windows(s, work):

@@ -211,29 +211,37 @@ class Screen:
 
     def in_front(self, window, after, timeout=3.0):
         """After a message, preview or dialog closed: the window the operator works in is the
-        active window and lies above the main menu. Waits a moment for the window manager."""
+        active window and lies above the main menu. Waits a moment for the window manager.
+        Without a window named, any window but the menu may be the active one."""
         end = time.time() + timeout
         settled = False
         while True:
             windows = self.windows()
-            w = next((x for x in windows if x["name"] == window), None)
             menu = next((x for x in windows if x["name"] == "Form_Start"), None)
+            if window is None:
+                active = self.x_active()
+                w = next((x for x in windows if int(x["xid"]) == active and x is not menu),
+                         None)
+            else:
+                w = next((x for x in windows if x["name"] == window), None)
             if any(x["modal"] and x is not w and x is not menu for x in windows):
                 return  # the next message or dialog is up; its closing is checked in turn
             problem = None
             if w is None:
-                problem = "%s is not on the screen" % window
+                problem = ("%s is not on the screen" % window if window else
+                           "the active window is %s" % self._owner_of_xid(self.x_active(),
+                                                                          windows))
             else:
                 xid = int(w["xid"])
                 active = self.x_active()
                 stacking = self.x_stacking()
                 if active != xid:
                     problem = "the active window is %s, not %s" % (
-                        self._owner_of_xid(active, windows), window)
+                        self._owner_of_xid(active, windows), w["name"])
                 elif menu and menu is not w and int(menu["xid"]) in stacking \
                         and xid in stacking \
                         and stacking.index(int(menu["xid"])) > stacking.index(xid):
-                    problem = "the main menu lies above %s" % window
+                    problem = "the main menu lies above %s" % w["name"]
             if problem is None and settled:
                 return
             if problem is None:
@@ -255,23 +263,60 @@ class Screen:
         if w is None:
             self.fault("%s is not on the screen" % window)
             return
+        band, inside = self._bands(w)
+        for points, what in ((band, "title band"), (inside, "inside")):
+            if self._first_open(w, points) is None:
+                self.fault("the %s of %s %s is covered all over" % (what, window, w["frame"]))
+
+    def _bands(self, w):
         x, y, width, height = w["frame"]
-        title = [(x + width * k // 4, y + 8) for k in (1, 2, 3)]
-        inside = [(x + width * i // 5, y + 30 + (height - 30) * j // 5)
-                  for j in range(1, 5) for i in range(1, 5)]
-        for points, what in ((title, "title band"), (inside, "inside")):
-            open_points = 0
-            last = 0
-            for px, py in points:
-                px = min(max(px, 0), self.size[0] - 1)
-                py = min(max(py, 0), self.size[1] - 1)
-                last = self.x_window_at(px, py)
-                if last == int(w["xid"]) or self._inside(last, int(w["xid"])):
-                    open_points += 1
-                    break
-            if not open_points:
-                self.fault("the %s of %s %s is covered (by %s)"
-                           % (what, window, w["frame"], self._owner_of_xid(last, windows)))
+        band = [(x + width * k // 12, y + 8) for k in range(1, 12)]
+        inside = [(x + width * i // 9, y + 30 + (height - 30) * j // 9)
+                  for j in range(1, 9) for i in range(1, 9)]
+        def on_screen(p):
+            return 0 <= p[0] < self.size[0] and 0 <= p[1] < self.size[1]
+        return [p for p in band if on_screen(p)], [p for p in inside if on_screen(p)]
+
+    def _first_open(self, w, points, accept=lambda px, py: True):
+        """The first of the points that no other window covers (and that accept() takes)."""
+        for px, py in points:
+            if not accept(px, py):
+                continue
+            under = self.x_window_at(px, py)
+            if under == int(w["xid"]) or self._inside(under, int(w["xid"])):
+                return px, py
+        return None
+
+    # Controls a click would work; a click to bring a window forward goes beside them.
+    ACTIVE_CONTROLS = ("Button", "Edit", "Box", "List", "Tree", "Table", "Slot", "Result",
+                       "Radio", "ClickArea", "DrawArea", "Keypad", "Key", "Option", "Label")
+
+    def bring_forward(self, window):
+        """The operator brings a window that others partly cover to the front by a click on a
+        part of it that lies open, beside its controls; the window manager raises it. A bare
+        server raises nothing on a click: there the raise stands in for the window manager."""
+        self.reachable(window)
+        w = self.window(window)
+        xid = int(w["xid"])
+        if self.x_stacking()[-1:] == [xid] and self.x_active() == xid:
+            return
+        if not self.manager:
+            self.xdotool("windowraise", str(xid))
+            self.wait("%s on top" % window, lambda st: self.x_stacking()[-1:] == [xid])
+            return
+
+        def beside_controls(px, py):
+            return not any(c["rect"][0] <= px < c["rect"][0] + c["rect"][2]
+                           and c["rect"][1] <= py < c["rect"][1] + c["rect"][3]
+                           and any(k in c["class"] for k in self.ACTIVE_CONTROLS)
+                           for c in w["controls"])
+        band, inside = self._bands(w)
+        point = self._first_open(w, band + inside, beside_controls)
+        if point is None:
+            self.fault("%s has no open place to bring it forward" % window)
+            return
+        self.click_at(*point)
+        self.wait("%s active" % window, lambda st: self.x_active() == xid)
 
     def used_together(self, first, second):
         """Two windows the operator works in together: side by side where both fit on the
