@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -252,6 +253,36 @@ TEST_F(BridgeWindow, ATypedPathIsStoredOnlyWhenAPageUsesIt) {
     EXPECT_EQ(page()->objectName(), s("Page3"));
     EXPECT_EQ(storedPath(), s("D:\\KO\\"));
     EXPECT_EQ(window->path_keypress, QString());
+}
+
+// A typed ".." stops at the drive's root, as on Windows: "C:\..\..\aussen\" is C:\aussen,
+// never the folder above the drives, whose tables are not read and where no folder is made.
+TEST_F(BridgeWindow, ATypedPathStaysOnItsDrive) {
+    tournamentWithData();
+    bridge::clearStoredPath(tournament.folder());
+    const QString above = drives.outside(s("aussen"));
+    ko_tables::koTeiln(above, s("ko_teiln.dbf"), {{7, "Oben", "Otto"}});
+    ko_tables::koDisz(above, s("ko_disz_ruv.dbf"), {{"E_A", "Jungen U15"}});
+    const QString typed = s("C:\\..\\..\\aussen\\");
+    open();
+    typePath(typed);
+    click("Cmd_uebern_Tln");
+    EXPECT_EQ(page()->objectName(), s("Page1"));
+    EXPECT_EQ(messages->last().text, s("Pfad zu den KO-Daten falsch. Bitte Pfad Neueingabe !!"));
+    click("Cmd_Gew_KO");
+    EXPECT_EQ(page()->objectName(), s("Page1"));
+    EXPECT_EQ(storedPath(), QString());
+    EXPECT_FALSE(QFileInfo::exists(above + s("/ruv__n__ko")));
+
+    // Where Windows takes the path, the data are found.
+    ko_tables::koTeiln(drives.make(s("C:\\aussen")), s("ko_teiln.dbf"), {{8, "Unten", "Ute"}});
+    typePath(typed);
+    click("Cmd_uebern_Tln");
+    ASSERT_EQ(page()->objectName(), s("Page3")) << messages->texts().join(u'|').toStdString();
+    const QStringList players = rows(control<QTreeWidget>("Lst_ko"));
+    ASSERT_EQ(players.size(), 1);
+    EXPECT_TRUE(players[0].contains(s("Unten"))) << players[0].toStdString();
+    EXPECT_EQ(storedPath(), typed);
 }
 
 TEST_F(BridgeWindow, TakingTheKnockOutPlayersIntoTheGroupStage) {

@@ -45,6 +45,35 @@ TEST(PathMap, MapsDriveLettersAndNetworkPathsUnderTheDrivesRoot) {
               QStringLiteral("/srv/laufwerke/C/EXTERNE_v_ERGEBNISANZEIGE"));
 }
 
+// As on Windows, ".." above a drive's root stays at the root, and a network path never leaves
+// its share: no typed path reaches a folder above the drives root.
+TEST(PathMap, DotDotStopsAtTheRootOfTheDriveOrTheShare) {
+    EnvGuard guard;
+    qputenv("RUV_LAUFWERKE", "/srv/laufwerke");
+    struct Case {
+        const char* windows;
+        const char* local;
+    };
+    const Case cases[] = {
+        {"C:\\..\\..\\..\\tmp\\x\\", "/srv/laufwerke/C/tmp/x"},
+        {"C:\\..", "/srv/laufwerke/C"},
+        {"C:..\\x", "/srv/laufwerke/C/x"},
+        {"c:/../../x", "/srv/laufwerke/C/x"},
+        {"D:\\Turnier\\..\\KO\\.\\daten", "/srv/laufwerke/D/KO/daten"},
+        {"D:\\a\\b\\..\\..\\..\\..\\c", "/srv/laufwerke/D/c"},
+        {"\\\\PC2\\share\\..\\..\\x", "/srv/laufwerke/UNC/PC2/share/x"},
+        {"\\\\PC2\\share\\a\\..\\b", "/srv/laufwerke/UNC/PC2/share/b"},
+        {"\\\\PC2\\..\\..\\x", "/srv/laufwerke/UNC/PC2/x"},
+        {"\\\\..\\..\\x", "/srv/laufwerke/UNC/x"},
+        {"\\\\PC2/share/../../../x", "/srv/laufwerke/UNC/PC2/share/x"},
+    };
+    for (const auto& c : cases) {
+        const QString local = platform::localPath(QString::fromLatin1(c.windows));
+        EXPECT_EQ(local, QString::fromLatin1(c.local)) << c.windows;
+        EXPECT_TRUE(local.startsWith(QStringLiteral("/srv/laufwerke/"))) << c.windows;
+    }
+}
+
 TEST(PathMap, DrivesRootDefaultsToAFolderInTheHomeFolder) {
     EnvGuard guard;
     qunsetenv("RUV_LAUFWERKE");
