@@ -391,6 +391,66 @@ TEST_F(BridgeWindow, FromTheGroupsToTheDrawFileAndItsCopy) {
     EXPECT_TRUE(window->session().find(s("ruv_def")) == nullptr) << "page 4 closed its tables";
 }
 
+// Page 5's box names a file: what is typed into it, letters turned into capitals as typed,
+// passes the file-name rules before it reaches the list. "ß" has no capital of its own and is
+// refused, not turned into "SS".
+TEST_F(BridgeWindow, TypedGroupNamesFollowTheFileNameRules) {
+    tournamentWithData();
+    bridge::storePath(tournament.folder(), s("D:\\KO\\"));
+    open();
+    click("Cmd_Gew_KO");
+    clickItem("Lst_Disz", 0);
+    click("Cmd_input_Gruppen");
+    ASSERT_EQ(page()->objectName(), s("Page5"));
+    const QString refusal =
+        s("'  als Gruppenname nicht erlaubt !!\r(Gruppename wird als FILE "
+          "gespeichert.)");
+    struct Case {
+        const char* typed;
+        const char* inBox;    // what the box shows once typed
+        const char* listed;   // the new last row of the list; nullptr: the list stays
+        const char* message;  // the message shown, if any
+        const char* after;    // what the box shows after the click, when it differs
+    };
+    const Case cases[] = {
+        {"a b1", "A B1", "A_B1| 3",
+         "Leerzeichen in der Mitte wurden durch einen Unterstrich ersetzt !!", "A_B1"},
+        {"a b", "A B", "A B | 3", nullptr, nullptr},
+        {"j15", "J15", "J15 | 3", nullptr, nullptr},
+        {"G-1", "G-1", nullptr, "Zeichen: '-", nullptr},
+        {"aß", "Aß", nullptr, "Zeichen: 'ß", nullptr},
+        {"ß", "ß", nullptr, "Zeichen: 'ß", nullptr},
+        {"____", "____", nullptr, "Zeichen: '____", nullptr},
+        {"   ", "   ", nullptr, nullptr, nullptr},
+    };
+    auto* box = control<QLineEdit>("Inp_gruppe");
+    control<QSpinBox>("Anz_Quali")->setValue(3);
+    for (const Case& c : cases) {
+        const QStringList before = rows(control<QTreeWidget>("Lst_Gruppen"));
+        messages->clear();
+        box->clear();
+        QTest::keyClicks(box, s(c.typed));
+        EXPECT_EQ(box->text(), s(c.inBox)) << c.typed;
+        click("Command1");
+        const QStringList listed = rows(control<QTreeWidget>("Lst_Gruppen"));
+        if (c.listed) {
+            ASSERT_EQ(listed.size(), before.size() + 1) << c.typed;
+            EXPECT_EQ(listed.last(), s(c.listed)) << c.typed;
+        } else {
+            EXPECT_EQ(listed, before) << c.typed;
+        }
+        if (c.message) {
+            ASSERT_EQ(messages->count(), 1) << c.typed;
+            const QString text = s(c.message);
+            EXPECT_EQ(messages->last().text, text.startsWith(s("Zeichen")) ? text + refusal : text)
+                << c.typed;
+        } else {
+            EXPECT_EQ(messages->count(), 0) << c.typed;
+        }
+        EXPECT_EQ(box->text(), s(c.after ? c.after : c.inBox)) << c.typed;
+    }
+}
+
 TEST_F(BridgeWindow, AHeldOrDamagedFileOfTheOtherProgramChangesNothing) {
     tournamentWithData();
     bridge::storePath(tournament.folder(), s("D:\\KO\\"));
