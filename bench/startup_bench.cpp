@@ -127,18 +127,10 @@ void BM_UnwritableDisplayFolder(benchmark::State& state) {
     for (auto _ : state) shell::refreshDisplayFolder(work, t.display(), refusing);
 }
 
-// The tournament's display folder of a start before, made read-only for as long as the
-// benchmark runs.
-const ReadOnlyFolder& readOnlyDisplay(Tournament& t) {
-    static std::map<Tournament*, std::unique_ptr<ReadOnlyFolder>> made;
-    auto& r = made[&t];
-    if (!r) r = std::make_unique<ReadOnlyFolder>(t.display());
-    return *r;
-}
-
 void BM_StartUpReadOnlyDisplay(benchmark::State& state) {
     Tournament& t = tournament(static_cast<int>(state.range(0)));
-    const ReadOnlyFolder& readOnly = readOnlyDisplay(t);
+    // The display folder with the copies of the start before, read-only while this runs.
+    const ReadOnlyFolder readOnly(t.display());
     if (!readOnly.ok()) {
         state.SkipWithError(readOnly.why().toStdString().c_str());
         return;
