@@ -84,6 +84,18 @@ void writeGameTable(const TempFolder& work, const QString& fileName, const QStri
     t.save();
 }
 
+// Groups G0, G1 ... with a game table each, and the settings: n + 2 copies for the refresh.
+void writeTournament(const TempFolder& work, int groups) {
+    Table list(work.file(s("tt_ausw.dbf")), tables::ttAusw());
+    for (int i = 0; i < groups; ++i) {
+        const QString code = s("G%1").arg(i);
+        list.setText(list.appendBlank(), "gruppe", code);
+        writeGameTable(work, code + s(".dbf"), code);
+    }
+    list.save();
+    writeSample(work.file(s("f_vari_g.dbf")), s("Pfad"));
+}
+
 ::testing::AssertionResult sameRows(const QString& expectedPath, const QString& actualPath) {
     const Table a = Table::load(expectedPath);
     const Table b = Table::load(actualPath);
@@ -322,14 +334,7 @@ TEST(StartupRefresh, AFolderThatRefusesWritesCostsOneWaitNotOnePerCopy) {
     };
     for (const Case& c : cases) {
         Folders f;
-        Table groups(f.work.file(s("tt_ausw.dbf")), tables::ttAusw());
-        for (int i = 0; i < 30; ++i) {
-            const QString code = s("G%1").arg(i);
-            groups.setText(groups.appendBlank(), "gruppe", code);
-            writeGameTable(f.work, code + s(".dbf"), code);
-        }
-        groups.save();
-        writeSample(f.work.file(s("f_vari_g.dbf")), s("Pfad"));
+        writeTournament(f.work, 30);
         QuickIo quick;
         DisplayIo io = quick.io();
         int writes = 0;
@@ -349,14 +354,7 @@ TEST(StartupRefresh, AFolderThatRefusesWritesCostsOneWaitNotOnePerCopy) {
 // the old copies stay as they were. The refresh runs with its own file operations and waits.
 TEST(StartupRefresh, AReadOnlyDisplayFolderIsNotWaitedForFileByFile) {
     Folders f;
-    Table groups(f.work.file(s("tt_ausw.dbf")), tables::ttAusw());
-    for (int i = 0; i < 64; ++i) {
-        const QString code = s("G%1").arg(i);
-        groups.setText(groups.appendBlank(), "gruppe", code);
-        writeGameTable(f.work, code + s(".dbf"), code);
-    }
-    groups.save();
-    writeSample(f.work.file(s("f_vari_g.dbf")), s("Pfad"));
+    writeTournament(f.work, 64);
 
     const shell::DisplayRefresh writable = shell::refreshDisplayFolder(f.work.folder(), f.display);
     EXPECT_EQ(writable.written, 66);

@@ -36,25 +36,8 @@ TEST(PathMap, MapsDriveLettersAndNetworkPathsUnderTheDrivesRoot) {
         {"D:\\Turnier\\2026", "/srv/laufwerke/D/Turnier/2026"},
         {"\\\\PC2\\turnier\\daten\\", "/srv/laufwerke/UNC/PC2/turnier/daten"},
         {"relativ\\ordner", "relativ/ordner"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(platform::localPath(QString::fromLatin1(c.windows)), QString::fromLatin1(c.local))
-            << c.windows;
-    }
-    EXPECT_EQ(platform::displayFolder(),
-              QStringLiteral("/srv/laufwerke/C/EXTERNE_v_ERGEBNISANZEIGE"));
-}
-
-// As on Windows, ".." above a drive's root stays at the root, and a network path never leaves
-// its share: no typed path reaches a folder above the drives root.
-TEST(PathMap, DotDotStopsAtTheRootOfTheDriveOrTheShare) {
-    EnvGuard guard;
-    qputenv("RUV_LAUFWERKE", "/srv/laufwerke");
-    struct Case {
-        const char* windows;
-        const char* local;
-    };
-    const Case cases[] = {
+        // As on Windows, ".." above the root of a drive stays there, and a network path never
+        // leaves its share: no path reaches a folder above the drives root.
         {"C:\\..\\..\\..\\tmp\\x\\", "/srv/laufwerke/C/tmp/x"},
         {"C:\\..", "/srv/laufwerke/C"},
         {"C:..\\x", "/srv/laufwerke/C/x"},
@@ -68,10 +51,11 @@ TEST(PathMap, DotDotStopsAtTheRootOfTheDriveOrTheShare) {
         {"\\\\PC2/share/../../../x", "/srv/laufwerke/UNC/PC2/share/x"},
     };
     for (const auto& c : cases) {
-        const QString local = platform::localPath(QString::fromLatin1(c.windows));
-        EXPECT_EQ(local, QString::fromLatin1(c.local)) << c.windows;
-        EXPECT_TRUE(local.startsWith(QStringLiteral("/srv/laufwerke/"))) << c.windows;
+        EXPECT_EQ(platform::localPath(QString::fromLatin1(c.windows)), QString::fromLatin1(c.local))
+            << c.windows;
     }
+    EXPECT_EQ(platform::displayFolder(),
+              QStringLiteral("/srv/laufwerke/C/EXTERNE_v_ERGEBNISANZEIGE"));
 }
 
 TEST(PathMap, DrivesRootDefaultsToAFolderInTheHomeFolder) {
