@@ -204,6 +204,16 @@ void appendGroupGames(const store::WorkFolder& work, store::Table& comparison,
 platform::Outcome storeUpload(const store::WorkFolder& work, store::Table& comparison,
                               const std::vector<UploadRow>& rows, Assembly& file,
                               const QString& path) {
+    // The work tables describe the file on disk: they are written only once it stands, so a
+    // refused write leaves the lists of the last file that was written.
+    const store::FileSave saved = store::saveFile(path, file.bytes);
+    if (!saved.ok()) {
+        file.messages.push_back(
+            toTell(QStringLiteral("Die Upload-Datei konnte nicht geschrieben werden:\n%1\n\n%2")
+                       .arg(QDir::toNativeSeparators(path), saved.reason),
+                   QStringLiteral("FEHLER:"), Icon::Stop));
+        return {false, std::move(file.messages)};
+    }
     int live = 0;
     for (int row = 0; row < comparison.recordCount(); ++row) {
         if (comparison.isDeleted(row)) continue;
@@ -220,14 +230,6 @@ platform::Outcome storeUpload(const store::WorkFolder& work, store::Table& compa
         players.setText(row, "internalnr", p.internalnr);
     }
     players.save();
-    const store::FileSave saved = store::saveFile(path, file.bytes);
-    if (!saved.ok()) {
-        file.messages.push_back(
-            toTell(QStringLiteral("Die Upload-Datei konnte nicht geschrieben werden:\n%1\n\n%2")
-                       .arg(QDir::toNativeSeparators(path), saved.reason),
-                   QStringLiteral("FEHLER:"), Icon::Stop));
-        return {false, std::move(file.messages)};
-    }
     return {true, std::move(file.messages)};
 }
 

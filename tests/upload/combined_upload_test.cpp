@@ -290,6 +290,9 @@ TEST_F(CombinedUpload, KnockOutProgramDisciplineWithNumbersAboveNinetyNine) {
 TEST_F(CombinedUpload, RunsThatEndEarlyWriteNoFile) {
     group("A1", {{0, 1}});
     const QString path = tmp.file(QStringLiteral("up.xml"));
+    // A path the system refuses: below a file.
+    writeFile(tmp.file(QStringLiteral("eine_Datei.txt")), "x");
+    const QString refused = tmp.file(QStringLiteral("eine_Datei.txt/up.xml"));
     struct Case {
         const char* what;
         QStringList groups;
@@ -302,6 +305,13 @@ TEST_F(CombinedUpload, RunsThatEndEarlyWriteNoFile) {
         {"paths never set", {QStringLiteral("A1")}, false, true, path, [] {}, ""},
         {"no groups, not going on", {}, true, false, path, [] {}, ""},
         {"save dialog cancelled", {QStringLiteral("A1")}, true, true, QString(), [] {}, ""},
+        {"the file refused",
+         {QStringLiteral("A1")},
+         true,
+         true,
+         refused,
+         [] {},
+         "Die Upload-Datei konnte nicht geschrieben werden:"},
         {"no person data",
          {QStringLiteral("A1")},
          true,
@@ -334,8 +344,11 @@ TEST_F(CombinedUpload, RunsThatEndEarlyWriteNoFile) {
             EXPECT_TRUE(asked.front().startsWith(u"Noch keine Gruppen-Auswahl"));
         }
         EXPECT_FALSE(QFile::exists(path));
-        // The knock-out work table is rebuilt whatever follows.
+        // The knock-out work table is rebuilt whatever follows; the lists' table describes a
+        // file written, and none was.
         EXPECT_TRUE(tmp.folder().tableExists(upload::kKoExportGes));
+        EXPECT_FALSE(tmp.folder().tableExists(upload::kComparisonTable));
+        EXPECT_FALSE(tmp.folder().tableExists(QStringLiteral("Players")));
     }
 }
 

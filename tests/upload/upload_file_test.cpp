@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
+#include <iostream>
+#include <optional>
 
 #include "federation/download_import_command.h"
 #include "groupstage/upload_lists.h"
@@ -15,6 +17,7 @@
 #include "shell/age_classes.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
+#include "support/immutable_file.h"
 #include "support/temp_folder.h"
 #include "upload/upload_xml.h"
 
@@ -495,6 +498,86 @@ TEST(UploadCompetitions, RowsGoToTheirAgeGroupAndTypeAndOnlyWrittenOnesAreMarked
     }
     // Within a competition the group games come before the knock-out matches.
     EXPECT_LT(competitions[0].indexOf("-Gruppe:  A1"), competitions[0].indexOf("group=\"A1\""));
+}
+
+// Whether a file can be made in the folder: a probe, since the superuser writes into a folder
+// without write permission.
+bool canCreateIn(const QString& folder) {
+    QFile probe(folder + QStringLiteral("/probe"));
+    if (!probe.open(QIODevice::WriteOnly)) return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+
+// The work tables describe the file on disk: a write the system refuses leaves them as the last
+// file written left them, and the page's list of games taken shows no game of the refused run.
+TEST_F(UploadRun, ARefusedWriteLeavesTheWorkTablesOfTheLastFileWritten) {
+    using groupstage::UploadList;
+    const QString readOnly = tmp.file(QStringLiteral("schreibgeschuetzt"));
+    QDir().mkpath(readOnly);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    // The permission does not hold for the superuser, the file system's immutable mark does.
+    std::optional<ImmutableFile> mark;
+    if (canCreateIn(readOnly)) mark.emplace(readOnly);
+    const bool folderRefuses = !canCreateIn(readOnly);
+    const QString aFile = tmp.file(QStringLiteral("eine_Datei.txt"));
+    writeFile(aFile, "x");
+    const QString aFolder = tmp.file(QStringLiteral("Ergebnisse_Ordner.xml"));
+    QDir().mkpath(aFolder);
+    const struct {
+        const char* what;
+        QString path;
+        bool real;
+    } refused[] = {
+        {"a read-only folder", readOnly + QStringLiteral("/Turnier_Ergebnisse.xml"), folderRefuses},
+        {"a folder by the file's name", aFolder, true},
+        {"a path below a file", aFile + QStringLiteral("/Turnier_Ergebnisse.xml"), true},
+    };
+    groupTable("A1", {game("A1", 1, p101, p102, {{11, 7}, {9, 11}, {11, 5}, {12, 10}})});
+    const QString comparison = tmp.folder().tablePath(upload::kComparisonTable);
+    const QString players = tmp.folder().tablePath(QStringLiteral("Players"));
+    auto refusedRun = [&](const QString& path) {
+        const platform::Outcome o =
+            upload::writeGroupUpload(tmp.folder(), {QStringLiteral("A1")}, path);
+        EXPECT_FALSE(o.done);
+        ASSERT_FALSE(o.messages.empty());
+        EXPECT_TRUE(o.messages.back().text.startsWith(
+            QStringLiteral("Die Upload-Datei konnte nicht geschrieben werden:\n") +
+            QDir::toNativeSeparators(path)))
+            << o.messages.back().text.toStdString();
+        for (const platform::Message& m : o.messages) EXPECT_FALSE(m.text.contains(u"E R L E D"));
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        if (!c.real) {
+            std::cout << "[ NOTE ] no read-only folder to be had here: " << c.what << " left out\n";
+            continue;
+        }
+        refusedRun(c.path);
+        // No file was ever written: no list has a game.
+        EXPECT_FALSE(QFile::exists(comparison));
+        EXPECT_FALSE(QFile::exists(players));
+        const groupstage::UploadListRun taken =
+            groupstage::uploadList(tmp.folder(), UploadList::Taken);
+        EXPECT_TRUE(taken.rows.empty());
+        EXPECT_TRUE(taken.messages.empty());
+    }
+
+    // After a file that stands, a refused run with a further game leaves its tables alone.
+    write({QStringLiteral("A1")});
+    const QByteArray comparisonBefore = readFile(comparison);
+    const QByteArray playersBefore = readFile(players);
+    groupTable("A1", {game("A1", 1, p101, p102, {{11, 7}, {9, 11}, {11, 5}, {12, 10}}),
+                      game("A1", 2, p102, p101, {{11, 1}, {11, 2}, {11, 3}})});
+    refusedRun(refused[2].path);
+    EXPECT_EQ(readFile(comparison), comparisonBefore);
+    EXPECT_EQ(readFile(players), playersBefore);
+    const groupstage::UploadListRun taken = groupstage::uploadList(tmp.folder(), UploadList::Taken);
+    ASSERT_EQ(taken.rows.size(), 1u);
+    EXPECT_EQ(taken.source->intOr0(taken.rows[0], "spiel"), 1);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace
