@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <array>
+#include <utility>
 
 #include "store/dbf_table.h"
 
@@ -48,31 +49,16 @@ void appendCodePoint(QString& out, char32_t c) {
 }
 
 void appendEscaped(QString& out, char32_t c) {
-    switch (c) {
-        case U'&':
-            out += u"&amp;";
-            break;
-        case U'<':
-            out += u"&lt;";
-            break;
-        case U'>':
-            out += u"&gt;";
-            break;
-        case U'"':
-            out += u"&quot;";
-            break;
-        case U'\t':
-            out += u"&#9;";
-            break;
-        case U'\n':
-            out += u"&#10;";
-            break;
-        case U'\r':
-            out += u"&#13;";
-            break;
-        default:
-            appendCodePoint(out, c);
+    static constexpr std::pair<char32_t, QStringView> kEscapes[] = {
+        {U'&', u"&amp;"}, {U'<', u"&lt;"},   {U'>', u"&gt;"},  {U'"', u"&quot;"},
+        {U'\t', u"&#9;"}, {U'\n', u"&#10;"}, {U'\r', u"&#13;"}};
+    for (const auto& [ch, escaped] : kEscapes) {
+        if (c == ch) {
+            out += escaped;
+            return;
+        }
     }
+    appendCodePoint(out, c);
 }
 
 int digitValue(QChar c, bool hex) {
