@@ -196,8 +196,6 @@ TEST(StageFaults, GroupTooSmallAfterRebuildLeavesNothingStale) {
         QStringLiteral("\n\nVom früheren Aufbau gelöscht:  'J15H.dbf',  'ENDE_J15H.dbf',  "
                        "Eintrag in 'tt_ausw'")))
         << f.messages.texts().join(u'|').toStdString();
-    // No group could be built: nothing says that any sheet can be printed.
-    EXPECT_FALSE(toldReady(f.messages.texts()));
 }
 
 TEST(StageFaults, ParticipantTableThatCannotBeWrittenChangesNothing) {

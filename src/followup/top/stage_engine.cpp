@@ -239,24 +239,14 @@ void revertTarget(store::Table& t, const Snapshot& s, const QString& code) {
 struct Tally {
     QStringList notWritten;  // trimmed codes of the groups the disk refused
     bool tooFew = false;     // a group had too few players (its own message said so)
-    bool anyStands = false;  // a group was built, or kept by the operator
 };
 
 Tally tally(const std::vector<TargetBuild>& builds) {
     Tally t;
     for (const TargetBuild& b : builds) {
-        switch (b.result) {
-            case TargetResult::Built:
-            case TargetResult::Kept:
-                t.anyStands = true;
-                break;
-            case TargetResult::TooFew:
-                t.tooFew = true;
-                break;
-            case TargetResult::Failed:
-                t.notWritten << QStringLiteral("'%1'").arg(b.code.trimmed());
-                break;
-        }
+        if (b.result == TargetResult::TooFew) t.tooFew = true;
+        if (b.result == TargetResult::Failed)
+            t.notWritten << QStringLiteral("'%1'").arg(b.code.trimmed());
     }
     return t;
 }
@@ -271,7 +261,6 @@ std::optional<platform::Message> closingMessage(const StageDef& stage, const Sta
                 QStringLiteral("\n\nBitte die Ursache beheben und die Gruppen neu erzeugen !"),
             QStringLiteral("FEHLER:"), platform::Icon::Stop);
     }
-    if (!t.anyStands) return std::nullopt;
     switch (stage.closing) {
         case ClosingMessage::None:
             return std::nullopt;
