@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <set>
 
+#include "graphic/graphic.h"
 #include "knockout/engine/bracket_record.h"
 #include "knockout/top24a/top24a_tables.h"
 #include "knockout/top48/draw_area.h"
@@ -50,6 +51,79 @@ TEST_F(Top24aWindow, OpeningWithoutADrawBuildsNothingAndFreesEveryTable) {
     EXPECT_FALSE(w->BarCode24_aktiv());
     ASSERT_GT(messages->count(), 0);
     EXPECT_EQ(messages->last().text, QStringLiteral("noch keine Top24  Datei vorhanden !"));
+}
+
+// The fixed captions of the draw area: beside each entry slot of S and F the pairing whose loser
+// it receives, over each final the two places it decides, over R, S and F their headings; and
+// the picture among them.
+TEST_F(Top24aWindow, TheFixedCaptionsNamePairingsPlacesAndDraws) {
+    open();
+    knockout::top48::DrawArea* area = w->drawArea();
+    const auto caption = [&](const char* name) -> QLabel* {
+        QLabel* l = area->caption(QLatin1String(name));
+        EXPECT_NE(l, nullptr) << name;
+        return l;
+    };
+    struct Pairing {
+        const char* name;
+        const char* text;
+        const char* entry;
+    };
+    const Pairing pairings[] = {
+        {"N__1", "B2-C1", "S6"},  {"N__2", "D1-C2", "S10"}, {"N__3", "A1-D2", "S22"},
+        {"N__4", "A2-B1", "S26"}, {"N__5", "C4-D3", "F6"},  {"N__6", "C3-A4", "F10"},
+        {"N__7", "D4-B3", "F22"}, {"N__8", "A3-B4", "F26"},
+    };
+    for (const Pairing& p : pairings) {
+        SCOPED_TRACE(p.name);
+        QLabel* l = caption(p.name);
+        if (!l) continue;
+        EXPECT_EQ(l->text(), QLatin1String(p.text));
+        EXPECT_TRUE(l->isVisible());
+        // On the row of its entry slot, at its left.
+        const QRect entry = label(p.entry)->geometry();
+        EXPECT_EQ(l->geometry().center().y(), entry.center().y());
+        EXPECT_LT(l->geometry().right(), entry.left());
+    }
+    struct Place {
+        const char* name;
+        const char* text;
+        const char* final;
+    };
+    const Place places[] = {
+        {"N_1", "Platz   1 + 2", "R8"},       {"N_2", "Platz   3 + 4", "P2"},
+        {"N_3", "Platz   5 + 6", "S16"},      {"N_4", "Platz   7 + 8", "P6"},
+        {"N_7", "Platz   9 + 10 ", "P28"},    {"N_8", "Platz   11 + 12", "P14"},
+        {"Label24", "Platz  13 + 14", "F16"}, {"Label1", "Platz  15 + 16", "P10"},
+        {"N_9", "Platz  17 + 18", "P36"},     {"N_10", "Platz   19 + 20", "P18"},
+        {"N_11", "Platz   21 + 22", "P44"},   {"N_12", "Platz   23 + 24", "P22"},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        QLabel* l = caption(p.name);
+        if (!l) continue;
+        EXPECT_EQ(l->text(), QLatin1String(p.text));
+        // Above its draw.
+        const QRect fin = label(p.final)->geometry();
+        EXPECT_LT(l->geometry().bottom(), fin.top());
+    }
+    for (const char* unnamed : {"N_5", "N_6"})
+        EXPECT_EQ(area->caption(QLatin1String(unnamed)), nullptr);
+    const std::pair<const char*, const char*> headings[] = {
+        {"N___1", "A -Teil  1-24"}, {"N___2", "B -Teil  1-24"}, {"N___3", "C -Teil  1-24"}};
+    for (const auto& [name, text] : headings) {
+        if (QLabel* l = caption(name)) {
+            EXPECT_EQ(l->text(), QLatin1String(text)) << name;
+        }
+    }
+    // The picture is drawn on the area, pixel for pixel.
+    const QImage duo = graphicPixmap("duo.gif").toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(duo.isNull());
+    auto* picture = namedChild<QLabel>(area, "Image_duo");
+    ASSERT_TRUE(picture->isVisible());
+    const QImage drawn =
+        area->grab(picture->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(drawn.copy(0, 0, duo.width(), duo.height()), duo);
 }
 
 TEST_F(Top24aWindow, BothSexesAreSeededFromFourGroupsIntoTheirOwnBlocks) {
