@@ -11,6 +11,7 @@
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
 #include "platform/report_painter.h"
+#include "support/echo_watch.h"
 #include "support/page_readers.h"
 #include "support/xlsx_read_back.h"
 #include "top48_window_fixture.h"
@@ -135,7 +136,13 @@ TEST_F(Top48Outputs, SheetsScannedBackAndThePagesOfThePlayedHalf) {
         chosen = proposed;
         return t.folder().path(QStringLiteral("Top48 Herren.html"));
     });
-    press("Cmd_Htlm");
+    {
+        EchoWatch echo(*messages, QStringLiteral("HTML_CODE"));
+        const int before = messages->count();
+        press("Cmd_Htlm");
+        expectHtmlEcho(echo, w.get(), t.folder().path(QStringLiteral("top48_herren.html")), before,
+                       *messages);
+    }
     EXPECT_EQ(chosen, t.folder().path(QStringLiteral("Top48__männlich")));
     const QByteArray page = readFile(t.folder().path(QStringLiteral("top48_herren.html")));
     EXPECT_TRUE(page.contains(">" + champion.toLatin1() + "<"));
