@@ -11,6 +11,8 @@
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/group_panel.h"
 #include "knockout/top48/slot_label.h"
+#include "platform/recording_report_output.h"
+#include "support/menu_pick.h"
 #include "top24a_window_fixture.h"
 
 using namespace top24a_window;
@@ -201,7 +203,7 @@ TEST_F(Top24aWindow, AShorterGroupAsksBeforeEveryChangeAndLeavesNoStrayNumber) {
         EXPECT_NE(list.trimmed(r, "Name_a"), QStringLiteral("D5"));
 }
 
-TEST_F(Top24aWindow, TheMensDrawsPlayedToTheEndGiveTwentyFourDistinctPlaces) {
+TEST_F(Top24aWindow, TheMensDrawsPlayedToTheEndGiveEachPlaceItsPlayer) {
     makeGroups({6, 6, 6, 6});
     open();
     seedFour(QStringLiteral("J"));
@@ -225,16 +227,32 @@ TEST_F(Top24aWindow, TheMensDrawsPlayedToTheEndGiveTwentyFourDistinctPlaces) {
     const store::Table tables = table(QStringLiteral("Top24aTisch"));
     for (int r = 0; r < tables.recordCount(); ++r)
         EXPECT_TRUE(tables.trimmed(r, "Spieler1").isEmpty()) << r + 1;
-    w->makePlacesList();
+    // The places list as the operator makes it: the button, then the printer from its menu.
+    platform::ScopedReportOutput output;
+    {
+        MenuPick pick(QStringLiteral("Ausdruck auf Drucker"));
+        QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Plaetze"), Qt::LeftButton);
+    }
+    ASSERT_EQ(output->count(), 1);
+    EXPECT_EQ(output->last().document.name, QStringLiteral("Top24a_KO_Plaetze"));
     const store::Table places = table(QStringLiteral("Top24aPlaetze"));
     ASSERT_EQ(places.recordCount(), 24);
-    std::set<QString> names;
+    // The upper slot of every match won, but for D2 over A1: followed along the draws' loser
+    // routes, R gives places 1-4, S (with the R quarterfinal losers) 5-8, its losers' draws 9-12,
+    // F (with the S first-round losers) 13-16 and its losers' draws 17-24.
+    const QStringList expected{
+        "D2", "D1", "B2", "A2", "A3", "C3", "C2", "B1",  // R, its semifinal losers, S, P5-P7
+        "C1", "D4", "A1", "C4",                          // P25-P31, P13-P15
+        "A5", "C5", "A4", "B4",                          // F, P9-P11
+        "D3", "B3", "C6", "A6",                          // P33-P39, P17-P19
+        "B6", "B5", "D6", "D5",                          // P41-P47, P21-P23
+    };
+    QStringList listed;
     for (int r = 0; r < 24; ++r) {
         EXPECT_EQ(places.intOr0(r, "Platz"), r + 1);
-        EXPECT_FALSE(places.trimmed(r, "Name_a").isEmpty()) << r + 1;
-        names.insert(places.trimmed(r, "Name_a"));
+        listed << places.trimmed(r, "Name_a");
     }
-    EXPECT_EQ(names.size(), std::size_t(24));
+    EXPECT_EQ(listed, expected);
     EXPECT_EQ(places.trimmed(0, "Name_a"), text("R8"));
 }
 
