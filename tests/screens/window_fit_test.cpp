@@ -434,4 +434,11 @@ TEST_F(Windows, EchoWindowFits) {
     for (int p = 1; p <= 16; ++p)
         echo->append(QString::number(p) + QStringLiteral(".;Vorname Nachname;Verein"));
     check(echo, "certificate data echo");
+    // The HTML page's lines are long; the window keeps its size and scrolls.
+    auto* html = new platform::EchoWindow(QStringLiteral("HTML CODE"), QStringLiteral("HTML_CODE"));
+    for (int k = 1; k <= 400; ++k)
+        html->append(QStringLiteral("<TD BGCOLOR=\"#CFFFFF\" NOWRAP><FONT SIZE=\"1\">Spieler %1,"
+                                    "TTC Musterstadt (Nord)</FONT></TD>")
+                         .arg(k));
+    check(html, "HTML page echo");
 }
