@@ -7,6 +7,7 @@
 
 #include "groupstage/exact_score_dialog.h"
 #include "ruv_hpt_fixture.h"
+#include "support/score_dialog_controls.h"
 
 namespace {
 
@@ -151,6 +152,18 @@ TEST_F(TypedEntry, TheECellOpensTheExactEntryOnItsGameAndItsResultIsCopied) {
     EXPECT_EQ(gameScores(onDisplay(QStringLiteral("J15")), 1).first(), QStringLiteral("11 5"));
     EXPECT_EQ(grid()->currentRow(), 1);
     EXPECT_EQ(grid()->currentColumn(), groupstage::GameGrid::kScoreColumn);
+}
+
+// The E cell opens the exact entry with the focus in its entry box: the games are typed at
+// once, without a click or Tab first.
+TEST_F(TypedEntry, TheExactEntryOpensReadyForTheGames) {
+    withEntryDialog([&] { grid()->setCurrentCell(1, groupstage::GameGrid::kExactColumn); },
+                    [&](QDialog* d) {
+                        score_dialog::expectKeysLandInTheEntry(d, "5,5,5");
+                        QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+                    });
+    EXPECT_EQ(msgs->texts(), QStringList());
+    EXPECT_EQ(onDisk(QStringLiteral("J15")).intOr0(1, u"SÄTZE"), 30);
 }
 
 TEST_F(GroupStageScreen, ListsShowUnlockedGroupsWithCompleteMarksAndReportMissingTables) {
