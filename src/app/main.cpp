@@ -4,6 +4,7 @@
 #include "app/start_program.h"
 #include "platform/blank_titles.h"
 #include "platform/gui_probe.h"
+#include "platform/plain_labels.h"
 #include "platform/qt_translations.h"
 
 // The working folder is the folder given as the first argument, else the current folder.
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     platform::loadGermanQtTranslations();
     app.setQuitOnLastWindowClosed(false);
     platform::keepEmptyTitlesBlank();
+    platform::showLabelsAsPlainText();
     platform::installGuiProbe();
     const QStringList args = QApplication::arguments();
     shell::StartEnvironment env;

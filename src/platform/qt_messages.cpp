@@ -103,6 +103,10 @@ Answer QtMessages::showBox(const Message& message) {
     return Answer::None;
 }
 
+void QtMessages::endNotice() {
+    if (notice_) notice_->close();
+}
+
 void QtMessages::showNotice(const Message& message) {
     if (notice_) notice_->close();
     auto* label =

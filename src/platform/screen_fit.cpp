@@ -28,6 +28,17 @@ int roomForHeight(const QWidget* window) {
     return availableArea(window).height() - titleBarHeight(window);
 }
 
+int frameSidesWidth(const QWidget* window) {
+    if (window->windowFlags() & Qt::FramelessWindowHint) return 0;
+    const int drawn = window->frameGeometry().width() - window->width();
+    return drawn > 0 ? drawn : kFrameSidesAllowance;
+}
+
+int roomToRightEdge(const QWidget* window) {
+    // A window's position is that of its frame.
+    return availableArea(window).right() + 1 - window->x() - frameSidesWidth(window);
+}
+
 void fitOnScreen(QWidget* window, QSize preferred) {
     const QRect area = availableArea(window);
     const bool frameless = window->windowFlags() & Qt::FramelessWindowHint;

@@ -1,5 +1,6 @@
 // Every window of the program, on every page it can show, fits the smallest supported screen
-// with all its controls in reach.
+// with all its controls in reach, and its labels draw a name with markup characters as it
+// stands.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -72,6 +73,7 @@
 #include "shell/raw_editor.h"
 #include "store/layout_text.h"
 #include "store/session.h"
+#include "support/plain_text.h"
 
 namespace {
 
@@ -95,14 +97,17 @@ class Windows : public ::testing::Test {
         window->show();
         QApplication::processEvents();
         expectFits(window, QString::fromLatin1(what));
+        expectPlainLabels(window, QString::fromLatin1(what));
         for (QStackedWidget* frame : window->findChildren<QStackedWidget*>()) {
             for (int page = 0; page < frame->count(); ++page) {
                 frame->setCurrentIndex(page);
                 QApplication::processEvents();
-                expectFits(window, QStringLiteral("%1, page %2 (%3)")
-                                       .arg(QLatin1String(what))
-                                       .arg(page + 1)
-                                       .arg(frame->widget(page)->objectName()));
+                const QString view = QStringLiteral("%1, page %2 (%3)")
+                                         .arg(QLatin1String(what))
+                                         .arg(page + 1)
+                                         .arg(frame->widget(page)->objectName());
+                expectFits(window, view);
+                expectPlainLabels(window, view);
             }
         }
         window->close();
@@ -121,6 +126,17 @@ class Windows : public ::testing::Test {
         const QStringList faults = platform::placementFaults(window);
         EXPECT_TRUE(faults.isEmpty())
             << what.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+
+    // Any label may come to show a name from the tables: each draws one with markup characters
+    // as it stands. Only the squares of the mouse-entry help are coloured by markup.
+    static void expectPlainLabels(QWidget* window, const QString& what) {
+        const QStringList faults =
+            plain_text::labelsReadingMarkup(window, {QStringLiteral("Image_Rot_Blau")});
+        EXPECT_TRUE(faults.isEmpty())
+            << what.toStdString() << ":\n  "
+            << faults.mid(0, 10).join(QStringLiteral("\n  ")).toStdString()
+            << (faults.size() > 10 ? "\n  ..." : "");
     }
 
     participants::ParticipantView view() { return {session, {}, {}, -1}; }
@@ -434,4 +450,11 @@ TEST_F(Windows, EchoWindowFits) {
     for (int p = 1; p <= 16; ++p)
         echo->append(QString::number(p) + QStringLiteral(".;Vorname Nachname;Verein"));
     check(echo, "certificate data echo");
+    // The HTML page's lines are long; the window keeps its size and scrolls.
+    auto* html = new platform::EchoWindow(QStringLiteral("HTML CODE"), QStringLiteral("HTML_CODE"));
+    for (int k = 1; k <= 400; ++k)
+        html->append(QStringLiteral("<TD BGCOLOR=\"#CFFFFF\" NOWRAP><FONT SIZE=\"1\">Spieler %1,"
+                                    "TTC Musterstadt (Nord)</FONT></TD>")
+                         .arg(k));
+    check(html, "HTML page echo");
 }

@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 #include <QWidget>
 
+#include "platform/plain_labels.h"
 #include "platform/window_checks.h"
 
 namespace {
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
         }
     }
     QApplication app(argc, argv);
+    // As the program does at its start.
+    platform::showLabelsAsPlainText();
     WindowWatch watch;
     app.installEventFilter(&watch);
     return RUN_ALL_TESTS();

@@ -40,6 +40,10 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     // The half on show: 0 main draw, 48 consolation draw.
     using MainConsolationWindow::ko_48_teil;
     Cont_Zeitplan* zeitplan() const { return zeitplan_; }
+    // The save dialog of the HTML button; the file dialog when none is set.
+    void setHtmlChooser(std::function<QString(const QString&)> chooser) {
+        htmlChooser_ = std::move(chooser);
+    }
     // The code the scanner box hands over (or the eight-player window hands on), handled to its
     // end.
     void scanned(const QString& code) override;
@@ -144,6 +148,7 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     QLabel* halfLabel_ = nullptr;
 
     Cont_Zeitplan* zeitplan_ = nullptr;
+    std::function<QString(const QString&)> htmlChooser_;
 };
 
 }  // namespace knockout::sixteen

@@ -35,7 +35,10 @@ void Form_Haupt_Trost::cmdDrucken() {
 
 void Form_Haupt_Trost::cmdHtml() {
     commonStart();
-    underPause([this] { ko16HtmlCommand(outputTables(), top48::htmlSaveDialog()); });
+    underPause([this] {
+        ko16HtmlCommand(outputTables(), htmlChooser_ ? htmlChooser_ : top48::htmlSaveDialog(),
+                        this);
+    });
 }
 
 void Form_Haupt_Trost::cmdExcel() {

@@ -74,7 +74,7 @@ void Form_Top24a::cmdHtml() {
     if (!bracket()) return;
     barCode8Pause_ = true;
     top24aHtmlCommand(outputTables(), ko_80_teil(),
-                      htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog());
+                      htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog(), this);
     feld_anzeigen();
     endPause();
 }

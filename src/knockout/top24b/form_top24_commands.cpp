@@ -48,7 +48,7 @@ void Form_Top24::cmdHtml() {
     info_->hide();
     if (!bracket()) return;
     top24bHtmlCommand(outputTables(), ko_48_teil(),
-                      htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog());
+                      htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog(), this);
     feld_anzeigen();
 }
 

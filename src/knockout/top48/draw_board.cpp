@@ -228,6 +228,7 @@ void fitCanvas(DrawBoard& b) {
     QRect all;
     for (const SlotLabelDef& s : b.slotDefs) all = all.united(s.rect);
     for (const MatchDef& m : b.matches) all = all.united(m.resultRect);
+    for (const PictureDef& p : b.pictures) all = all.united(p.rect);
     b.canvas = QSize(all.right() + 20, all.bottom() + 20);
 }
 

@@ -61,7 +61,7 @@ void Form_Top48::cmdHtml() {
     if (!bracket()) return;
     barCode8Pause_ = true;
     top48HtmlCommand(outputTables(), part_.offset(), part_.d1(),
-                     htmlChooser_ ? htmlChooser_ : htmlSaveDialog());
+                     htmlChooser_ ? htmlChooser_ : htmlSaveDialog(), this);
     feld_anzeigen();
     endPause();
 }

@@ -184,8 +184,19 @@ TEST_F(Played, FirstRoundByesAndRemovingAPlayer) {
 TEST_F(Played, DraggingSwapsTwoFirstRoundPlayers) {
     fillBoth();
     const QString a = text("R1"), b = text("R5");
+    ASSERT_FALSE(a.isEmpty());
+    ASSERT_FALSE(b.isEmpty());
+    // The question names the dragged player first; No leaves both where they are.
+    const std::size_t asked = prompts.questions.size();
+    prompts.answers.push_back(false);
+    drop("R1", "R5");
+    ASSERT_EQ(prompts.questions.size(), asked + 1);
+    EXPECT_EQ(prompts.questions.back().text,
+              s("Spieler:   ") + a + s("  +  ") + b + s("\n\n    tauschen die Plätze ??"));
+    EXPECT_EQ(text("R1"), a);
+    EXPECT_EQ(text("R5"), b);
     prompts.answers.push_back(true);
-    w->drag_label_label(s("R1"), s("R5"));
+    drop("R1", "R5");
     EXPECT_EQ(text("R1"), b);
     EXPECT_EQ(text("R5"), a);
 }

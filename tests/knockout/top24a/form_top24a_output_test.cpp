@@ -5,6 +5,7 @@
 #include "knockout/top48/draw_area.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
+#include "support/echo_watch.h"
 #include "support/page_readers.h"
 #include "support/xlsx_read_back.h"
 #include "top24a_bench.h"
@@ -79,7 +80,13 @@ TEST_F(Top24aOutputs, SheetsScannedBackAndTheDrawsWrittenOut) {
         chosen = proposed;
         return t.folder().path(QStringLiteral("top24.html"));
     });
-    press("Cmd_Htlm");
+    {
+        EchoWatch echo(*messages, QStringLiteral("HTML_CODE"));
+        const int before = messages->count();
+        press("Cmd_Htlm");
+        expectHtmlEcho(echo, w.get(), t.folder().path(QStringLiteral("top24.html")), before,
+                       *messages);
+    }
     EXPECT_EQ(chosen, t.folder().path(QStringLiteral("Top24__männlich")));
     const QByteArray page = readFile(t.folder().path(QStringLiteral("top24.html")));
     EXPECT_TRUE(page.contains("charset=windows-1252"));

@@ -24,6 +24,7 @@
 #include "platform/recording_document_opener.h"
 #include "platform/recording_messages.h"
 #include "platform/recording_report_output.h"
+#include "support/echo_watch.h"
 #include "support/named_child.h"
 #include "support/page_readers.h"
 #include "support/temp_folder.h"
@@ -132,7 +133,13 @@ TEST_F(Top24bWindowOutputs, TheDrawsPrintedAndWrittenOut) {
         proposed = p;
         return t.folder().path(QStringLiteral("Mein Feld.html"));
     });
-    click("Cmd_Htlm");
+    {
+        EchoWatch echo(*messages, QStringLiteral("HTML_CODE"));
+        const int before = messages->count();
+        click("Cmd_Htlm");
+        expectHtmlEcho(echo, w.get(), t.folder().path(QStringLiteral("mein_feld.html")), before,
+                       *messages);
+    }
     EXPECT_EQ(proposed, t.folder().path(QStringLiteral("Top24__männlich")));
     const QString page = t.folder().path(QStringLiteral("mein_feld.html"));
     QProcess p;

@@ -11,6 +11,7 @@
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
 #include "platform/report_painter.h"
+#include "support/echo_watch.h"
 #include "support/page_readers.h"
 #include "support/xlsx_read_back.h"
 #include "top48_window_fixture.h"
@@ -69,8 +70,30 @@ TEST_F(Top48Outputs, SheetsScannedBackAndThePagesOfThePlayedHalf) {
     EXPECT_EQ(output->last().document.name, "Top48_schiri3_Code");
     EXPECT_EQ(w->drawArea()->line(QStringLiteral("RV2"))->borderColor(), QColor(255, 0, 0));
     EXPECT_EQ(w->drawArea()->line(QStringLiteral("SV2"))->borderColor(), QColor(255, 0, 0));
-    const QStringList codes = zbarCodeList(output->last().document, t.tmp);
+    QStringList codes = zbarCodeList(output->last().document, t.tmp);
+    // Every seeded first-round pair of the men's upper half has its sheet, and its code is
+    // "M", the record numbers of the pair's two rows in three digits each with every digit as
+    // the letter 17 codes above it, and the draw's letter: K for R, L for S, M for F.
+    const auto letters = [](int number) {
+        QString out;
+        for (const QChar c : QString::number(number).rightJustified(3, u'0'))
+            out += QChar(c.unicode() + 17);
+        return out;
+    };
+    QStringList expected;
+    const store::Table drawn = table(QStringLiteral("Top48"));
+    for (int r = 0; r + 1 < drawn.recordCount(); ++r) {
+        const int d3 = int(drawn.intOr0(r, "D_3"));
+        if (drawn.trimmed(r, "D_1") != u"H" || drawn.trimmed(r, "D_2") != u"ob" || d3 < 1 ||
+            d3 > 3 || drawn.intOr0(r, "Setz_Nr") % 2 == 0 || drawn.trimmed(r, "Spi").isEmpty() ||
+            drawn.trimmed(r + 1, "Spi").isEmpty())
+            continue;
+        expected << u'M' + letters(r + 1) + letters(r + 2) + QChar("KLM"[d3 - 1]);
+    }
+    codes.sort();
+    expected.sort();
     EXPECT_EQ(codes.size(), 12);
+    EXPECT_EQ(codes, expected);
     const QString r1r3 = QStringLiteral("MAABAACK");
     ASSERT_TRUE(codes.contains(r1r3));
 
@@ -135,7 +158,13 @@ TEST_F(Top48Outputs, SheetsScannedBackAndThePagesOfThePlayedHalf) {
         chosen = proposed;
         return t.folder().path(QStringLiteral("Top48 Herren.html"));
     });
-    press("Cmd_Htlm");
+    {
+        EchoWatch echo(*messages, QStringLiteral("HTML_CODE"));
+        const int before = messages->count();
+        press("Cmd_Htlm");
+        expectHtmlEcho(echo, w.get(), t.folder().path(QStringLiteral("top48_herren.html")), before,
+                       *messages);
+    }
     EXPECT_EQ(chosen, t.folder().path(QStringLiteral("Top48__männlich")));
     const QByteArray page = readFile(t.folder().path(QStringLiteral("top48_herren.html")));
     EXPECT_TRUE(page.contains(">" + champion.toLatin1() + "<"));
