@@ -150,5 +150,44 @@ TEST_F(SixteenWindowTest, MoreThanEightGroupsSeedNobody) {
     EXPECT_EQ(text("R1"), QString());
 }
 
+// A kill between the fill's two saves, as a program that wrote the draw first left it: the new
+// draw beside player tables that were never written. The next opening enters the discipline's
+// eight players into the main draw's table, as the fill would have, and says so.
+TEST_F(SixteenWindowTest, PlayersMissingFromTheTableAreEnteredAgainAtOpening) {
+    disciplines({"Jungen 15"});
+    groups({4, 4});
+    assign({{"H51", "A", 4}, {"H51", "B", 4}});
+    open();
+    ASSERT_FALSE(work().tableExists(QStringLiteral("TLN_Haupt")));
+    press("Cmd_Gruppen");
+    press("Cmd_HPT");
+    ASSERT_EQ(text("R1"), s("A1"));
+    w.reset();
+    ASSERT_TRUE(work().removeTable(QStringLiteral("TLN_Haupt")));
+    ASSERT_TRUE(work().removeTable(QStringLiteral("TLN_Trost")));
+    messages->clear();
+
+    open();
+    ASSERT_EQ(messages->count(), 1) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(messages->last().text,
+              s("Die Spielerliste „TLN_Haupt“ kannte diese Spieler des KO-Feldes nicht (ein "
+                "Speichern wurde unterbrochen).\nSie sind aus dem KO-Feld wieder eingetragen:\n\n"
+                "Disziplin 1,  Nr. 1   A1\nDisziplin 1,  Nr. 4   B4\nDisziplin 1,  Nr. 5   A3\n"
+                "Disziplin 1,  Nr. 8   B2\nDisziplin 1,  Nr. 9   A2\nDisziplin 1,  Nr. 12   B3\n"
+                "Disziplin 1,  Nr. 13   A4\nDisziplin 1,  Nr. 16   B1\n"));
+    const store::Table tln = table(QStringLiteral("TLN_Haupt"));
+    ASSERT_EQ(tln.recordCount(), 8);
+    for (int r = 0; r < tln.recordCount(); ++r) {
+        const QString name = tln.trimmed(r, "Name");
+        EXPECT_EQ(tln.trimmed(r, "Disz"), s("1")) << name.toStdString();
+        EXPECT_EQ(tln.intOr0(r, "Setz_Nr"), tln.intOr0(r, "Lfd_Nr")) << name.toStdString();
+        EXPECT_EQ(tln.trimmed(r, "Player"), u'P' + name);
+        EXPECT_EQ(tln.trimmed(r, "Age_Group"), s("Jungen 15"));
+        EXPECT_EQ(tln.trimmed(r, "Disziplin"), s("Jungen 15"));
+        EXPECT_EQ(tln.trimmed(r, "Gruppe").trimmed(), name.left(1));
+    }
+    EXPECT_TRUE(table(QStringLiteral("TLN_Trost")).recordCount() == 0);
+}
+
 }  // namespace
 }  // namespace sixteen_window
