@@ -419,18 +419,12 @@ TEST_F(EightWindowTest, PlayersMissingFromTheTableAreEnteredAgainAtOpening) {
     press("Cmd_Gruppen");
     press("Cmd_Trost");
     ASSERT_EQ(text(T, "R1"), QStringLiteral("A5"));
-    w.reset();
-    writeFile(list, afterMain);
-    messages->clear();
-
-    open();
+    knockout_window::reopenAfterKill(w, messages, list, afterMain, [this] { open(); });
     ASSERT_EQ(messages->count(), 1) << messages->texts().join(u'|').toStdString();
-    EXPECT_EQ(messages->last().text,
-              QString::fromUtf8("Die Spielerliste „Tln_Hpt8_Tro8“ kannte diese Spieler des "
-                                "KO-Feldes nicht (ein Speichern wurde unterbrochen).\nSie sind "
-                                "aus dem KO-Feld wieder eingetragen:\n\n"
-                                "Disziplin 1,  Nr. 17   A5\nDisziplin 1,  Nr. 20   B6\n"
-                                "Disziplin 1,  Nr. 21   A6\nDisziplin 1,  Nr. 24   B5\n"));
+    EXPECT_EQ(messages->last().text, knockout_window::reenteredNotice(
+                                         "Tln_Hpt8_Tro8",
+                                         "Disziplin 1,  Nr. 17   A5\nDisziplin 1,  Nr. 20   B6\n"
+                                         "Disziplin 1,  Nr. 21   A6\nDisziplin 1,  Nr. 24   B5\n"));
     const store::Table tln = table(QStringLiteral("Tln_Hpt8_Tro8"));
     ASSERT_EQ(tln.recordCount(), 12);
     for (int r = 0; r < tln.recordCount(); ++r) {

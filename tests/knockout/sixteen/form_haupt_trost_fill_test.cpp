@@ -200,11 +200,11 @@ TEST_F(SixteenWindowTest, PlayersMissingFromTheTableAreEnteredAgainAtOpening) {
     open();
     ASSERT_EQ(messages->count(), 1) << messages->texts().join(u'|').toStdString();
     EXPECT_EQ(messages->last().text,
-              s("Die Spielerliste „TLN_Haupt“ kannte diese Spieler des KO-Feldes nicht (ein "
-                "Speichern wurde unterbrochen).\nSie sind aus dem KO-Feld wieder eingetragen:\n\n"
-                "Disziplin 1,  Nr. 1   A1\nDisziplin 1,  Nr. 4   B4\nDisziplin 1,  Nr. 5   A3\n"
-                "Disziplin 1,  Nr. 8   B2\nDisziplin 1,  Nr. 9   A2\nDisziplin 1,  Nr. 12   B3\n"
-                "Disziplin 1,  Nr. 13   A4\nDisziplin 1,  Nr. 16   B1\n"));
+              knockout_window::reenteredNotice(
+                  "TLN_Haupt",
+                  "Disziplin 1,  Nr. 1   A1\nDisziplin 1,  Nr. 4   B4\nDisziplin 1,  Nr. 5   A3\n"
+                  "Disziplin 1,  Nr. 8   B2\nDisziplin 1,  Nr. 9   A2\nDisziplin 1,  Nr. 12   B3\n"
+                  "Disziplin 1,  Nr. 13   A4\nDisziplin 1,  Nr. 16   B1\n"));
     const store::Table tln = table(QStringLiteral("TLN_Haupt"));
     ASSERT_EQ(tln.recordCount(), 8);
     for (int r = 0; r < tln.recordCount(); ++r) {

@@ -289,18 +289,12 @@ TEST_F(Top24aWindow, PlayersMissingFromTheListAreEnteredAgainAtOpening) {
     const QByteArray old = readFile(list);
     press("Cmd_Gruppen");
     chooseGroup(1, QStringLiteral("JA"));
-    w.reset();
-    writeFile(list, old);
-    messages->clear();
-
-    open();
+    knockout_window::reopenAfterKill(w, messages, list, old, [this] { open(); });
     ASSERT_EQ(messages->count(), 1) << messages->texts().join(u'|').toStdString();
     EXPECT_EQ(messages->last().text,
-              QString::fromUtf8("Die Spielerliste „Top24aSpieler“ kannte diese Spieler des "
-                                "KO-Feldes nicht (ein Speichern wurde unterbrochen).\nSie sind "
-                                "aus dem KO-Feld wieder eingetragen:\n\n"
-                                "Nr. 1   A1\nNr. 7   A2\nNr. 9   A3\n"
-                                "Nr. 18   A4\nNr. 25   A5\nNr. 39   A6\n"));
+              knockout_window::reenteredNotice("Top24aSpieler",
+                                               "Nr. 1   A1\nNr. 7   A2\nNr. 9   A3\n"
+                                               "Nr. 18   A4\nNr. 25   A5\nNr. 39   A6\n"));
     const store::Table players = table(QStringLiteral("Top24aSpieler"));
     const store::Table b = table(QStringLiteral("Top24a_KO"));
     for (const char* slot : kStarts[0]) {

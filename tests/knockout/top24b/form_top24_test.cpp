@@ -464,17 +464,11 @@ TEST_F(Top24bWindow, PlayersMissingFromTheListAreEnteredAgainAtOpening) {
     const QByteArray old = readFile(list);
     QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Gruppen"), Qt::LeftButton);
     choose(1, QStringLiteral("HA"));
-    w.reset();
-    writeFile(list, old);
-    messages->clear();
-
-    open();
+    knockout_window::reopenAfterKill(w, messages, list, old, [this] { open(); });
     ASSERT_EQ(messages->count(), 1) << messages->texts().join(u'|').toStdString();
     EXPECT_EQ(messages->last().text,
-              QString::fromUtf8("Die Spielerliste „Top24Spieler“ kannte diese Spieler des "
-                                "KO-Feldes nicht (ein Speichern wurde unterbrochen).\nSie sind "
-                                "aus dem KO-Feld wieder eingetragen:\n\n"
-                                "Nr. 1   A1\nNr. 5   A2\nNr. 12   A3\nNr. 15   A4\n"));
+              knockout_window::reenteredNotice(
+                  "Top24Spieler", "Nr. 1   A1\nNr. 5   A2\nNr. 12   A3\nNr. 15   A4\n"));
     const store::Table players = table(QStringLiteral("Top24Spieler"));
     const std::pair<int, const char*> groupA[] = {{1, "A1"}, {5, "A2"}, {12, "A3"}, {15, "A4"}};
     for (const auto& [number, name] : groupA) {

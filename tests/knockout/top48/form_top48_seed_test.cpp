@@ -160,18 +160,12 @@ TEST_F(Top48Seeding, PlayersMissingFromTheListAreEnteredAgainAtOpening) {
     const QByteArray old = readFile(list);
     press("Cmd_Gruppen");
     choose(1, QStringLiteral("JA"));
-    w.reset();
-    writeFile(list, old);
-    messages->clear();
-
-    open();
+    knockout_window::reopenAfterKill(w, messages, list, old, [this] { open(); });
     ASSERT_EQ(messages->count(), 1) << messages->texts().join(u'|').toStdString();
     EXPECT_EQ(messages->last().text,
-              QString::fromUtf8("Die Spielerliste „Top48Spieler“ kannte diese Spieler des "
-                                "KO-Feldes nicht (ein Speichern wurde unterbrochen).\nSie sind "
-                                "aus dem KO-Feld wieder eingetragen:\n\n"
-                                "Nr. 1   A1\nNr. 9   A2\nNr. 25   A3\n"
-                                "Nr. 81   A4\nNr. 89   A5\nNr. 105   A6\n"));
+              knockout_window::reenteredNotice("Top48Spieler",
+                                               "Nr. 1   A1\nNr. 9   A2\nNr. 25   A3\n"
+                                               "Nr. 81   A4\nNr. 89   A5\nNr. 105   A6\n"));
     EXPECT_EQ(messages->last().title, QStringLiteral("ACHTUNG:"));
     const store::Table players = table(QStringLiteral("Top48Spieler"));
     for (int i = 0; i < 6; ++i) {
