@@ -5,6 +5,7 @@
 #include "platform/blank_titles.h"
 #include "platform/gui_probe.h"
 #include "platform/qt_translations.h"
+#include "platform/window_owner.h"
 
 // The working folder is the folder given as the first argument, else the current folder.
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     platform::keepEmptyTitlesBlank();
     platform::installGuiProbe();
+    platform::installWindowOwnership();
     const QStringList args = QApplication::arguments();
     shell::StartEnvironment env;
     env.workDir = args.size() > 1 ? args[1] : QDir::currentPath();
