@@ -47,6 +47,8 @@ class Ownership : public QObject {
     void activated(QWidget* w);
     void shown(QWidget* w);
     void hidden(QWidget* w);
+    // Returns the operator from the closed window to its owner.
+    void handBack(const QWidget* w);
     QWidget* lastActive() const;
     QWidget* returnTarget(const QWidget* hidden) const;
     void returnTo(const QPointer<QWidget>& target, quint64 shownBefore);
@@ -107,6 +109,12 @@ bool Ownership::eventFilter(QObject* watched, QEvent* event) {
 
 void Ownership::activated(QWidget* w) {
     history_.removeIf([w](const QPointer<QWidget>& p) { return !p || p == w; });
+    if (!w->isVisible()) {
+        // The window system activated a window that has closed meanwhile (a box answered at
+        // once): the operator goes back to its owner all the same.
+        if (w != base_) handBack(w);
+        return;
+    }
     history_.append(w);
     if (w == base_) {
         // Queued: the window system raises the window it activates after telling us.
@@ -147,6 +155,10 @@ void Ownership::hidden(QWidget* w) {
     // leaves the focus where it is.
     const QWidget* active = QApplication::activeWindow();
     if (active != w && !(active == nullptr && lastActive() == w)) return;
+    handBack(w);
+}
+
+void Ownership::handBack(const QWidget* w) {
     const QPointer<QWidget> target = returnTarget(w);
     const quint64 shownBefore = shown_;
     // Queued, so that Qt and the window system have done with the closing window first.
