@@ -132,14 +132,16 @@ void Ownership::shown(QWidget* w) {
     }
     openers_.insert(w, opener);
     // Tell the window system before the window is mapped. A window with a parent has that
-    // parent's window as transient parent already; one without, or a dialog hung on the base
-    // window while it was opened from another, gets the window it was opened from.
+    // parent's window as transient parent already; a dialog, box or preview without one, or hung
+    // on the base window while it was opened from another, gets the window it was opened from.
+    // The screens themselves keep the parent they were given (the menu, whose modality they
+    // share).
+    if (w->windowType() != Qt::Dialog && w->windowType() != Qt::Sheet) return;
     QWindow* handle = w->windowHandle();
     QWindow* ownerHandle = opener->windowHandle();
     if (!handle || !ownerHandle) return;
     const QWidget* parent = w->parentWidget() ? w->parentWidget()->window() : nullptr;
-    const bool onBase = parent && parent == base_ && w->windowType() == Qt::Dialog;
-    if (!parent || onBase) handle->setTransientParent(ownerHandle);
+    if (!parent || parent == base_) handle->setTransientParent(ownerHandle);
 }
 
 QWidget* Ownership::lastActive() const {

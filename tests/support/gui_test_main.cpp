@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/window_checks.h"
+#include "platform/window_owner.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
         }
     }
     QApplication app(argc, argv);
+    // Every window belongs to the window it was opened from, as in the program.
+    platform::installWindowOwnership();
     WindowWatch watch;
     app.installEventFilter(&watch);
     return RUN_ALL_TESTS();
