@@ -23,9 +23,12 @@ using Placement = DrawPlacement;
 // The three main draws (A and B one below the other, C beside them) over the placement draws,
 // close enough that a whole part is in view beside the table window on the smallest screen.
 constexpr Placement kPlacements[] = {
-    {1, 36, 40, 100, 11},  {2, 36, 262, 96, 10},  {3, 516, 40, 86, 9},    {4, 36, 650, 96, 10},
-    {5, 376, 650, 96, 10}, {6, 716, 650, 96, 10}, {7, 36, 760, 96, 10},   {8, 376, 760, 96, 10},
-    {9, 716, 760, 96, 10}, {10, 36, 818, 96, 10}, {11, 376, 818, 96, 10}, {12, 716, 818, 96, 10},
+    // clang-format off
+    {1, 36, 40, 100, 11},  {2, 36, 258, 96, 10},   {3, 516, 40, 86, 9},
+    {4, 36, 634, 96, 10},  {5, 376, 634, 96, 10},  {6, 716, 634, 96, 10},
+    {7, 36, 736, 96, 10},  {8, 376, 736, 96, 10},  {9, 716, 736, 96, 10},
+    {10, 36, 792, 96, 10}, {11, 376, 792, 96, 10}, {12, 716, 792, 96, 10},
+    // clang-format on
 };
 
 constexpr int kCaptionHeight = 16;

@@ -38,6 +38,13 @@ ScannerBox buildScannerBox(QWidget* bar, std::function<void()> onEnter) {
                           s.box->sizeHint().height() + m.top() + m.bottom());
     col->addWidget(s.label);
     col->addWidget(shape);
+    // The bar keeps the room of the hidden box, so that switching the scanner on moves nothing
+    // and takes nothing from the draw below.
+    for (QWidget* w : {static_cast<QWidget*>(s.label), static_cast<QWidget*>(s.shape)}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
     for (QWidget* w : {static_cast<QWidget*>(s.label), static_cast<QWidget*>(s.shape),
                        static_cast<QWidget*>(s.box)})
         w->hide();

@@ -79,6 +79,10 @@ TEST_F(Top48View, TheScannerBoxStandsInsideItsFrameAtItsOwnHeight) {
         << " in a frame of " << frame->width() << "x" << frame->height();
     EXPECT_TRUE(platform::placementFaults(w.get()).isEmpty())
         << platform::placementFaults(w.get()).join(u'\n').toStdString();
+    // The box in the top bar leaves the whole part in view.
+    auto* scroll = namedChild<QScrollArea>(w.get(), "Zeichnung");
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
 }
 
 }  // namespace
