@@ -30,7 +30,6 @@
 #include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
-#include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
 #include "shell/display_feed.h"
 #include "shell/table_defs.h"
@@ -92,7 +91,8 @@ Form_Top24* Form_Top24::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_Top24(work, nullptr, platform::displayFolder(), menu);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    platform::fitOnScreen(w, kWindowSize);
+    // No table window of its own: the whole width is its room.
+    w->placeAmongKnockouts(kWindowSize, false);
     w->show();
     w->activateWindow();
     if (QPushButton* b = w->commands_->button("Cmd_Schiri_Zettel")) b->setFocus();

@@ -84,13 +84,13 @@ Form_Top48::Form_Top48(const store::WorkFolder& work, engine::Prompts* prompts,
     setObjectName(QStringLiteral("Form_Top48"));
     setWindowTitle(QStringLiteral("Spezielles TOP 48  KO-System"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setMaximumSize(1000, 860);
     platform::screens().add(this);
     load();
     buildControls();
     // Init: the window's size, the men's places 1-24 on show, the result labels guarded while no
-    // draw exists.
+    // draw exists. It grows, where the screen has room, until the whole part is in view.
     resize(kWindowSize);
+    setMaximumSize(sizeForWholeDraw());
     chooseHalf(Half::Upper);
     area_->setResultsReachable(top48Exists());
 }
@@ -100,10 +100,16 @@ Form_Top48::~Form_Top48() = default;
 Form_Top48* Form_Top48::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_Top48(work, nullptr, platform::displayFolder(), menu);
-    w->presentWithTableWindow(kWindowSize, [&work]() -> QWidget* {
+    w->presentWithTableWindow(w->sizeForWholeDraw(), [&work]() -> QWidget* {
         return Tisch48_Belegung::open(work, QStringLiteral("Top48"));
     });
     return w;
+}
+
+QSize Form_Top48::sizeForWholeDraw() {
+    layout()->activate();
+    const QSize beyond = area_->size() - scroll_->maximumViewportSize();
+    return size().expandedTo(size() + beyond);
 }
 
 // Load.

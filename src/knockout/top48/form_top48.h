@@ -43,6 +43,9 @@ class Form_Top48 : public BracketWindowBase {
     // Opens the window as the selector does, the table window beside it, and returns it. Both
     // belong to the main menu while it is open, so that its modality leaves them usable.
     static Form_Top48* open(const store::WorkFolder& work);
+    // The window's size at which its scroll area shows the whole part on show, at least the
+    // size it opens with.
+    QSize sizeForWholeDraw();
 
     // The part on show.
     const Part& part() const { return part_; }
