@@ -15,23 +15,22 @@
 #include <functional>
 #include <memory>
 
+#include "knockout/common/auto_schedule_panel.h"
 #include "knockout/common/discipline_block.h"
 #include "knockout/common/masked_box.h"
+#include "knockout/common/schedule_panel.h"
+#include "knockout/common/whole_draw.h"
+#include "knockout/engine/top24a_layout.h"
+#include "knockout/engine/top24b_layout.h"
+#include "knockout/engine/top48_layout.h"
 #include "knockout/schedule_panel_controls.h"
-#include "knockout/sixteen/cont_zeitplan.h"
-#include "knockout/sixteen/cont_zp_autom.h"
 #include "knockout/sixteen/ko16_bench.h"
-#include "knockout/top24a/cont_zeitplan.h"
-#include "knockout/top24a/cont_zp_autom.h"
+#include "knockout/sixteen/ko16_schedule.h"
 #include "knockout/top24a/top24a_bench.h"
-#include "knockout/top24a/top24a_schedule_bracket.h"
-#include "knockout/top24b/cont_zeitplan24.h"
-#include "knockout/top24b/cont_zp_autom24.h"
+#include "knockout/top24a/top24a_schedule.h"
 #include "knockout/top24b/top24b_bench.h"
-#include "knockout/top24b/top24b_schedule_bracket.h"
-#include "knockout/top48/cont_zeitplan.h"
-#include "knockout/top48/cont_zp_autom.h"
-#include "knockout/top48/schedule_bracket.h"
+#include "knockout/top24b/top24b_schedule.h"
+#include "knockout/top48/top48_schedule.h"
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
 #include "store/session.h"
@@ -63,15 +62,22 @@ class Driver {
   public:
     virtual ~Driver() = default;
     virtual QString table() const = 0;  // the bracket file's name
-    virtual QWidget* panel() = 0;
-    virtual QWidget* automatic() = 0;
-    virtual void open() = 0;  // "Zeitplan" of the window
+    QWidget* panel() { return panel_; }
+    QWidget* automatic() { return panel_->automatic(); }
+    // "Zeitplan" of the window.
+    virtual void open() { panel_->open(); }
     // The window shows the other view (sex or draw): the panel's steps around the switch.
-    virtual void showView(int view) = 0;
+    void showView(int view) {
+        panel_->leaveView();
+        panel_->enterView(view);
+    }
 
     TempFolder tmp;
     store::Session session{tmp.folder()};
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+
+  protected:
+    knockout::SchedulePanel* panel_ = nullptr;
 };
 
 class Top48Driver : public Driver {
@@ -82,21 +88,14 @@ class Top48Driver : public Driver {
         b.bracket.setPath(tmp.file(QStringLiteral("Top48.dbf")));
         b.bracket.save();
         session.open(QStringLiteral("Top48"));
-        panel_ = new knockout::top48::Cont_Zeitplan(bracket_, window.get());
+        panel_ =
+            new knockout::SchedulePanel(knockout::top48::top48Schedule(), bracket_, window.get());
     }
     QString table() const override { return QStringLiteral("Top48"); }
-    QWidget* panel() override { return panel_; }
-    QWidget* automatic() override { return panel_->automatic(); }
-    void open() override { panel_->open(); }
-    void showView(int view) override {
-        using namespace knockout::top48;
-        if (!panel_->leavePart()) return;
-        panel_->enterPart({Sex::Men, view == 0 ? Half::Upper : Half::Lower});
-    }
 
   private:
-    knockout::top48::WindowBracket bracket_{session, [] { return true; }};
-    knockout::top48::Cont_Zeitplan* panel_ = nullptr;
+    knockout::SessionBracket bracket_{session, knockout::engine::top48System(),
+                                      QStringLiteral("TOP48"), [] { return true; }};
 };
 
 class Top24aDriver : public Driver {
@@ -107,20 +106,14 @@ class Top24aDriver : public Driver {
         b.bracket.setPath(tmp.file(QStringLiteral("Top24a_KO.dbf")));
         b.bracket.save();
         session.open(QStringLiteral("Top24a_KO"));
-        panel_ = new knockout::top24a::Cont_Zeitplan(bracket_, window.get());
+        panel_ =
+            new knockout::SchedulePanel(knockout::top24a::top24aSchedule(), bracket_, window.get());
     }
     QString table() const override { return QStringLiteral("Top24a_KO"); }
-    QWidget* panel() override { return panel_; }
-    QWidget* automatic() override { return panel_->automatic(); }
-    void open() override { panel_->open(); }
-    void showView(int view) override {
-        if (!panel_->leaveSex()) return;
-        panel_->enterSex(view == 1);
-    }
 
   private:
-    knockout::top24a::Top24aBracket bracket_{session};
-    knockout::top24a::Cont_Zeitplan* panel_ = nullptr;
+    knockout::SessionBracket bracket_{session, knockout::engine::top24aSystem(),
+                                      QStringLiteral("Top24"), [] { return true; }};
 };
 
 class Top24bDriver : public Driver {
@@ -131,20 +124,14 @@ class Top24bDriver : public Driver {
         b.bracket.setPath(tmp.file(QStringLiteral("Top24_KO.dbf")));
         b.bracket.save();
         session.open(QStringLiteral("Top24_KO"));
-        panel_ = new knockout::top24b::Cont_Zeitplan24(bracket_, window.get());
+        panel_ =
+            new knockout::SchedulePanel(knockout::top24b::top24bSchedule(), bracket_, window.get());
     }
     QString table() const override { return QStringLiteral("Top24_KO"); }
-    QWidget* panel() override { return panel_; }
-    QWidget* automatic() override { return panel_->automatic(); }
-    void open() override { panel_->open(); }
-    void showView(int view) override {
-        panel_->leaveSex();
-        panel_->enterSex(view == 0 ? 0 : 48);
-    }
 
   private:
-    knockout::top24b::Top24bBracket bracket_{session, [] { return false; }};
-    knockout::top24b::Cont_Zeitplan24* panel_ = nullptr;
+    knockout::SessionBracket bracket_{session, knockout::engine::top24bSystem(),
+                                      QStringLiteral("Top24"), [] { return false; }};
 };
 
 // The second of two disciplines, so that its rows lie behind the first one's.
@@ -162,20 +149,18 @@ class SixteenDriver : public Driver {
         bracket_ = std::make_unique<store::Table>(
             store::Table::load(tmp.file(QStringLiteral("KO_Hpt_Tro.dbf"))));
         panel_ =
-            new knockout::sixteen::Cont_Zeitplan([this] { return bracket_.get(); }, window.get());
+            new knockout::SchedulePanel(knockout::sixteen::ko16Schedule(), schedule_, window.get());
     }
     QString table() const override { return QStringLiteral("KO_Hpt_Tro"); }
-    QWidget* panel() override { return panel_; }
-    QWidget* automatic() override { return panel_->automatic(); }
-    void open() override { panel_->open(kDiscipline, u'H'); }
-    void showView(int view) override {
-        panel_->leaveDraw();
-        panel_->enterDraw(kDiscipline, view == 0 ? u'H' : u'D');
+    void open() override {
+        panel_->enterView(0);
+        panel_->open();
     }
 
   private:
     std::unique_ptr<store::Table> bracket_;
-    knockout::sixteen::Cont_Zeitplan* panel_ = nullptr;
+    knockout::sixteen::Ko16ScheduleBracket schedule_{[this] { return bracket_.get(); },
+                                                     [] { return kDiscipline; }};
 };
 
 struct System {

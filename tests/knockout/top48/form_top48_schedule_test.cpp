@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "knockout/common/masked_box.h"
-#include "knockout/top48/cont_zeitplan.h"
+#include "knockout/common/schedule_panel.h"
 #include "top48_window_fixture.h"
 
 using namespace top48_window;
