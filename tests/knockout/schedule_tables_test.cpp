@@ -80,58 +80,24 @@ class Driver {
     knockout::SchedulePanel* panel_ = nullptr;
 };
 
-class Top48Driver : public Driver {
+// A Top system: its draw on disk, open in the window's tables.
+class TopDriver : public Driver {
   public:
-    Top48Driver() {
-        Top48Bench b;
-        prepare(b, "H/ob", "H/un", 15);
-        b.bracket.setPath(tmp.file(QStringLiteral("Top48.dbf")));
-        b.bracket.save();
-        session.open(QStringLiteral("Top48"));
-        panel_ =
-            new knockout::SchedulePanel(knockout::top48::top48Schedule(), bracket_, window.get());
+    TopDriver(std::unique_ptr<Top48Bench> b, std::string_view first, std::string_view second,
+              int sixthRow, const knockout::ScheduleDescriptor& schedule, const QString& system)
+        : table_(QLatin1String(b->layout.table)),
+          bracket_(session, b->layout, system, [] { return true; }) {
+        prepare(*b, first, second, sixthRow);
+        b->bracket.setPath(tmp.folder().tablePath(table_));
+        b->bracket.save();
+        session.open(table_);
+        panel_ = new knockout::SchedulePanel(schedule, bracket_, window.get());
     }
-    QString table() const override { return QStringLiteral("Top48"); }
+    QString table() const override { return table_; }
 
   private:
-    knockout::SessionBracket bracket_{session, knockout::engine::top48System(),
-                                      QStringLiteral("TOP48"), [] { return true; }};
-};
-
-class Top24aDriver : public Driver {
-  public:
-    Top24aDriver() {
-        knockout::engine::testing::Top24aBench b;
-        prepare(b, "H", "D", 15);
-        b.bracket.setPath(tmp.file(QStringLiteral("Top24a_KO.dbf")));
-        b.bracket.save();
-        session.open(QStringLiteral("Top24a_KO"));
-        panel_ =
-            new knockout::SchedulePanel(knockout::top24a::top24aSchedule(), bracket_, window.get());
-    }
-    QString table() const override { return QStringLiteral("Top24a_KO"); }
-
-  private:
-    knockout::SessionBracket bracket_{session, knockout::engine::top24aSystem(),
-                                      QStringLiteral("Top24"), [] { return true; }};
-};
-
-class Top24bDriver : public Driver {
-  public:
-    Top24bDriver() {
-        knockout::engine::testing::Top24bBench b;
-        prepare(b, "H", "D", 11);
-        b.bracket.setPath(tmp.file(QStringLiteral("Top24_KO.dbf")));
-        b.bracket.save();
-        session.open(QStringLiteral("Top24_KO"));
-        panel_ =
-            new knockout::SchedulePanel(knockout::top24b::top24bSchedule(), bracket_, window.get());
-    }
-    QString table() const override { return QStringLiteral("Top24_KO"); }
-
-  private:
-    knockout::SessionBracket bracket_{session, knockout::engine::top24bSystem(),
-                                      QStringLiteral("Top24"), [] { return false; }};
+    QString table_;
+    knockout::SessionBracket bracket_;
 };
 
 // The second of two disciplines, so that its rows lie behind the first one's.
@@ -173,9 +139,24 @@ void PrintTo(const System& s, std::ostream* os) {
 }
 
 const System kSystems[] = {
-    {"top48", [] { return std::make_unique<Top48Driver>(); }},
-    {"top24a", [] { return std::make_unique<Top24aDriver>(); }},
-    {"top24b", [] { return std::make_unique<Top24bDriver>(); }},
+    {"top48",
+     [] {
+         return std::make_unique<TopDriver>(std::make_unique<Top48Bench>(), "H/ob", "H/un", 15,
+                                            knockout::top48::top48Schedule(),
+                                            QStringLiteral("TOP48"));
+     }},
+    {"top24a",
+     [] {
+         return std::make_unique<TopDriver>(
+             std::make_unique<knockout::engine::testing::Top24aBench>(), "H", "D", 15,
+             knockout::top24a::top24aSchedule(), QStringLiteral("Top24"));
+     }},
+    {"top24b",
+     [] {
+         return std::make_unique<TopDriver>(
+             std::make_unique<knockout::engine::testing::Top24bBench>(), "H", "D", 11,
+             knockout::top24b::top24bSchedule(), QStringLiteral("Top24"));
+     }},
     {"sixteen", [] { return std::make_unique<SixteenDriver>(); }},
 };
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/messages.h"
@@ -23,7 +23,7 @@ struct ScheduleView {
     // discipline shown.
     int offset = 0;
     // The view's partition, where a table of disciplines finds it.
-    std::string partition;
+    std::string_view partition;
     bool women = false;   // its boxes pale rose, not pale yellow
     int placeOffset = 0;  // added to the places a final decides, in the pairs' captions
     // What follows "Zeitplan von Runde n" in the question before a round button leaves unsaved

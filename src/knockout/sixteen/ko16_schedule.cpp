@@ -1,6 +1,7 @@
 #include "knockout/sixteen/ko16_schedule.h"
 
 #include "knockout/common/schedule_plan.h"
+#include "knockout/common/sixteen_draw_rounds.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/engine/partition.h"
 
@@ -9,10 +10,7 @@ namespace {
 
 ScheduleDescriptor build() {
     ScheduleDescriptor d;
-    d.rounds = {{1, 3, 5, 7, 9, 11, 13, 15},
-                {2, 6, 10, 14, 18, 22, 26, 30},
-                {4, 12, 33, 35, 20, 28, 37, 39},
-                {8, 41, 34, 45, 24, 43, 38, 47}};
+    d.rounds = sixteenDrawRounds();
     for (const bool consolation : {false, true}) {
         ScheduleView v;
         v.offset = consolation ? 48 : 0;

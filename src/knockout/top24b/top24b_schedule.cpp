@@ -1,6 +1,7 @@
 #include "knockout/top24b/top24b_schedule.h"
 
 #include "knockout/common/schedule_plan.h"
+#include "knockout/common/sixteen_draw_rounds.h"
 #include "knockout/engine/top24b_layout.h"
 
 namespace knockout::top24b {
@@ -8,12 +9,7 @@ namespace {
 
 ScheduleDescriptor build() {
     ScheduleDescriptor d;
-    // Main draw and consolation first, the placement draws as soon as their players can be
-    // there.
-    d.rounds = {{1, 3, 5, 7, 9, 11, 13, 15},
-                {2, 6, 10, 14, 18, 22, 26, 30},
-                {4, 12, 33, 35, 20, 28, 37, 39},
-                {8, 41, 34, 45, 24, 43, 38, 47}};
+    d.rounds = sixteenDrawRounds();
     for (const bool women : {false, true}) {
         ScheduleView v;
         v.offset = women ? kSexRows : 0;
