@@ -115,6 +115,7 @@ void Form_Top24a::load() {
                                       platform::Icon::Stop);
         }
     }
+    checkPlayerTables();
     rebuildOccupancy();
 }
 

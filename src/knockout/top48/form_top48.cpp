@@ -124,6 +124,7 @@ void Form_Top48::load() {
             openPlayerList();
         }
     }
+    checkPlayerTables();
     rebuildOccupancy();
 }
 
