@@ -18,12 +18,15 @@ class QLabel;
 class QRadioButton;
 class QScrollArea;
 
+namespace knockout {
+class SchedulePanel;
+class SessionBracket;
+}  // namespace knockout
+
 namespace knockout::top48 {
 
-class Cont_Zeitplan;
 class DrawArea;
 class GroupPanel;
-class WindowBracket;
 
 // The Top48 knock-out window "Spezielles TOP 48  KO-System" (form name FORM_TOP48): one part of
 // the bracket table on show (men or women, places 1-24 or 25-48), the group panel that seeds it,
@@ -156,8 +159,8 @@ class Form_Top48 : public BracketWindowBase {
 
     QScrollArea* scroll_ = nullptr;
     GroupPanel* groups_ = nullptr;
-    std::unique_ptr<WindowBracket> scheduleBracket_;
-    Cont_Zeitplan* schedule_ = nullptr;  // over the draw in place of the command bar
+    std::unique_ptr<SessionBracket> scheduleBracket_;
+    SchedulePanel* schedule_ = nullptr;  // over the draw in place of the command bar
     QFrame* info_ = nullptr;
     QFrame* sexOptions_ = nullptr;
     QFrame* halfOptions_ = nullptr;
