@@ -11,18 +11,42 @@
 
 namespace federation {
 
+namespace {
+
+bool isReferenceByte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#';
+}
+
+// Where the cut at end falls inside an entity or character reference of the text ("&amp;"
+// cut to "&am"): the position of its "&"; else end.
+qsizetype beforeCutReference(const QByteArray& bytes, qsizetype end) {
+    const qsizetype amp = bytes.lastIndexOf('&', end - 1);
+    if (amp < 0) return end;
+    qsizetype i = amp + 1;
+    while (i < bytes.size() && isReferenceByte(bytes[i])) ++i;
+    const bool reference = i > amp + 1 && i < bytes.size() && bytes[i] == ';';
+    return reference && i >= end ? amp : end;
+}
+
+// Where the cut at end falls inside a letter of several UTF-8 bytes: the letter's first byte.
+qsizetype beforeCutLetter(const QByteArray& bytes, qsizetype end) {
+    qsizetype lead = end - 1;
+    while (lead > 0 && (static_cast<uchar>(bytes[lead]) & 0xC0) == 0x80) --lead;
+    const uchar c = static_cast<uchar>(bytes[lead]);
+    const int need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    return lead + need > end ? lead : end;
+}
+
+}  // namespace
+
 void setRawText(store::Table& table, int row, int field, const QByteArray& bytes) {
     const int width = table.layout()[field].width;
-    QByteArray b = bytes.left(width);
-    if (bytes.size() > width) {
-        // Drop a letter whose bytes the cut would split.
-        const qsizetype end = b.size();
-        qsizetype lead = end - 1;
-        while (lead > 0 && (static_cast<uchar>(b[lead]) & 0xC0) == 0x80) --lead;
-        const uchar c = static_cast<uchar>(b[lead]);
-        const int need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        if (lead + need > end) b.truncate(lead);
-    }
+    qsizetype end = std::min<qsizetype>(width, bytes.size());
+    // The upload writes these bytes back into the file: a cut may drop whole characters of the
+    // text, never leave part of one.
+    if (bytes.size() > width && end > 0)
+        end = beforeCutReference(bytes, beforeCutLetter(bytes, end));
+    QByteArray b = bytes.left(end);
     b.append(QByteArray(width - b.size(), ' '));
     table.setRaw(row, field, b);
 }

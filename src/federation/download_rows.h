@@ -29,8 +29,8 @@ std::vector<RowMessage> fillDownloadRows(const ParticipantDownload& download,
 void mergeRatings(const store::Table& gndPlayer, const store::Table* ratings,
                   store::Table& spielerTtr);
 
-// Text bytes into a character field: cut at its width (never inside a UTF-8 letter) and
-// filled with blanks.
+// Text bytes into a character field: cut at its width (never inside a UTF-8 letter or an entity
+// reference such as "&amp;") and filled with blanks.
 void setRawText(store::Table& table, int row, int field, const QByteArray& bytes);
 void setRawText(store::Table& table, int row, const char* field, const QByteArray& bytes);
 

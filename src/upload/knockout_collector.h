@@ -32,8 +32,9 @@ void markReadiness(UploadRow& row, int differingAgeGroups, int& number);
 
 // The row's result string (stored from the winner's view) split from A's view: game scores and
 // totals, and the string itself turned to A's view. Fewer than three games cannot be told from an
-// unfinished match and leave the row out of the upload (ok 0); more than seven, or a trailing
-// comma, give the games but no totals.
+// unfinished match, and a game that is not a score (letters, quotes, a loser above 97) makes the
+// whole text no result: both leave the row out of the upload (ok 0). More than seven games, or a
+// trailing comma, give the games but no totals.
 void applyResult(UploadRow& row, const QString& stored, bool bWon);
 
 }  // namespace upload

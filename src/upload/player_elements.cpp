@@ -41,6 +41,19 @@ WrittenPerson written(const store::Table& t, int row, const QString& id) {
     return {t.trimmed(row, "name"), id, t.trimmed(row, "age_group"), t.text(row, "internalnr")};
 }
 
+// The person's part, and a line for the operator when a stored value had to be escaped.
+QByteArray person(PlayerElements& out, const store::Table& t, int row) {
+    QStringList repaired;
+    QByteArray part = personPart(t, row, &repaired);
+    if (!repaired.isEmpty())
+        out.repaired << t.trimmed(row, "name") + QStringLiteral(": ") + repaired.join(u", ");
+    return part;
+}
+
+QByteArray playerTag(const char* type, const QString& id) {
+    return "<player type=\"" + QByteArray(type) + "\" id=\"" + escapedValue(id) + "\" >";
+}
+
 void single(PlayerElements& out, const UploadRow& r, const QString& id, const QString& internr,
             const PersonIndex& persons, Writer writer) {
     const std::vector<int>* rows = persons.rows(id);
@@ -66,8 +79,7 @@ void single(PlayerElements& out, const UploadRow& r, const QString& id, const QS
             true;
         return;
     }
-    out.elements +=
-        "<player type=\"single\" id=\"" + id.toUtf8() + "\" >" + personPart(t, row) + "/></player>";
+    out.elements += playerTag("single", id) + person(out, t, row) + "/></player>";
     out.persons.push_back(written(t, row, id));
 }
 
@@ -89,8 +101,8 @@ void pair(PlayerElements& out, const UploadRow& r, const QString& id, const Pers
     const store::Table& t = persons.table();
     const int first = (*rows)[0];
     const int second = (*rows)[1];
-    out.elements += "<player type=\"double\" id=\"" + id.toUtf8() + "\" >" + personPart(t, first) +
-                    "/>" + personPart(t, second) + "/></player>";
+    out.elements += playerTag("double", id) + person(out, t, first) + "/>" +
+                    person(out, t, second) + "/></player>";
     out.persons.push_back(written(t, first, id));
     out.persons.push_back(written(t, second, id));
 }

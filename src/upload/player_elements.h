@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "platform/messages.h"
@@ -42,6 +43,9 @@ struct PlayerElements {
     bool mismatchKnockOut = false;  // an id whose internal number differs, first met in a KO row
     bool mismatchGroup = false;     // the same in a group game
     int incompletePairs = 0;        // pairs left out: their second partner is missing
+    // Persons whose stored values were not well-formed and went into the file escaped: the
+    // person's name and the attributes, one line each.
+    QStringList repaired;
     std::vector<platform::Message> messages;
 };
 

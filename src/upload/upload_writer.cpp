@@ -49,6 +49,19 @@ platform::Message cutStartTag(const store::Table& tournament, int row) {
                   QStringLiteral("Fehlerhafte UPLOAD-Datei"), Icon::Stop);
 }
 
+// Persons whose stored values were not well-formed: the file carries them escaped.
+platform::Message repairedMessage(const QStringList& lines) {
+    constexpr qsizetype kShown = 10;
+    QStringList shown = lines.first(std::min(kShown, lines.size()));
+    if (lines.size() > kShown)
+        shown << QStringLiteral("... und %1 weitere").arg(lines.size() - kShown);
+    return toTell(QStringLiteral("Fehlerhafte Zeichen in 'spieler_ttr.dbf':\n") +
+                      shown.join(u'\n') +
+                      QStringLiteral("\n\nDiese Angaben stehen maskiert in der Upload-Datei.\n"
+                                     "Bitte mit Click-tt XML-Teilnehmerfile aktualisieren !"),
+                  QStringLiteral("Fehlerhafte UPLOAD-Datei"), Icon::Exclamation);
+}
+
 // Group games first, by group code, round and game number; then the knock-out matches by round
 // and running number. Equal keys keep the order in which the rows were added.
 void sortCompetition(std::vector<const UploadRow*>& rows, bool withRound) {
@@ -93,6 +106,7 @@ Assembly assembleUpload(const store::Table& tournament, std::vector<UploadRow>& 
     for (UploadRow& r : rows) {
         if (r.ok == 3) byAgeGroup[r.akGroupA].push_back(&r);
     }
+    QStringList repaired;
     QByteArray file = tournament.blob(first, "file_kopf");
     file.reserve(file.size() + static_cast<qsizetype>(rows.size()) * 560);
     for (int t = first; t < tournament.recordCount(); ++t) {
@@ -125,6 +139,9 @@ Assembly assembleUpload(const store::Table& tournament, std::vector<UploadRow>& 
         if (players.mismatchKnockOut) out.messages.push_back(mismatchMessage(true));
         if (players.mismatchGroup) out.messages.push_back(mismatchMessage(false));
         out.incompletePairs += players.incompletePairs;
+        for (const QString& line : players.repaired) {
+            if (!repaired.contains(line)) repaired << line;
+        }
         out.persons.insert(out.persons.end(), players.persons.begin(), players.persons.end());
         file += *tag;
         file += "<players>";
@@ -142,6 +159,7 @@ Assembly assembleUpload(const store::Table& tournament, std::vector<UploadRow>& 
                        .arg(out.incompletePairs),
                    QStringLiteral("Fehlerhafte UPLOAD-Datei"), Icon::Exclamation));
     }
+    if (!repaired.isEmpty()) out.messages.push_back(repairedMessage(repaired));
     out.bytes = std::move(file);
     out.done = true;
     return out;
@@ -204,6 +222,16 @@ void appendGroupGames(const store::WorkFolder& work, store::Table& comparison,
 platform::Outcome storeUpload(const store::WorkFolder& work, store::Table& comparison,
                               const std::vector<UploadRow>& rows, Assembly& file,
                               const QString& path) {
+    // The work tables describe the file on disk: they are written only once it stands, so a
+    // refused write leaves the lists of the last file that was written.
+    const store::FileSave saved = store::saveFile(path, file.bytes);
+    if (!saved.ok()) {
+        file.messages.push_back(
+            toTell(QStringLiteral("Die Upload-Datei konnte nicht geschrieben werden:\n%1\n\n%2")
+                       .arg(QDir::toNativeSeparators(path), saved.reason),
+                   QStringLiteral("FEHLER:"), Icon::Stop));
+        return {false, std::move(file.messages)};
+    }
     int live = 0;
     for (int row = 0; row < comparison.recordCount(); ++row) {
         if (comparison.isDeleted(row)) continue;
@@ -220,14 +248,6 @@ platform::Outcome storeUpload(const store::WorkFolder& work, store::Table& compa
         players.setText(row, "internalnr", p.internalnr);
     }
     players.save();
-    const store::FileSave saved = store::saveFile(path, file.bytes);
-    if (!saved.ok()) {
-        file.messages.push_back(
-            toTell(QStringLiteral("Die Upload-Datei konnte nicht geschrieben werden:\n%1\n\n%2")
-                       .arg(QDir::toNativeSeparators(path), saved.reason),
-                   QStringLiteral("FEHLER:"), Icon::Stop));
-        return {false, std::move(file.messages)};
-    }
     return {true, std::move(file.messages)};
 }
 

@@ -45,8 +45,9 @@ store::Layout comparisonLayout(int gruppeWidth);
 // table in table order, with its sort group and an empty type read as singles.
 void appendGroupGames(const store::WorkFolder& work, store::Table& comparison,
                       const QStringList& groups);
-// The end of both writers: the marks into Ak_Vergleich, the persons into Players, then the file
-// at path in one rename. Not done when the file could not be written.
+// The end of both writers: the file at path in one rename, then the marks into Ak_Vergleich and
+// the persons into Players. Not done, and the work tables untouched, when the file could not be
+// written.
 platform::Outcome storeUpload(const store::WorkFolder& work, store::Table& comparison,
                               const std::vector<UploadRow>& rows, Assembly& file,
                               const QString& path);

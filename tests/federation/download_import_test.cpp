@@ -421,6 +421,39 @@ TEST_F(DownloadImport, WarnsAboutCompetitionsLeftOut) {
                              "71.\n\nDie übrigen 9 Konkurrenzen fehlen !"));
 }
 
+// Values longer than their field are cut at its width, but only between whole characters of
+// the download's text: never inside a reference such as "&amp;" or a letter of several bytes,
+// which the results upload would write back as a file that does not parse.
+TEST_F(DownloadImport, LongValuesAreCutBetweenWholeCharacters) {
+    const struct {
+        const char* field;
+        const char* attribute;
+        QByteArray value;
+        QByteArray stored;
+    } cases[] = {
+        {"lastname", "lastname", QByteArray(37, 'X') + "&amp;Yz", QByteArray(37, 'X')},
+        {"lastname", "lastname", QByteArray(36, 'X') + "&amp;Yz", QByteArray(36, 'X')},
+        {"lastname", "lastname", QByteArray(35, 'X') + "&amp;Yz", QByteArray(35, 'X') + "&amp;"},
+        {"lastname", "lastname", QByteArray(39, 'X') + "\xE2\x82\xAC", QByteArray(39, 'X')},
+        {"club_name", "club-name", QByteArray(46, 'Z') + "&quot;x", QByteArray(46, 'Z')},
+        {"club_name", "club-name", QByteArray(45, 'Z') + "&#252;x", QByteArray(45, 'Z')},
+        {"club_name", "club-name", QByteArray(44, 'Z') + "&#252;x", QByteArray(44, 'Z') + "&#252;"},
+        {"firstname", "firstname", QByteArray(24, 'F') + "\xC3\xBC", QByteArray(24, 'F')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.constData());
+        const QByteArray bytes =
+            "<tournament name=\"T\" tournament-id=\"1\"><competition start-date=\"2026-01-01\" "
+            "age-group=\"Herren\" type=\"Einzel\"><players><player type=\"single\" id=\"P1\">"
+            "<person " +
+            QByteArray(c.attribute) + "=\"" + c.value +
+            "\" internal-nr=\"N1\"/></player></players></competition></tournament>";
+        importParticipantDownload(tmp.folder(), file(bytes), kUpdate);
+        for (const char* name : {"gnd_Player", "spieler_ttr"})
+            EXPECT_EQ(rawTrimmed(table(name), 0, c.field), c.stored) << name;
+    }
+}
+
 TEST_F(DownloadImport, LongStartTagIsSplitAndTooLongOneTold) {
     const QByteArray filler = " remark=\"" + QByteArray(560, 'r') + "\"";
     const QString path = file(manyCompetitions(2, filler));

@@ -46,7 +46,38 @@ TEST(KoSheetCode, EveryNumberComesBackFromItsCode) {
             for (const QChar c : code) EXPECT_TRUE(c >= u'A' && c <= u'Z');
         }
     }
-    EXPECT_EQ(top48::top48SheetCode(1, 2, u'H', 1, QStringLiteral("ob")), "MAABAACK");
+    // Codes written by hand from the rule of the sheet: "M" upper half or "N" lower half, each
+    // player number in three digits with every digit as the letter 17 codes above it, the draw
+    // letter K-N for the men's R, S, F and placement draws, O-R for the women's. The first is
+    // the example of the sheets.
+    const struct {
+        int a, b;
+        char d1;
+        int d3;
+        const char* d2;
+        const char* code;
+        char sex, draw;
+    } literals[] = {
+        {1, 2, 'H', 1, "ob", "MAABAACK", 'H', 'R'},
+        {12, 305, 'D', 2, "un", "NABCDAFP", 'D', 'S'},
+        {320, 9, 'H', 3, "ob", "MDCAAAJM", 'H', 'F'},
+        {47, 100, 'H', 12, "un", "NAEHBAAN", 'H', 'P'},
+        {199, 250, 'D', 1, "ob", "MBJJCFAO", 'D', 'R'},
+        {5, 6, 'D', 4, "un", "NAAFAAGR", 'D', 'P'},
+        {88, 77, 'D', 3, "ob", "MAIIAHHQ", 'D', 'F'},
+        {250, 251, 'H', 2, "ob", "MCFACFBL", 'H', 'S'},
+    };
+    for (const auto& l : literals) {
+        SCOPED_TRACE(l.code);
+        const QString code = QString::fromLatin1(l.code);
+        EXPECT_EQ(top48::top48SheetCode(l.a, l.b, QChar(l.d1), l.d3, QString::fromLatin1(l.d2)),
+                  code);
+        EXPECT_EQ(output::classifySheet(code), SheetKind::Top48);
+        EXPECT_EQ(output::lettersNumber(QStringView(code).mid(1, 3)), l.a);
+        EXPECT_EQ(output::lettersNumber(QStringView(code).mid(4, 3)), l.b);
+        EXPECT_EQ(output::sexOfLetter(code[7]), QChar(l.sex));
+        EXPECT_EQ(output::drawOfLetter(code[7]), QChar(l.draw));
+    }
     // Reading stops at the first character that is no digit letter.
     EXPECT_EQ(output::lettersNumber(u"ABZ"), 1);
     EXPECT_EQ(output::lettersNumber(u"ZAB"), 0);

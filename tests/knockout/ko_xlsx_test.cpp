@@ -163,8 +163,8 @@ TEST(KoXlsxSheet, WrittenAndOpened) {
     opener->setAnswer(false);
     const QString third = top48::excel_top48(tmp.folder(), b.bracket, &b.players, "H");
     EXPECT_FALSE(third.isEmpty());
-    EXPECT_TRUE(messages->last().text.startsWith(
-        QStringLiteral("Fehler beim öffne von EXCEL, oder kein EXCEL installiert !")));
+    EXPECT_TRUE(messages->last().text.startsWith(QStringLiteral("Die Datei ist gespeichert:\n") +
+                                                 QDir::toNativeSeparators(third)));
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 #include "federation/download_import_command.h"
 #include "groupstage/upload_lists.h"
 #include "platform/recording_messages.h"
+#include "read_upload.h"
 #include "shell/age_classes.h"
 #include "special_tables.h"
 #include "store/dbf_table.h"
@@ -83,6 +85,63 @@ class CombinedUpload : public ::testing::Test {
         t.save();
     }
 
+    // The knock-out program's files: the players 101, 102, ... (the download's persons from the
+    // third on), its singles disciplines E_A of the first players' age group and E_B "Damen",
+    // and E_A's first round with, per match, whether B won and the stored result text.
+    struct FirstRoundMatch {
+        bool bWon;
+        const char* result;
+    };
+    void koProgram(int players, const std::vector<FirstRoundMatch>& matches) {
+        const QString ageGroup = persons[2].ageGroup;
+        QString layout = QStringLiteral(
+            "Lfd_nr N 3\nName C 30\nVorname C 25\nVerein C 30\n"
+            "InternalNr C 13\nPlayer1 C 10\nAgeGroup1 C 20\n");
+        store::Table teiln(tmp.file(QStringLiteral("ko_teiln.dbf")), store::parseLayout(layout));
+        for (int k = 0; k < players; ++k) {
+            const int r = teiln.appendBlank();
+            teiln.setInteger(r, "Lfd_nr", 101 + k);
+            teiln.setText(r, "Name", persons[static_cast<std::size_t>(2 + k)].player);
+            teiln.setText(r, "InternalNr", persons[static_cast<std::size_t>(2 + k)].internalNr);
+            teiln.setText(r, "Player1", persons[static_cast<std::size_t>(2 + k)].player);
+            teiln.setText(r, "AgeGroup1", ageGroup);
+        }
+        teiln.save();
+        store::Table disz(tmp.file(QStringLiteral("ko_disz_ruv.dbf")),
+                          store::parseLayout(QStringLiteral("Disz C 3\nBemerkung C 30\nAkt L\n"
+                                                            "Feld N 3\nDoppel L\n")));
+        for (const char* code : {"E_A", "E_B"}) {
+            const int r = disz.appendBlank();
+            disz.setText(r, "Disz", QString::fromLatin1(code));
+            disz.setText(r, "Bemerkung", code[2] == 'A' ? ageGroup : QStringLiteral("Damen"));
+            disz.setLogical(r, "Akt", true);
+            disz.setInteger(r, "Feld", 16);
+        }
+        disz.save();
+        store::Table zeit(tmp.file(QStringLiteral("zeit.dbf")),
+                          store::parseLayout(QStringLiteral("Disz C 3\nLfd_Nr N 3\nSpi C 30\n"
+                                                            "P_Nr N 3\nG_Nr1 N 3\nG_Nr2 N 3\n"
+                                                            "Gew C 30\nErgebnis C 24\n")));
+        for (int row = 1; row <= 16; ++row) {
+            const int r = zeit.appendBlank();
+            zeit.setText(r, "Disz", QStringLiteral("E_A"));
+            if (row > players) continue;
+            zeit.setInteger(r, "Lfd_Nr", 100 + row);
+            zeit.setText(r, "Spi", QStringLiteral("S%1").arg(row));
+            const std::size_t match = static_cast<std::size_t>(row - 1) / 2;
+            if (row % 2 == 0 || match >= matches.size()) continue;
+            const int winner = matches[match].bWon ? row + 1 : row;
+            zeit.setInteger(r, "G_Nr1", 100 + winner);
+            zeit.setText(r, "Gew", QStringLiteral("S%1").arg(winner));
+            zeit.setText(r, "Ergebnis", QString::fromLatin1(matches[match].result));
+        }
+        zeit.save();
+    }
+    upload::KoProgramFiles koFiles() const {
+        return {tmp.folder().dir(), tmp.file("ko_teiln.dbf"), tmp.file("ko_disz_ruv.dbf"),
+                tmp.file("zeit.dbf")};
+    }
+
     upload::CombinedDialogs dialogs(const QString& path, bool goOn = true) {
         return {[this](const std::vector<platform::Message>& m) {
                     told.insert(told.end(), m.begin(), m.end());
@@ -123,8 +182,7 @@ TEST_F(CombinedUpload, EveryReadyGameOfGroupsAndDrawIsInTheFileOnce) {
     upload::CombinedChoice choice;
     choice.disciplines = {QStringLiteral("Hpt-Trost KO spez")};
     choice.groups = {QStringLiteral("A1"), QStringLiteral("A2")};
-    choice.koProgram = upload::KoProgramFiles{tmp.folder().dir(), tmp.file("ko_teiln.dbf"),
-                                              tmp.file("ko_disz_ruv.dbf"), tmp.file("zeit.dbf")};
+    choice.koProgram = koFiles();
     const platform::Outcome o = upload::runCombinedUpload(tmp.folder(), choice, dialogs(path));
     ASSERT_TRUE(o.done);
     ASSERT_FALSE(o.messages.empty());
@@ -224,54 +282,13 @@ TEST_F(CombinedUpload, EveryReadyGameOfGroupsAndDrawIsInTheFileOnce) {
 TEST_F(CombinedUpload, KnockOutProgramDisciplineWithNumbersAboveNinetyNine) {
     group("A1", {{0, 1}});
     const QString ageGroup = persons[2].ageGroup;
-    QString layout = QStringLiteral(
-        "Lfd_nr N 3\nName C 30\nVorname C 25\nVerein C 30\n"
-        "InternalNr C 13\nPlayer1 C 10\nAgeGroup1 C 20\n");
-    store::Table teiln(tmp.file(QStringLiteral("ko_teiln.dbf")), store::parseLayout(layout));
-    for (int k = 0; k < 4; ++k) {
-        const int r = teiln.appendBlank();
-        teiln.setInteger(r, "Lfd_nr", 101 + k);
-        teiln.setText(r, "Name", persons[static_cast<std::size_t>(2 + k)].player);
-        teiln.setText(r, "InternalNr", persons[static_cast<std::size_t>(2 + k)].internalNr);
-        teiln.setText(r, "Player1", persons[static_cast<std::size_t>(2 + k)].player);
-        teiln.setText(r, "AgeGroup1", ageGroup);
-    }
-    teiln.save();
-    store::Table disz(tmp.file(QStringLiteral("ko_disz_ruv.dbf")),
-                      store::parseLayout(QStringLiteral("Disz C 3\nBemerkung C 30\nAkt L\n"
-                                                        "Feld N 3\nDoppel L\n")));
-    for (const char* code : {"E_A", "E_B"}) {
-        const int r = disz.appendBlank();
-        disz.setText(r, "Disz", QString::fromLatin1(code));
-        disz.setText(r, "Bemerkung", *code && code[2] == 'A' ? ageGroup : QStringLiteral("Damen"));
-        disz.setLogical(r, "Akt", true);
-        disz.setInteger(r, "Feld", 16);
-    }
-    disz.save();
-    store::Table zeit(tmp.file(QStringLiteral("zeit.dbf")),
-                      store::parseLayout(QStringLiteral("Disz C 3\nLfd_Nr N 3\nSpi C 30\n"
-                                                        "P_Nr N 3\nG_Nr1 N 3\nG_Nr2 N 3\n"
-                                                        "Gew C 30\nErgebnis C 24\n")));
-    for (int row = 1; row <= 16; ++row) {
-        const int r = zeit.appendBlank();
-        zeit.setText(r, "Disz", QStringLiteral("E_A"));
-        if (row > 4) continue;
-        zeit.setInteger(r, "Lfd_Nr", 100 + row);
-        zeit.setText(r, "Spi", QStringLiteral("S%1").arg(row));
-        if (row % 2 == 1) {  // 101 beats 102, 104 beats 103
-            zeit.setInteger(r, "G_Nr1", row == 1 ? 101 : 104);
-            zeit.setText(r, "Gew", row == 1 ? QStringLiteral("S1") : QStringLiteral("S4"));
-            zeit.setText(r, "Ergebnis", QStringLiteral("5,6,7"));
-        }
-    }
-    zeit.save();
-
+    // 101 beats 102, 104 beats 103.
+    koProgram(4, {{false, "5,6,7"}, {true, "5,6,7"}});
     const QString path = tmp.file(QStringLiteral("up.xml"));
     upload::CombinedChoice choice;
     choice.disciplines = {ageGroup + u' '};
     choice.groups = {QStringLiteral("A1")};
-    choice.koProgram = upload::KoProgramFiles{tmp.folder().dir(), tmp.file("ko_teiln.dbf"),
-                                              tmp.file("ko_disz_ruv.dbf"), tmp.file("zeit.dbf")};
+    choice.koProgram = koFiles();
     const platform::Outcome o = upload::runCombinedUpload(tmp.folder(), choice, dialogs(path));
     ASSERT_TRUE(o.done) << (o.messages.empty() ? "" : o.messages.front().text.toStdString());
     const QByteArray file = readFile(path);
@@ -287,9 +304,79 @@ TEST_F(CombinedUpload, KnockOutProgramDisciplineWithNumbersAboveNinetyNine) {
     EXPECT_TRUE(tmp.folder().tableExists(QStringLiteral("Dopp_Fehler")));
 }
 
+// Result texts of the knock-out program that are not game scores (quotes, entities, markup,
+// letters, control characters) give no result: those matches stay out of the file and are
+// listed as not taken, the others go up with their exact games, and every reader takes the file.
+TEST_F(CombinedUpload, KnockOutResultsThatAreNoScoresStayOutAndTheFileIsWellFormed) {
+    group("A1", {{0, 1}});
+    store::Table games = store::Table::load(tmp.folder().tablePath(QStringLiteral("A1")));
+    games.setText(0, "satz_1", QStringLiteral("1&<2"));
+    games.save();
+    koProgram(14, {{false, "5,-8,9,7"},
+                   {true, "5,-8,9,7&x"},
+                   {false, "5,-8,9,7\""},
+                   {false, "5,ab,7>"},
+                   {true, "8,-12,10,4"},
+                   {true, "3,<4,5\x01"},
+                   {false, "97,0,-0,1"}});
+    const QString path = tmp.file(QStringLiteral("up.xml"));
+    upload::CombinedChoice choice;
+    choice.disciplines = {persons[2].ageGroup};
+    choice.groups = {QStringLiteral("A1")};
+    choice.koProgram = koFiles();
+    const platform::Outcome o = upload::runCombinedUpload(tmp.folder(), choice, dialogs(path));
+    ASSERT_TRUE(o.done) << (o.messages.empty() ? "" : o.messages.front().text.toStdString());
+
+    const read_upload::Elements qt = read_upload::withQt(readFile(path));
+    EXPECT_TRUE(qt.error.isEmpty()) << qt.error.toStdString();
+    EXPECT_EQ(read_upload::withPython(path), qt);
+    // Per match written: its number, then A's and B's points of games 1 to 7, sets, match points.
+    QStringList written;
+    for (const read_upload::Attributes& m : qt.matches) {
+        QStringList a, b;
+        for (int k = 1; k <= 7; ++k) {
+            a << m.value(QStringLiteral("set-a-%1").arg(k));
+            b << m.value(QStringLiteral("set-b-%1").arg(k));
+        }
+        written << m.value(QStringLiteral("group")) + u' ' + m.value(QStringLiteral("nr")) + u' ' +
+                       a.join(u',') + u':' + b.join(u',') + u' ' +
+                       m.value(QStringLiteral("sets-a")) + u':' +
+                       m.value(QStringLiteral("sets-b")) + u' ' +
+                       m.value(QStringLiteral("matches-a")) + u':' +
+                       m.value(QStringLiteral("matches-b"));
+    }
+    EXPECT_EQ(written, QStringList({
+                           QStringLiteral("-Gruppe:  A1 1 1&,11,11,0,0,0,0:<2,2,3,0,0,0,0 3:0 1:0"),
+                           QStringLiteral("1.Runde 1 11,8,11,11,0,0,0:5,11,9,7,0,0,0 3:1 1:0"),
+                           QStringLiteral("1.Runde 5 8,14,10,4,0,0,0:11,12,12,11,0,0,0 1:3 0:1"),
+                           QStringLiteral("1.Runde 7 99,11,0,11,0,0,0:97,0,11,1,0,0,0 3:1 1:0"),
+                       }));
+    // The others are listed among the games not taken, with their texts as stored.
+    const groupstage::UploadListRun left = groupstage::uploadList(
+        tmp.folder(), groupstage::UploadList::LeftOut, groupstage::UploadPageKind::Bridge);
+    QList<int> notTaken;
+    for (int r : left.rows) {
+        if (left.source->trimmed(r, "GrSort") == u"zzzz")
+            notTaken << static_cast<int>(left.source->intOr0(r, "spiel"));
+    }
+    std::sort(notTaken.begin(), notTaken.end());
+    EXPECT_EQ(notTaken, QList<int>({2, 3, 4, 6}));
+    const store::Table ko = store::Table::load(tmp.folder().tablePath(upload::kKoExportGes));
+    QStringList texts;
+    for (int r = 0; r < ko.recordCount(); ++r) {
+        if (notTaken.contains(static_cast<int>(ko.intOr0(r, "spiel"))))
+            texts << ko.trimmed(r, "ergebnis") + u'/' + QString::number(ko.intOr0(r, u"SÄTZE"));
+    }
+    EXPECT_EQ(texts, QStringList({QStringLiteral("5,-8,9,7&x/0"), QStringLiteral("5,-8,9,7\"/0"),
+                                  QStringLiteral("5,ab,7>/0"), QStringLiteral("3,<4,5\x01/0")}));
+}
+
 TEST_F(CombinedUpload, RunsThatEndEarlyWriteNoFile) {
     group("A1", {{0, 1}});
     const QString path = tmp.file(QStringLiteral("up.xml"));
+    // A path the system refuses: below a file.
+    writeFile(tmp.file(QStringLiteral("eine_Datei.txt")), "x");
+    const QString refused = tmp.file(QStringLiteral("eine_Datei.txt/up.xml"));
     struct Case {
         const char* what;
         QStringList groups;
@@ -302,6 +389,13 @@ TEST_F(CombinedUpload, RunsThatEndEarlyWriteNoFile) {
         {"paths never set", {QStringLiteral("A1")}, false, true, path, [] {}, ""},
         {"no groups, not going on", {}, true, false, path, [] {}, ""},
         {"save dialog cancelled", {QStringLiteral("A1")}, true, true, QString(), [] {}, ""},
+        {"the file refused",
+         {QStringLiteral("A1")},
+         true,
+         true,
+         refused,
+         [] {},
+         "Die Upload-Datei konnte nicht geschrieben werden:"},
         {"no person data",
          {QStringLiteral("A1")},
          true,
@@ -316,10 +410,7 @@ TEST_F(CombinedUpload, RunsThatEndEarlyWriteNoFile) {
         c.arrange();
         upload::CombinedChoice choice;
         choice.groups = c.groups;
-        if (c.paths)
-            choice.koProgram =
-                upload::KoProgramFiles{tmp.folder().dir(), tmp.file("ko_teiln.dbf"),
-                                       tmp.file("ko_disz_ruv.dbf"), tmp.file("zeit.dbf")};
+        if (c.paths) choice.koProgram = koFiles();
         const platform::Outcome o =
             upload::runCombinedUpload(tmp.folder(), choice, dialogs(c.chosen, c.goOn));
         EXPECT_FALSE(o.done);
@@ -334,8 +425,11 @@ TEST_F(CombinedUpload, RunsThatEndEarlyWriteNoFile) {
             EXPECT_TRUE(asked.front().startsWith(u"Noch keine Gruppen-Auswahl"));
         }
         EXPECT_FALSE(QFile::exists(path));
-        // The knock-out work table is rebuilt whatever follows.
+        // The knock-out work table is rebuilt whatever follows; the lists' table describes a
+        // file written, and none was.
         EXPECT_TRUE(tmp.folder().tableExists(upload::kKoExportGes));
+        EXPECT_FALSE(tmp.folder().tableExists(upload::kComparisonTable));
+        EXPECT_FALSE(tmp.folder().tableExists(QStringLiteral("Players")));
     }
 }
 

@@ -32,6 +32,21 @@ TEST(KnockOutRows, ResultStringsFromTheWinnersView) {
         {"5,6,7,", false, 3, 0, 0, "11 5|11 6|11 7"},
         // A called match has no result yet.
         {"", false, 3, 0, 0, ""},
+        // Only numbers make games: a text holding anything else is no result at all, since
+        // the games that are numbers would make a score that was not played.
+        {"5,-8,9,7\"", false, 0, 0, 0, ""},
+        {"5,-8,9,7&x", true, 0, 0, 0, ""},
+        {"5,ab,7", false, 0, 0, 0, ""},
+        {"5,<8,9,>", false, 0, 0, 0, ""},
+        {"5,-8,9,7\x01", false, 0, 0, 0, ""},
+        {"5,\t8,9", true, 0, 0, 0, ""},
+        {"x7,8,9", false, 0, 0, 0, ""},
+        {"5,-,9", false, 0, 0, 0, ""},
+        {"5,8-,9", false, 0, 0, 0, ""},
+        // The winner's points must fit the two places of a game's half.
+        {"98,5,6", false, 0, 0, 0, ""},
+        {"97,5,6", false, 3, 30, 1, "9997|11 5|11 6"},
+        {"-97,5,6", true, 3, 12, 0, "9997| 511| 611"},
     };
     for (const Case& c : cases) {
         upload::UploadRow row;

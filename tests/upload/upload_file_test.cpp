@@ -8,13 +8,17 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
+#include <iostream>
+#include <optional>
 
 #include "federation/download_import_command.h"
 #include "groupstage/upload_lists.h"
 #include "platform/recording_messages.h"
+#include "read_upload.h"
 #include "shell/age_classes.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
+#include "support/immutable_file.h"
 #include "support/temp_folder.h"
 #include "upload/upload_xml.h"
 
@@ -495,6 +499,258 @@ TEST(UploadCompetitions, RowsGoToTheirAgeGroupAndTypeAndOnlyWrittenOnesAreMarked
     }
     // Within a competition the group games come before the knock-out matches.
     EXPECT_LT(competitions[0].indexOf("-Gruppe:  A1"), competitions[0].indexOf("group=\"A1\""));
+}
+
+// What the program writes itself is escaped; what the download brought goes back byte for byte
+// as long as it is well-formed, and escaped where it is not.
+TEST(UploadValues, EscapedAndStoredValues) {
+    const struct {
+        const char16_t* text;
+        QByteArray bytes;
+    } escaped[] = {
+        {u"-Gruppe:  MÄ1",
+         "-Gruppe:  M\xC3\x84"
+         "1"},
+        {u"a&b<c>d\"e", "a&amp;b&lt;c&gt;d&quot;e"},
+        {u"&amp;", "&amp;amp;"},
+        {u"\t1\n2\r", "&#9;1&#10;2&#13;"},
+        {u"1\x01\x1F", "1\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& c : escaped)
+        EXPECT_EQ(upload::escapedValue(QStringView(c.text)), c.bytes) << c.bytes.constData();
+
+    const struct {
+        QByteArray raw;
+        QByteArray bytes;
+        bool repaired;
+    } stored[] = {
+        {"TSV Gr\xC3\xBCnhain &amp; Co", "TSV Gr\xC3\xBCnhain &amp; Co", false},
+        {"O&quot;Brien &lt;&gt;&apos; &#252;&#xFC; a > b",
+         "O&quot;Brien &lt;&gt;&apos; &#252;&#xFC; a > b", false},
+        // An entity cut at the field's width, a quote of a download in single quotes, markup.
+        {"M\xC3\xBCller &amp", "M\xC3\xBCller &amp;amp", true},
+        {"O\"Brien", "O&quot;Brien", true},
+        {"<b>&", "&lt;b>&amp;", true},
+        // A letter cut inside its bytes, and characters XML cannot carry, as U+FFFD.
+        {"J\xC3", "J\xEF\xBF\xBD", true},
+        {"12\x01", "12\xEF\xBF\xBD", true},
+        // References that need a declaration, or name no character XML allows.
+        {"&auml;", "&amp;auml;", true},
+        {"&#1;&#xD800;&#;", "&amp;#1;&amp;#xD800;&amp;#;", true},
+    };
+    for (const auto& c : stored) {
+        const upload::StoredValue v = upload::storedValue(c.raw);
+        EXPECT_EQ(v.bytes, c.bytes) << c.raw.constData();
+        EXPECT_EQ(v.repaired, c.repaired) << c.raw.constData();
+    }
+}
+
+// Game scores and ids that the program did not write itself (a table changed by hand or by
+// another program) still give a file that every reader takes, with each value as it stands.
+TEST_F(UploadRun, MarkupAndControlCharactersInScoresAndIdsStillGiveAWellFormedFile) {
+    const QString odd = QStringLiteral("P&\"<1");
+    store::Table persons =
+        store::Table::load(tmp.folder().tablePath(QStringLiteral("spieler_ttr")));
+    for (int r = 0; r < persons.recordCount(); ++r) {
+        if (persons.trimmed(r, "player") == p101) persons.setText(r, "player", odd);
+    }
+    persons.save();
+    UploadRow g = game("A1", 1, odd, p102, {});
+    const struct {
+        const char* field;
+        const char16_t* a;
+        const char16_t* b;
+    } halves[] = {
+        {"1&<2", u"1&", u"<2"},        {"\"1>2", u"\"1", u">2"}, {"\t1\n2", u"\t1", u"\n2"},
+        {"1\x01 5", u"1\uFFFD", u"5"}, {"11 5", u"11", u"5"},
+    };
+    for (std::size_t k = 0; k < std::size(halves); ++k)
+        g.satz[k] = QString::fromLatin1(halves[k].field);
+    g.saetze = 30;
+    g.satzA = 3;
+    g.punktA = 1;
+    groupTable("A1", {g});
+    store::Table games = store::Table::load(tmp.folder().tablePath(QStringLiteral("A1")));
+    games.setText(0, "internr_a", QStringLiteral("NU1000001"));
+    games.save();
+    write({QStringLiteral("A1")});
+
+    const QString path = tmp.file(QStringLiteral("Turnier_Ergebnisse.xml"));
+    const read_upload::Elements qt = read_upload::withQt(readFile(path));
+    EXPECT_TRUE(qt.error.isEmpty()) << qt.error.toStdString();
+    EXPECT_EQ(read_upload::withPython(path), qt);
+    ASSERT_EQ(qt.matches.size(), 1);
+    const read_upload::Attributes& m = qt.matches[0];
+    for (std::size_t k = 0; k < std::size(halves); ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_EQ(m.value(QStringLiteral("set-a-%1").arg(k + 1)), QString::fromUtf16(halves[k].a));
+        EXPECT_EQ(m.value(QStringLiteral("set-b-%1").arg(k + 1)), QString::fromUtf16(halves[k].b));
+    }
+    EXPECT_EQ(m.value(QStringLiteral("set-a-6")), QStringLiteral("0"));
+    EXPECT_EQ(m.value(QStringLiteral("player-a")), odd);
+    ASSERT_EQ(qt.players.size(), 2);
+    EXPECT_EQ(qt.players[0].value(QStringLiteral("id")), odd);
+}
+
+// A long download value is cut at the field's width by the import; the cut keeps whole
+// characters, so the upload writes it back well-formed.
+TEST_F(UploadRun, ANameCutByTheImportStaysWellFormed) {
+    const QByteArray longName = QByteArray(37, 'X') + "&amp;Yz";
+    const QByteArray longClub = QByteArray(46, 'Z') + "&quot;x&quot;";
+    QByteArray bytes = readFile(download);
+    bytes.replace("lastname=\"M\xC3\xBCller\"", "lastname=\"" + longName + '"');
+    bytes.replace("club-name=\"TSV Gr\xC3\xBCnhain &amp; Co\"", "club-name=\"" + longClub + '"');
+    writeFile(download, bytes);
+    federation::importParticipantDownload(tmp.folder(), download, QStringLiteral("Neu_Einlesen"));
+    groupTable("A1", {game("A1", 1, p101, p102, {{11, 7}, {9, 11}, {11, 5}, {12, 10}})});
+    const QString path = tmp.file(QStringLiteral("up.xml"));
+    const platform::Outcome o =
+        upload::writeGroupUpload(tmp.folder(), {QStringLiteral("A1")}, path);
+    ASSERT_TRUE(o.done);
+    ASSERT_EQ(o.messages.size(), 1u) << o.messages.front().text.toStdString();
+    const read_upload::Elements qt = read_upload::withQt(readFile(path));
+    EXPECT_TRUE(qt.error.isEmpty()) << qt.error.toStdString();
+    EXPECT_EQ(read_upload::withPython(path), qt);
+    ASSERT_FALSE(qt.persons.isEmpty());
+    EXPECT_EQ(qt.persons[0].value(QStringLiteral("lastname")), QString(37, u'X'));
+    EXPECT_EQ(qt.persons[0].value(QStringLiteral("club-name")), QString(46, u'Z'));
+}
+
+// A spieler_ttr from before the import kept to whole characters, or one changed elsewhere, may
+// hold values that are not well-formed: they reach the file escaped, and the operator is told.
+TEST_F(UploadRun, StoredPersonValuesThatAreNotWellFormedAreEscapedAndTold) {
+    store::Table persons =
+        store::Table::load(tmp.folder().tablePath(QStringLiteral("spieler_ttr")));
+    int row = -1;
+    for (int r = 0; r < persons.recordCount() && row < 0; ++r) {
+        if (persons.trimmed(r, "player") == p101) row = r;
+    }
+    ASSERT_GE(row, 0);
+    const struct {
+        const char* field;
+        const char* attribute;
+        QByteArray raw;
+        const char16_t* read;
+    } values[] = {
+        {"licence_nr", "licence-nr", "NU&auml;1", u"NU&auml;1"},
+        {"lastname", "lastname", "M\xC3\xBCller &amp", u"Müller &amp"},
+        {"club_name", "club-name", "TSV \"Gr\xC3\xBCn\" <B>", u"TSV \"Grün\" <B>"},
+        {"firstname", "firstname", "J\xC3", u"J\uFFFD"},
+        {"club_nr", "club-nr", "12\x01", u"12\uFFFD"},
+    };
+    for (const auto& v : values) {
+        const int width = persons.layout()[persons.fieldIndex(v.field)].width;
+        persons.setRaw(row, v.field, v.raw.leftJustified(width, ' '));
+    }
+    persons.save();
+    groupTable("A1", {game("A1", 1, p101, p102, {{11, 7}, {9, 11}, {11, 5}, {12, 10}})});
+    const QString path = tmp.file(QStringLiteral("up.xml"));
+    const platform::Outcome o =
+        upload::writeGroupUpload(tmp.folder(), {QStringLiteral("A1")}, path);
+    ASSERT_TRUE(o.done);
+    ASSERT_EQ(o.messages.size(), 2u);
+    EXPECT_EQ(o.messages[0].text,
+              QStringLiteral("Fehlerhafte Zeichen in 'spieler_ttr.dbf':\n"
+                             "Müller Jörg: licence-nr, lastname, club-name, firstname, club-nr\n\n"
+                             "Diese Angaben stehen maskiert in der Upload-Datei.\n"
+                             "Bitte mit Click-tt XML-Teilnehmerfile aktualisieren !"));
+    EXPECT_EQ(o.messages[0].title, QStringLiteral("Fehlerhafte UPLOAD-Datei"));
+    EXPECT_EQ(o.messages[0].icon, platform::Icon::Exclamation);
+    EXPECT_TRUE(o.messages[1].text.startsWith(u"E R L E D I G T  !!"));
+
+    const QByteArray file = readFile(path);
+    const read_upload::Elements qt = read_upload::withQt(file);
+    EXPECT_TRUE(qt.error.isEmpty()) << qt.error.toStdString();
+    EXPECT_EQ(read_upload::withPython(path), qt);
+    ASSERT_EQ(qt.persons.size(), 2);
+    for (const auto& v : values)
+        EXPECT_EQ(qt.persons[0].value(QString::fromLatin1(v.attribute)), QString::fromUtf16(v.read))
+            << v.field;
+    EXPECT_TRUE(file.contains("lastname=\"M\xC3\xBCller &amp;amp\""));
+    // The other player's well-formed values as downloaded, entities and all.
+    EXPECT_TRUE(
+        file.contains("lastname=\"O&quot;Brien\" ttr=\"0\" club-name=\"SV \xC5\x81\xC3\xB3"
+                      "d\xC5\xBA\""));
+}
+
+// Whether a file can be made in the folder: a probe, since the superuser writes into a folder
+// without write permission.
+bool canCreateIn(const QString& folder) {
+    QFile probe(folder + QStringLiteral("/probe"));
+    if (!probe.open(QIODevice::WriteOnly)) return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+
+// The work tables describe the file on disk: a write the system refuses leaves them as the last
+// file written left them, and the page's list of games taken shows no game of the refused run.
+TEST_F(UploadRun, ARefusedWriteLeavesTheWorkTablesOfTheLastFileWritten) {
+    using groupstage::UploadList;
+    const QString readOnly = tmp.file(QStringLiteral("schreibgeschuetzt"));
+    QDir().mkpath(readOnly);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    // The permission does not hold for the superuser, the file system's immutable mark does.
+    std::optional<ImmutableFile> mark;
+    if (canCreateIn(readOnly)) mark.emplace(readOnly);
+    const bool folderRefuses = !canCreateIn(readOnly);
+    const QString aFile = tmp.file(QStringLiteral("eine_Datei.txt"));
+    writeFile(aFile, "x");
+    const QString aFolder = tmp.file(QStringLiteral("Ergebnisse_Ordner.xml"));
+    QDir().mkpath(aFolder);
+    const struct {
+        const char* what;
+        QString path;
+        bool real;
+    } refused[] = {
+        {"a read-only folder", readOnly + QStringLiteral("/Turnier_Ergebnisse.xml"), folderRefuses},
+        {"a folder by the file's name", aFolder, true},
+        {"a path below a file", aFile + QStringLiteral("/Turnier_Ergebnisse.xml"), true},
+    };
+    groupTable("A1", {game("A1", 1, p101, p102, {{11, 7}, {9, 11}, {11, 5}, {12, 10}})});
+    const QString comparison = tmp.folder().tablePath(upload::kComparisonTable);
+    const QString players = tmp.folder().tablePath(QStringLiteral("Players"));
+    auto refusedRun = [&](const QString& path) {
+        const platform::Outcome o =
+            upload::writeGroupUpload(tmp.folder(), {QStringLiteral("A1")}, path);
+        EXPECT_FALSE(o.done);
+        ASSERT_FALSE(o.messages.empty());
+        EXPECT_TRUE(o.messages.back().text.startsWith(
+            QStringLiteral("Die Upload-Datei konnte nicht geschrieben werden:\n") +
+            QDir::toNativeSeparators(path)))
+            << o.messages.back().text.toStdString();
+        for (const platform::Message& m : o.messages) EXPECT_FALSE(m.text.contains(u"E R L E D"));
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        if (!c.real) {
+            std::cout << "[ NOTE ] no read-only folder to be had here: " << c.what << " left out\n";
+            continue;
+        }
+        refusedRun(c.path);
+        // No file was ever written: no list has a game.
+        EXPECT_FALSE(QFile::exists(comparison));
+        EXPECT_FALSE(QFile::exists(players));
+        const groupstage::UploadListRun taken =
+            groupstage::uploadList(tmp.folder(), UploadList::Taken);
+        EXPECT_TRUE(taken.rows.empty());
+        EXPECT_TRUE(taken.messages.empty());
+    }
+
+    // After a file that stands, a refused run with a further game leaves its tables alone.
+    write({QStringLiteral("A1")});
+    const QByteArray comparisonBefore = readFile(comparison);
+    const QByteArray playersBefore = readFile(players);
+    groupTable("A1", {game("A1", 1, p101, p102, {{11, 7}, {9, 11}, {11, 5}, {12, 10}}),
+                      game("A1", 2, p102, p101, {{11, 1}, {11, 2}, {11, 3}})});
+    refusedRun(refused[2].path);
+    EXPECT_EQ(readFile(comparison), comparisonBefore);
+    EXPECT_EQ(readFile(players), playersBefore);
+    const groupstage::UploadListRun taken = groupstage::uploadList(tmp.folder(), UploadList::Taken);
+    ASSERT_EQ(taken.rows.size(), 1u);
+    EXPECT_EQ(taken.source->intOr0(taken.rows[0], "spiel"), 1);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace

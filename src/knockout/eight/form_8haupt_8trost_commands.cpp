@@ -98,7 +98,8 @@ void Form_8Haupt_8Trost::cmdHtml() {
     commonStart();
     if (refusedWithoutDiscipline() || !bracket()) return;
     underPause([this] {
-        ko8HtmlCommand(outputTables(), htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog());
+        ko8HtmlCommand(outputTables(), htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog(),
+                       this);
     });
 }
 

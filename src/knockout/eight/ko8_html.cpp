@@ -52,11 +52,12 @@ QByteArray ko8HtmlBytes(const store::Table& t, const store::Table* players, int 
 }
 
 platform::Outcome Hpt8_Tro8_html(const QString& path, const store::Table& t,
-                                 const store::Table* players, int d0, const QString& pageTitle) {
+                                 const store::Table* players, int d0, const QString& pageTitle,
+                                 QWidget* echoOwner) {
     const QString target = output::cleanHtmlSavePath(path);
     // "'<file>'      als HTML-Datei fürs Internet gespeichert!"
     const QString named = u'\'' + QFileInfo(target).fileName() + QStringLiteral("'    ");
-    return output::writeHtmlFile(target, ko8HtmlBytes(t, players, d0, pageTitle), named);
+    return output::writeHtmlFile(target, ko8HtmlBytes(t, players, d0, pageTitle), named, echoOwner);
 }
 
 }  // namespace knockout::eight

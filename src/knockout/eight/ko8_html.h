@@ -6,6 +6,8 @@
 #include "platform/outcome.h"
 #include "store/dbf_table.h"
 
+class QWidget;
+
 // The HTML page of one eight-player discipline: the main draw, then the consolation draw, each
 // under its own title with its draw of eight and the placement matches for places 3/4, 5-8 and
 // 7/8.
@@ -20,8 +22,10 @@ QByteArray ko8HtmlBytes(const store::Table& bracket, const store::Table* players
                         const QString& pageTitle);
 
 // Writes the page to the path (cleaned as the save dialog's choice is), replacing a file there;
-// the outcome carries what the operator is told, a failure included.
+// the outcome carries what the operator is told, a failure included. With an owner the lines go
+// by in the echo window "HTML CODE" over it.
 platform::Outcome Hpt8_Tro8_html(const QString& path, const store::Table& bracket,
-                                 const store::Table* players, int d0, const QString& pageTitle);
+                                 const store::Table* players, int d0, const QString& pageTitle,
+                                 QWidget* echoOwner = nullptr);
 
 }  // namespace knockout::eight

@@ -93,13 +93,13 @@ void Hpt8_Tro8_Drucken(const Ko8Tables& t) {
     }
 }
 
-void ko8HtmlCommand(const Ko8Tables& t, const output::HtmlSaveChooser& chooser) {
+void ko8HtmlCommand(const Ko8Tables& t, const output::HtmlSaveChooser& chooser, QWidget* owner) {
     if (!t.bracket) return;
     const QString chosen = chooser(QDir(t.work.dir()).filePath(ko8HtmlDefaultName(t.heading)));
     if (chosen.isEmpty()) return;
     try {
         const store::Table list = players(t);
-        platform::show(Hpt8_Tro8_html(chosen, *t.bracket, &list, t.d0, t.heading));
+        platform::show(Hpt8_Tro8_html(chosen, *t.bracket, &list, t.d0, t.heading, owner));
     } catch (const store::StoreError& e) {
         output::tellStoreFailure(e);
     }

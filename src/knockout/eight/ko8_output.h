@@ -38,8 +38,10 @@ bool schi_m_entf_e(const Ko8Tables& tables, QChar d1, engine::SlotName slot);
 
 // "KO-Felder drucken": both draws of the shown discipline on one page.
 void Hpt8_Tro8_Drucken(const Ko8Tables& tables);
-// "HTML": the page of the shown discipline into the file the operator chooses.
-void ko8HtmlCommand(const Ko8Tables& tables, const output::HtmlSaveChooser& chooser);
+// "HTML": the page of the shown discipline into the file the operator chooses, its lines going
+// by in the echo window over owner.
+void ko8HtmlCommand(const Ko8Tables& tables, const output::HtmlSaveChooser& chooser,
+                    QWidget* owner = nullptr);
 // "Excel": the spreadsheet of the shown discipline, opened with the desktop's program; refused
 // with a notice when the player file is missing.
 void ko8ExcelCommand(const Ko8Tables& tables);

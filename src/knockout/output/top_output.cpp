@@ -8,6 +8,7 @@
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
 #include "platform/report_table_rows.h"
+#include "platform/window_owner.h"
 #include "store/store_error.h"
 
 namespace knockout::output {
@@ -141,7 +142,7 @@ void topPrintDraws(const TopOutputTables& t, const TopOutputSystem& s,
 
 HtmlSaveChooser htmlSaveDialog() {
     return [](const QString& proposed) {
-        QFileDialog dialog(nullptr, QStringLiteral("Dateiname:"), proposed,
+        QFileDialog dialog(platform::ownerWindow(), QStringLiteral("Dateiname:"), proposed,
                            QStringLiteral("HTML (*.html *.htm)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("html"));

@@ -12,6 +12,8 @@
 #include "store/dbf_table.h"
 #include "store/work_folder.h"
 
+class QWidget;
+
 // The output commands of a TOP window's command bar and slot menu: umpire sheets, printed
 // draws, the HTML page and the spreadsheet. Each previews, asks and tells through the program's
 // report output and message service; the window pauses its scanner around them and repaints

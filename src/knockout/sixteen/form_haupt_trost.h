@@ -12,9 +12,13 @@ class QLabel;
 class QRadioButton;
 class QScrollArea;
 
+namespace knockout {
+class SchedulePanel;
+}  // namespace knockout
+
 namespace knockout::sixteen {
 
-class Cont_Zeitplan;
+class Ko16ScheduleBracket;
 class SettingsPanel;
 struct Ko16Tables;
 
@@ -39,7 +43,11 @@ class Form_Haupt_Trost : public MainConsolationWindow {
 
     // The half on show: 0 main draw, 48 consolation draw.
     using MainConsolationWindow::ko_48_teil;
-    Cont_Zeitplan* zeitplan() const { return zeitplan_; }
+    SchedulePanel* zeitplan() const { return zeitplan_; }
+    // The save dialog of the HTML button; the file dialog when none is set.
+    void setHtmlChooser(std::function<QString(const QString&)> chooser) {
+        htmlChooser_ = std::move(chooser);
+    }
     // The code the scanner box hands over (or the eight-player window hands on), handled to its
     // end.
     void scanned(const QString& code) override;
@@ -143,7 +151,9 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     QRadioButton* consolationOption_ = nullptr;
     QLabel* halfLabel_ = nullptr;
 
-    Cont_Zeitplan* zeitplan_ = nullptr;
+    std::unique_ptr<Ko16ScheduleBracket> scheduleBracket_;
+    SchedulePanel* zeitplan_ = nullptr;
+    std::function<QString(const QString&)> htmlChooser_;
 };
 
 }  // namespace knockout::sixteen

@@ -63,7 +63,11 @@ bool ko16Sheet(platform::Sheet& s, const store::Table& t, const store::Table* pl
     output::xlsxMainDraw(s, 37, records(t, *part, 2, players, false), heads(), false);
     for (const Placement& p : kPlaces) {
         output::xlsxPlaceLabel(s, p.labelRow, p.labelCol, QString::fromUtf8(p.label), p.centred);
-        if (p.d3 == 0) continue;
+        if (p.d3 == 0) {
+            // "Platz 1+2" stands right-aligned beside the final, "Platz 9+10" centred.
+            if (!p.centred) s.style(p.labelRow, p.labelCol).align = platform::Align::Right;
+            continue;
+        }
         const auto recs = records(t, *part, p.d3, players, true);
         if (recs.size() == 4)
             output::xlsxFourSlotDraw(s, recs, p.drawRow);

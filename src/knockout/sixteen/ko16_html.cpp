@@ -53,10 +53,10 @@ QByteArray ko16HtmlBytes(const store::Table& t, const store::Table* players, QCh
 }
 
 platform::Outcome ko16_html(const QString& path, const store::Table& t, const store::Table* players,
-                            QChar d1, int d0, const QString& heading) {
+                            QChar d1, int d0, const QString& heading, QWidget* echoOwner) {
     const QString target = output::cleanHtmlSavePath(path);
     return output::writeHtmlFile(target, ko16HtmlBytes(t, players, d1, d0, heading),
-                                 ko16DrawWord(d1));
+                                 ko16DrawWord(d1), echoOwner);
 }
 
 }  // namespace knockout::sixteen

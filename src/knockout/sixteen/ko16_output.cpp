@@ -94,14 +94,14 @@ void Hpt_Tro_Drucken(const Ko16Tables& t) {
     }
 }
 
-void ko16HtmlCommand(const Ko16Tables& t, const Ko16HtmlChooser& chooser) {
+void ko16HtmlCommand(const Ko16Tables& t, const Ko16HtmlChooser& chooser, QWidget* owner) {
     if (!t.bracket) return;
     const QString chosen =
         chooser(QDir(t.work.dir()).filePath(ko16HtmlDefaultName(t.heading, t.d1)));
     if (chosen.isEmpty()) return;
     try {
         const store::Table players = drawPlayers(t);
-        platform::show(ko16_html(chosen, *t.bracket, &players, t.d1, t.d0, t.heading));
+        platform::show(ko16_html(chosen, *t.bracket, &players, t.d1, t.d0, t.heading, owner));
     } catch (const store::StoreError& e) {
         output::tellStoreFailure(e);
     }

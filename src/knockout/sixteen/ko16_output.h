@@ -8,6 +8,8 @@
 #include "store/dbf_table.h"
 #include "store/work_folder.h"
 
+class QWidget;
+
 // The output commands of the sixteen-player window's command bar and slot menu: umpire sheets,
 // the printed draw, the HTML page and the spreadsheet of the shown draw. Each previews, asks and
 // tells through the program's report output and message service; the window pauses its scanner
@@ -41,8 +43,10 @@ void Hpt_Tro_Drucken(const Ko16Tables& tables);
 // The save dialog of the HTML button: gets the proposed path, returns the chosen one (empty:
 // cancelled).
 using Ko16HtmlChooser = std::function<QString(const QString& proposedPath)>;
-// "HTML": the page of the shown draw into the file the operator chooses.
-void ko16HtmlCommand(const Ko16Tables& tables, const Ko16HtmlChooser& chooser);
+// "HTML": the page of the shown draw into the file the operator chooses, its lines going by in
+// the echo window over owner.
+void ko16HtmlCommand(const Ko16Tables& tables, const Ko16HtmlChooser& chooser,
+                     QWidget* owner = nullptr);
 // "Excel ": the spreadsheet of the shown draw, opened with the desktop's program.
 void ko16ExcelCommand(const Ko16Tables& tables);
 

@@ -4,10 +4,10 @@
 #include <QTimer>
 
 #include "knockout/common/popup_choice.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top24a_layout.h"
-#include "knockout/top24a/cont_zeitplan.h"
 #include "knockout/top24a/form_top24a.h"
 #include "knockout/top24a/top24a_board.h"
 #include "knockout/top24a/top24a_commands.h"
@@ -74,7 +74,7 @@ void Form_Top24a::cmdHtml() {
     if (!bracket()) return;
     barCode8Pause_ = true;
     top24aHtmlCommand(outputTables(), ko_80_teil(),
-                      htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog());
+                      htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog(), this);
     feld_anzeigen();
     endPause();
 }

@@ -88,11 +88,11 @@ QString top24aHtmlDefaultName(int ko80Teil) {
 }
 
 platform::Outcome top24a_html(const QString& path, const store::Table& t,
-                              const store::Table* players, const QString& title,
-                              const QString& sex) {
+                              const store::Table* players, const QString& title, const QString& sex,
+                              QWidget* echoOwner) {
     const QString target = output::cleanHtmlSavePath(path);
     platform::Outcome written =
-        output::writeHtmlFile(target, top24aHtmlBytes(t, players, title, sex), title);
+        output::writeHtmlFile(target, top24aHtmlBytes(t, players, title, sex), title, echoOwner);
     // A table without rows gives the head only, and nothing to tell but a failure.
     if (written.done && t.recordCount() == 0) written.messages.clear();
     return written;

@@ -43,13 +43,13 @@ void ko24a_Drucken(const output::TopOutputTables& t, const QString& sex) {
 }
 
 void top24aHtmlCommand(const output::TopOutputTables& t, int ko80Teil,
-                       const output::HtmlSaveChooser& chooser) {
-    output::topHtmlCommand(t, top24aOutput(), top24aHtmlDefaultName(ko80Teil), chooser,
-                           [&](const QString& path, const store::Table& b, const store::Table* p) {
-                               return top24a_html(
-                                   path, b, p, top24aSexWord(ko80Teil),
-                                   ko80Teil == 0 ? QStringLiteral("H") : QStringLiteral("D"));
-                           });
+                       const output::HtmlSaveChooser& chooser, QWidget* owner) {
+    output::topHtmlCommand(
+        t, top24aOutput(), top24aHtmlDefaultName(ko80Teil), chooser,
+        [&](const QString& path, const store::Table& b, const store::Table* p) {
+            return top24a_html(path, b, p, top24aSexWord(ko80Teil),
+                               ko80Teil == 0 ? QStringLiteral("H") : QStringLiteral("D"), owner);
+        });
 }
 
 void top24aExcelCommand(const output::TopOutputTables& t, const QString& sex) {

@@ -16,8 +16,9 @@ bool top24aSingleSheet(const output::TopOutputTables& tables, const QString& sex
 bool top24aRemoveMark(const output::TopOutputTables& tables, const QString& sex,
                       engine::SlotName slot);
 void ko24a_Drucken(const output::TopOutputTables& tables, const QString& sex);
+// The HTML page's lines go by in the echo window over owner.
 void top24aHtmlCommand(const output::TopOutputTables& tables, int ko80Teil,
-                       const output::HtmlSaveChooser& chooser);
+                       const output::HtmlSaveChooser& chooser, QWidget* owner = nullptr);
 void top24aExcelCommand(const output::TopOutputTables& tables, const QString& sex);
 
 }  // namespace knockout::top24a

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "followup/top/evaluation_marks.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/engine/table_occupancy.h"
-#include "knockout/top24b/cont_zeitplan24.h"
 #include "knockout/top24b/form_top24.h"
 #include "knockout/top24b/groups_17_24.h"
 #include "knockout/top24b/seed_panel.h"
@@ -48,7 +48,7 @@ void Form_Top24::cmdHtml() {
     info_->hide();
     if (!bracket()) return;
     top24bHtmlCommand(outputTables(), ko_48_teil(),
-                      htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog());
+                      htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog(), this);
     feld_anzeigen();
 }
 

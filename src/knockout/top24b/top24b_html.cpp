@@ -91,10 +91,10 @@ QString top24bHtmlDefaultName(int ko48Teil) {
 
 platform::Outcome Top24_KO_html(const QString& path, const store::Table& t,
                                 const store::Table* players, const QString& title,
-                                const QString& sex) {
+                                const QString& sex, QWidget* echoOwner) {
     // A table without rows gives the head only.
     return output::writeDrawsPage(path, top24bHtmlBytes(t, players, title, sex), title,
-                                  t.recordCount() == 0);
+                                  t.recordCount() == 0, echoOwner);
 }
 
 }  // namespace knockout::top24b

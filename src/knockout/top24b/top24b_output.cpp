@@ -46,11 +46,12 @@ void ko24_Drucken(const Top24bTables& t, const QString& sex) {
     });
 }
 
-void top24bHtmlCommand(const Top24bTables& t, int ko48Teil, const HtmlSaveChooser& chooser) {
+void top24bHtmlCommand(const Top24bTables& t, int ko48Teil, const HtmlSaveChooser& chooser,
+                       QWidget* owner) {
     output::topHtmlCommand(t, top24bOutput(), top24bHtmlDefaultName(ko48Teil), chooser,
                            [&](const QString& path, const store::Table& b, const store::Table* p) {
                                return Top24_KO_html(path, b, p, top24bSexWord(ko48Teil),
-                                                    top24bSex(ko48Teil));
+                                                    top24bSex(ko48Teil), owner);
                            });
 }
 

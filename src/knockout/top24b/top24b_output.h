@@ -28,8 +28,10 @@ bool schi_m_entf_e(const Top24bTables& tables, const QString& sex, engine::SlotN
 // "KO-Felder drucken": the two draw pages of the sex, one preview after the other.
 void ko24_Drucken(const Top24bTables& tables, const QString& sex);
 
-// "HTML erzeugen": the page of the shown sex into the file the operator chooses.
-void top24bHtmlCommand(const Top24bTables& tables, int ko48Teil, const HtmlSaveChooser& chooser);
+// "HTML erzeugen": the page of the shown sex into the file the operator chooses, its lines going
+// by in the echo window over owner.
+void top24bHtmlCommand(const Top24bTables& tables, int ko48Teil, const HtmlSaveChooser& chooser,
+                       QWidget* owner = nullptr);
 // "Excel erzeugen": the spreadsheet of the shown sex, opened with the desktop's program.
 void top24bExcelCommand(const Top24bTables& tables, int ko48Teil);
 

@@ -100,11 +100,11 @@ QString top48HtmlDefaultName(int ko80Teil) {
 }
 
 platform::Outcome top48_html(const QString& path, const store::Table& t,
-                             const store::Table* players, const QString& title,
-                             const QString& mhd) {
+                             const store::Table* players, const QString& title, const QString& mhd,
+                             QWidget* echoOwner) {
     const QString target = output::cleanHtmlSavePath(path);
     platform::Outcome written =
-        output::writeHtmlFile(target, top48HtmlBytes(t, players, title, mhd), title);
+        output::writeHtmlFile(target, top48HtmlBytes(t, players, title, mhd), title, echoOwner);
     // A table without rows gives the head only, and nothing to tell but a failure.
     if (written.done && t.recordCount() == 0) written.messages.clear();
     return written;

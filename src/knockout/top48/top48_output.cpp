@@ -45,10 +45,10 @@ void ko48_drucken(const Top48Tables& t, const QString& md1, const QString& md2) 
 }
 
 void top48HtmlCommand(const Top48Tables& t, int ko80Teil, const QString& mhd,
-                      const HtmlSaveChooser& chooser) {
+                      const HtmlSaveChooser& chooser, QWidget* owner) {
     output::topHtmlCommand(t, top48Output(), top48HtmlDefaultName(ko80Teil), chooser,
                            [&](const QString& path, const store::Table& b, const store::Table* p) {
-                               return top48_html(path, b, p, top48SexWord(ko80Teil), mhd);
+                               return top48_html(path, b, p, top48SexWord(ko80Teil), mhd, owner);
                            });
 }
 

@@ -33,9 +33,10 @@ void ko48_drucken(const Top48Tables& tables, const QString& md1, const QString& 
 using output::HtmlSaveChooser;
 using output::htmlSaveDialog;
 
-// "HTML": the page of the shown sex into the file the operator chooses.
+// "HTML": the page of the shown sex into the file the operator chooses, its lines going by in
+// the echo window over owner.
 void top48HtmlCommand(const Top48Tables& tables, int ko80Teil, const QString& mhd,
-                      const HtmlSaveChooser& chooser);
+                      const HtmlSaveChooser& chooser, QWidget* owner = nullptr);
 // "Excel": the spreadsheet of the shown sex, opened with the desktop's program.
 void top48ExcelCommand(const Top48Tables& tables, const QString& mhd);
 

@@ -16,6 +16,7 @@
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
 #include "platform/scanner_router.h"
+#include "support/echo_watch.h"
 #include "support/scanner_input.h"
 
 namespace eight_window {
@@ -86,7 +87,13 @@ TEST_F(Outputs, TheOutputButtonsRunTheirPrograms) {
         proposed = p;
         return display.file(QStringLiteral("Seite Jungen.html"));
     });
-    click("Cmd_Htlm");
+    {
+        EchoWatch echo(*messages, QStringLiteral("HTML_CODE"));
+        const int before = messages->count();
+        click("Cmd_Htlm");
+        expectHtmlEcho(echo, w.get(), display.file(QStringLiteral("seite_jungen.html")), before,
+                       *messages);
+    }
     EXPECT_EQ(QFileInfo(proposed).fileName(), QStringLiteral("KO__Jungen 15"));
     EXPECT_TRUE(QFile::exists(display.file(QStringLiteral("seite_jungen.html"))));
     EXPECT_TRUE(messages->last().text.startsWith(QStringLiteral("E R L E D I G T  !!")));

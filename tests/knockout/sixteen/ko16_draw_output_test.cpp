@@ -127,6 +127,10 @@ TEST(Ko16Excel, TheDrawSheetReadBackCellByCell) {
     }
     EXPECT_TRUE(x.bold(QStringLiteral("A5")));
     EXPECT_FALSE(x.bold(QStringLiteral("A6")));
+    // "Platz 1+2" right-aligned beside the final, "Platz 9+10" centred, the others as written.
+    EXPECT_EQ(x.cell(QStringLiteral("E5"))[u"align"].toString(), QStringLiteral("right"));
+    EXPECT_EQ(x.cell(QStringLiteral("F40"))[u"align"].toString(), QStringLiteral("center"));
+    EXPECT_EQ(x.cell(QStringLiteral("G18"))[u"align"].toString(), QString());
 
     // A discipline without rows gives no sheet.
     platform::Workbook none;
