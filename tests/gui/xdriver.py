@@ -74,6 +74,7 @@ class Screen:
         self.faults = []
         self.screens_dir = None  # where document() writes the guide's pictures
         self.keep_all = False  # every screenshot kept, not only those of a failure
+        self.first_seen = {}  # X id -> when the window was first on the screen
 
     # --- reading the screen -------------------------------------------------------------
     def state(self):
@@ -81,8 +82,10 @@ class Screen:
             try:
                 with open(self.probe_path, encoding="utf-8") as f:
                     data = json.load(f)
+                now = time.time()
                 for w in data["windows"]:
                     self.seen.setdefault(w["name"] or w["class"], (w["title"], w["frame"], w["faults"]))
+                    self.first_seen.setdefault(w["xid"], now)
                 return data
             except (OSError, ValueError):
                 time.sleep(0.1)
@@ -338,10 +341,24 @@ class Screen:
         subprocess.run(["xdotool", *args], env=self.env, check=True)
 
     def _usable(self, window):
-        w = self.window(window)
+        w = self.settled(self.window(window))
         if w["blocked"]:
             self.shot("blocked")
             raise DriveError("window %s is held by a modal window and takes no input" % window)
+        return w
+
+    def settled(self, w, young=1.5):
+        """A window just shown may still be moved into its place (by the window manager or by
+        the program's placement): its points count once its place stays put."""
+        if time.time() - self.first_seen.get(w["xid"], 0) > young:
+            return w
+        end = time.time() + 5
+        while time.time() < end:
+            time.sleep(0.25)
+            now = next((x for x in self.windows() if x["xid"] == w["xid"]), None)
+            if now is None or (now["frame"] == w["frame"] and now["rect"] == w["rect"]):
+                return now or w
+            w = now
         return w
 
     def click_at(self, x, y, button=1, repeat=1, window=None):
