@@ -443,8 +443,8 @@ def main_consolation_window(s, work, button, form, quota, html, picture, call):
     """A main and consolation window in its order of steps: Disziplin → Gruppen-Ausw. →
     Vorrunden Gruppen zuordnen → Speichern → Hauptrunde erstellen; then one match played
     through. The window stays open."""
-    # The selector lies behind the knock-out windows opened before.
-    s.bring_forward("erg_uebern")
+    # The selector lies behind the knock-out windows opened before, which must stay in reach.
+    s.bring_forward("erg_uebern", keep=("Form_Haupt_Trost", "Form_8Haupt_8Trost"))
     s.click("erg_uebern", button)
     s.window(form)
     new_discipline(s, form)

@@ -258,7 +258,7 @@ class Screen:
             settled = False
             time.sleep(0.2)
 
-    def reachable(self, window):
+    def reachable(self, window, when=""):
         """The window can be reached: a part of its title band and a part of its inside lie
         open to the pointer, not covered by another window."""
         windows = self.windows()
@@ -269,7 +269,8 @@ class Screen:
         band, inside = self._bands(w)
         for points, what in ((band, "title band"), (inside, "inside")):
             if self._first_open(w, points) is None:
-                self.fault("the %s of %s %s is covered all over" % (what, window, w["frame"]))
+                self.fault("the %s of %s %s is covered all over%s"
+                           % (what, window, w["frame"], when and " " + when))
 
     def _bands(self, w):
         x, y, width, height = w["frame"]
@@ -294,10 +295,17 @@ class Screen:
     ACTIVE_CONTROLS = ("Button", "Edit", "Box", "List", "Tree", "Table", "Slot", "Result",
                        "Radio", "ClickArea", "DrawArea", "Keypad", "Key", "Option", "Label")
 
-    def bring_forward(self, window):
+    def bring_forward(self, window, keep=()):
         """The operator brings a window that others partly cover to the front by a click on a
         part of it that lies open, beside its controls; the window manager raises it. A bare
-        server raises nothing on a click: there the raise stands in for the window manager."""
+        server raises nothing on a click: there the raise stands in for the window manager.
+        The windows in keep, used together with it, must stay reachable then."""
+        self._raise(window)
+        for other in keep:
+            if any(w["name"] == other for w in self.windows()):
+                self.reachable(other, "with %s brought forward" % window)
+
+    def _raise(self, window):
         self.reachable(window)
         w = self.window(window)
         xid = int(w["xid"])
