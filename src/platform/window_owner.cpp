@@ -45,6 +45,7 @@ class Ownership : public QObject {
 
   private:
     void activated(QWidget* w);
+    void clicked(QWidget* w);
     void shown(QWidget* w);
     void hidden(QWidget* w);
     // Returns the operator from the closed window to its owner.
@@ -56,7 +57,7 @@ class Ownership : public QObject {
 
     bool installed_ = false;
     QPointer<QWidget> base_;
-    QList<QPointer<QWidget>> history_;  // windows in the order they were last activated
+    QList<QPointer<QWidget>> history_;  // windows in the order they were last activated or clicked
     QHash<const QWidget*, QPointer<QWidget>> openers_;
     quint64 shown_ = 0;  // windows shown so far: a window shown later takes the operator
 };
@@ -68,6 +69,13 @@ Ownership& ownership() {
 
 QWidget* Ownership::owner(const QWidget* except) const {
     QWidget* active = QApplication::activeWindow();
+    if (active && active == base_ && active != except) {
+        // Where no window manager activates a window on a click, the menu stays the active
+        // window while the operator clicks in a screen shown over it: that screen is the one
+        // he works in.
+        QWidget* last = lastActive();
+        if (last && last != base_ && last != except && onScreen(last)) return last;
+    }
     if (active && active != except && isOperatorWindow(active) && onScreen(active)) return active;
     // No window is active while one box has closed and the window system has not yet handed the
     // focus back, or when it gave it elsewhere: the window worked in last is the owner.
@@ -90,6 +98,10 @@ void Ownership::install() {
 
 bool Ownership::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        clicked(static_cast<QWidget*>(watched)->window());
+        return false;
+    }
     if (type != QEvent::WindowActivate && type != QEvent::Show && type != QEvent::Hide)
         return false;
     if (!watched->isWidgetType()) return false;
@@ -120,6 +132,14 @@ void Ownership::activated(QWidget* w) {
         // Queued: the window system raises the window it activates after telling us.
         QTimer::singleShot(0, this, [this] { keepBaseBeneath(); });
     }
+}
+
+void Ownership::clicked(QWidget* w) {
+    // A click is work in a window as its activation is, whether the window system activates
+    // the window on it or not.
+    if (!isOperatorWindow(w) || !onScreen(w) || lastActive() == w) return;
+    history_.removeIf([w](const QPointer<QWidget>& p) { return !p || p == w; });
+    history_.append(w);
 }
 
 void Ownership::shown(QWidget* w) {

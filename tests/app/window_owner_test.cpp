@@ -25,6 +25,7 @@
 #include "knockout/common/tisch_belegung.h"
 #include "knockout/main_consolation_setup.h"
 #include "knockout/top48/slot_label.h"
+#include "platform/messages.h"
 #include "platform/path_map.h"
 #include "platform/preview_window.h"
 #include "platform/program_flags.h"
@@ -185,6 +186,29 @@ TEST_F(OwnedWindows, TheHtmlPageDialogAndItsMessageBelongToTheKnockOutWindow) {
     // The box comes up while the file dialog has just closed and no window is active.
     expectOwnedByTheKnockOutWindow(seen, {QStringLiteral("Dateiname:"), QStringLiteral("Meldung")});
     EXPECT_TRUE(QFileInfo::exists(page));
+}
+
+// Without a window manager a click activates no window: the menu can stay the active window
+// while the operator works with the mouse in the knock-out window over it. A box that comes up
+// then belongs to the knock-out window, and closing it hands him back there.
+TEST_F(OwnedWindows, ABoxAfterAClickInAWindowUnderAnActiveMenuBelongsToThatWindow) {
+    menu_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu_));
+    QTest::qWait(50);
+    // A click on the discipline heading moves no focus and so asks for no activation.
+    auto* heading = namedChild<QWidget>(ko_, "Ueberschrift");
+    ASSERT_EQ(heading->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(heading, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), menu_.data());
+    const auto seen =
+        answered([] { platform::messages().tell(QStringLiteral("Hinweis")); },
+                 [](QWidget* w) {
+                     QTest::mouseClick(qobject_cast<QMessageBox*>(w)->buttons().constFirst(),
+                                       Qt::LeftButton);
+                     return QStringLiteral("Meldung");
+                 });
+    expectOwnedByTheKnockOutWindow(seen, {QStringLiteral("Meldung")});
 }
 
 TEST_F(OwnedWindows, ThePreviewOfTheDrawsBelongsToTheKnockOutWindow) {
