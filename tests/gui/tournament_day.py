@@ -2,9 +2,10 @@
 the federation download of 24 players, four groups of six, every game played by keyboard, the
 standings, a follow-up group with its carried results, the TOP 24 page, every knock-out window
 (its draw filled from the standings, a match called to a table and decided, the winner changed,
-the places list, the printed draw and the HTML page), the scanner handing a call from the
-sixteen- to the eight-player window, the bridge and the combined upload. After every message,
-preview and dialog the window the operator works in must be the active one above the menu."""
+the places list, the printed draw and the HTML page), the scanner handing calls between the
+sixteen- and the eight-player window, the bridge and the combined upload. After every message,
+preview and dialog the window the operator works in must be the active one above the menu, and
+every window used must be in reach."""
 
 import os
 import time
