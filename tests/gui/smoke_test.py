@@ -228,6 +228,10 @@ KNOCKOUT_BUTTONS = (("Cmd_Top24_a_KO", "FORM_TOP24A"), ("Cmd_Hpt8_Tro8", "FORM_8
                     ("Cmd_Top48", "FORM_TOP48"))
 # The TOP page buttons, whether their page is fed by two preliminary groups, and the name its
 # first new group gets proposed for "Jungen U15".
+# The guide's picture of each TOP page.
+TOP_PAGE_PICTURES = {"Cmd_T16_484": "top16_4_8_4", "Cmd_T24": "top24_seite",
+                     "Cmd_T16s": "top16_spezial", "Cmd_T16n": "top16_8_8",
+                     "Cmd_T24_gesamt": "top24_gesamt", "Cmd_T12_66": "top12_6_6"}
 TOP_PAGE_BUTTONS = (("Cmd_T16_484", True, "J15C"), ("Cmd_T24", False, "J15E"),
                     ("Cmd_T16s", False, "J15E"), ("Cmd_T16n", True, "J15C"),
                     ("Cmd_T24_gesamt", False, "J15E"), ("Cmd_T12_66", True, "J15C"))
@@ -419,6 +423,7 @@ def top_page(s, button, two_groups, first_name):
         c["name"] == "Text1" and c.get("text") == first_name
         for w in st["windows"] if w["name"] == "erg_uebern" for c in w["controls"]))
     s.shot("erg_uebern_" + button)
+    s.document("turniertag_09_" + TOP_PAGE_PICTURES[button])
     s.click("erg_uebern", "Cmd_Beenden")
 
 
