@@ -11,16 +11,13 @@
 #include "eight/ko8_bench.h"
 #include "knockout/common/player_tables.h"
 #include "knockout/eight/eight_tables.h"
-#include "knockout/eight/ko8_output.h"
-#include "knockout/eight/ko8_scan.h"
+#include "knockout/eight/ko8_output_profile.h"
 #include "knockout/engine/top48_work_tables.h"
-#include "knockout/sixteen/ko16_output.h"
-#include "knockout/sixteen/ko16_scan.h"
-#include "knockout/top24a/top24a_output.h"
-#include "knockout/top24a/top24a_scan.h"
-#include "knockout/top24b/top24b_output.h"
-#include "knockout/top48/top48_output.h"
-#include "knockout/top48/top48_scan.h"
+#include "knockout/sixteen/ko16_output_profile.h"
+#include "knockout/top24a/top24a_output_profile.h"
+#include "knockout/top24b/top24b_output_profile.h"
+#include "knockout/top48/top48_output_profile.h"
+#include "output_commands_fixture.h"
 #include "output_record.h"
 #include "sixteen/ko16_bench.h"
 #include "top24a/top24a_bench.h"
@@ -29,6 +26,7 @@
 using namespace knockout;
 using namespace knockout::engine::testing;
 using knockout::engine::Winner;
+using output::Shown;
 using output_record::OutputRun;
 using platform::Answer;
 
@@ -238,35 +236,35 @@ TEST(KoOutputsRecorded, Top48) {
     Top48Draw b;
     OutputRun run(QStringLiteral("top48"));
     saveTables(b, run, "Top48", nullptr);
-    const top48::Top48Tables tables{run.tmp.folder(), &b.bracket, &b.players};
+    const OutputCommands c{{run.tmp.folder(), &b.bracket, &b.players}, top48::top48Outputs()};
+    const Shown upper{QStringLiteral("D/ob")};
 
     run.messages->script(Answer::No);
-    top48::schiri_z_einzel(tables, "D/ob", slot("F3"), true);
+    c.single(upper, slot("F3"), true);
     run.take(QStringLiteral("sheet_ready"), output_record::tableText(onDisk(run, "Top48Zettel")));
     run.messages->script(Answer::Yes);
-    top48::schiri_zettel(tables, "D/ob", true);
+    c.batch(upper, true);
     const store::Table batch = onDisk(run, "Top48Zettel");
     run.take(
         QStringLiteral("sheets_batch"),
         output_record::tableText(batch) + output_record::columnText(onDisk(run, "Top48"), "R1"));
-    top48::schiri_z_einzel(tables, "D/ob", slot("S3"), false);
+    c.single(upper, slot("S3"), false);
     run.take(QStringLiteral("sheet_called"), output_record::tableText(onDisk(run, "Top48Zettel")));
-    top48::schi_m_entf_e(tables, "D/ob", slot("F3"));
+    c.removeMark(upper, slot("F3"));
     run.take(QStringLiteral("mark_removed"), output_record::columnText(onDisk(run, "Top48"), "R1"));
 
-    top48::ko48_drucken(tables, "D", "ob");
+    c.print(upper);
     run.take(QStringLiteral("print_upper"));
-    top48::ko48_drucken(tables, "D", "un");
+    c.print({QStringLiteral("D/un")});
     run.take(QStringLiteral("print_lower"));
 
     QString proposed;
-    top48::top48HtmlCommand(tables, 160, "D",
-                            [&](const QString& p) { return chooseHtml(run, p, proposed); });
+    c.html(upper, [&](const QString& p) { return chooseHtml(run, p, proposed); });
     run.take(QStringLiteral("html"), QStringLiteral("proposed ") + proposed + u'\n');
     run.takeFile(writtenHtml(run), QStringLiteral("page.html"));
 
     const QDate from = QDate::currentDate();
-    top48::top48ExcelCommand(tables, "D");
+    c.workbook(upper);
     run.take(QStringLiteral("excel"));
     run.takeWorkbook(QStringLiteral("workbook"), from, QDate::currentDate());
 
@@ -275,8 +273,8 @@ TEST(KoOutputsRecorded, Top48) {
     codes << pairCodes(b, {"D/ob", "D/un"}, [&](int x, int y, int row) {
         return topCode(b.bracket.trimmed(row, "D_2") == u"ob" ? u'M' : u'N', x, y, b.bracket, row);
     });
-    run.take(QStringLiteral("scan"), topScanText(codes, [&](const QString& c) {
-                 return top48::decideTop48Scan(c, &b.bracket, &b.tables);
+    run.take(QStringLiteral("scan"), topScanText(codes, [&](const QString& code) {
+                 return output::decideTopScan(code, top48::top48Scan(), &b.bracket, &b.tables);
              }));
 }
 
@@ -299,40 +297,40 @@ TEST(KoOutputsRecorded, Top24a) {
     Top24aDraw b;
     OutputRun run(QStringLiteral("top24a"));
     saveTables(b, run, "Top24a_KO", nullptr);
-    const output::TopOutputTables tables{run.tmp.folder(), &b.bracket, &b.players};
+    const OutputCommands c{{run.tmp.folder(), &b.bracket, &b.players}, top24a::top24aOutputs()};
+    const Shown women{QStringLiteral("D")};
 
     run.messages->script(Answer::No);
-    top24a::top24aSingleSheet(tables, "D", slot("F3"), true);
+    c.single(women, slot("F3"), true);
     run.take(QStringLiteral("sheet_ready"));
     run.messages->script(Answer::Yes);
-    top24a::top24aBatchSheets(tables, "D", true);
+    c.batch(women, true);
     run.take(QStringLiteral("sheets_batch"),
              output_record::columnText(onDisk(run, "Top24a_KO"), "R1"));
-    top24a::top24aSingleSheet(tables, "D", slot("S3"), false);
+    c.single(women, slot("S3"), false);
     run.take(QStringLiteral("sheet_called"));
-    top24a::top24aRemoveMark(tables, "D", slot("F3"));
+    c.removeMark(women, slot("F3"));
     run.take(QStringLiteral("mark_removed"),
              output_record::columnText(onDisk(run, "Top24a_KO"), "R1"));
 
-    top24a::ko24a_Drucken(tables, "D");
+    c.print(women);
     run.take(QStringLiteral("print"));
 
     QString proposed;
-    top24a::top24aHtmlCommand(tables, 64,
-                              [&](const QString& p) { return chooseHtml(run, p, proposed); });
+    c.html(women, [&](const QString& p) { return chooseHtml(run, p, proposed); });
     run.take(QStringLiteral("html"), QStringLiteral("proposed ") + proposed + u'\n');
     run.takeFile(writtenHtml(run), QStringLiteral("page.html"));
 
     const QDate from = QDate::currentDate();
-    top24a::top24aExcelCommand(tables, "D");
+    c.workbook(women);
     run.take(QStringLiteral("excel"));
     run.takeWorkbook(QStringLiteral("workbook"), from, QDate::currentDate());
 
     QStringList codes = kForeignCodes;
     codes << pairCodes(b, {"D", "H"},
                        [&](int x, int y, int row) { return topCode(u'K', x, y, b.bracket, row); });
-    run.take(QStringLiteral("scan"), topScanText(codes, [&](const QString& c) {
-                 return top24a::decideTop24aScan(c, &b.bracket, &b.tables);
+    run.take(QStringLiteral("scan"), topScanText(codes, [&](const QString& code) {
+                 return output::decideTopScan(code, top24a::top24aScan(), &b.bracket, &b.tables);
              }));
 }
 
@@ -353,33 +351,33 @@ TEST(KoOutputsRecorded, Top24b) {
     Top24bDraw b;
     OutputRun run(QStringLiteral("top24b"));
     saveTables(b, run, "Top24_KO", nullptr);
-    const top24b::Top24bTables tables{run.tmp.folder(), &b.bracket, &b.players};
+    const OutputCommands c{{run.tmp.folder(), &b.bracket, &b.players}, top24b::top24bOutputs()};
+    const Shown men{QStringLiteral("H")};
 
     run.messages->script(Answer::No);
-    top24b::schiri_z_einzel(tables, "H", slot("R27"));
+    c.single(men, slot("R27"), false);
     run.take(QStringLiteral("sheet_ready"), output_record::tableText(onDisk(run, "Top24Zettel")));
     run.messages->script(Answer::Yes);
-    top24b::schiri_zettel(tables, "H");
+    c.batch(men, false);
     run.take(QStringLiteral("sheets_batch"),
              output_record::tableText(onDisk(run, "Top24Zettel")) +
                  output_record::columnText(onDisk(run, "Top24_KO"), "R1"));
-    top24b::schiri_z_einzel(tables, "H", slot("R23"));
+    c.single(men, slot("R23"), false);
     run.take(QStringLiteral("sheet_called"), output_record::tableText(onDisk(run, "Top24Zettel")));
-    top24b::schi_m_entf_e(tables, "H", slot("R27"));
+    c.removeMark(men, slot("R27"));
     run.take(QStringLiteral("mark_removed"),
              output_record::columnText(onDisk(run, "Top24_KO"), "R1"));
 
-    top24b::ko24_Drucken(tables, "H");
+    c.print(men);
     run.take(QStringLiteral("print"));
 
     QString proposed;
-    top24b::top24bHtmlCommand(tables, 0,
-                              [&](const QString& p) { return chooseHtml(run, p, proposed); });
+    c.html(men, [&](const QString& p) { return chooseHtml(run, p, proposed); });
     run.take(QStringLiteral("html"), QStringLiteral("proposed ") + proposed + u'\n');
     run.takeFile(writtenHtml(run), QStringLiteral("page.html"));
 
     const QDate from = QDate::currentDate();
-    top24b::top24bExcelCommand(tables, 0);
+    c.workbook(men);
     run.take(QStringLiteral("excel"));
     run.takeWorkbook(QStringLiteral("workbook"), from, QDate::currentDate());
 }
@@ -407,40 +405,39 @@ TEST(KoOutputsRecorded, Sixteen) {
     saveTables(b, run, "KO_Hpt_Tro", nullptr);
     for (const char* file : {"TLN_Haupt", "TLN_Trost"})
         writePlayerFile(b, run, file, tlnHauptTrostRecord(), 7);
-    const sixteen::Ko16Tables main{run.tmp.folder(), &b.bracket, 7, u'H', QStringLiteral("Herren")};
-    const sixteen::Ko16Tables consolation{run.tmp.folder(), &b.bracket, 7, u'D',
-                                          QStringLiteral("Herren")};
+    const OutputCommands c{{run.tmp.folder(), &b.bracket}, sixteen::ko16Outputs()};
+    const Shown main{QStringLiteral("H"), 7, QStringLiteral("Herren")};
+    const Shown consolation{QStringLiteral("D"), 7, QStringLiteral("Herren")};
 
     run.messages->script(Answer::No);
-    sixteen::schiri_z_einzel(main, slot("R27"), true, false);
+    c.single(main, slot("R27"), true, false);
     run.take(QStringLiteral("sheet_ready"), output_record::tableText(onDisk(run, "Top24Zettel")));
     run.messages->script(Answer::Yes);
-    sixteen::schiri_zettel(main, true, true);
+    c.batch(main, true, true);
     const store::Table batch = onDisk(run, "Top24Zettel");
     run.take(QStringLiteral("sheets_batch"),
              output_record::tableText(batch) +
                  output_record::columnText(onDisk(run, "KO_Hpt_Tro"), "R1"));
     run.messages->script(Answer::No);
-    sixteen::schiri_zettel(consolation, false, false);
+    c.batch(consolation, false, false);
     run.take(QStringLiteral("sheets_batch_consolation"),
              output_record::tableText(onDisk(run, "Top24Zettel")));
-    sixteen::schiri_z_einzel(main, slot("R19"), false, true);
+    c.single(main, slot("R19"), false, true);
     run.take(QStringLiteral("sheet_called"), output_record::tableText(onDisk(run, "Top24Zettel")));
-    sixteen::schi_m_entf_e(main, slot("R27"));
+    c.removeMark(main, slot("R27"));
     run.take(QStringLiteral("mark_removed"),
              output_record::columnText(onDisk(run, "KO_Hpt_Tro"), "R1"));
 
     for (const auto* t : {&main, &consolation}) {
-        const QString draw = t->d1 == u'H' ? QStringLiteral("main") : QStringLiteral("consolation");
-        sixteen::Hpt_Tro_Drucken(*t);
+        const QString draw = t->second() ? QStringLiteral("consolation") : QStringLiteral("main");
+        c.print(*t);
         run.take(QStringLiteral("print_") + draw);
         QString proposed;
-        sixteen::ko16HtmlCommand(*t,
-                                 [&](const QString& p) { return chooseHtml(run, p, proposed); });
+        c.html(*t, [&](const QString& p) { return chooseHtml(run, p, proposed); });
         run.take(QStringLiteral("html_") + draw, QStringLiteral("proposed ") + proposed + u'\n');
         run.takeFile(writtenHtml(run), QStringLiteral("page_") + draw + QStringLiteral(".html"));
         const QDate from = QDate::currentDate();
-        sixteen::ko16ExcelCommand(*t);
+        c.workbook(*t);
         run.take(QStringLiteral("excel_") + draw);
         run.takeWorkbook(QStringLiteral("workbook_") + draw, from, QDate::currentDate());
     }
@@ -456,8 +453,9 @@ TEST(KoOutputsRecorded, Sixteen) {
                                                 : 2)));
     });
     run.take(QStringLiteral("scan"),
-             mainConsolationScanText<sixteen::Ko16Scan>(codes, [&](const QString& c) {
-                 return sixteen::decideKo16Scan(c, &b.bracket, &b.tables);
+             mainConsolationScanText<output::MainConsolationScan>(codes, [&](const QString& code) {
+                 return output::decideMainConsolationScan(code, sixteen::ko16Scan(), &b.bracket,
+                                                          &b.tables);
              }));
 }
 
@@ -481,31 +479,33 @@ TEST(KoOutputsRecorded, Eight) {
     OutputRun run(QStringLiteral("eight"));
     saveTables(b, run, "KO_Hpt8_Tro8", nullptr);
     writePlayerFile(b, run, eight::kTlnHpt8Tro8, tlnHpt8Tro8Record(), 2);
-    const eight::Ko8Tables tables{run.tmp.folder(), &b.bracket, 2, QStringLiteral("Herren")};
+    const OutputCommands c{{run.tmp.folder(), &b.bracket}, eight::ko8Outputs()};
+    const Shown main{QStringLiteral("H"), 2, QStringLiteral("Herren")};
+    const Shown consolation{QStringLiteral("D"), 2, QStringLiteral("Herren")};
 
     run.messages->script(Answer::No);
-    eight::schiri_z_einzel(tables, u'D', slot("R7"), true, false);
+    c.single(consolation, slot("R7"), true, false);
     run.take(QStringLiteral("sheet_ready"), output_record::tableText(onDisk(run, "Top24Zettel")));
     run.messages->script(Answer::Yes);
-    eight::schiri_zettel(tables, true, false);
+    c.batch(main, true, false);
     const store::Table batch = onDisk(run, "Top24Zettel");
     run.take(QStringLiteral("sheets_batch"),
              output_record::tableText(batch) +
                  output_record::columnText(onDisk(run, "KO_Hpt8_Tro8"), "R1"));
-    eight::schiri_z_einzel(tables, u'H', slot("R11"), false, true);
+    c.single(main, slot("R11"), false, true);
     run.take(QStringLiteral("sheet_called"), output_record::tableText(onDisk(run, "Top24Zettel")));
-    eight::schi_m_entf_e(tables, u'D', slot("R7"));
+    c.removeMark(consolation, slot("R7"));
     run.take(QStringLiteral("mark_removed"),
              output_record::columnText(onDisk(run, "KO_Hpt8_Tro8"), "R1"));
 
-    eight::Hpt8_Tro8_Drucken(tables);
+    c.print(main);
     run.take(QStringLiteral("print"));
     QString proposed;
-    eight::ko8HtmlCommand(tables, [&](const QString& p) { return chooseHtml(run, p, proposed); });
+    c.html(main, [&](const QString& p) { return chooseHtml(run, p, proposed); });
     run.take(QStringLiteral("html"), QStringLiteral("proposed ") + proposed + u'\n');
     run.takeFile(writtenHtml(run), QStringLiteral("page.html"));
     const QDate from = QDate::currentDate();
-    eight::ko8ExcelCommand(tables);
+    c.workbook(main);
     run.take(QStringLiteral("excel"));
     run.takeWorkbook(QStringLiteral("workbook"), from, QDate::currentDate());
 
@@ -518,8 +518,9 @@ TEST(KoOutputsRecorded, Eight) {
                QChar(char16_t(base + (d3 <= 3 ? 0 : 1)));
     });
     run.take(QStringLiteral("scan"),
-             mainConsolationScanText<eight::Ko8Scan>(codes, [&](const QString& c) {
-                 return eight::decideKo8Scan(c, &b.bracket, &b.tables);
+             mainConsolationScanText<output::MainConsolationScan>(codes, [&](const QString& code) {
+                 return output::decideMainConsolationScan(code, eight::ko8Scan(), &b.bracket,
+                                                          &b.tables);
              }));
 }
 
