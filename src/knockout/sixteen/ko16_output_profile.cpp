@@ -4,6 +4,7 @@
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/output/html_writer.h"
 #include "knockout/output/layouts/draw_layouts.h"
+#include "knockout/output/profile_parts.h"
 #include "knockout/output/sheet_code.h"
 #include "knockout/output/top24_zettel.h"
 
@@ -12,9 +13,6 @@ namespace knockout::sixteen {
 namespace {
 
 using output::PartOf;
-using output::PrintStep;
-using output::XlsxItem;
-using Kind = PrintStep::Kind;
 
 QString drawWord(const output::Shown& s) {
     return s.second() ? QStringLiteral("Trostrunde") : QStringLiteral("Hauptrunde");
@@ -31,38 +29,19 @@ constexpr Part kParts[] = {{1, "Platz 1+2"},   {7, "Platz 3+4"},   {4, "Platz 5+
 
 output::PrintProfile print() {
     output::PrintProfile p;
-    p.arrays = {{QStringLiteral("at48"), 16, true},
-                {QStringLiteral("bt48"), 16, true},
-                {QStringLiteral("pt48"), 16, false}};
+    p.arrays = output::sixteenPrintArrays();
     p.parts = {PartOf::Shown};
     p.captions = [](const output::Shown& shown) {
-        std::vector<std::pair<int, QString>> out;
-        for (int k = 1; k <= 8; ++k)
-            out.emplace_back(k, QStringLiteral("Platz %1+%2").arg(2 * k - 1).arg(2 * k));
-        out.emplace_back(9, QStringLiteral("Plätze 1 bis 16   Teil 1"));
-        out.emplace_back(10, QStringLiteral("Plätze 1 bis 16   Teil 2"));
-        out.emplace_back(11, QString());
-        out.emplace_back(
-            12, shown.second() ? QStringLiteral("TROSTRUNDE") : QStringLiteral("HAUPTRUNDE"));
-        return out;
+        return output::sixteenPrintCaptions(QString(), shown.second()
+                                                           ? QStringLiteral("TROSTRUNDE")
+                                                           : QStringLiteral("HAUPTRUNDE"));
     };
     p.values = [](const output::Shown& shown) {
         return QVariantMap{{QStringLiteral("UESCHR0"), ko16PrintTitle(shown.heading.trimmed())}};
     };
     for (const Part& part : kParts)
         p.drawCaptions.emplace_back(part.d3, QString::fromUtf8(part.caption));
-    // The first-round losers enter the losers' bracket as winners of its odd rows: with their
-    // club, as players of a first round. The pairs: places 3/4, 11/12, 7/8 and 15/16.
-    p.steps = {{Kind::Rows, PartOf::Shown, 0, 1, {1}},
-               {Kind::Rows, PartOf::Shown, 1, 1, {2}},
-               {Kind::Entries, PartOf::Shown, 1, 1, {2}, output::PlayerForm::Club, true},
-               {Kind::Rows, PartOf::Shown, 2, 1, {4, 5}},
-               {Kind::Pair, PartOf::Shown, 2, 9, {7}},
-               {Kind::Pair, PartOf::Shown, 2, 13, {8}},
-               {Kind::Pair, PartOf::Shown, 2, 11, {9}},
-               {Kind::Pair, PartOf::Shown, 2, 15, {10}},
-               {.kind = Kind::Picture, .layout = QStringLiteral("Top24_16_4_P1-8")},
-               {.kind = Kind::Picture, .layout = QStringLiteral("Top24_16_4_P9-16")}};
+    p.steps = output::sixteenPrintSteps(true);
     p.layout = output::layouts::top24_16_4Layout;
     return p;
 }
@@ -95,39 +74,7 @@ output::XlsxProfile xlsx() {
                QStringLiteral(".xlsx");
     };
     x.parts = {PartOf::Shown};
-    x.items.push_back({.kind = XlsxItem::Kind::Draw, .d3 = 1, .row = 3});
-    x.items.push_back({.kind = XlsxItem::Kind::Draw, .d3 = 2, .row = 37, .slotColumn = false});
-    // The place captions and the placement draws beside the two brackets; "Platz 1+2" stands
-    // right-aligned beside the final, "Platz 9+10" centred.
-    struct Place {
-        int d3;  // 0: a caption only
-        int row, col;
-        const char* caption;
-        platform::Align align;
-        int drawRow;
-    };
-    constexpr Place kPlaces[] = {
-        {0, 5, 5, "Platz 1+2", platform::Align::Right, 0},
-        {7, 18, 7, "Platz 3+4", platform::Align::General, 19},
-        {4, 25, 5, "Platz 5+6", platform::Align::General, 25},
-        {9, 30, 7, "Platz 7+8", platform::Align::General, 31},
-        {0, 40, 6, "Platz 9+10", platform::Align::Center, 0},
-        {8, 52, 7, "Platz 11+12", platform::Align::General, 53},
-        {5, 58, 5, "Platz 13+14", platform::Align::General, 58},
-        {10, 63, 7, "Platz 15+16", platform::Align::General, 64},
-    };
-    for (const Place& p : kPlaces)
-        x.items.push_back({.kind = XlsxItem::Kind::Place,
-                           .d3 = p.d3,
-                           .row = p.row,
-                           .col = p.col,
-                           .drawRow = p.drawRow,
-                           .text = QString::fromUtf8(p.caption),
-                           .align = p.align});
-    x.items.push_back({.kind = XlsxItem::Kind::Text,
-                       .row = 38,
-                       .col = 2,
-                       .text = QStringLiteral("Verlierer aus Hauptrunde")});
+    x.items = output::sixteenSheetItems(true);
     return x;
 }
 

@@ -6,6 +6,7 @@
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/output/html_writer.h"
 #include "knockout/output/place_caption.h"
+#include "knockout/output/profile_parts.h"
 #include "knockout/output/sheet_code.h"
 #include "knockout/top24a/top24a_tables.h"
 
@@ -13,18 +14,12 @@ namespace knockout::top24a {
 
 namespace {
 
-using output::HtmlRow;
 using output::PartOf;
-using output::PrintStep;
 using output::XlsxItem;
-using Kind = PrintStep::Kind;
 
 output::PrintProfile print() {
     output::PrintProfile p;
-    p.arrays = {{QStringLiteral("at48"), 8, true},
-                {QStringLiteral("bt48"), 16, true},
-                {QStringLiteral("ct48"), 16, true},
-                {QStringLiteral("pt48"), 24, false}};
+    p.arrays = output::topPrintArrays(16);
     p.parts = {PartOf::Shown};
     p.captions = [](const output::Shown& shown) {
         // Places 9-12 after 13-16, as the layouts read them.
@@ -36,25 +31,11 @@ output::PrintProfile print() {
         return out;
     };
     p.values = [](const output::Shown& shown) {
-        return QVariantMap{{QStringLiteral("UESCHR0"), QStringLiteral("TOP 24")},
-                           {QStringLiteral("MD1"), QString(shown.letter())},
-                           {QStringLiteral("MIT_ERGEBNIS"), true},
-                           {QStringLiteral("MIT_UHR"), true},
-                           {QStringLiteral("MIT_ANALYSE"), false}};
+        return output::topPrintValues(QStringLiteral("TOP 24"), shown);
     };
-    // The two-player draws of places 3/4, 7/8 and 11/12 go with the first two pages, the
-    // placement draws complete on the third; their players by name only.
-    p.steps = {{Kind::Rows, PartOf::Shown, 0, 1, {1}},
-               {Kind::Rows, PartOf::Shown, 1, 1, {2}},
-               {Kind::Pair, PartOf::Shown, 3, 13, {7}},
-               {Kind::Pair, PartOf::Shown, 3, 15, {8}},
-               {Kind::Pair, PartOf::Shown, 3, 17, {9}},
-               {.kind = Kind::Picture, .layout = QStringLiteral("Top24a_8-16er")},
-               {Kind::Rows, PartOf::Shown, 2, 1, {3}},
-               {.kind = Kind::Picture, .layout = QStringLiteral("Top24a_c16er")},
-               {Kind::Rows, PartOf::Shown, 3, 1, {4, 5, 6}},
-               {Kind::Rows, PartOf::Shown, 3, 13, {7, 8, 9, 10, 11, 12}, output::PlayerForm::Plain},
-               {.kind = Kind::Picture, .layout = QStringLiteral("Top24a_4_2er")}};
+    p.steps =
+        output::topPrintSteps({QStringLiteral("Top24a_8-16er"), QStringLiteral("Top24a_c16er"),
+                               QStringLiteral("Top24a_4_2er")});
     p.layout = top24aDrawLayout;
     return p;
 }
@@ -69,27 +50,8 @@ output::HtmlProfile html() {
     h.fileName = [](const output::Shown& s) {
         return QStringLiteral("Top24__") + output::sexWord(s.second());
     };
-    output::HtmlSection s;
-    for (int k = 1; k <= 3; ++k) {
-        s.rows.push_back({.d3 = k,
-                          .open = QStringLiteral("<TR><TD>"),
-                          .close = QStringLiteral("</TD>"),
-                          .rounds = output::htmlRoundNames(
-                              engine::top24aSystem().draws[std::size_t(k - 1)].size)});
-        s.rows.push_back({.d3 = 6 + k,
-                          .open = QStringLiteral("<TR><TD>"),
-                          .close = QStringLiteral("<BR></TD>"),
-                          .centred = k > 1});
-    }
-    for (int j = 1; j <= 3; ++j) {
-        s.rows.push_back({.d3 = 3 + j,
-                          .open = QStringLiteral("<TR><TD><BR>"),
-                          .close = QStringLiteral("<BR></TD>")});
-        s.rows.push_back(
-            {.d3 = 9 + j, .open = QStringLiteral("<TR><TD>"), .close = QStringLiteral("</TD>")});
-    }
-    s.rows.push_back({.kind = HtmlRow::Kind::Spacer});
-    h.sections = {s};
+    h.sections = {output::topHtmlSection(engine::top24aSystem(), PartOf::Shown,
+                                         [](int) { return QStringLiteral("<TR><TD>"); })};
     h.headOnlyWhenEmpty = true;
     return h;
 }

@@ -6,6 +6,7 @@
 #include "knockout/output/html_writer.h"
 #include "knockout/output/layouts/draw_layouts.h"
 #include "knockout/output/place_caption.h"
+#include "knockout/output/profile_parts.h"
 #include "knockout/output/top24_zettel.h"
 
 namespace knockout::top24b {
@@ -15,9 +16,6 @@ namespace {
 using engine::Side;
 using output::HtmlRow;
 using output::PartOf;
-using output::PrintStep;
-using output::XlsxItem;
-using Kind = PrintStep::Kind;
 
 // The finals that name their places on the sheet, by winner slot.
 struct FinalSuffix {
@@ -38,35 +36,16 @@ constexpr std::array<FinalSuffix, 8> kFinals{{
 
 output::PrintProfile print() {
     output::PrintProfile p;
-    p.arrays = {{QStringLiteral("at48"), 16, true},
-                {QStringLiteral("bt48"), 16, true},
-                {QStringLiteral("pt48"), 16, false}};
+    p.arrays = output::sixteenPrintArrays();
     p.parts = {PartOf::Shown};
     p.captions = [](const output::Shown& shown) {
-        std::vector<std::pair<int, QString>> out;
-        for (int k = 1; k <= 8; ++k) out.emplace_back(k, output::placeCaption(2 * k - 1));
-        out.emplace_back(9, QStringLiteral("Plätze 1 bis 16   Teil 1"));
-        out.emplace_back(10, QStringLiteral("Plätze 1 bis 16   Teil 2"));
-        out.emplace_back(11, output::sexWord(shown.second()));
-        out.emplace_back(12, QString());
-        return out;
+        return output::sixteenPrintCaptions(output::sexWord(shown.second()), QString());
     };
     p.values = [](const output::Shown& shown) {
         return QVariantMap{{QStringLiteral("UESCHR0"), QStringLiteral("TOP 24")},
                            {QStringLiteral("MD1"), QString(shown.letter())}};
     };
-    // The consolation's entries stand in the winner slots of its odd rows. The matches for
-    // places 3/4, 7/8, 11/12 and 15/16 follow the four-player draws.
-    p.steps = {{Kind::Rows, PartOf::Shown, 0, 1, {1}},
-               {Kind::Rows, PartOf::Shown, 1, 1, {2}},
-               {Kind::Entries, PartOf::Shown, 1, 1, {2}},
-               {Kind::Rows, PartOf::Shown, 2, 1, {4, 5}},
-               {Kind::Pair, PartOf::Shown, 2, 9, {7}},
-               {Kind::Pair, PartOf::Shown, 2, 11, {9}},
-               {Kind::Pair, PartOf::Shown, 2, 13, {8}},
-               {Kind::Pair, PartOf::Shown, 2, 15, {10}},
-               {.kind = Kind::Picture, .layout = QStringLiteral("Top24_16_4_P1-8")},
-               {.kind = Kind::Picture, .layout = QStringLiteral("Top24_16_4_P9-16")}};
+    p.steps = output::sixteenPrintSteps(false);
     p.layout = output::layouts::top24_16_4Layout;
     return p;
 }
@@ -125,29 +104,7 @@ output::XlsxProfile xlsx() {
         return QStringLiteral("Top24__") + output::sexWord(s.second()) + QStringLiteral(".xlsx");
     };
     x.parts = {PartOf::Shown};
-    x.items.push_back({.kind = XlsxItem::Kind::Draw, .d3 = 1, .row = 3});
-    // The consolation's players all come from the main draw: no numbers, no first round.
-    x.items.push_back({.kind = XlsxItem::Kind::Draw, .d3 = 2, .row = 37, .slotColumn = false});
-    // The place captions in their cells and the placement blocks beside them; "Platz 1+2"
-    // stands right-aligned, "Platz 9+10" centred.
-    struct Place {
-        int d3, row, col, drawRow;  // drawRow 0: the caption of a 16-slot draw
-    };
-    constexpr Place kPlaces[] = {{1, 5, 5, 0},  {7, 18, 7, 19}, {4, 25, 5, 25}, {9, 30, 7, 31},
-                                 {2, 40, 6, 0}, {8, 52, 7, 53}, {5, 58, 5, 58}, {10, 63, 7, 64}};
-    for (const Place& p : kPlaces)
-        x.items.push_back({.kind = XlsxItem::Kind::Place,
-                           .d3 = p.d3,
-                           .row = p.row,
-                           .col = p.col,
-                           .drawRow = p.drawRow,
-                           .align = p.d3 == 1   ? platform::Align::Right
-                                    : p.d3 == 2 ? platform::Align::Center
-                                                : platform::Align::General});
-    x.items.push_back({.kind = XlsxItem::Kind::Text,
-                       .row = 38,
-                       .col = 2,
-                       .text = QStringLiteral("Verlierer aus Hauptrunde")});
+    x.items = output::sixteenSheetItems(false);
     return x;
 }
 

@@ -7,17 +7,15 @@
 #include "knockout/output/html_writer.h"
 #include "knockout/output/layouts/draw_layouts.h"
 #include "knockout/output/place_caption.h"
+#include "knockout/output/profile_parts.h"
 #include "knockout/output/sheet_code.h"
 
 namespace knockout::top48 {
 
 namespace {
 
-using output::HtmlRow;
 using output::PartOf;
-using output::PrintStep;
 using output::XlsxItem;
-using Kind = PrintStep::Kind;
 
 // The placement draws in the rounds of the schedule: their first round, then their final
 // (the 2-slot draws have only the one match).
@@ -50,66 +48,18 @@ std::vector<std::pair<int, QString>> placementCaptions(const output::Shown& show
 
 output::PrintProfile print() {
     output::PrintProfile p;
-    p.arrays = {{QStringLiteral("at48"), 8, true},
-                {QStringLiteral("bt48"), 16, true},
-                {QStringLiteral("ct48"), 32, true},
-                {QStringLiteral("pt48"), 24, false}};
+    p.arrays = output::topPrintArrays(32);
     p.parts = {PartOf::Shown};
     p.captions = placementCaptions;
     p.values = [](const output::Shown& shown) {
-        return QVariantMap{{QStringLiteral("UESCHR0"), QStringLiteral("TOP 48")},
-                           {QStringLiteral("MD1"), QString(shown.letter())},
-                           {QStringLiteral("MD2"), shown.half()},
-                           {QStringLiteral("MIT_ERGEBNIS"), true},
-                           {QStringLiteral("MIT_UHR"), true},
-                           {QStringLiteral("MIT_ANALYSE"), false}};
+        QVariantMap v = output::topPrintValues(QStringLiteral("TOP 48"), shown);
+        v.insert(QStringLiteral("MD2"), shown.half());
+        return v;
     };
-    // The two-player draws of places 3/4, 7/8 and 11/12 go with the first two pages, the
-    // placement draws complete on the third; their players by name only.
-    p.steps = {{Kind::Rows, PartOf::Shown, 0, 1, {1}},
-               {Kind::Rows, PartOf::Shown, 1, 1, {2}},
-               {Kind::Pair, PartOf::Shown, 3, 13, {7}},
-               {Kind::Pair, PartOf::Shown, 3, 15, {8}},
-               {Kind::Pair, PartOf::Shown, 3, 17, {9}},
-               {.kind = Kind::Picture, .layout = QStringLiteral("Top48_8-16er")},
-               {Kind::Rows, PartOf::Shown, 2, 1, {3}},
-               {.kind = Kind::Picture, .layout = QStringLiteral("Top48_32er")},
-               {Kind::Rows, PartOf::Shown, 3, 1, {4, 5, 6}},
-               {Kind::Rows, PartOf::Shown, 3, 13, {7, 8, 9, 10, 11, 12}, output::PlayerForm::Plain},
-               {.kind = Kind::Picture, .layout = QStringLiteral("Top48_4_2er")}};
+    p.steps = output::topPrintSteps({QStringLiteral("Top48_8-16er"), QStringLiteral("Top48_32er"),
+                                     QStringLiteral("Top48_4_2er")});
     p.layout = output::layouts::top48DrawLayout;
     return p;
-}
-
-// A half of the page: each main draw under its heading with the 2-slot draw of its semifinal
-// losers, then the 4-slot draws each with a 2-slot draw; every caption from its deciding row.
-output::HtmlSection htmlHalf(PartOf half, int headingBase) {
-    output::HtmlSection s;
-    for (int d3 = 1; d3 <= 3; ++d3) {
-        HtmlRow draw{.part = half, .d3 = d3};
-        draw.open =
-            QStringLiteral("<TR><TD><FONT SIZE=\"2\">Die Gruppen %1.</FONT>").arg(headingBase + d3);
-        draw.close = QStringLiteral("</TD>");
-        draw.rounds = output::htmlRoundNames(engine::top48System().draws[std::size_t(d3 - 1)].size);
-        s.rows.push_back(draw);
-        s.rows.push_back({.part = half,
-                          .d3 = d3 + 6,
-                          .open = QStringLiteral("<TR><TD>"),
-                          .close = QStringLiteral("<BR></TD>"),
-                          .centred = d3 > 1});
-    }
-    for (int j = 1; j <= 3; ++j) {
-        s.rows.push_back({.part = half,
-                          .d3 = 3 + j,
-                          .open = QStringLiteral("<TR><TD><BR>"),
-                          .close = QStringLiteral("<BR></TD>")});
-        s.rows.push_back({.part = half,
-                          .d3 = 9 + j,
-                          .open = QStringLiteral("<TR><TD>"),
-                          .close = QStringLiteral("</TD>")});
-    }
-    s.rows.push_back({.kind = HtmlRow::Kind::Spacer});
-    return s;
 }
 
 output::HtmlProfile html() {
@@ -119,7 +69,13 @@ output::HtmlProfile html() {
     h.fileName = [](const output::Shown& s) {
         return QStringLiteral("Top48__") + output::sexWord(s.second());
     };
-    h.sections = {htmlHalf(PartOf::UpperHalf, 0), htmlHalf(PartOf::LowerHalf, 3)};
+    // Each half's main draws under their headings "Die Gruppen 1." to "Die Gruppen 6.".
+    for (const auto& [half, base] : {std::pair{PartOf::UpperHalf, 0}, {PartOf::LowerHalf, 3}})
+        h.sections.push_back(
+            output::topHtmlSection(engine::top48System(), half, [base = base](int d3) {
+                return QStringLiteral("<TR><TD><FONT SIZE=\"2\">Die Gruppen %1.</FONT>")
+                    .arg(base + d3);
+            }));
     h.headOnlyWhenEmpty = true;
     return h;
 }
