@@ -129,6 +129,10 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // and the result correction.
     QScrollArea* buildDrawArea(top48::DrawArea* area);
 
+    // At opening, once the bracket and the player tables are open: numbers of the bracket that
+    // the player tables do not know are entered again, and the operator is told which.
+    void checkPlayerTables();
+
     // What the window gives.
     virtual store::Table* bracket() = 0;
     // The board the draw area shows: its matches by winner slot.

@@ -114,6 +114,7 @@ void Form_8Haupt_8Trost::load() {
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }
+    checkPlayerTables();
 }
 
 // The controls.

@@ -120,6 +120,7 @@ void Form_Haupt_Trost::load() {
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }
+    checkPlayerTables();
 }
 
 // The controls.

@@ -114,6 +114,7 @@ void Form_Top24a::load() {
                                       platform::Icon::Stop);
         }
     }
+    checkPlayerTables();
     rebuildOccupancy();
 }
 

@@ -46,8 +46,9 @@ void Form_Top24a::seedChosenGroup(int k, const QString& g) {
     if (!b || !o || !p) return;
     const SeedOutcome out = seedGroup(engine::EngineTables{b, o, players(), kTables, {}},
                                       &registry_, *p, standings, g, k, *prompts_, work_);
-    if (out.bracketChanged) b->save();
+    // The player list first, as in every seeding.
     if (out.playersChanged && players()) players()->save();
+    if (out.bracketChanged) b->save();
     top48Changed_ = spiChanged_ = true;
     if (!out.inPlay.isEmpty()) {
         platform::messages().tell(QStringLiteral("Gruppe: %1  = \"%2\"\n\nNicht ersetzt:\n")

@@ -132,6 +132,7 @@ void Form_Top24::load() {
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }
+    checkPlayerTables();
 }
 
 void Form_Top24::readSavedGroups() {

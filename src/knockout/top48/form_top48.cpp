@@ -123,6 +123,7 @@ void Form_Top48::load() {
             openPlayerList();
         }
     }
+    checkPlayerTables();
     rebuildOccupancy();
 }
 

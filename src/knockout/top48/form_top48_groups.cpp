@@ -53,9 +53,11 @@ void Form_Top48::seedChosenGroup(int k, const QString& g) {
         engine::OpResult r;
         r.bracketChanged = out.bracketChanged;
         r.playersChanged = out.playersChanged;
+        // The player list first: a save cut short between the two then leaves rows the bracket
+        // does not use yet, not players the list does not know.
         if (r.changed()) {
-            if (b) b->save();
             if (players() && out.playersChanged) players()->save();
+            if (b) b->save();
         }
     }
     top48Changed_ = spiChanged_ = true;

@@ -67,6 +67,17 @@ TEST_P(PlayToTheEnd, EveryHalfGivesSixteenDistinctPlaces) {
         EXPECT_EQ(numbers.size(), 16u) << half;
         // The seed-1 player wins every match he plays: place 1.
         EXPECT_EQ(list.front().number, *half == 'H' ? 1 : 49);
+        // The upper player wins every match: through the loser routes of the draw layout the
+        // places fall to these seeds (the consolation draw's numbers run 48 higher).
+        const int base = *half == 'H' ? 0 : 48;
+        std::vector<int> seeds;
+        for (const auto& p : list) seeds.push_back(p.number - base);
+        EXPECT_EQ(seeds, (std::vector<int>{1, 9, 5, 13, 3, 11, 7, 15, 2, 10, 6, 14, 4, 12, 8, 16}))
+            << half;
+        std::vector<int> order;
+        for (const auto& p : list) order.push_back(p.place);
+        EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}))
+            << half;
     }
     for (const auto& r : prompts.scoreRequests) EXPECT_EQ(r.winningGames, c.winningGames);
     // Every table is free again.

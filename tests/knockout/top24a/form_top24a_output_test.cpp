@@ -19,11 +19,13 @@ class Top24aOutputs : public top24a_window::Top24aWindowTest {
   protected:
     Top24aOutputs() {
         platform::flags() = platform::ProgramFlags{};
-        // The men seeded in a draw on disk, as an earlier session left it.
+        // The men seeded in a draw on disk, with their player list, as an earlier session left it.
         knockout::engine::testing::Top24aBench b;
         b.seedAll("H");
         b.bracket.setPath(t.folder().path(QStringLiteral("Top24a_KO.dbf")));
         b.bracket.save();
+        b.players.setPath(t.folder().path(QStringLiteral("Top24aSpieler.dbf")));
+        b.players.save();
         open();
         QApplication::setActiveWindow(w.get());
         QApplication::processEvents();
@@ -91,7 +93,7 @@ TEST_F(Top24aOutputs, SheetsScannedBackAndTheDrawsWrittenOut) {
     const QByteArray page = readFile(t.folder().path(QStringLiteral("top24.html")));
     EXPECT_TRUE(page.contains("charset=windows-1252"));
     // The winner of R1/R3 in the second round's column, with the result under the pair.
-    EXPECT_TRUE(page.contains(">" + label("R2")->text().toLatin1() + " "));
+    EXPECT_TRUE(page.contains(">" + label("R2")->text().toLatin1() + "</FONT>"));
     EXPECT_TRUE(page.contains(">8,9,10 "));
 
     platform::ScopedDocumentOpener opener;

@@ -7,6 +7,7 @@
 
 #include "graphic/graphic.h"
 #include "knockout/engine/bracket_record.h"
+#include "knockout/engine/top24a_layout.h"
 #include "knockout/top24a/top24a_tables.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/group_panel.h"
@@ -369,6 +370,34 @@ TEST_F(Top24aWindow, ADrawTableWithAnotherRowCountIsReplacedOnlyAfterYesAndKeptA
     EXPECT_EQ(table(QStringLiteral("Top24a_KO")).recordCount(), 128);
     EXPECT_EQ(table(QStringLiteral("Top24a_KO_alt")).recordCount(), 127);
     EXPECT_EQ(text("R1"), QStringLiteral("A1"));
+}
+
+// A kill between the seeding's two saves, as the program wrote them before: the new draw on
+// disk beside the player list as it was. The next opening enters the players again and says so.
+TEST_F(Top24aWindow, PlayersMissingFromTheListAreEnteredAgainAtOpening) {
+    makeGroups({6});
+    open();
+    const QString list = t.tmp.file(QStringLiteral("Top24aSpieler.dbf"));
+    const QByteArray old = readFile(list);
+    press("Cmd_Gruppen");
+    chooseGroup(1, QStringLiteral("JA"));
+    knockout_window::reopenAfterKill(w, messages, list, old, [this] { open(); });
+    ASSERT_EQ(messages->count(), 1) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(messages->last().text,
+              knockout_window::reenteredNotice("Top24aSpieler",
+                                               "Nr. 1   A1\nNr. 7   A2\nNr. 9   A3\n"
+                                               "Nr. 18   A4\nNr. 25   A5\nNr. 39   A6\n"));
+    const store::Table players = table(QStringLiteral("Top24aSpieler"));
+    const store::Table b = table(QStringLiteral("Top24a_KO"));
+    for (const char* slot : kStarts[0]) {
+        const int n = knockout::engine::top24aSystem()
+                          .locate(*knockout::engine::SlotName::parse(slot))
+                          ->row();
+        const int row = knockout::engine::TopPlayerList::rowOf(players, n);
+        ASSERT_GE(row, 0) << slot;
+        EXPECT_EQ(players.trimmed(row, "Name_a"), b.trimmed(n - 1, "Spi")) << slot;
+        EXPECT_EQ(players.trimmed(row, "Player_a"), u'P' + b.trimmed(n - 1, "Spi")) << slot;
+    }
 }
 
 }  // namespace

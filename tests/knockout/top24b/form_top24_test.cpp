@@ -502,4 +502,33 @@ TEST_F(Top24bWindow, ClearingDeletesBothDrawsAndTheSavedPicks) {
         EXPECT_TRUE(tisch.trimmed(r, "Spieler1").isEmpty()) << r + 1;
 }
 
+// A kill between the seeding's two saves, as the program wrote them before: the new draw on
+// disk beside the player list as it was. The next opening enters the four players again, with
+// their identities from the participant register, and says so.
+TEST_F(Top24bWindow, PlayersMissingFromTheListAreEnteredAgainAtOpening) {
+    for (const QChar l : QStringLiteral("ABCD"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    open();
+    const QString list = t.tmp.file(QStringLiteral("Top24Spieler.dbf"));
+    const QByteArray old = readFile(list);
+    QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Gruppen"), Qt::LeftButton);
+    choose(1, QStringLiteral("HA"));
+    knockout_window::reopenAfterKill(w, messages, list, old, [this] { open(); });
+    ASSERT_EQ(messages->count(), 1) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(messages->last().text,
+              knockout_window::reenteredNotice(
+                  "Top24Spieler", "Nr. 1   A1\nNr. 5   A2\nNr. 12   A3\nNr. 15   A4\n"));
+    const store::Table players = table(QStringLiteral("Top24Spieler"));
+    const std::pair<int, const char*> groupA[] = {{1, "A1"}, {5, "A2"}, {12, "A3"}, {15, "A4"}};
+    for (const auto& [number, name] : groupA) {
+        const int row = knockout::engine::TopPlayerList::rowOf(players, number);
+        ASSERT_GE(row, 0) << number;
+        EXPECT_EQ(players.trimmed(row, "Name_a"), QLatin1String(name));
+        EXPECT_EQ(players.trimmed(row, "InterNr_a"),
+                  QStringLiteral("A00") + QLatin1String(name).right(1));
+        EXPECT_EQ(players.trimmed(row, "Player_a"), u'P' + QLatin1String(name));
+        EXPECT_EQ(players.trimmed(row, "Gruppe").trimmed(), QStringLiteral("HA"));
+    }
+}
+
 }  // namespace

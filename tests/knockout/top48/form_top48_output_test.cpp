@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "followup/prelim_fixture.h"
 #include "knockout/top48/part_paint.h"
@@ -177,6 +178,57 @@ TEST_F(Top48Outputs, SheetsScannedBackAndThePagesOfThePlayedHalf) {
 
     for (const QString& text : messages->texts())
         EXPECT_FALSE(text.contains(QStringLiteral("nicht verfügbar"))) << text.toStdString();
+}
+
+// The words of a PDF's first page with their left and right edges, as the PDF reader finds them.
+struct PdfWord {
+    QString text;
+    double left, right;
+};
+std::vector<PdfWord> pdfWords(const platform::report::Document& doc, const TempFolder& tmp) {
+    const QString pdf = tmp.file(doc.name + QStringLiteral("_words.pdf"));
+    std::vector<PdfWord> out;
+    if (!platform::report::writePdf(doc, pdf)) return out;
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+             QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return out;
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"[0-9.]+\">([^<]*)</word>"));
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    for (auto it = word.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        out.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return out;
+}
+
+// The sheet of a pair called to table 7 names the table as the bracket keeps it, " 7": on the
+// page the gap between "Tisch" and "7" is two blanks wide, two thirds of the three blanks
+// before the time.
+TEST_F(Top48Outputs, TheSheetNamesTheTableAsTheBracketKeepsIt) {
+    openSeeded();
+    play.tables = {7};
+    menu("R1", QStringLiteral("Spiel Aufruf Hand !"));
+    ASSERT_EQ(table(QStringLiteral("Top48")).text(0, "T_1"), QStringLiteral(" 7"));
+    output->clear();
+    menu("R1", QStringLiteral("Direkt drucken"));
+    ASSERT_EQ(output->count(), 1);
+    const platform::report::Document& doc = output->last().document;
+    EXPECT_EQ(table(QStringLiteral("Top48Zettel")).text(0, "Tisch"), QStringLiteral(" 7"));
+    const auto* item = doc.pages[0].find(QStringLiteral("tisch"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->text.startsWith(QStringLiteral("Tisch  7   "))) << item->text.toStdString();
+
+    const std::vector<PdfWord> words = pdfWords(doc, t.tmp);
+    std::size_t i = 0;
+    while (i + 2 < words.size() && !(words[i].text == u"Tisch" && words[i + 1].text == u"7")) ++i;
+    ASSERT_LT(i + 2, words.size()) << "no \"Tisch 7\" on the page";
+    const double beforeNumber = words[i + 1].left - words[i].right;
+    const double beforeTime = words[i + 2].left - words[i + 1].right;
+    EXPECT_NEAR(beforeNumber / beforeTime, 2.0 / 3.0, 0.15);
 }
 
 }  // namespace
