@@ -6,6 +6,7 @@
 #include "platform/gui_probe.h"
 #include "platform/plain_labels.h"
 #include "platform/qt_translations.h"
+#include "platform/window_owner.h"
 
 // The working folder is the folder given as the first argument, else the current folder.
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     platform::keepEmptyTitlesBlank();
     platform::showLabelsAsPlainText();
     platform::installGuiProbe();
+    platform::installWindowOwnership();
     const QStringList args = QApplication::arguments();
     shell::StartEnvironment env;
     env.workDir = args.size() > 1 ? args[1] : QDir::currentPath();

@@ -9,8 +9,6 @@
 
 namespace platform {
 
-namespace {
-
 QRect availableArea(const QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kSmallestScreen);
@@ -21,8 +19,6 @@ int titleBarHeight(const QWidget* window) {
     const int drawn = window->frameGeometry().height() - window->height();
     return drawn > 0 ? drawn : kTitleBarAllowance;
 }
-
-}  // namespace
 
 int roomForHeight(const QWidget* window) {
     return availableArea(window).height() - titleBarHeight(window);

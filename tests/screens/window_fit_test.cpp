@@ -43,6 +43,7 @@
 #include "knockout/common/group_assignment_dialog.h"
 #include "knockout/common/player_picker.h"
 #include "knockout/common/result_correction_dialog.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/common/score_dialog.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/tisch_belegung.h"
@@ -50,12 +51,9 @@
 #include "knockout/eight/form_8haupt_8trost.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
-#include "knockout/sixteen/cont_zeitplan.h"
 #include "knockout/sixteen/form_haupt_trost.h"
-#include "knockout/top24a/cont_zeitplan.h"
 #include "knockout/top24a/form_top24a.h"
 #include "knockout/top24b/form_top24.h"
-#include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/age_class_rename_dialog.h"
 #include "participants/chosen_fields_dialog.h"
@@ -358,8 +356,9 @@ TEST_F(Windows, SixteenPlayerSchedulePanelsFit) {
     knockout::engine::testing::ScriptedPrompts prompts;
     auto* window = new knockout::sixteen::Form_Haupt_Trost(
         tournament.folder(), &prompts, tournament.tmp.file(QStringLiteral("anzeige")));
-    knockout::sixteen::Cont_Zeitplan* panel = window->zeitplan();
-    panel->open(1, u'H');
+    knockout::SchedulePanel* panel = window->zeitplan();
+    panel->enterView(0);
+    panel->open();
     for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
         panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
     check(window, "sixteen-player window with its schedule panels");
@@ -389,7 +388,7 @@ TEST_F(Windows, Top48SchedulePanelsFit) {
     auto* window = new knockout::top48::Form_Top48(tournament.folder(), &prompts,
                                                    tournament.tmp.file(QStringLiteral("anzeige")));
     window->findChild<QPushButton*>(QStringLiteral("Cmd_Zeitplan"))->click();
-    auto* panel = window->findChild<knockout::top48::Cont_Zeitplan*>();
+    auto* panel = window->findChild<knockout::SchedulePanel*>();
     for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
         panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
     check(window, "Top48 window with its schedule panels");

@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/report_output.h"
 #include "platform/spreadsheet_export.h"
+#include "platform/window_owner.h"
 
 namespace knockout {
 
@@ -44,7 +45,7 @@ void workbookCommand(const output::OutputTables& tables, const output::OutputPro
 
 output::HtmlSaveChooser htmlSaveDialog() {
     return [](const QString& proposed) {
-        QFileDialog dialog(nullptr, QStringLiteral("Dateiname:"), proposed,
+        QFileDialog dialog(platform::ownerWindow(), QStringLiteral("Dateiname:"), proposed,
                            QStringLiteral("HTML (*.html *.htm)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("html"));

@@ -35,7 +35,7 @@ namespace knockout::eight {
 
 namespace {
 
-constexpr QSize kWindowSize(1140, 660);
+constexpr QSize kWindowSize(1030, 660);
 const char* const kHptTroTisch = sixteen::kHptTroTisch;
 
 QString alias(const char* table) {

@@ -12,6 +12,10 @@ class QLabel;
 class QRadioButton;
 class QScrollArea;
 
+namespace knockout {
+class SchedulePanel;
+}  // namespace knockout
+
 namespace knockout::output {
 struct OutputTables;
 struct Shown;
@@ -19,7 +23,7 @@ struct Shown;
 
 namespace knockout::sixteen {
 
-class Cont_Zeitplan;
+class Ko16ScheduleBracket;
 class SettingsPanel;
 
 // The sixteen-player main and consolation knock-out window "Spezielles  KO für Haupt- u.
@@ -43,7 +47,7 @@ class Form_Haupt_Trost : public MainConsolationWindow {
 
     // The half on show: 0 main draw, 48 consolation draw.
     using MainConsolationWindow::ko_48_teil;
-    Cont_Zeitplan* zeitplan() const { return zeitplan_; }
+    SchedulePanel* zeitplan() const { return zeitplan_; }
     // The save dialog of the HTML button; the file dialog when none is set.
     void setHtmlChooser(std::function<QString(const QString&)> chooser) {
         htmlChooser_ = std::move(chooser);
@@ -152,7 +156,8 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     QRadioButton* consolationOption_ = nullptr;
     QLabel* halfLabel_ = nullptr;
 
-    Cont_Zeitplan* zeitplan_ = nullptr;
+    std::unique_ptr<Ko16ScheduleBracket> scheduleBracket_;
+    SchedulePanel* zeitplan_ = nullptr;
     std::function<QString(const QString&)> htmlChooser_;
 };
 

@@ -1,9 +1,10 @@
 // The output commands and the schedule panels of the sixteen-player window.
 #include <QScrollArea>
 #include "knockout/common/output_steps.h"
-#include "knockout/sixteen/cont_zeitplan.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/ko16_output_profile.h"
+#include "knockout/sixteen/ko16_schedule.h"
 #include "knockout/sixteen/sixteen_tables.h"
 #include "knockout/top48/command_bar.h"
 #include "platform/messages.h"
@@ -74,12 +75,14 @@ void Form_Haupt_Trost::markierungEntfernen(const QString& slot) {
 }
 
 void Form_Haupt_Trost::buildZeitplan() {
-    zeitplan_ = new Cont_Zeitplan([this] { return bracket(); }, this);
-    connect(zeitplan_, &Cont_Zeitplan::closed, this, [this] { commands_->show(); });
+    scheduleBracket_ = std::make_unique<Ko16ScheduleBracket>([this] { return bracket(); },
+                                                             [this] { return aktivD0_; });
+    zeitplan_ = new SchedulePanel(ko16Schedule(), *scheduleBracket_, this);
+    connect(zeitplan_, &SchedulePanel::closed, this, [this] { commands_->show(); });
 }
 
 void Form_Haupt_Trost::closeZeitplan() {
-    if (zeitplan_ && zeitplan_->isOpen()) zeitplan_->close();
+    if (zeitplan_) zeitplan_->closePanel();
 }
 
 void Form_Haupt_Trost::cmdZeitplan() {
@@ -94,7 +97,8 @@ void Form_Haupt_Trost::cmdZeitplan() {
     }
     // Over the draw, in place of the command bar.
     zeitplan_->move(scroll_->geometry().topLeft() + QPoint(8, 8));
-    zeitplan_->open(aktivD0_, ko48Teil_ == 0 ? QChar(u'H') : QChar(u'D'));
+    zeitplan_->enterView(ko48Teil_ == 0 ? 0 : 1);
+    zeitplan_->open();
     commands_->hide();
 }
 

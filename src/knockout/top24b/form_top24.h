@@ -23,11 +23,14 @@ class CommandBar;
 class DrawArea;
 }  // namespace knockout::top48
 
+namespace knockout {
+class SchedulePanel;
+class SessionBracket;
+}  // namespace knockout
+
 namespace knockout::top24b {
 
-class Cont_Zeitplan24;
 class SeedPanel;
-class Top24bBracket;
 
 inline constexpr const char* kTop24Ko = "Top24_KO";
 inline constexpr const char* kTop24Spieler = "Top24Spieler";
@@ -58,7 +61,7 @@ class Form_Top24 : public BracketWindowBase {
     Sex sex() const { return sex_; }
     bool Top48Spi_geaendert() const { return spiChanged_; }
     SeedPanel* seedPanel() const { return seeds_; }
-    Cont_Zeitplan24* schedulePanel() const { return schedule_; }
+    SchedulePanel* schedulePanel() const { return schedule_; }
     // Tests answer the save dialog of the HTML button.
     void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
 
@@ -151,8 +154,8 @@ class Form_Top24 : public BracketWindowBase {
 
     QScrollArea* scroll_ = nullptr;
     SeedPanel* seeds_ = nullptr;
-    std::unique_ptr<Top24bBracket> scheduleBracket_;
-    Cont_Zeitplan24* schedule_ = nullptr;  // over the draw in place of the command bar
+    std::unique_ptr<SessionBracket> scheduleBracket_;
+    SchedulePanel* schedule_ = nullptr;  // over the draw in place of the command bar
     output::HtmlSaveChooser htmlChooser_;
     QFrame* info_ = nullptr;
     QFrame* sexOptions_ = nullptr;

@@ -7,8 +7,8 @@
 
 #include "followup/top/evaluation_marks.h"
 #include "knockout/common/output_steps.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/engine/table_occupancy.h"
-#include "knockout/top24b/cont_zeitplan24.h"
 #include "knockout/top24b/form_top24.h"
 #include "knockout/top24b/groups_17_24.h"
 #include "knockout/top24b/seed_panel.h"

@@ -18,12 +18,15 @@ class QLabel;
 class QRadioButton;
 class QScrollArea;
 
+namespace knockout {
+class SchedulePanel;
+class SessionBracket;
+}  // namespace knockout
+
 namespace knockout::top48 {
 
-class Cont_Zeitplan;
 class DrawArea;
 class GroupPanel;
-class WindowBracket;
 
 // The Top48 knock-out window "Spezielles TOP 48  KO-System" (form name FORM_TOP48): one part of
 // the bracket table on show (men or women, places 1-24 or 25-48), the group panel that seeds it,
@@ -43,6 +46,9 @@ class Form_Top48 : public BracketWindowBase {
     // Opens the window as the selector does, the table window beside it, and returns it. Both
     // belong to the main menu while it is open, so that its modality leaves them usable.
     static Form_Top48* open(const store::WorkFolder& work);
+    // The window's size at which its scroll area shows the whole part on show, at least the
+    // size it opens with.
+    QSize sizeForWholeDraw();
 
     // The part on show.
     const Part& part() const { return part_; }
@@ -154,8 +160,8 @@ class Form_Top48 : public BracketWindowBase {
 
     QScrollArea* scroll_ = nullptr;
     GroupPanel* groups_ = nullptr;
-    std::unique_ptr<WindowBracket> scheduleBracket_;
-    Cont_Zeitplan* schedule_ = nullptr;  // over the draw in place of the command bar
+    std::unique_ptr<SessionBracket> scheduleBracket_;
+    SchedulePanel* schedule_ = nullptr;  // over the draw in place of the command bar
     QFrame* info_ = nullptr;
     QFrame* sexOptions_ = nullptr;
     QFrame* halfOptions_ = nullptr;

@@ -6,12 +6,12 @@
 
 #include "knockout/common/output_steps.h"
 #include "knockout/common/popup_choice.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/top48/command_bar.h"
-#include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/form_top48.h"
 #include "knockout/top48/group_panel.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "knockout/sixteen/cont_zeitplan.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/sixteen/ko16_output_profile.h"
 #include "knockout/top48/command_bar.h"
 #include "platform/recording_document_opener.h"
@@ -77,7 +77,7 @@ TEST_F(Outputs, TheOutputButtonsRunTheirPrograms) {
 TEST_F(Outputs, TheSchedulePanelLiesOverTheDrawInPlaceOfTheCommandBar) {
     fillMain();
     click("Cmd_Zeitplan");
-    knockout::sixteen::Cont_Zeitplan* panel = w->zeitplan();
+    knockout::SchedulePanel* panel = w->zeitplan();
     ASSERT_TRUE(panel->isVisible());
     EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cmd_Hpt_Group")->isVisible());
     EXPECT_TRUE(platform::flags().scannerHeld());

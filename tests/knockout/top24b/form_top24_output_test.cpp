@@ -17,7 +17,7 @@
 #include "followup/group_wahl.h"
 #include "groups/tournament_folder.h"
 #include "knockout/common/masked_box.h"
-#include "knockout/top24b/cont_zeitplan24.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/top24b/form_top24.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/slot_label.h"
@@ -169,7 +169,7 @@ TEST_F(Top24bWindowOutputs, TheDrawsPrintedAndWrittenOut) {
 // its printout; closing shows the bar again.
 TEST_F(Top24bWindowOutputs, TheSchedulePanelInPlaceOfTheBar) {
     click("Cmd_Zeitplan");
-    knockout::top24b::Cont_Zeitplan24* panel = w->schedulePanel();
+    knockout::SchedulePanel* panel = w->schedulePanel();
     ASSERT_TRUE(panel->isVisible());
     EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cmd_Hpt_Group")->isVisible());
     click("Cmd_Runde1", panel);
