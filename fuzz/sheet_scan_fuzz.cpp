@@ -18,15 +18,17 @@
 #include <cstdlib>
 #include <optional>
 
-#include "knockout/eight/ko8_scan.h"
+#include "knockout/eight/ko8_output_profile.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/engine/ko8_layout.h"
+#include "knockout/output/main_consolation_scan.h"
 #include "knockout/output/sheet_code.h"
 #include "knockout/output/sheet_kind.h"
-#include "knockout/sixteen/ko16_scan.h"
-#include "knockout/top24a/top24a_scan.h"
-#include "knockout/top48/top48_scan.h"
+#include "knockout/output/top_scan.h"
+#include "knockout/sixteen/ko16_output_profile.h"
+#include "knockout/top24a/top24a_output_profile.h"
+#include "knockout/top48/top48_output_profile.h"
 #include "shell/table_defs.h"
 
 namespace {
@@ -109,23 +111,24 @@ void checkScan(const Scan& s, const QString& text, SheetKind own) {
     if (s.action == Action::Call) require(!s.nameA.isEmpty() && !s.nameB.isEmpty());
 }
 
-template <class Decide>
-void decideBoth(Decide decide, const Window& w, const QString& text, SheetKind own) {
-    checkScan(decide(text, &*w.bracket, &w.occupancy), text, own);
-    checkScan(decide(text, nullptr, nullptr), text, own);
+template <class Decide, class System>
+void decideBoth(Decide decide, const System& system, const Window& w, const QString& text,
+                SheetKind own) {
+    checkScan(decide(text, system, &*w.bracket, &w.occupancy), text, own);
+    checkScan(decide(text, system, nullptr, nullptr), text, own);
 }
 
 void handOverOnlyFromTheOtherSections(const QString& text) {
-    using knockout::eight::Ko8Scan;
-    using knockout::sixteen::Ko16Scan;
+    using knockout::output::decideMainConsolationScan;
+    using Action = knockout::output::MainConsolationScan::Action;
     const QString t = text.trimmed();
     const knockout::output::MainConsolationCode c = knockout::output::readMainConsolationCode(t);
     const bool mainConsolation = knockout::output::classifySheet(t) == SheetKind::MainConsolation;
-    if (knockout::eight::decideKo8Scan(text, nullptr, nullptr).action ==
-        Ko8Scan::Action::HandOver16)
+    if (decideMainConsolationScan(text, knockout::eight::ko8Scan(), nullptr, nullptr).action ==
+        Action::HandOver)
         require(mainConsolation && c.section >= u'E' && c.section <= u'J');
-    if (knockout::sixteen::decideKo16Scan(text, nullptr, nullptr).action ==
-        Ko16Scan::Action::HandOver8)
+    if (decideMainConsolationScan(text, knockout::sixteen::ko16Scan(), nullptr, nullptr).action ==
+        Action::HandOver)
         require(mainConsolation && c.section >= u'A' && c.section <= u'D');
 }
 
@@ -158,10 +161,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const Brackets& b = brackets();
-    decideBoth(knockout::top48::decideTop48Scan, b.top48, text, SheetKind::Top48);
-    decideBoth(knockout::top24a::decideTop24aScan, b.top24a, text, SheetKind::Top24A);
-    decideBoth(knockout::sixteen::decideKo16Scan, b.ko16, text, SheetKind::MainConsolation);
-    decideBoth(knockout::eight::decideKo8Scan, b.ko8, text, SheetKind::MainConsolation);
+    using knockout::output::decideMainConsolationScan;
+    using knockout::output::decideTopScan;
+    decideBoth(decideTopScan, knockout::top48::top48Scan(), b.top48, text, SheetKind::Top48);
+    decideBoth(decideTopScan, knockout::top24a::top24aScan(), b.top24a, text, SheetKind::Top24A);
+    decideBoth(decideMainConsolationScan, knockout::sixteen::ko16Scan(), b.ko16, text,
+               SheetKind::MainConsolation);
+    decideBoth(decideMainConsolationScan, knockout::eight::ko8Scan(), b.ko8, text,
+               SheetKind::MainConsolation);
     handOverOnlyFromTheOtherSections(text);
     codesReadBack(data, size);
     return 0;

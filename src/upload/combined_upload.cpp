@@ -77,15 +77,6 @@ bool copyDisciplines(const store::WorkFolder& work, const QString& source,
 
 }  // namespace
 
-const QStringList& specialSystemEntries() {
-    static const QStringList entries = [] {
-        QStringList e;
-        for (const auto& c : specialCollectors()) e << c->entry();
-        return e;
-    }();
-    return entries;
-}
-
 platform::Message noGroupsQuestion() {
     platform::Message m = toTell(
         QStringLiteral("Noch keine Gruppen-Auswahl getroffen !\n\n(Da Click-tt keine getrennte "

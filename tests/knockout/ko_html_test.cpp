@@ -13,8 +13,9 @@
 
 #include "engine_fixture.h"
 #include "knockout/output/html_file.h"
+#include "knockout/output/html_writer.h"
 #include "knockout/output/ko_html.h"
-#include "knockout/top48/top48_html.h"
+#include "knockout/top48/top48_output_profile.h"
 #include "store/cp1252.h"
 #include "support/browser_dom.h"
 #include "support/html_parse.h"
@@ -54,8 +55,8 @@ TEST(KoHtmlPage, ParsedByARealParser) {
     MenWithMarkupNames b;
     TempFolder tmp;
     const QString path = tmp.file(QStringLiteral("top48__männlich.html"));
-    const platform::Outcome o =
-        top48::top48_html(path, b.bracket, &b.players, QStringLiteral("männlich"), "H");
+    const platform::Outcome o = output::writeDrawsPage(top48::top48Outputs(), path, b.bracket,
+                                                       &b.players, QStringLiteral("H/ob"));
     ASSERT_TRUE(o.done);
     ASSERT_EQ(o.messages.size(), 1u);
     EXPECT_EQ(o.messages[0].text,
@@ -245,7 +246,8 @@ void expectRuledDraws(MenWithMarkupNames& b) {
                 QString::fromStdString(m.match.upper.padded()).trimmed().toLatin1().constData(), 9);
             break;
         }
-    const QByteArray page = top48::top48HtmlBytes(b.bracket, &b.players, "männlich", "H");
+    const QByteArray page = output::drawsPageBytes(top48::top48Outputs(), b.bracket, &b.players,
+                                                   QStringLiteral("H/ob"));
     const QString finale = QStringLiteral("&nbsp;&nbsp;&nbsp;Finale&nbsp;&nbsp;&nbsp;");
     const struct {
         int table;  // the draw table's place on the page
@@ -324,7 +326,8 @@ TEST(KoHtmlPage, FailuresAreToldAsFailures) {
     MenWithMarkupNames b;
     TempFolder tmp;
     const QString missing = tmp.file(QStringLiteral("fehlt/top48.html"));
-    platform::Outcome o = top48::top48_html(missing, b.bracket, &b.players, "männlich", "H");
+    platform::Outcome o = output::writeDrawsPage(top48::top48Outputs(), missing, b.bracket,
+                                                 &b.players, QStringLiteral("H/ob"));
     EXPECT_FALSE(o.done);
     ASSERT_EQ(o.messages.size(), 1u);
     EXPECT_TRUE(o.messages[0].text.endsWith(QStringLiteral("kann nicht geschrieben werden !")));
@@ -335,7 +338,8 @@ TEST(KoHtmlPage, FailuresAreToldAsFailures) {
     writeFile(path, "alt");
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    o = top48::top48_html(path, b.bracket, &b.players, "männlich", "H");
+    o = output::writeDrawsPage(top48::top48Outputs(), path, b.bracket, &b.players,
+                               QStringLiteral("H/ob"));
     QFile::setPermissions(tmp.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (geteuid() != 0) {
@@ -344,14 +348,16 @@ TEST(KoHtmlPage, FailuresAreToldAsFailures) {
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     for (int run = 0; run < 2; ++run) {
-        o = top48::top48_html(path, b.bracket, &b.players, "männlich", "H");
+        o = output::writeDrawsPage(top48::top48Outputs(), path, b.bracket, &b.players,
+                                   QStringLiteral("H/ob"));
         EXPECT_TRUE(o.done);
     }
     EXPECT_TRUE(readFile(path).startsWith("\r\n<HTML>"));
 
     // An empty bracket table: the head only, and nothing told.
     const store::Table empty(QStringLiteral("Top48.dbf"), b.bracket.layout());
-    o = top48::top48_html(path, empty, &b.players, "weiblich", "D");
+    o = output::writeDrawsPage(top48::top48Outputs(), path, empty, &b.players,
+                               QStringLiteral("D/ob"));
     EXPECT_TRUE(o.done);
     EXPECT_TRUE(o.messages.empty());
     const QByteArray head = readFile(path);
@@ -374,8 +380,8 @@ TEST(KoHtmlPage, ChosenFileName) {
     for (const auto& c : cases)
         EXPECT_EQ(output::cleanHtmlSavePath(QString::fromUtf8(c.chosen)),
                   QString::fromUtf8(c.written));
-    EXPECT_EQ(top48::top48HtmlDefaultName(80), "Top48__männlich");
-    EXPECT_EQ(top48::top48HtmlDefaultName(160), "Top48__weiblich");
+    EXPECT_EQ(top48::top48Outputs().html.fileName({QStringLiteral("H/un")}), "Top48__männlich");
+    EXPECT_EQ(top48::top48Outputs().html.fileName({QStringLiteral("D/ob")}), "Top48__weiblich");
 }
 
 // The page in a real browser: the umlauts read by the declared character set, the markup-like
@@ -386,7 +392,9 @@ TEST(KoHtmlPage, BrowserShowsTheNamesAsText) {
     MenWithMarkupNames b;
     TempFolder tmp;
     const QString path = tmp.file(QStringLiteral("top48.html"));
-    ASSERT_TRUE(top48::top48_html(path, b.bracket, &b.players, "männlich", "H").done);
+    ASSERT_TRUE(output::writeDrawsPage(top48::top48Outputs(), path, b.bracket, &b.players,
+                                       QStringLiteral("H/ob"))
+                    .done);
     const BrowserDom browser = dumpDom(path);
     ASSERT_TRUE(browser.finished) << "chromium did not finish";
     const QString& dom = browser.dom;

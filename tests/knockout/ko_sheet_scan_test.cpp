@@ -3,14 +3,13 @@
 #include "engine_fixture.h"
 #include "knockout/output/sheet_code.h"
 #include "knockout/output/sheet_kind.h"
-#include "knockout/top48/top48_scan.h"
-#include "knockout/top48/top48_sheets.h"
+#include "knockout/top48/top48_output_profile.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;
 using knockout::engine::Winner;
 using knockout::output::SheetKind;
-using knockout::top48::Top48Scan;
+using Top48Scan = knockout::output::TopScan;
 
 namespace {
 
@@ -112,14 +111,15 @@ TEST(KoSheetCode, ForeignSheetsAreToldApartAndRefused) {
         SCOPED_TRACE(c.text);
         const QString text = QString::fromLatin1(c.text);
         EXPECT_EQ(output::classifySheet(text), c.kind);
-        const Top48Scan s = top48::decideTop48Scan(text, nullptr, nullptr);
+        const Top48Scan s = output::decideTopScan(text, top48::top48Scan(), nullptr, nullptr);
         EXPECT_EQ(s.action, Top48Scan::Action::Refuse);
         EXPECT_EQ(s.notice, (output::ScanNotice{c.notice, c.ms}));
         EXPECT_EQ(s.restartMs, 150);
     }
     EXPECT_EQ(output::classifySheet(QString()), SheetKind::Empty);
-    EXPECT_EQ(top48::decideTop48Scan(QStringLiteral("   "), nullptr, nullptr).action,
-              Top48Scan::Action::None);
+    EXPECT_EQ(
+        output::decideTopScan(QStringLiteral("   "), top48::top48Scan(), nullptr, nullptr).action,
+        Top48Scan::Action::None);
 }
 
 // A Top48 code the window cannot act on.
@@ -138,7 +138,8 @@ TEST(KoSheetCode, FaultyTop48Codes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const Top48Scan s = top48::decideTop48Scan(QString::fromLatin1(c.text), nullptr, nullptr);
+        const Top48Scan s = output::decideTopScan(QString::fromLatin1(c.text), top48::top48Scan(),
+                                                  nullptr, nullptr);
         EXPECT_EQ(s.action, Top48Scan::Action::Refuse);
         EXPECT_EQ(s.notice, (output::ScanNotice{QString::fromLatin1(c.notice), c.ms}));
     }
@@ -153,7 +154,7 @@ TEST(KoScanDecision, ThePairAsItsMatchStands) {
     Top48Bench b;
     b.seedAll();
     const QString r1r3 = codeOf(1, 2, "H/ob", 1);
-    Top48Scan s = top48::decideTop48Scan(r1r3, &b.bracket, &b.tables);
+    Top48Scan s = output::decideTopScan(r1r3, top48::top48Scan(), &b.bracket, &b.tables);
     EXPECT_EQ(s.action, Top48Scan::Action::Call);
     EXPECT_EQ(s.partKey, "H/ob");
     EXPECT_EQ(s.slot, slot("R3"));
@@ -162,20 +163,21 @@ TEST(KoScanDecision, ThePairAsItsMatchStands) {
     EXPECT_EQ(s.restartMs, 200);
 
     b.callHand("R1", 7);
-    s = top48::decideTop48Scan(r1r3, &b.bracket, &b.tables);
+    s = output::decideTopScan(r1r3, top48::top48Scan(), &b.bracket, &b.tables);
     EXPECT_EQ(s.action, Top48Scan::Action::ResultEntry);
     EXPECT_EQ(s.slot, slot("R1"));
 
     b.win("R1", Winner::B);
-    s = top48::decideTop48Scan(r1r3, &b.bracket, &b.tables);
+    s = output::decideTopScan(r1r3, top48::top48Scan(), &b.bracket, &b.tables);
     EXPECT_EQ(s.action, Top48Scan::Action::ChangeWinner);
     EXPECT_EQ(s.slot, slot("R3"));
 
     // R2 waits for the winner of R5/R7; then they meet, found by the winner slots.
     const QString r2r6 = codeOf(2, 3, "H/ob", 1);
-    EXPECT_EQ(top48::decideTop48Scan(r2r6, &b.bracket, &b.tables).action, Top48Scan::Action::None);
+    EXPECT_EQ(output::decideTopScan(r2r6, top48::top48Scan(), &b.bracket, &b.tables).action,
+              Top48Scan::Action::None);
     b.play("R5", 3, Winner::A);
-    s = top48::decideTop48Scan(r2r6, &b.bracket, &b.tables);
+    s = output::decideTopScan(r2r6, top48::top48Scan(), &b.bracket, &b.tables);
     EXPECT_EQ(s.action, Top48Scan::Action::Call);
     EXPECT_EQ(s.slot, slot("R6"));
     EXPECT_EQ(s.nameA, "Spieler 2");
@@ -185,7 +187,7 @@ TEST(KoScanDecision, ThePairAsItsMatchStands) {
     for (const QString& code :
          {codeOf(2, 1, "H/ob", 1), codeOf(2, 3, "H/ob", 2), codeOf(81, 82, "H/un", 1)}) {
         SCOPED_TRACE(code.toStdString());
-        s = top48::decideTop48Scan(code, &b.bracket, &b.tables);
+        s = output::decideTopScan(code, top48::top48Scan(), &b.bracket, &b.tables);
         EXPECT_EQ(s.action, Top48Scan::Action::None);
         EXPECT_EQ(s.restartMs, 200);
     }
@@ -200,7 +202,7 @@ TEST(KoScanDecision, WomenLowerHalfAndTheSecondRoundOfTheFDraw) {
     const QString code = codeOf(s1, s3, "D/un", 2);
     EXPECT_TRUE(code.startsWith(u'N'));
     EXPECT_TRUE(code.endsWith(u'P'));
-    Top48Scan s = top48::decideTop48Scan(code, &b.bracket, &b.tables);
+    Top48Scan s = output::decideTopScan(code, top48::top48Scan(), &b.bracket, &b.tables);
     EXPECT_EQ(s.action, Top48Scan::Action::Call);
     EXPECT_EQ(s.partKey, "D/un");
     EXPECT_EQ(s.slot, slot("S3"));
@@ -211,11 +213,13 @@ TEST(KoScanDecision, WomenLowerHalfAndTheSecondRoundOfTheFDraw) {
     const int f1 = 240 + 25;
     const int loserOfS18 = int(b.num("F6", "G_Nr1", "D/un"));
     ASSERT_GT(loserOfS18, 0);
-    s = top48::decideTop48Scan(codeOf(f1, loserOfS18, "D/un", 3), &b.bracket, &b.tables);
+    s = output::decideTopScan(codeOf(f1, loserOfS18, "D/un", 3), top48::top48Scan(), &b.bracket,
+                              &b.tables);
     EXPECT_EQ(s.action, Top48Scan::Action::Call);
     EXPECT_EQ(s.slot, slot("F6"));
     // The same numbers in the men's table name no one.
-    s = top48::decideTop48Scan(codeOf(f1, loserOfS18, "H/un", 3), &b.bracket, &b.tables);
+    s = output::decideTopScan(codeOf(f1, loserOfS18, "H/un", 3), top48::top48Scan(), &b.bracket,
+                              &b.tables);
     EXPECT_EQ(s.action, Top48Scan::Action::None);
 }
 

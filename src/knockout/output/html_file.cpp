@@ -56,12 +56,4 @@ platform::Outcome writeHtmlFile(const QString& path, const QByteArray& bytes, co
     return {true, {platform::toTell(htmlDoneText(title, path))}};
 }
 
-platform::Outcome writeDrawsPage(const QString& chosenPath, const QByteArray& bytes,
-                                 const QString& title, bool headOnly, QWidget* echoOwner) {
-    platform::Outcome written =
-        writeHtmlFile(cleanHtmlSavePath(chosenPath), bytes, title, echoOwner);
-    if (written.done && headOnly) written.messages.clear();
-    return written;
-}
-
 }  // namespace knockout::output

@@ -22,11 +22,6 @@ QString cleanHtmlSavePath(const QString& chosenPath);
 platform::Outcome writeHtmlFile(const QString& path, const QByteArray& bytes, const QString& title,
                                 QWidget* echoOwner = nullptr);
 
-// writeHtmlFile on the cleaned path; a page of the head only (its table has no rows) tells
-// nothing but a failure.
-platform::Outcome writeDrawsPage(const QString& chosenPath, const QByteArray& bytes,
-                                 const QString& title, bool headOnly, QWidget* echoOwner = nullptr);
-
 // The lines of a page as the echo window shows them: every item that the page writes after its
 // CR LF.
 QStringList htmlLines(const QByteArray& bytes);

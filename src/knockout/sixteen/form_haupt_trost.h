@@ -16,11 +16,15 @@ namespace knockout {
 class SchedulePanel;
 }  // namespace knockout
 
+namespace knockout::output {
+struct OutputTables;
+struct Shown;
+}  // namespace knockout::output
+
 namespace knockout::sixteen {
 
 class Ko16ScheduleBracket;
 class SettingsPanel;
-struct Ko16Tables;
 
 // The sixteen-player main and consolation knock-out window "Spezielles  KO für Haupt- u.
 // Trostrunde" (form name FORM_HAUPT_TROST): one discipline of `KO_Hpt_Tro` on show, and of it
@@ -136,7 +140,8 @@ class Form_Haupt_Trost : public MainConsolationWindow {
 
     // The outputs and the schedule panels (form_haupt_trost_outputs.cpp): the tables they read,
     // and an output run under the scanner pause with the repaint after it.
-    Ko16Tables outputTables();
+    output::OutputTables outputTables();
+    output::Shown outputShown();
     void underPause(const std::function<void()>& work);
     void buildZeitplan();
     void closeZeitplan();

@@ -4,7 +4,7 @@
 
 #include "followup/top/evaluation_marks.h"
 #include "knockout/common/bracket_window_base.h"
-#include "knockout/output/top_output.h"
+#include "knockout/output/output_commands.h"
 #include "knockout/top48/part_captions.h"
 
 class QFrame;
@@ -120,7 +120,7 @@ class Form_Top24a : public BracketWindowBase {
     void cmdBeenden();
     // The buttons whose programs come with the outputs, the scanner's decoder and the schedule;
     // one line each.
-    output::TopOutputTables outputTables();
+    output::OutputTables outputTables();
     QString sexKey() const;  // "H" or "D"
     void cmdSchiriZettel();
     void cmdDrucken();

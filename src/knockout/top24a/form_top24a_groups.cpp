@@ -36,9 +36,10 @@ void Form_Top24a::chooseGroup(int k) {
 }
 
 void Form_Top24a::seedChosenGroup(int k, const QString& g) {
-    const std::optional<store::Table> found = top48::chosenGroupStandings(marks_, work_, g);
-    if (!found) return;
-    const store::Table& standings = *found;
+    const top48::ChosenStandings found = top48::chosenGroupStandings(marks_, work_, g);
+    platform::show(found.messages);
+    if (!found.standings) return;
+    const store::Table& standings = *found.standings;
     store::Table* b = bracket();
     store::Table* o = occupancy();
     const auto p = shownPartition();

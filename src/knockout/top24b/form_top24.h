@@ -7,7 +7,7 @@
 #include "knockout/common/player_picker_host.h"
 #include "knockout/engine/engine.h"
 #include "knockout/engine/player_list.h"
-#include "knockout/output/top_output.h"
+#include "knockout/output/output_commands.h"
 #include "knockout/top48/part_captions.h"
 #include "platform/path_map.h"
 #include "store/session.h"
@@ -135,7 +135,8 @@ class Form_Top24 : public BracketWindowBase {
     void cmdInfo();
     void cmdBeenden();
     // The outputs, the schedule and the groups for places 17-24.
-    output::TopOutputTables outputTables();
+    output::OutputTables outputTables();
+    output::Shown outputShown() const;
     void cmdSchiriZettel();
     void cmdDrucken();
     void cmdHtml();

@@ -8,9 +8,9 @@
 
 #include "followup/top/evaluation_marks.h"
 #include "knockout/common/bracket_window_base.h"
+#include "knockout/output/output_commands.h"
 #include "knockout/top48/group_seeding.h"
 #include "knockout/top48/part_captions.h"
-#include "knockout/top48/top48_output.h"
 #include "platform/path_map.h"
 
 class QFrame;
@@ -81,7 +81,7 @@ class Form_Top48 : public BracketWindowBase {
     // at a fixed place of the window. The call display names the pair meanwhile.
     void setBar_Code(const QString& value) { barCode_ = value; }
     // Tests answer the HTML button's save dialog themselves.
-    void setHtmlChooser(HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
+    void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
 
     // PlayerPickerHost.
     PickerCaller pickerCaller() const override { return PickerCaller::Top48; }
@@ -144,7 +144,8 @@ class Form_Top48 : public BracketWindowBase {
     void cmdZeitplan();
     void schiriEinzel(const QString& slot) override;
     void markierungEntfernen(const QString& slot) override;
-    Top48Tables outputTables();
+    output::OutputTables outputTables();
+    output::Shown outputShown() const;
 
     // The scanner switch applied to the box.
     void barcode_aktivieren() { showScannerBox(); }
@@ -155,7 +156,7 @@ class Form_Top48 : public BracketWindowBase {
     Part part_;
     QString filter_;
     std::array<OverrideAnswer, 8> overrides_;
-    HtmlSaveChooser htmlChooser_;
+    output::HtmlSaveChooser htmlChooser_;
 
     QScrollArea* scroll_ = nullptr;
     GroupPanel* groups_ = nullptr;

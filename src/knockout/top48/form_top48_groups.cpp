@@ -32,9 +32,10 @@ void Form_Top48::chooseGroup(int k) {
 }
 
 void Form_Top48::seedChosenGroup(int k, const QString& g) {
-    const std::optional<store::Table> found = chosenGroupStandings(marks_, work_, g);
-    if (!found) return;
-    const store::Table& standings = *found;
+    const ChosenStandings found = chosenGroupStandings(marks_, work_, g);
+    platform::show(found.messages);
+    if (!found.standings) return;
+    const store::Table& standings = *found.standings;
     OverrideAnswer& answer = overrides_[k - 1];
     answer.value.clear();
     QStringList inPlay;

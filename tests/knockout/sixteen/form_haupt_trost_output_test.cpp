@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "knockout/common/schedule_panel.h"
-#include "knockout/sixteen/ko16_sheets.h"
+#include "knockout/sixteen/ko16_output_profile.h"
 #include "knockout/top48/command_bar.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
