@@ -703,6 +703,8 @@ def main():
                         help="note a window that is not in front and go on; fail at the end")
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
+    # The program runs in its working folder and writes its probe into this one.
+    args.out = os.path.abspath(args.out)
     shutil.rmtree(args.out, ignore_errors=True)
     os.makedirs(args.out)
     root = tempfile.mkdtemp(prefix="ruv-gui-")
