@@ -38,6 +38,7 @@ class Ownership : public QObject {
     QWidget* owner(const QWidget* except) const;
     QWidget* openerOf(const QWidget* w) const { return openers_.value(w).data(); }
     void setBase(QWidget* w) { base_ = w; }
+    void setUsedTogether(QWidget* w, const QList<QWidget*>& others);
     void install();
 
   protected:
@@ -46,19 +47,25 @@ class Ownership : public QObject {
   private:
     void activated(QWidget* w);
     void clicked(QWidget* w);
+    void toFront(QWidget* w);
     void shown(QWidget* w);
     void hidden(QWidget* w);
     // Returns the operator from the closed window to its owner.
     void handBack(const QWidget* w);
     QWidget* lastActive() const;
     QWidget* returnTarget(const QWidget* hidden) const;
+    QWidget* partnerOnScreen(const QWidget* w) const;
     void returnTo(const QPointer<QWidget>& target, quint64 shownBefore);
     void keepBaseBeneath();
 
     bool installed_ = false;
     QPointer<QWidget> base_;
     QList<QPointer<QWidget>> history_;  // windows in the order they were last activated or clicked
+    // Windows in the order they last came to the front: activated, clicked, or raised by the
+    // program (the windows used together with one that opens).
+    QList<QPointer<QWidget>> front_;
     QHash<const QWidget*, QPointer<QWidget>> openers_;
+    QHash<const QWidget*, QList<QPointer<QWidget>>> together_;  // windows used together
     quint64 shown_ = 0;  // windows shown so far: a window shown later takes the operator
 };
 
@@ -102,6 +109,11 @@ bool Ownership::eventFilter(QObject* watched, QEvent* event) {
         clicked(static_cast<QWidget*>(watched)->window());
         return false;
     }
+    if (type == QEvent::ZOrderChange && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && isOperatorWindow(w) && onScreen(w)) toFront(w);
+        return false;
+    }
     if (type != QEvent::WindowActivate && type != QEvent::Show && type != QEvent::Hide)
         return false;
     if (!watched->isWidgetType()) return false;
@@ -128,6 +140,7 @@ void Ownership::activated(QWidget* w) {
         return;
     }
     history_.append(w);
+    toFront(w);
     if (w == base_) {
         // Queued: the window system raises the window it activates after telling us.
         QTimer::singleShot(0, this, [this] { keepBaseBeneath(); });
@@ -140,6 +153,13 @@ void Ownership::clicked(QWidget* w) {
     if (!isOperatorWindow(w) || !onScreen(w) || lastActive() == w) return;
     history_.removeIf([w](const QPointer<QWidget>& p) { return !p || p == w; });
     history_.append(w);
+    toFront(w);
+}
+
+void Ownership::toFront(QWidget* w) {
+    if (w == base_) return;
+    front_.removeIf([w](const QPointer<QWidget>& p) { return !p || p == w; });
+    front_.append(w);
 }
 
 void Ownership::shown(QWidget* w) {
@@ -187,7 +207,35 @@ void Ownership::handBack(const QWidget* w) {
     QTimer::singleShot(0, this, [this, target, shownBefore] { returnTo(target, shownBefore); });
 }
 
+void Ownership::setUsedTogether(QWidget* w, const QList<QWidget*>& others) {
+    const auto pair = [this](QWidget* a, QWidget* b) {
+        if (!together_.contains(a))
+            connect(a, &QObject::destroyed, this, [this, a] { together_.remove(a); });
+        QList<QPointer<QWidget>>& list = together_[a];
+        if (!list.contains(b)) list.append(b);
+    };
+    for (QWidget* o : others) {
+        if (!o || o == w) continue;
+        pair(w, o);
+        pair(o, w);
+    }
+}
+
+QWidget* Ownership::partnerOnScreen(const QWidget* w) const {
+    const QList<QPointer<QWidget>> partners = together_.value(w);
+    for (auto it = front_.crbegin(); it != front_.crend(); ++it) {
+        if (*it && partners.contains(*it) && onScreen(*it)) return it->data();
+    }
+    for (const QPointer<QWidget>& p : partners) {
+        if (onScreen(p)) return p.data();
+    }
+    return nullptr;
+}
+
 QWidget* Ownership::returnTarget(const QWidget* hidden) const {
+    // A window used together with it, still on screen: the window it was opened from would
+    // come up over that one and hide it.
+    if (QWidget* partner = partnerOnScreen(hidden)) return partner;
     // The window it was opened from, or that one's owner when it has gone (a few steps: reused
     // windows may have been opened from each other).
     const QWidget* w = hidden;
@@ -215,14 +263,16 @@ void Ownership::returnTo(const QPointer<QWidget>& target, quint64 shownBefore) {
 
 void Ownership::keepBaseBeneath() {
     if (!onScreen(base_) || QApplication::activeWindow() != base_) return;
-    // The windows the operator has not activated yet first, then the others in the order he last
-    // used them, so that the one he used last ends on top.
+    // The windows that have not come to the front yet first, then the others in the order they
+    // last came there, so that the one on top before ends on top again and windows raised
+    // together stay above the one they were opened from.
     QList<QWidget*> order;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == base_ || !isOperatorWindow(w) || !onScreen(w)) continue;
-        if (!history_.contains(w)) order.append(w);
+        if (!front_.contains(w)) order.append(w);
     }
-    for (const QPointer<QWidget>& p : std::as_const(history_)) {
+    const QList<QPointer<QWidget>> front = front_;
+    for (const QPointer<QWidget>& p : front) {
         if (p && p != base_ && isOperatorWindow(p) && onScreen(p)) order.append(p.data());
     }
     for (QWidget* w : std::as_const(order)) w->raise();
@@ -242,6 +292,10 @@ QWidget* ownerOf(const QWidget* window) {
 
 void setBaseWindow(QWidget* window) {
     ownership().setBase(window);
+}
+
+void setUsedTogether(QWidget* window, const QList<QWidget*>& others) {
+    if (window) ownership().setUsedTogether(window, others);
 }
 
 void installWindowOwnership() {

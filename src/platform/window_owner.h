@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QWidget;
 
 // Which window a window belongs to. Every window, message box, preview and dialog of the program
@@ -20,6 +22,11 @@ QWidget* ownerOf(const QWidget* window);
 // The window beneath all others, from which every other window is opened (the main menu): when
 // it comes to the front, the windows on screen are put back above it.
 void setBaseWindow(QWidget* window);
+
+// Windows the operator works in together, placed so that each stays in reach: closing one of
+// them returns him to another of them still on screen rather than to the window it was opened
+// from, which would come up over them.
+void setUsedTogether(QWidget* window, const QList<QWidget*>& others);
 
 // Puts the rule in place for the whole program (once; later calls do nothing). Before it, the
 // owner is only the active window.

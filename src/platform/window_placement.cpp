@@ -9,6 +9,7 @@
 
 #include "platform/screen_fit.h"
 #include "platform/window_checks.h"
+#include "platform/window_owner.h"
 
 namespace platform {
 
@@ -137,12 +138,20 @@ void placeAmong(QWidget* window, QSize preferred, const QList<QWidget*>& others,
         std::max(least.width(), std::min(preferred.width(), room.width() - borders)),
         std::max(least.height(), std::min(preferred.height(), room.height() - titleBar)));
     window->resize(size);
+    QList<QWidget*> together;
     QList<QRect> frames;
-    for (const QWidget* o : others) {
-        if (o && o != window && o->isVisible() && !o->isMinimized()) frames << o->frameGeometry();
+    for (QWidget* o : others) {
+        if (o && o != window && o->isVisible() && !o->isMinimized()) {
+            together << o;
+            frames << o->frameGeometry();
+        }
     }
     const QSize frame(size.width() + borders, size.height() + titleBar);
     window->move(placeWithin(room, frame, frames, titleBar));
+    // The place keeps each window in reach only while no other window lies over them: the one
+    // the window is opened from may cover them all, so they come forward with it.
+    for (QWidget* o : std::as_const(together)) o->raise();
+    setUsedTogether(window, together);
 }
 
 }  // namespace platform

@@ -30,7 +30,9 @@ int titleInView(const QRect& window, const QRect& over, int titleBar);
 QRect roomBeside(const QWidget* window, int rightColumn);
 
 // Gives the window its preferred size as far as the room allows (never less than its layout
-// needs) and places it among the other windows on screen in the list.
+// needs) and places it among the other windows on screen in the list, which are raised, so that
+// a window that covered them does not hide them once this one is shown on top. They count as
+// used together with it (platform/window_owner.h).
 void placeAmong(QWidget* window, QSize preferred, const QList<QWidget*>& others, const QRect& room);
 
 }  // namespace platform

@@ -249,28 +249,82 @@ TEST_F(OwnedWindows, ThePlayerPickerOfASlotBelongsToTheKnockOutWindow) {
     expectOwnedByTheKnockOutWindow(seen, {QStringLiteral("FORM_SPIELERWAHL")});
 }
 
+// The windows raised while it is in place, in order.
+class RaiseSpy : public QObject {
+  public:
+    RaiseSpy() { qApp->installEventFilter(this); }
+    ~RaiseSpy() override { qApp->removeEventFilter(this); }
+    QList<QWidget*> raised;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::ZOrderChange && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->isWindow())
+            raised.append(static_cast<QWidget*>(o));
+        return false;
+    }
+};
+
 // The menu brought to the front (by a click, or by the window system) stays beneath the windows
 // opened from it: they are raised over it again, the one the operator used last on top.
 TEST_F(OwnedWindows, TheMenuComingToTheFrontPutsItsWindowsBackAboveIt) {
-    QList<QWidget*> raised;
-    struct RaiseSpy : QObject {
-        QList<QWidget*>* raised;
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::ZOrderChange && o->isWidgetType() &&
-                static_cast<QWidget*>(o)->isWindow())
-                raised->append(static_cast<QWidget*>(o));
-            return false;
-        }
-    } spy;
-    spy.raised = &raised;
-    qApp->installEventFilter(&spy);
+    RaiseSpy spy;
     menu_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return raised.contains(ko_.data()); }, 1000));
-    qApp->removeEventFilter(&spy);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.raised.contains(ko_.data()); }, 1000));
     EXPECT_EQ(QApplication::activeWindow(), menu_.data()) << "the menu keeps the keyboard";
-    EXPECT_FALSE(raised.contains(menu_.data()));
-    EXPECT_EQ(raised.last(), ko_.data()) << "the window used last ends on top";
+    EXPECT_FALSE(spy.raised.contains(menu_.data()));
+    EXPECT_EQ(spy.raised.last(), ko_.data()) << "the window used last ends on top";
     EXPECT_EQ(platform::ownerOf(ko_), selector_.data()) << "opened from the selector";
+}
+
+// The active window, once the window system has handed the activation on.
+bool activeIs(const QWidget* w) {
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 1000);
+}
+
+// The selector brought forward over the eight-player window opens the sixteen-player window, as
+// the operator does to play both.
+QPointer<QWidget> openSixteenFromTheSelector(QWidget* selector) {
+    selector->activateWindow();
+    if (!activeIs(selector)) return nullptr;
+    QTest::mouseClick(namedChild<QAbstractButton>(selector, "Cmd_Haupt_Trost"), Qt::LeftButton);
+    QPointer<QWidget> sixteen = platform::screens().findForm(QStringLiteral("FORM_HAUPT_TROST"));
+    if (!sixteen || !activeIs(sixteen)) return nullptr;
+    return sixteen;
+}
+
+// Opening the sixteen-player window brings the eight-player window forward with it. When the
+// menu then comes to the front, the two knock-out windows go back above the selector, not
+// beneath it.
+TEST_F(OwnedWindows, TheMenuComingToTheFrontKeepsTheWindowsUsedTogetherAboveTheSelector) {
+    const QPointer<QWidget> sixteen = openSixteenFromTheSelector(selector_);
+    ASSERT_NE(sixteen, nullptr);
+    RaiseSpy spy;
+    menu_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.raised.contains(sixteen.data()); }, 1000));
+    const qsizetype selector = spy.raised.lastIndexOf(selector_.data());
+    const qsizetype eight = spy.raised.lastIndexOf(ko_.data());
+    ASSERT_GE(eight, 0);
+    EXPECT_LT(selector, eight) << "the eight-player window ends beneath the selector";
+    EXPECT_LT(eight, spy.raised.lastIndexOf(sixteen.data()));
+}
+
+// With the sixteen- and the eight-player window open side by side, closing the one returns the
+// operator to the other: the selector they were opened from would come up over it and cover it.
+// Closing the last returns him to the selector.
+TEST_F(OwnedWindows, ClosingOneOfTwoKnockOutWindowsUsedTogetherReturnsToTheOther) {
+    const QPointer<QWidget> sixteen = openSixteenFromTheSelector(selector_);
+    ASSERT_NE(sixteen, nullptr);
+    ko_->activateWindow();
+    ASSERT_TRUE(activeIs(ko_));
+    press(ko_, "Cmd_Beenden");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ko_.isNull() || !ko_->isVisible(); }));
+    EXPECT_TRUE(activeIs(sixteen))
+        << "active: "
+        << qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                   : QStringLiteral("none"));
+    press(sixteen, "Cmd_Beenden");
+    EXPECT_TRUE(activeIs(selector_));
 }
 
 }  // namespace

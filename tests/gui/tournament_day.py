@@ -444,15 +444,23 @@ def main_consolation_window(s, work, button, form, quota, html, picture, call):
     """A main and consolation window in its order of steps: Disziplin → Gruppen-Ausw. →
     Vorrunden Gruppen zuordnen → Speichern → Hauptrunde erstellen; then one match played
     through. The window stays open."""
-    # The selector lies behind the knock-out windows opened before, which must stay in reach.
-    s.bring_forward("erg_uebern", keep=("Form_Haupt_Trost", "Form_8Haupt_8Trost"))
+    # The selector lies behind the knock-out windows opened before. While it is in front the
+    # operator only picks the next system; the windows used together must be in reach again
+    # once that one is open.
+    s.bring_forward("erg_uebern")
     s.click("erg_uebern", button)
     s.window(form)
+    for other in MAIN_CONSOLATION:
+        if other != form and any(w["name"] == other for w in s.windows()):
+            s.used_together(other, form)
     new_discipline(s, form)
     assign_groups(s, form, quota)
     build_draw(s, form, "Cmd_HPT", "Adler")
     play_one_match(s, form, work, "R1", "R2", "Adler", slot_text(s, form, "R3").split()[0],
                    html, picture, call=call)
+
+
+MAIN_CONSOLATION = ("Form_Haupt_Trost", "Form_8Haupt_8Trost")
 
 
 def sixteen_window(s, work):
@@ -494,7 +502,7 @@ def scanned_call(s, scanning, receiving, code, slot, table):
 def scanner_hand_over(s, work):
     """The scanner switched on in the sixteen-player window; a sheet of the eight-player
     window scanned there hands the call over, and back."""
-    sixteen, eight = "Form_Haupt_Trost", "Form_8Haupt_8Trost"
+    sixteen, eight = MAIN_CONSOLATION
     s.used_together(sixteen, eight)
     s.bring_forward(sixteen)
     s.click(sixteen, "Cmd_BarCode")
@@ -505,9 +513,9 @@ def scanner_hand_over(s, work):
     scanned_call(s, eight, sixteen, sheet_code(work, "KO_Hpt_Tro.dbf", 96, "R5", "R7", "E"),
                  "R6", 5)
     s.click(sixteen, "Cmd_BarCode")
-    # Closing the one, the operator may be handed to the other or to the selector, not to
-    # the menu; closing the last, to the selector that opened it.
-    for form, back in ((eight, None), (sixteen, "erg_uebern")):
+    # Closing the one hands the operator to the other, which the selector would cover;
+    # closing the last, to the selector that opened it.
+    for form, back in ((eight, sixteen), (sixteen, "erg_uebern")):
         s.bring_forward(form)
         s.click(form, "Cmd_Beenden")
         s.gone(form)

@@ -75,13 +75,17 @@ class Screen:
         self.screens_dir = None  # where document() writes the guide's pictures
         self.keep_all = False  # every screenshot kept, not only those of a failure
         self.first_seen = {}  # X id -> when the window was first on the screen
+        self.probed = False  # the program has written its probe once
 
     # --- reading the screen -------------------------------------------------------------
     def state(self):
-        for _ in range(50):
+        # The program writes its first probe once its start is through, which on a busy
+        # machine takes a while; after that the file is always there (it is replaced whole).
+        for _ in range(50 if self.probed else 300):
             try:
                 with open(self.probe_path, encoding="utf-8") as f:
                     data = json.load(f)
+                self.probed = True
                 now = time.time()
                 for w in data["windows"]:
                     self.seen.setdefault(w["name"] or w["class"], (w["title"], w["frame"], w["faults"]))
@@ -295,17 +299,10 @@ class Screen:
     ACTIVE_CONTROLS = ("Button", "Edit", "Box", "List", "Tree", "Table", "Slot", "Result",
                        "Radio", "ClickArea", "DrawArea", "Keypad", "Key", "Option", "Label")
 
-    def bring_forward(self, window, keep=()):
+    def bring_forward(self, window):
         """The operator brings a window that others partly cover to the front by a click on a
         part of it that lies open, beside its controls; the window manager raises it. A bare
-        server raises nothing on a click: there the raise stands in for the window manager.
-        The windows in keep, used together with it, must stay reachable then."""
-        self._raise(window)
-        for other in keep:
-            if any(w["name"] == other for w in self.windows()):
-                self.reachable(other, "with %s brought forward" % window)
-
-    def _raise(self, window):
+        server raises nothing on a click: there the raise stands in for the window manager."""
         self.reachable(window)
         w = self.window(window)
         xid = int(w["xid"])

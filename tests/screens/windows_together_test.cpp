@@ -129,4 +129,32 @@ TEST_F(WindowsTogether, TheSixteenAndEightPlayerWindowsAndTheirTableWindowCanEac
     }
 }
 
+// The window they were opened from (the selector, brought forward to open the second) lies over
+// the first: the first comes forward before the second is shown, so that the two lie above it.
+TEST_F(WindowsTogether, AWindowCoveringTheFirstDoesNotHideItOnceTheSecondIsOpen) {
+    QWidget* first = open(sixteen);
+    QWidget cover;
+    cover.setGeometry(first->frameGeometry().adjusted(0, 0, 200, 200));
+    cover.show();
+    cover.raise();
+    QApplication::processEvents();
+    struct Order : QObject {
+        QList<QPair<QObject*, QEvent::Type>> seen;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if ((e->type() == QEvent::ZOrderChange || e->type() == QEvent::Show) &&
+                o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+                seen.append({o, e->type()});
+            return false;
+        }
+    } order;
+    qApp->installEventFilter(&order);
+    QWidget* second = open(eight);
+    qApp->removeEventFilter(&order);
+    const auto at = [&](QObject* o, QEvent::Type t) { return order.seen.indexOf({o, t}); };
+    ASSERT_GE(at(second, QEvent::Show), 0);
+    EXPECT_GE(at(first, QEvent::ZOrderChange), 0) << "the first window stays beneath the cover";
+    EXPECT_LT(at(first, QEvent::ZOrderChange), at(second, QEvent::Show));
+    EXPECT_LT(at(&cover, QEvent::ZOrderChange), 0) << "the cover stays where it is";
+}
+
 }  // namespace
