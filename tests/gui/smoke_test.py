@@ -139,10 +139,17 @@ def build_game_table(s, work):
     s.gone("tab_erstellen")
 
 
+def answer(s, box, button):
+    """Answers a message box and waits until it is gone: the probe may show it a moment
+    longer, and the next box must not be taken for it."""
+    s.click("Meldung", button)
+    s.gone_window(box["xid"], "the message %r" % box["text"][:40])
+
+
 def answer_messages(s):
     for w in s.windows():
         if w["name"] == "Meldung":
-            s.click("Meldung", "OK")
+            answer(s, w, "OK")
 
 
 def load_into_grid(s, group_list, grid, rows, what):
@@ -193,7 +200,7 @@ def answer_all_messages(s, timeout=1.0):
             time.sleep(0.1)
             continue
         names = [c["name"] for c in boxes[0]["controls"] if "Button" in c["class"]]
-        s.click("Meldung", "OK" if "OK" in names else names[-1])
+        answer(s, boxes[0], "OK" if "OK" in names else names[-1])
         end = time.time() + timeout
 
 
@@ -589,9 +596,9 @@ def upload_page(s):
         box = s.window("Meldung")
         names = [c["name"] for c in box["controls"] if "Button" in c["class"]]
         if "Nein" in names:
-            s.click("Meldung", "Nein")
+            answer(s, box, "Nein")
             break
-        s.click("Meldung", "OK")
+        answer(s, box, "OK")
     else:
         raise AssertionError("the writer did not ask about the missing groups")
     s.gone("Meldung")
