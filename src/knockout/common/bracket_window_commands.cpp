@@ -4,6 +4,7 @@
 #include <QScrollArea>
 
 #include "knockout/common/bracket_window_base.h"
+#include "knockout/common/draw_removal.h"
 #include "knockout/common/popup_choice.h"
 #include "knockout/common/table_window.h"
 #include "knockout/engine/table_occupancy.h"
@@ -125,10 +126,7 @@ bool BracketWindowBase::clearConfirmed(ClearChoice choice, const QString& system
 }
 
 void BracketWindowBase::removeDraws(const std::vector<const char*>& tables) {
-    session_.closeAll();
-    for (const char* t : tables) work_.removeTable(QLatin1String(t));
-    const store::WorkFolder display(displayDir_);
-    for (const char* t : tables) display.remove(shell::displayName(QLatin1String(t)));
+    removeDrawTables(session_, displayDir_, tables);
     top48Changed_ = spiChanged_ = false;
     // No match is called any more: every table is free.
     if (store::Table* o = openOccupancy()) {

@@ -96,23 +96,21 @@ void Form_Top24a::load() {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }
     openPlayerList();
-    if (work_.tableExists(QLatin1String(kTop24aKo))) {
-        try {
-            const store::Table t = store::Table::load(work_.tablePath(QLatin1String(kTop24aKo)));
-            const int current =
-                store::Table::headerSize(engine::bracketRecord(engine::FieldSet::Top24).size());
-            if (t.headerSize() < current &&
-                prompts_->confirm(replaceQuestion(
-                    QStringLiteral("Die Tabelle „%1“ hat einen älteren Aufbau.").arg(kTop24aKo)))) {
+    const DrawCheck c = checkDraw(work_);
+    if (!c.error.isEmpty()) {
+        platform::messages().tell(c.error, QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    } else if (c.state != DrawCheck::State::Missing) {
+        if (c.olderLayout && prompts_->confirm(replaceQuestion(olderLayoutProblem()))) {
+            try {
                 ko_feld_neu(session_);
                 top48Changed_ = spiChanged_ = true;
                 openPlayerList();
-            } else {
-                session_.open(QLatin1String(kTop24aKo));
+            } catch (const store::StoreError& e) {
+                platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
+                                          platform::Icon::Stop);
             }
-        } catch (const store::StoreError& e) {
-            platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
-                                      platform::Icon::Stop);
+        } else {
+            openTable(kTop24aKo);
         }
     }
     checkPlayerTables();

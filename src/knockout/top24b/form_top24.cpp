@@ -1,14 +1,12 @@
 #include "knockout/top24b/form_top24.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QSet>
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
@@ -49,7 +47,6 @@ const BracketWindowTraits kTraits{.bracketCopy = kTop24Ko,
                                   .top24Copy = true,
                                   .decidedPairToEngine = true,
                                   .finalTakesNoDrop = true};
-constexpr int kBracketRows = 96;
 
 QString alias(const char* table) {
     return store::Session::aliasOf(QLatin1String(table));
@@ -105,55 +102,26 @@ Form_Top24* Form_Top24::open(const store::WorkFolder& work) {
 
 void Form_Top24::load() {
     session_.closeAll();
-    const auto path = [this](const char* name) { return work_.tablePath(QLatin1String(name)); };
+    if (!platform::show(prepareOpening(work_))) {
+        checkPlayerTables();
+        return;
+    }
     try {
-        if (!work_.tableExists(QLatin1String(kTop24Plaetze)))
-            firstTop24Plaetze(path(kTop24Plaetze)).save();
-        blankTop24Tisch(path(kTop24Tisch)).save();
-        store::Table(path(output::kTop24Zettel), output::top24ZettelRecord()).save();
         const QString spieler = QLatin1String(kTop24Spieler);
-        if (!work_.tableExists(spieler) ||
-            store::Table::load(path(kTop24Spieler)).headerSize() <
-                store::Table::headerSize(engine::playerListRecord().size())) {
-            store::Table(path(kTop24Spieler), engine::playerListRecord()).save();
-        }
+        if (engine::playerListProblem(work_, spieler))
+            store::Table(work_.tablePath(spieler), engine::playerListRecord()).save();
         session_.open(spieler);
-        session_.open(QLatin1String(kTop24Tisch));
-        if (drawExists()) {
-            readSavedGroups();
-            const store::Layout current = engine::buildTop24bTable(QString()).layout();
-            if (store::Table::load(path(kTop24Ko)).headerSize() <
-                store::Table::headerSize(current.size()))
-                store::Table(path(kTop24Ko), current).save();
-            session_.open(QLatin1String(kTop24Ko));
-            engine::tischbelHptTroNeu(session_, QLatin1String(kTop24Ko), QStringLiteral("16er"),
-                                      QStringLiteral("NEIN"));
-            session_.get(alias(kTop24Tisch)).save();
-        }
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+        checkPlayerTables();
+        return;
     }
+    platform::show(openDraw(session_, groups_));
     checkPlayerTables();
 }
 
-void Form_Top24::readSavedGroups() {
-    const QString name = QLatin1String(tables::kSpezialTt);
-    if (!work_.tableExists(name)) return;
-    const store::Table t = store::Table::load(work_.tablePath(name));
-    for (int j = 0; j < 2; ++j) {
-        for (int k = 1; k <= 4; ++k) {
-            for (int r = 0; r < t.recordCount(); ++r) {
-                if (t.isDeleted(r) || t.trimmed(r, "turnierart").trimmed() != u"TOP24-KO") continue;
-                if (t.isTrue(r, "fem") != (j == 1) || t.intOr0(r, "zusatz") != k) continue;
-                groups_[j][k - 1] = t.trimmed(r, "vorrunde").trimmed();
-                break;
-            }
-        }
-    }
-}
-
 QString Form_Top24::savedGroup(Sex sex, int k) const {
-    return groups_[sex == Sex::Men ? 0 : 1][k - 1];
+    return groups_[sex == Sex::Men ? 0 : 1][std::size_t(k - 1)];
 }
 
 // The controls.
@@ -350,35 +318,17 @@ std::unique_ptr<engine::Engine> Form_Top24::engine(store::Table* playerTable,
 }
 
 void Form_Top24::ko_feld_neu() {
-    session_.closeAll();
-    const auto path = [this](const char* name) { return work_.tablePath(QLatin1String(name)); };
-    engine::buildTop24bTable(path(kTop24Ko)).save();
-    store::Table(path(kTop24Spieler), engine::playerListRecord()).save();
-    store::Table(path(output::kTop24Zettel), output::top24ZettelRecord()).save();
-    store::Table tisch = work_.tableExists(QLatin1String(kTop24Tisch))
-                             ? store::Table::load(path(kTop24Tisch))
-                             : blankTop24Tisch(path(kTop24Tisch));
-    engine::clearOccupancy(tisch);
-    tisch.save();
-    if (work_.tableExists(QLatin1String(kTop24Plaetze))) {
-        store::Table places = store::Table::load(path(kTop24Plaetze));
-        for (int r = 0; r < places.recordCount(); ++r)
-            for (const char* f : {"Name_a", "Verein_a", "Bezirk_a"}) places.setBlank(r, f);
-        places.save();
-    }
-    session_.open(QLatin1String(kTop24Ko));
-    session_.open(QLatin1String(kTop24Spieler));
-    session_.open(QLatin1String(kTop24Tisch));
+    buildDraw(session_);
     top48Changed_ = spiChanged_ = true;
     showResultsReachable(true);
 }
 
 bool Form_Top24::ensureDraw() {
     try {
-        if (store::Table* b = bracket(); b && b->recordCount() == kBracketRows) return true;
+        if (store::Table* b = bracket(); b && b->recordCount() == kTop24Rows) return true;
         if (drawExists() && !bracket()) {
             const store::Table t = store::Table::load(work_.tablePath(QLatin1String(kTop24Ko)));
-            if (t.recordCount() == kBracketRows) {
+            if (t.recordCount() == kTop24Rows) {
                 session_.open(QLatin1String(kTop24Ko));
                 return true;
             }
@@ -409,28 +359,7 @@ void Form_Top24::unload() {
     if (unloaded_) return;
     unloaded_ = true;
     session_.closeAll();
-    const QString spieler = QLatin1String(kTop24Spieler);
-    if (!work_.tableExists(spieler)) return;
-    try {
-        if (!drawExists()) {
-            QFile::remove(work_.tablePath(spieler));
-            return;
-        }
-        // The player list keeps the players who still stand on a start slot of either sex.
-        const store::Table b = store::Table::load(work_.tablePath(QLatin1String(kTop24Ko)));
-        store::Table list = store::Table::load(work_.tablePath(spieler));
-        QSet<int> seated;
-        for (int r = 0; r < b.recordCount(); ++r)
-            if (b.intOr0(r, "D_3") == 1 && b.intOr0(r, "Lfd_nr") > 0)
-                seated.insert(int(b.intOr0(r, "Lfd_nr")));
-        for (int r = 0; r < list.recordCount(); ++r)
-            if (b.recordCount() == 0 || !seated.contains(int(list.intOr0(r, "LfdNr"))))
-                list.setDeleted(r, true);
-        list.pack();
-        list.save();
-    } catch (const store::StoreError&) {
-        // The list is tidied at the next closing.
-    }
+    prunePlayerList(work_);
 }
 
 void Form_Top24::cmdBeenden() {

@@ -8,6 +8,7 @@
 #include "knockout/engine/engine.h"
 #include "knockout/engine/player_list.h"
 #include "knockout/output/output_commands.h"
+#include "knockout/top24b/top24b_tables.h"
 #include "knockout/top48/part_captions.h"
 #include "platform/path_map.h"
 #include "store/session.h"
@@ -31,11 +32,6 @@ class SessionBracket;
 namespace knockout::top24b {
 
 class SeedPanel;
-
-inline constexpr const char* kTop24Ko = "Top24_KO";
-inline constexpr const char* kTop24Spieler = "Top24Spieler";
-inline constexpr const char* kTop24Tisch = "Top24Tisch";
-inline constexpr const char* kTop24Plaetze = "Top24Plaetze";
 
 // The Top24 variant B window "Spezielles TOP 24  KO-System" (form name FORM_TOP24): the draws of
 // one sex from the bracket table Top24_KO, the seeding panel, the slot menu and the command bar.
@@ -107,7 +103,6 @@ class Form_Top24 : public BracketWindowBase {
 
   private:
     void load();
-    void readSavedGroups();
     void buildControls();
     QWidget* buildTopBar();
     void buildInfoPanel();
@@ -150,7 +145,7 @@ class Form_Top24 : public BracketWindowBase {
 
     Sex sex_ = Sex::Men;
     bool unloaded_ = false;
-    QString groups_[2][4];  // a__Gruppe1 .. d__Gruppe2
+    SavedPicks groups_;  // a__Gruppe1 .. d__Gruppe2
 
     QScrollArea* scroll_ = nullptr;
     SeedPanel* seeds_ = nullptr;

@@ -120,33 +120,9 @@ void Form_Top24::cmdClear() {
         platform::Buttons::YesNo, platform::Answer::No);
     if (a != platform::Answer::Yes) return;
     seeds_->emptyLists();
-    try {
-        // Both sexes' saved picks go with the draws.
-        const QString spezial = QLatin1String(tables::kSpezialTt);
-        if (work_.tableExists(spezial)) {
-            store::Table t = store::Table::load(work_.tablePath(spezial));
-            for (int r = 0; r < t.recordCount(); ++r)
-                if (t.trimmed(r, "turnierart").trimmed() == u"TOP24-KO") t.setDeleted(r, true);
-            t.pack();
-            t.save();
-        }
-        // No match stands at a table any more: the tables it held are free.
-        if (store::Table* o = occupancy()) {
-            engine::clearOccupancy(*o);
-            o->save();
-        }
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-        return;
-    }
-    session_.closeAll();
-    for (const char* t : {kTop24Ko, kTop24Spieler}) work_.removeTable(QLatin1String(t));
-    const store::WorkFolder display(displayDir_);
-    for (const char* t : {kTop24Ko, kTop24Spieler})
-        display.remove(shell::displayName(QLatin1String(t)));
+    if (!platform::show(clearDraws(session_, displayDir_))) return;
     top48Changed_ = spiChanged_ = false;
-    for (int j = 0; j < 2; ++j)
-        for (QString& g : groups_[j]) g.clear();
+    groups_ = {};
     seeds_->setLetterHints(groups_[sex_ == Sex::Men ? 0 : 1]);
     feld_anzeigen();
     showResultsReachable(false);
