@@ -231,8 +231,12 @@ void Form_Top24::showResultsReachable(bool reachable) {
 // The sex on show.
 
 void Form_Top24::chooseSex(Sex sex) {
-    // Unsaved typing of the schedule panel is stored for the sex it was typed for, or dropped.
-    if (sex != sex_) schedule_->leaveView();
+    // Unsaved typing of the schedule panel is stored for the sex it was typed for, or dropped;
+    // a store that was refused keeps that sex on show.
+    if (sex != sex_ && !schedule_->leaveView()) {
+        (sex_ == Sex::Men ? men_ : women_)->setChecked(true);
+        return;
+    }
     sex_ = sex;
     (sex == Sex::Men ? men_ : women_)->setChecked(true);
     colourForSex();
