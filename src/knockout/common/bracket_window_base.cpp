@@ -371,19 +371,6 @@ void BracketWindowBase::hideCallDisplay() {
     callDisplay_->hide();
 }
 
-void BracketWindowBase::callScannedPair(const QString& slot, const QString& playerA,
-                                        const QString& playerB) {
-    const auto e = operationEngine();
-    const auto s = parsed(slot);
-    const auto p = shownPartition();
-    if (!e || !s || !p) return;
-    const auto m = e->resolve(*p, *s);
-    if (!m) return;
-    showCallDisplay(playerA, playerB);
-    apply(e->call(*m, engine::CallMode::Hand, engine::PopupPlace{true, 6, 118}));
-    hideCallDisplay();
-}
-
 void BracketWindowBase::endPause() {
     barCode8Pause_ = false;
     if (scannerOn_) armTimer(150);

@@ -191,22 +191,6 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // The changed tables handed to the display copy, once the copy window is there.
     void copyToDisplay();
 
-    // The slot menu of the Top systems, not yet shown; nothing on a final slot. A ready
-    // first-round slot (R, S or F, odd) offers placing and removing a player.
-    QMenu* topSlotMenu(const QString& slot);
-
-    // The clear of the Top systems: the menu of what to clear (nothing when cancelled), the
-    // question for it with the system's name ("Top48", "Top24"), and both draws removed at once:
-    // the tables and their display copies gone, every table free, the scanner off and the labels
-    // empty.
-    enum class ClearChoice { Both, Men, Women };
-    std::optional<ClearChoice> clearChoice();
-    bool clearConfirmed(ClearChoice choice, const QString& system);
-    void removeDraws(const std::vector<const char*>& tables);
-    // The scanner button of the Top systems: it switches only while the draw exists, else the
-    // notice says that it does not.
-    void switchScannerWithDraw(bool drawExists, const QString& noDrawNotice);
-
     // The scanner: the box in the top bar, its timer, the pause of longer operations.
     void buildScannerBox(QWidget* bar);
     // Enrolled with the scanner router under the window's name: a code handed over brings the
@@ -222,9 +206,6 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // The window became the active one: it owns the scanner.
     virtual void activated();
     void endPause();
-    // The pair of a scanned sheet called by hand, its table popup at a fixed place of the window
-    // and its names in the call display meanwhile.
-    void callScannedPair(const QString& slot, const QString& playerA, const QString& playerB);
     // A score dialog or the result-entry help is open (and the group assignment, where it holds
     // the scanner): the timer must not take the focus from it.
     bool entryWindowOpen() const;

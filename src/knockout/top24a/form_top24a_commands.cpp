@@ -1,4 +1,4 @@
-// The command bar of the Top24 variant A window.
+// The places list of the Top24 variant A window.
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -41,93 +41,7 @@ QString sexWord(Sex sex) {
 
 }  // namespace
 
-// The outputs: umpire sheets, printed draws, the HTML page and the spreadsheet of the sex on
-// show. The scanner waits while they preview, ask and write; the marks of printed sheets show on
-// the repaint.
-
-output::OutputTables Form_Top24a::outputTables() {
-    return {work_, bracket(), players()};
-}
-
-QString Form_Top24a::sexKey() const {
-    return sex_ == Sex::Men ? QStringLiteral("H") : QStringLiteral("D");
-}
-
-void Form_Top24a::cmdSchiriZettel() {
-    info_->hide();
-    if (!bracket()) return;
-    barCode8Pause_ = true;
-    showSheetRun(output::batchSheetRun(outputTables(), top24aOutputs(), {sexKey()}, scannerOn_),
-                 bracket());
-    feld_anzeigen();
-    endPause();
-}
-
-void Form_Top24a::cmdDrucken() {
-    info_->hide();
-    if (!bracket()) return;
-    barCode8Pause_ = true;
-    showPrintRun(output::printRun(outputTables(), top24aOutputs(), {sexKey()}));
-    endPause();
-}
-
-void Form_Top24a::cmdHtml() {
-    info_->hide();
-    if (!bracket()) return;
-    barCode8Pause_ = true;
-    htmlCommand(outputTables(), top24aOutputs(), {sexKey()},
-                htmlChooser_ ? htmlChooser_ : htmlSaveDialog(), this);
-    feld_anzeigen();
-    endPause();
-}
-
-void Form_Top24a::cmdExcel() {
-    info_->hide();
-    if (!bracket()) return;
-    barCode8Pause_ = true;
-    timer_->stop();
-    workbookCommand(outputTables(), top24aOutputs(), {sexKey()});
-    feld_anzeigen();
-    endPause();
-}
-
-void Form_Top24a::cmdZeitplan() {
-    info_->hide();
-    commands_->hide();
-    schedule_->move(scroll_->geometry().topLeft());
-    schedule_->open();
-}
-
-void Form_Top24a::schiriEinzel(const QString& slot) {
-    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
-    if (!s || !bracket()) return;
-    barCode8Pause_ = true;
-    showSheetRun(
-        output::singleSheetRun(outputTables(), top24aOutputs(), {sexKey()}, *s, scannerOn_),
-        bracket());
-    feld_anzeigen();
-    endPause();
-}
-
-void Form_Top24a::markierungEntfernen(const QString& slot) {
-    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
-    if (!s || !bracket()) return;
-    platform::show(output::removeSheetMark(outputTables(), top24aOutputs(), {sexKey()}, *s));
-    feld_anzeigen();
-}
-
-// The window's own commands.
-
-void Form_Top24a::cmdGruppen() {
-    info_->hide();
-    groups_->show();
-    groups_->raise();
-}
-
-void Form_Top24a::cmdInfo() {
-    info_->show();
-    info_->raise();
-}
+// The places list of the sex on show.
 
 void Form_Top24a::makePlacesList() {
     const auto e = engine();
@@ -178,45 +92,6 @@ void Form_Top24a::cmdPlaetze() {
         platform::messages().tell(err.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }
     endPause();
-}
-
-void Form_Top24a::cmdClear() {
-    info_->hide();
-    barCode8Pause_ = true;
-    if (drawExists()) {
-        const auto choice = clearChoice();
-        if (!choice) {
-            barCode8Pause_ = false;
-            return;
-        }
-        if (clearConfirmed(*choice, QStringLiteral("Top24"))) {
-            clearDraws(*choice);
-            platform::messages().timed(QStringLiteral("ERLEDIGT !"), 1000);
-        }
-    }
-    endPause();
-}
-
-void Form_Top24a::clearDraws(ClearChoice choice) {
-    groups_->emptyLists();
-    if (choice != ClearChoice::Both) {
-        const auto e = engine();
-        store::Table* b = bracket();
-        if (!e || !b) return;
-        const Sex sex = choice == ClearChoice::Men ? Sex::Men : Sex::Women;
-        const auto p =
-            engine::findPartition(*b, engine::top24aSystem(), sex == Sex::Men ? "H" : "D").ref;
-        if (p) apply(e->clearPartition(*p));
-        chooseSex(sex_);
-        return;
-    }
-    removeDraws({kTop24aKo, kTop24aSpieler});
-    area_->setResultsReachable(false);
-    feld_anzeigen();
-}
-
-void Form_Top24a::cmdBarCode() {
-    switchScannerWithDraw(drawExists(), QStringLiteral("noch keine Top24  Datei vorhanden !"));
 }
 
 }  // namespace knockout::top24a

@@ -12,30 +12,18 @@
 
 namespace knockout::top24a {
 
-void Form_Top24a::chooseGroup(int k) {
-    const QString g = groups_->value(k).trimmed();
-    if (!g.isEmpty()) {
-        const bool drawThere = ensureDraw();
-        if (g == QLatin1String(followup::kFalseShown)) {
-            groups_->setValue(k, {});
-        } else if (drawThere) {
-            groups_->setValue(k, g);
-            groups_->showPlacesButton(k, true);
-            groups_->setComplete(k, followup::groupComplete(work_, g).value_or(false));
-            try {
-                seedChosenGroup(k, g);
-                speichernVorrunde(work_, sex_ == Sex::Women, k, g);
-            } catch (const store::StoreError& e) {
-                platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
-                                          platform::Icon::Stop);
-            }
-        }
-    }
+void Form_Top24a::groupChosen() {
     feld_anzeigen();
     endPause();
 }
 
 void Form_Top24a::seedChosenGroup(int k, const QString& g) {
+    groups_->setValue(k, g);
+    seedGroupStandings(k, g);
+    speichernVorrunde(work_, sex_ == Sex::Women, k, g);
+}
+
+void Form_Top24a::seedGroupStandings(int k, const QString& g) {
     const top48::ChosenStandings found = top48::chosenGroupStandings(marks_, work_, g);
     platform::show(found.messages);
     if (!found.standings) return;
@@ -50,19 +38,7 @@ void Form_Top24a::seedChosenGroup(int k, const QString& g) {
     if (out.playersChanged && players()) players()->save();
     if (out.bracketChanged) b->save();
     top48Changed_ = spiChanged_ = true;
-    if (!out.inPlay.isEmpty()) {
-        platform::messages().tell(QStringLiteral("Gruppe: %1  = \"%2\"\n\nNicht ersetzt:\n")
-                                          .arg(QChar(u'A' + (k - 1)))
-                                          .arg(g) +
-                                      out.inPlay.join(u'\n'),
-                                  QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
-}
-
-void Form_Top24a::showGroupPlaces(int k) {
-    const QString g = groups_->value(k).trimmed();
-    if (g.isEmpty() || g == QLatin1String(followup::kFalseShown)) return;
-    platform::messages().tell(top48::groupPlacesText(work_, g), QString());
+    tellNotReplaced(k, g, out.inPlay);
 }
 
 }  // namespace knockout::top24a

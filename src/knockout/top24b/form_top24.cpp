@@ -20,6 +20,7 @@
 #include "knockout/output/top24_zettel.h"
 #include "knockout/top24b/seed_panel.h"
 #include "knockout/top24b/top24b_board.h"
+#include "knockout/top24b/top24b_output_profile.h"
 #include "knockout/top24b/top24b_schedule.h"
 #include "knockout/top24b/top24b_tables.h"
 #include "knockout/top48/command_bar.h"
@@ -40,103 +41,8 @@ namespace {
 
 constexpr QSize kWindowSize(950, 675);
 
-// No scanner; the copies under the Top24 display names; a decided pair goes to the engine's
-// change of winner; a final takes no drop.
-const BracketWindowTraits kTraits{.bracketCopy = kTop24Ko,
-                                  .playersCopy = kTop24Spieler,
-                                  .top24Copy = true,
-                                  .decidedPairToEngine = true,
-                                  .finalTakesNoDrop = true};
-
-QString alias(const char* table) {
-    return store::Session::aliasOf(QLatin1String(table));
-}
-
-// The hint of a group-place caption: name, club, district and the player number in two places.
-QString groupPlaceTip(const store::Table& t, int row) {
-    const int number = int(t.intOr0(row, "Lfd_nr"));
-    if (number == 0) return {};
-    QString tip =
-        t.trimmed(row, "Spi").trimmed() + QStringLiteral(" ,") + t.trimmed(row, "Verein").trimmed();
-    const QString district = t.trimmed(row, "Bezirk").trimmed();
-    if (!district.isEmpty()) tip += QStringLiteral("  (") + district + u')';
-    return tip + QStringLiteral(" - (") + QString::number(number).rightJustified(2) + u')';
-}
-
-}  // namespace
-
-Form_Top24::Form_Top24(const store::WorkFolder& work, engine::Prompts* prompts,
-                       const QString& displayDir, QWidget* parent)
-    : BracketWindowBase(kTraits, work, prompts, displayDir, parent) {
-    setObjectName(QStringLiteral("Form_Top24"));
-    setWindowTitle(QStringLiteral("Spezielles TOP 24  KO-System"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setMaximumSize(kWindowSize);
-    platform::screens().add(this);
-    load();
-    buildControls();
-    resize(kWindowSize);
-    seeds_->setLetterHints(groups_[0]);
-    feld_anzeigen();
-    showResultsReachable(drawExists());
-}
-
-Form_Top24::~Form_Top24() {
-    unload();
-}
-
-Form_Top24* Form_Top24::open(const store::WorkFolder& work) {
-    QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
-    auto* w = new Form_Top24(work, nullptr, platform::displayFolder(), menu);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    // No table window of its own: the whole width is its room.
-    w->placeAmongKnockouts(kWindowSize, false);
-    w->show();
-    w->activateWindow();
-    if (QPushButton* b = w->commands_->button("Cmd_Schiri_Zettel")) b->setFocus();
-    return w;
-}
-
-// Load: the work tables prepared, the player list and the bracket table opened or replaced by
-// empty ones of the current layout, the occupancy rebuilt from the called matches.
-
-void Form_Top24::load() {
-    session_.closeAll();
-    if (!platform::show(prepareOpening(work_))) {
-        checkPlayerTables();
-        return;
-    }
-    try {
-        const QString spieler = QLatin1String(kTop24Spieler);
-        if (engine::playerListProblem(work_, spieler))
-            store::Table(work_.tablePath(spieler), engine::playerListRecord()).save();
-        session_.open(spieler);
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-        checkPlayerTables();
-        return;
-    }
-    platform::show(openDraw(session_, groups_));
-    checkPlayerTables();
-}
-
-QString Form_Top24::savedGroup(Sex sex, int k) const {
-    return groups_[sex == Sex::Men ? 0 : 1][std::size_t(k - 1)];
-}
-
-// The controls.
-
-void Form_Top24::buildControls() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(4);
-    column->addWidget(buildTopBar());
-    auto* area = new top48::DrawArea(top24bBoard());
-    area->setSeedCaptionNames(groupPlaceCaptionNames());
-    scroll_ = buildDrawArea(area);
-    scroll_->setMinimumSize(300, 200);
-    column->addWidget(scroll_, 1);
-
+// The command bar's buttons in their order.
+const std::vector<top48::CommandDef>& top24bCommandDefs() {
     static const std::vector<top48::CommandDef> defs = {
         {"Cmd_Schiri_Zettel", "Schiri - Zettel",
          "Es werden alle zur Zeit möglichen Schiedrichter-Zettel  für den gesamten KO-Bereich "
@@ -160,32 +66,114 @@ void Form_Top24::buildControls() {
         {"Cmd_Zeitplan", "Zeitplan", ""},
         {"Cmd_Info", "Info", ""},
     };
-    const top48::CommandBar::Actions actions{
-        {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
-        {QStringLiteral("Cmd_Plaetze"), [this] { cmdPlaetze(); }},
-        {QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); }},
-        {QStringLiteral("Cmd_Htlm"), [this] { cmdHtml(); }},
-        {QStringLiteral("Cmd_Excel"), [this] { cmdExcel(); }},
-        {QStringLiteral("Cmd_Beenden"), [this] { cmdBeenden(); }},
-        {QStringLiteral("Cmd_Clear"), [this] { cmdClear(); }},
-        {QStringLiteral("Cmd_Gruppen"), [this] { cmdGruppen(); }},
-        {QStringLiteral("Cmd_Zeitplan"), [this] { cmdZeitplan(); }},
-        {QStringLiteral("Cmd_Info"), [this] { cmdInfo(); }},
+    return defs;
+}
+
+// The window's tables, board, commands, schedule and outputs. No scanner; the copies under the
+// Top24 display names; a decided pair goes to the engine's change of winner; a final takes no
+// drop.
+TopProfile top24bProfile() {
+    TopProfile p;
+    p.traits.bracketCopy = kTop24Ko;
+    p.traits.playersCopy = kTop24Spieler;
+    p.traits.top24Copy = true;
+    p.traits.decidedPairToEngine = true;
+    p.traits.finalTakesNoDrop = true;
+    p.bracketTable = kTop24Ko;
+    p.playersTable = kTop24Spieler;
+    p.occupancyTable = kTop24Tisch;
+    p.layout = &engine::top24bSystem;
+    p.board = &top24bBoard;
+    p.maxTables = kTop24Tables;
+    p.blankOccupancy = &blankTop24Tisch;
+    p.refillOccupancy = [](store::Session& s) {
+        engine::tischbelHptTroNeu(s, QLatin1String(kTop24Ko), QStringLiteral("16er"),
+                                  QStringLiteral("NEIN"));
     };
-    commands_ = new top48::CommandBar(actions, this, defs);
-    column->addWidget(commands_);
-    // A table on disk is opened, never replaced; the window builds one only while it is missing.
-    scheduleBracket_ = std::make_unique<SessionBracket>(
-        session_, engine::top24bSystem(), QStringLiteral("Top24"), [this] {
-            return openOrBuild(session_, QLatin1String(kTop24Ko), [this] { return ensureDraw(); });
-        });
-    schedule_ = new SchedulePanel(top24bSchedule(), *scheduleBracket_, this);
-    connect(schedule_, &SchedulePanel::closed, commands_, &QWidget::show);
+    p.heading = QStringLiteral(" TOP 24   (Plätze 1-16)   ");
+    p.commands = &top24bCommandDefs();
+    p.schedule = &top24bSchedule;
+    p.scheduleSystem = QStringLiteral("Top24");
+    p.outputs = &top24bOutputs;
+    p.clearSystem = QStringLiteral("Top24");
+    p.placingLetters = "R";
+    p.autoByes = true;
+    return p;
+}
+
+// The hint of a group-place caption: name, club, district and the player number in two places.
+QString groupPlaceTip(const store::Table& t, int row) {
+    const int number = int(t.intOr0(row, "Lfd_nr"));
+    if (number == 0) return {};
+    QString tip =
+        t.trimmed(row, "Spi").trimmed() + QStringLiteral(" ,") + t.trimmed(row, "Verein").trimmed();
+    const QString district = t.trimmed(row, "Bezirk").trimmed();
+    if (!district.isEmpty()) tip += QStringLiteral("  (") + district + u')';
+    return tip + QStringLiteral(" - (") + QString::number(number).rightJustified(2) + u')';
+}
+
+}  // namespace
+
+Form_Top24::Form_Top24(const store::WorkFolder& work, engine::Prompts* prompts,
+                       const QString& displayDir, QWidget* parent)
+    : TopWindow(top24bProfile(), work, prompts, displayDir, parent) {
+    setObjectName(QStringLiteral("Form_Top24"));
+    setWindowTitle(QStringLiteral("Spezielles TOP 24  KO-System"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setMaximumSize(kWindowSize);
+    platform::screens().add(this);
+    load();
+    buildControls();
     connect(schedule_, &SchedulePanel::planWritten, this, [this] {
         top48Changed_ = true;
         feld_anzeigen();
     });
+    resize(kWindowSize);
+    seeds_->setLetterHints(groups_[0]);
+    feld_anzeigen();
+    showResultsReachable(drawExists());
+}
 
+Form_Top24::~Form_Top24() {
+    unload();
+}
+
+Form_Top24* Form_Top24::open(const store::WorkFolder& work) {
+    QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
+    auto* w = new Form_Top24(work, nullptr, platform::displayFolder(), menu);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    // No table window of its own: the whole width is its room.
+    w->placeAmongKnockouts(kWindowSize, false);
+    w->show();
+    w->activateWindow();
+    if (QPushButton* b = w->commands_->button("Cmd_Schiri_Zettel")) b->setFocus();
+    return w;
+}
+
+// Load: the work tables prepared, the bracket table opened or replaced by an empty one of the
+// current layout.
+
+bool Form_Top24::prepareTables() {
+    return platform::show(prepareOpening(work_));
+}
+
+void Form_Top24::openDrawAtOpening() {
+    platform::show(openDraw(session_, groups_));
+}
+
+QString Form_Top24::savedGroup(Sex sex, int k) const {
+    return groups_[sex == Sex::Men ? 0 : 1][std::size_t(k - 1)];
+}
+
+// The controls.
+
+top48::DrawArea* Form_Top24::makeDrawArea() {
+    auto* area = new top48::DrawArea(top24bBoard());
+    area->setSeedCaptionNames(groupPlaceCaptionNames());
+    return area;
+}
+
+QWidget* Form_Top24::buildOwnGroupPanel() {
     seeds_ = new SeedPanel(this);
     seeds_->setGroups(followup::aWahl().empty() ? followup::buildAWahl(work_) : followup::aWahl());
     seeds_->move(12, 60);
@@ -197,7 +185,11 @@ void Form_Top24::buildControls() {
         const QString g = seeds_->value(k).trimmed();
         if (!g.isEmpty()) showStandings(g, seeds_->complete(k));
     });
-    buildInfoPanel();
+    return seeds_;
+}
+
+bool Form_Top24::scheduleDraw() {
+    return openOrBuild(session_, QLatin1String(kTop24Ko), [this] { return ensureDraw(); });
 }
 
 QWidget* Form_Top24::buildTopBar() {
@@ -214,10 +206,6 @@ QWidget* Form_Top24::buildTopBar() {
     row->addStretch(1);
     colourForSex();
     return bar;
-}
-
-void Form_Top24::buildInfoPanel() {
-    info_ = top48::infoPanel(this);
 }
 
 void Form_Top24::colourForSex() {
@@ -266,33 +254,7 @@ void Form_Top24::feld_anzeigen() {
     copyToDisplay();
 }
 
-// The tables and the engine.
-
-store::Table* Form_Top24::bracket() {
-    return session_.find(alias(kTop24Ko));
-}
-
-store::Table* Form_Top24::occupancy() {
-    return openWorkTable(kTop24Tisch, [](const QString& path) { blankTop24Tisch(path).save(); });
-}
-
-store::Table* Form_Top24::players() {
-    if (!session_.isOpen(alias(kTop24Spieler))) {
-        try {
-            if (!work_.tableExists(QLatin1String(kTop24Spieler)))
-                session_.create(QLatin1String(kTop24Spieler), engine::playerListRecord());
-            else
-                session_.open(QLatin1String(kTop24Spieler));
-        } catch (const store::StoreError&) {
-            return nullptr;
-        }
-    }
-    return session_.find(alias(kTop24Spieler));
-}
-
-const top48::DrawBoard& Form_Top24::board() const {
-    return top24bBoard();
-}
+// The draw.
 
 void Form_Top24::selectPartition(const TablePartition& p) {
     chooseSex(p.mainDraw() ? Sex::Men : Sex::Women);
@@ -302,23 +264,6 @@ bool Form_Top24::readyToPlace() {
     if (!drawExists() && !ensureDraw()) return false;
     openTable(kTop24Ko);
     return bracket() != nullptr;
-}
-
-bool Form_Top24::drawExists() const {
-    return work_.tableExists(QLatin1String(kTop24Ko));
-}
-
-std::optional<engine::PartitionRef> Form_Top24::shownPartition() {
-    return partitionOf(engine::top24bSystem(), sex_ == Sex::Men ? "H" : "D");
-}
-
-std::unique_ptr<engine::Engine> Form_Top24::engine() {
-    return engine(players(), &registry_);
-}
-
-std::unique_ptr<engine::Engine> Form_Top24::engine(store::Table* playerTable,
-                                                   const engine::PlayerRegistry* registry) {
-    return layoutEngine(engine::top24bSystem(), kTop24Tables, playerTable, registry);
 }
 
 void Form_Top24::ko_feld_neu() {
@@ -347,27 +292,13 @@ bool Form_Top24::ensureDraw() {
     }
 }
 
-// Events and closing.
-
-void Form_Top24::mousePressEvent(QMouseEvent* e) {
-    platform::flags().BCode_Pause = false;
-    QWidget::mousePressEvent(e);
-}
-
-void Form_Top24::closeEvent(QCloseEvent* e) {
-    unload();
-    QWidget::closeEvent(e);
-}
+// Closing.
 
 void Form_Top24::unload() {
     if (unloaded_) return;
     unloaded_ = true;
     session_.closeAll();
     prunePlayerList(work_);
-}
-
-void Form_Top24::cmdBeenden() {
-    close();
 }
 
 }  // namespace knockout::top24b

@@ -1,4 +1,5 @@
-// The command bar of the Top24 variant B window.
+// The command bar of the Top24 variant B window: its own clear and the groups for places
+// 17-24.
 #include <QDate>
 #include <QFrame>
 #include <QLineEdit>
@@ -26,67 +27,6 @@
 
 namespace knockout::top24b {
 
-// The outputs of the sex on show: umpire sheets, printed draws, the HTML page and the
-// spreadsheet; the marks of printed sheets show on the repaint.
-
-output::OutputTables Form_Top24::outputTables() {
-    return {work_, bracket(), players()};
-}
-
-output::Shown Form_Top24::outputShown() const {
-    return {sex_ == Sex::Men ? QStringLiteral("H") : QStringLiteral("D")};
-}
-
-void Form_Top24::cmdSchiriZettel() {
-    info_->hide();
-    showSheetRun(output::batchSheetRun(outputTables(), top24bOutputs(), outputShown(), false),
-                 bracket());
-    feld_anzeigen();
-}
-
-void Form_Top24::cmdDrucken() {
-    info_->hide();
-    if (!bracket()) return;
-    showPrintRun(output::printRun(outputTables(), top24bOutputs(), outputShown()));
-}
-
-void Form_Top24::cmdHtml() {
-    info_->hide();
-    if (!bracket()) return;
-    htmlCommand(outputTables(), top24bOutputs(), outputShown(),
-                htmlChooser_ ? htmlChooser_ : htmlSaveDialog(), this);
-    feld_anzeigen();
-}
-
-void Form_Top24::cmdExcel() {
-    info_->hide();
-    if (!bracket()) return;
-    workbookCommand(outputTables(), top24bOutputs(), outputShown());
-    feld_anzeigen();
-}
-
-void Form_Top24::schiriEinzel(const QString& slot) {
-    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
-    if (!s) return;
-    showSheetRun(output::singleSheetRun(outputTables(), top24bOutputs(), outputShown(), *s, false),
-                 bracket());
-    feld_anzeigen();
-}
-
-void Form_Top24::markierungEntfernen(const QString& slot) {
-    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
-    if (!s) return;
-    platform::show(output::removeSheetMark(outputTables(), top24bOutputs(), outputShown(), *s));
-    feld_anzeigen();
-}
-
-void Form_Top24::cmdZeitplan() {
-    info_->hide();
-    commands_->hide();
-    schedule_->move(scroll_->geometry().topLeft());
-    schedule_->open();
-}
-
 // "Gruppen 17-24": the 5th and 6th of the picked groups A-D of the sex on show into the two new
 // groups named in the panel, by the stage engine with its questions and notices.
 void Form_Top24::cmdGruppe1u2() {
@@ -97,18 +37,9 @@ void Form_Top24::cmdGruppe1u2() {
     t24_4er_erstellen(picks, seeds_->newGroupName(1)->text(), seeds_->newGroupName(2)->text(), ctx);
 }
 
-// The window's own commands.
-
-void Form_Top24::cmdGruppen() {
-    info_->hide();
+// The seeding panel starts over each time "Gruppen" shows it.
+void Form_Top24::groupPanelShown() {
     seeds_->reset(sex_ == Sex::Women);
-    seeds_->show();
-    seeds_->raise();
-}
-
-void Form_Top24::cmdInfo() {
-    info_->show();
-    info_->raise();
 }
 
 void Form_Top24::cmdClear() {
@@ -120,7 +51,7 @@ void Form_Top24::cmdClear() {
         platform::Buttons::YesNo, platform::Answer::No);
     if (a != platform::Answer::Yes) return;
     seeds_->emptyLists();
-    if (!platform::show(clearDraws(session_, displayDir_))) return;
+    if (!platform::show(top24b::clearDraws(session_, displayDir_))) return;
     top48Changed_ = spiChanged_ = false;
     groups_ = {};
     seeds_->setLetterHints(groups_[sex_ == Sex::Men ? 0 : 1]);

@@ -112,7 +112,6 @@ platform::Outcome prepareOpening(const store::WorkFolder& work) {
 platform::Outcome openDraw(store::Session& session, SavedPicks& picks) {
     const store::WorkFolder& work = session.folder();
     try {
-        session.open(QLatin1String(kTop24Tisch));
         if (!work.tableExists(QLatin1String(kTop24Ko))) return {};
         picks = readSavedPicks(work);
         const store::Layout current = engine::buildTop24bTable(QString()).layout();
@@ -120,9 +119,6 @@ platform::Outcome openDraw(store::Session& session, SavedPicks& picks) {
             store::Table::headerSize(current.size()))
             store::Table(pathOf(work, kTop24Ko), current).save();
         session.open(QLatin1String(kTop24Ko));
-        engine::tischbelHptTroNeu(session, QLatin1String(kTop24Ko), QStringLiteral("16er"),
-                                  QStringLiteral("NEIN"));
-        session.get(store::Session::aliasOf(QLatin1String(kTop24Tisch))).save();
     } catch (const store::StoreError& e) {
         return storeFailure(e);
     }

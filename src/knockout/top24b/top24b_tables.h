@@ -38,9 +38,9 @@ void savePick(const store::WorkFolder& work, bool women, int k, const QString& g
 // The opening's work tables before the player list: the places list where it is missing, the
 // occupancy with every table free and the umpire sheets empty.
 platform::Outcome prepareOpening(const store::WorkFolder& work);
-// The opening's draw, once the player list is open: the occupancy opened; where the bracket table
-// is there, the saved picks read into picks, a table of an older layout replaced by an empty one
-// of the current layout, the table opened and the occupancy refilled from the called matches.
+// The opening's draw, once the player list is open: where the bracket table is there, the saved
+// picks read into picks, a table of an older layout replaced by an empty one of the current
+// layout, and the table opened.
 platform::Outcome openDraw(store::Session& session, SavedPicks& picks);
 
 // A fresh bracket table for both sexes, the player list, umpire sheets and occupancy emptied,
