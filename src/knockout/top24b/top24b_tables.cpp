@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "knockout/common/draw_removal.h"
+#include "knockout/common/special_picks.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/table_occupancy.h"
@@ -80,21 +81,7 @@ SavedPicks readSavedPicks(const store::WorkFolder& work) {
 }
 
 void savePick(const store::WorkFolder& work, bool women, int k, const QString& group) {
-    const QString name = QLatin1String(tables::kSpezialTt);
-    store::Table t = work.tableExists(name)
-                         ? store::Table::load(work.tablePath(name))
-                         : store::Table(work.tablePath(name), tables::spezialTt());
-    int row = -1;
-    for (int r = 0; r < t.recordCount() && row < 0; ++r)
-        if (!t.isDeleted(r) && isPick(t, r) && t.isTrue(r, "fem") == women &&
-            t.intOr0(r, "zusatz") == k)
-            row = r;
-    if (row < 0) row = t.appendBlank();
-    t.setLogical(row, "fem", women);
-    t.setText(row, "vorrunde", group);
-    t.setInteger(row, "zusatz", k);
-    t.setText(row, "turnierart", QStringLiteral("TOP24-KO"));
-    t.save();
+    saveSpecialPick(work, QStringLiteral("TOP24-KO"), women, k, group);
 }
 
 platform::Outcome prepareOpening(const store::WorkFolder& work) {
