@@ -4,11 +4,11 @@
 #include <QScrollArea>
 
 #include "knockout/common/bracket_window_base.h"
+#include "knockout/common/draw_area.h"
 #include "knockout/common/popup_choice.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/common/table_window.h"
 #include "knockout/engine/table_occupancy.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 #include "platform/screen_registry.h"
 #include "platform/window_placement.h"
@@ -46,22 +46,21 @@ void BracketWindowBase::placeAmongKnockouts(const QSize& size, bool besideTableC
                          platform::roomBeside(this, besideTableColumn ? kTableColumn : 0));
 }
 
-QScrollArea* BracketWindowBase::buildDrawArea(top48::DrawArea* area) {
+QScrollArea* BracketWindowBase::buildDrawArea(DrawArea* area) {
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("Zeichnung"));
     area_ = area;
     scroll->setWidget(area_);
-    connect(area_, &top48::DrawArea::slotRightClicked, this,
+    connect(area_, &DrawArea::slotRightClicked, this,
             [this](const QString& slot, const QPoint& at) { menu_rc(slot, at); });
-    connect(area_, &top48::DrawArea::slotDropped, this, &BracketWindowBase::drag_label_label);
-    connect(area_, &top48::DrawArea::resultDoubleClicked, this,
-            &BracketWindowBase::t48_ergebn_korr);
+    connect(area_, &DrawArea::slotDropped, this, &BracketWindowBase::drag_label_label);
+    connect(area_, &DrawArea::resultDoubleClicked, this, &BracketWindowBase::t48_ergebn_korr);
     return scroll;
 }
 
 QMenu* BracketWindowBase::topSlotMenu(const QString& slot) {
     using engine::CallMode;
-    const top48::SlotLabel* label = area_->slotLabel(slot);
+    const SlotLabel* label = area_->slotLabel(slot);
     if (!label || label->isFinal()) return nullptr;
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("Menu_Feld"));
@@ -83,7 +82,7 @@ QMenu* BracketWindowBase::topSlotMenu(const QString& slot) {
     menu->addSeparator();
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
     const bool firstRound = s && s->letter != 'P' && s->number % 2 == 1;
-    const bool setOffered = firstRound && label->color() == top48::kReady;
+    const bool setOffered = firstRound && label->color() == kReady;
     const bool removeOffered = setOffered && !label->text().trimmed().isEmpty();
     if (setOffered)
         add(menu, QStringLiteral("Teilnehmer &setzen"), [this, slot] { teilnehmerSetzen(slot); });
@@ -142,8 +141,8 @@ void BracketWindowBase::removeDraws(const std::vector<const char*>& tables) {
         refreshTableWindow();
     }
     setScannerSwitch(false);
-    for (const top48::SlotLabelDef& s : board().slotDefs)
-        if (top48::SlotLabel* l = area_->slotLabel(s.name)) l->paint({}, top48::kReady);
+    for (const SlotLabelDef& s : board().slotDefs)
+        if (SlotLabel* l = area_->slotLabel(s.name)) l->paint({}, kReady);
 }
 
 void BracketWindowBase::switchScannerWithDraw(bool drawExists, const QString& noDrawNotice) {

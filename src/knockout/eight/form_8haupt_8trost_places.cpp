@@ -56,7 +56,8 @@ void Form_8Haupt_8Trost::cmdPlaetze() {
                 platform::reportOutput().preview(
                     platform::report::render(sixteen::layouts::hpt8Tro8Plaetze(), rows));
             } else {
-                platform::Workbook book = placesWorkbook(places, eightPlacesHeader());
+                platform::Workbook book =
+                    mainConsolationPlacesWorkbook(places, eightPlacesHeader());
                 platform::saveAndOpen(book, platform::freshExportPath(
                                                 work_.dir(), QStringLiteral("KO_Plaetze.xlsx")));
             }

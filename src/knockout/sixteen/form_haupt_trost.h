@@ -90,7 +90,7 @@ class Form_Haupt_Trost : public MainConsolationWindow {
 
     // BracketWindowBase.
     store::Table* bracket() override;
-    const top48::DrawBoard& board() const override;
+    const DrawBoard& board() const override;
     std::optional<engine::PartitionRef> shownPartition() override { return shownHalf(); }
     std::unique_ptr<engine::Engine> operationEngine() override;
     std::vector<store::Table*> playerTables() override;

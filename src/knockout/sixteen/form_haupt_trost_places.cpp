@@ -54,7 +54,7 @@ void Form_Haupt_Trost::cmdPlaetze() {
                 platform::reportOutput().preview(
                     platform::report::render(layouts::hpt8Tro8Plaetze(), rows));
             } else {
-                platform::Workbook book = placesWorkbook(places);
+                platform::Workbook book = mainConsolationPlacesWorkbook(places);
                 platform::saveAndOpen(book, platform::freshExportPath(
                                                 work_.dir(), QStringLiteral("KO_Plaetze.xlsx")));
             }

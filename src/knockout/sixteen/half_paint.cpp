@@ -10,10 +10,10 @@ QString seedNumberTip(const QString& name, const QString& club, const QString& d
     return tip + QStringLiteral(" - (") + QString::number(number).rightJustified(2) + u')';
 }
 
-top48::PartPaint paintHalf(const store::Table& t, const engine::PartitionRef& half) {
+PartPaint paintHalf(const store::Table& t, const engine::PartitionRef& half) {
     // Slots, results and lines follow the same rules as in the Top windows; only the seed
     // numbers stand beside the sixteen start slots of block 1, by their `Setz_Nr`.
-    top48::PartPaint out = top48::paintPart(t, half);
+    PartPaint out = paintPart(t, half);
     out.seedTips.assign(16, QString());
     for (int r = 1; r <= half.layout->partitionRows; ++r) {
         const int row = half.tableRow(r);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "knockout/common/part_paint.h"
 #include "knockout/engine/partition.h"
-#include "knockout/top48/part_paint.h"
 #include "store/dbf_table.h"
 
 // What the repaint of the sixteen-player window writes into its draw area for the half on show:
@@ -9,7 +9,7 @@
 // tooltips of the seed numbers N11-N26.
 namespace knockout::sixteen {
 
-top48::PartPaint paintHalf(const store::Table& bracket, const engine::PartitionRef& half);
+PartPaint paintHalf(const store::Table& bracket, const engine::PartitionRef& half);
 
 // "<name> ,<club>  (<district>) - (<number>)", the district part only when there is one; empty
 // for a slot without a player (a number of 0 or less).

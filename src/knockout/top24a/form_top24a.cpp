@@ -11,6 +11,10 @@
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
+#include "knockout/common/command_bar.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/group_panel.h"
+#include "knockout/common/info_panel.h"
 #include "knockout/common/schedule_panel.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/top_bar.h"
@@ -23,10 +27,6 @@
 #include "knockout/top24a/top24a_commands.h"
 #include "knockout/top24a/top24a_schedule.h"
 #include "knockout/top24a/top24a_tables.h"
-#include "knockout/top48/command_bar.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/group_panel.h"
-#include "knockout/top48/info_panel.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_fit.h"
@@ -168,11 +168,11 @@ void Form_Top24a::buildControls() {
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
     column->addWidget(buildTopBar());
-    scroll_ = buildDrawArea(new top48::DrawArea(top24aBoard()));
+    scroll_ = buildDrawArea(new DrawArea(top24aBoard()));
     scroll_->setMinimumSize(300, 200);
     column->addWidget(scroll_, 1);
 
-    const top48::CommandBar::Actions actions{
+    const CommandBar::Actions actions{
         {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
         {QStringLiteral("Cmd_Plaetze"), [this] { cmdPlaetze(); }},
         {QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); }},
@@ -185,7 +185,7 @@ void Form_Top24a::buildControls() {
         {QStringLiteral("Cmd_Info"), [this] { cmdInfo(); }},
         {QStringLiteral("Cmd_BarCode"), [this] { cmdBarCode(); }},
     };
-    commands_ = new top48::CommandBar(actions, this, top24aCommandDefs());
+    commands_ = new CommandBar(actions, this, top24aCommandDefs());
     column->addWidget(commands_);
     scheduleBracket_ = std::make_unique<SessionBracket>(
         session_, engine::top24aSystem(), QStringLiteral("Top24"), [this] { return ensureDraw(); },
@@ -193,13 +193,13 @@ void Form_Top24a::buildControls() {
     schedule_ = new SchedulePanel(top24aSchedule(), *scheduleBracket_, this);
     connect(schedule_, &SchedulePanel::closed, commands_, &QWidget::show);
 
-    groups_ = new top48::GroupPanel(this, 4, QStringLiteral("A-D   6er  Gruppen"));
+    groups_ = new GroupPanel(this, 4, QStringLiteral("A-D   6er  Gruppen"));
     groups_->setGroups(followup::aWahl().empty() ? followup::buildAWahl(work_) : followup::aWahl());
     groups_->move(12, 70);
     groups_->adjustSize();
     groups_->hide();
-    connect(groups_, &top48::GroupPanel::chosen, this, &Form_Top24a::chooseGroup);
-    connect(groups_, &top48::GroupPanel::placesRequested, this, &Form_Top24a::showGroupPlaces);
+    connect(groups_, &GroupPanel::chosen, this, &Form_Top24a::chooseGroup);
+    connect(groups_, &GroupPanel::placesRequested, this, &Form_Top24a::showGroupPlaces);
     buildInfoPanel();
     buildDummy();
 }
@@ -221,7 +221,7 @@ QWidget* Form_Top24a::buildTopBar() {
 }
 
 void Form_Top24a::buildInfoPanel() {
-    info_ = top48::infoPanel(this);
+    info_ = infoPanel(this);
 }
 
 void Form_Top24a::colourForSex() {
@@ -255,7 +255,7 @@ void Form_Top24a::selectPartition(const TablePartition& p) {
 void Form_Top24a::feld_anzeigen() {
     area_->resetLinesAndResults();
     const auto p = shownPartition();
-    if (p) area_->paint(top48::paintPart(*bracket(), *p));
+    if (p) area_->paint(paintPart(*bracket(), *p));
     copyToDisplay();
 }
 
@@ -265,7 +265,7 @@ store::Table* Form_Top24a::bracket() {
     return session_.find(alias(kTop24aKo));
 }
 
-const top48::DrawBoard& Form_Top24a::board() const {
+const DrawBoard& Form_Top24a::board() const {
     return top24aBoard();
 }
 

@@ -4,25 +4,20 @@
 
 #include "followup/top/evaluation_marks.h"
 #include "knockout/common/bracket_window_base.h"
+#include "knockout/common/part_captions.h"
 #include "knockout/output/output_commands.h"
-#include "knockout/top48/part_captions.h"
 
 class QFrame;
 class QRadioButton;
 class QScrollArea;
 
-namespace knockout::top48 {
-class GroupPanel;
-}  // namespace knockout::top48
-
 namespace knockout {
+class GroupPanel;
 class SchedulePanel;
 class SessionBracket;
 }  // namespace knockout
 
 namespace knockout::top24a {
-
-using top48::Sex;
 
 // The Top24 variant A knock-out window "Spezielles TOP 24 KO-System (Ausf.1)" (form name
 // FORM_TOP24A): the draws of one sex on show, the group panel that seeds them from four groups,
@@ -45,7 +40,7 @@ class Form_Top24a : public BracketWindowBase {
     int ko_80_teil() const { return sex_ == Sex::Men ? 0 : 64; }
     bool BarCode24_aktiv() const { return scannerOn_; }
     bool Top48Spi_geaendert() const { return spiChanged_; }
-    top48::GroupPanel* groupPanel() const { return groups_; }
+    GroupPanel* groupPanel() const { return groups_; }
     SchedulePanel* schedulePanel() const { return schedule_; }
     // The save dialog of the HTML button; the file dialog when none is set.
     void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
@@ -85,7 +80,7 @@ class Form_Top24a : public BracketWindowBase {
 
     // BracketWindowBase.
     store::Table* bracket() override;
-    const top48::DrawBoard& board() const override;
+    const DrawBoard& board() const override;
     std::optional<engine::PartitionRef> shownPartition() override;
     std::unique_ptr<engine::Engine> operationEngine() override { return engine(); }
     std::vector<store::Table*> playerTables() override { return {players()}; }
@@ -139,7 +134,7 @@ class Form_Top24a : public BracketWindowBase {
     Sex sex_ = Sex::Men;
 
     QScrollArea* scroll_ = nullptr;
-    top48::GroupPanel* groups_ = nullptr;
+    GroupPanel* groups_ = nullptr;
     std::unique_ptr<SessionBracket> scheduleBracket_;
     SchedulePanel* schedule_ = nullptr;  // over the draw in place of the command bar
     QFrame* info_ = nullptr;

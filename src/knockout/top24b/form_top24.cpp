@@ -12,7 +12,12 @@
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
+#include "knockout/common/command_bar.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/info_panel.h"
+#include "knockout/common/part_paint.h"
 #include "knockout/common/schedule_panel.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/common/top_bar.h"
 #include "knockout/common/whole_draw.h"
 #include "knockout/engine/bracket_builder.h"
@@ -24,11 +29,6 @@
 #include "knockout/top24b/top24b_board.h"
 #include "knockout/top24b/top24b_schedule.h"
 #include "knockout/top24b/top24b_tables.h"
-#include "knockout/top48/command_bar.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/info_panel.h"
-#include "knockout/top48/part_paint.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
@@ -163,13 +163,13 @@ void Form_Top24::buildControls() {
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
     column->addWidget(buildTopBar());
-    auto* area = new top48::DrawArea(top24bBoard());
+    auto* area = new DrawArea(top24bBoard());
     area->setSeedCaptionNames(groupPlaceCaptionNames());
     scroll_ = buildDrawArea(area);
     scroll_->setMinimumSize(300, 200);
     column->addWidget(scroll_, 1);
 
-    static const std::vector<top48::CommandDef> defs = {
+    static const std::vector<CommandDef> defs = {
         {"Cmd_Schiri_Zettel", "Schiri - Zettel",
          "Es werden alle zur Zeit möglichen Schiedrichter-Zettel  für den gesamten KO-Bereich "
          "gedruckt !"},
@@ -192,7 +192,7 @@ void Form_Top24::buildControls() {
         {"Cmd_Zeitplan", "Zeitplan", ""},
         {"Cmd_Info", "Info", ""},
     };
-    const top48::CommandBar::Actions actions{
+    const CommandBar::Actions actions{
         {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
         {QStringLiteral("Cmd_Plaetze"), [this] { cmdPlaetze(); }},
         {QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); }},
@@ -204,7 +204,7 @@ void Form_Top24::buildControls() {
         {QStringLiteral("Cmd_Zeitplan"), [this] { cmdZeitplan(); }},
         {QStringLiteral("Cmd_Info"), [this] { cmdInfo(); }},
     };
-    commands_ = new top48::CommandBar(actions, this, defs);
+    commands_ = new CommandBar(actions, this, defs);
     column->addWidget(commands_);
     // A table on disk is opened, never replaced; the window builds one only while it is missing.
     scheduleBracket_ = std::make_unique<SessionBracket>(
@@ -249,7 +249,7 @@ QWidget* Form_Top24::buildTopBar() {
 }
 
 void Form_Top24::buildInfoPanel() {
-    info_ = top48::infoPanel(this);
+    info_ = infoPanel(this);
 }
 
 void Form_Top24::colourForSex() {
@@ -280,7 +280,7 @@ void Form_Top24::feld_anzeigen() {
     area_->resetLinesAndResults();
     const auto p = shownPartition();
     if (p) {
-        top48::PartPaint paint = top48::paintPart(*bracket(), *p);
+        PartPaint paint = paintPart(*bracket(), *p);
         // The group-place hints carry the number in two places.
         paint.seedTips.clear();
         for (int r = 1; r <= 16; ++r)
@@ -288,8 +288,8 @@ void Form_Top24::feld_anzeigen() {
         area_->paint(paint);
     } else {
         // No draw: every slot shows empty.
-        for (const top48::SlotLabelDef& s : top24bBoard().slotDefs)
-            if (top48::SlotLabel* l = area_->slotLabel(s.name)) l->paint({}, top48::kReady);
+        for (const SlotLabelDef& s : top24bBoard().slotDefs)
+            if (SlotLabel* l = area_->slotLabel(s.name)) l->paint({}, kReady);
     }
     copyToDisplay();
 }
@@ -318,7 +318,7 @@ store::Table* Form_Top24::players() {
     return session_.find(alias(kTop24Spieler));
 }
 
-const top48::DrawBoard& Form_Top24::board() const {
+const DrawBoard& Form_Top24::board() const {
     return top24bBoard();
 }
 

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "knockout/common/bracket_window_base.h"
+#include "knockout/common/part_captions.h"
 #include "knockout/common/player_picker_host.h"
 #include "knockout/engine/engine.h"
 #include "knockout/engine/player_list.h"
 #include "knockout/output/output_commands.h"
-#include "knockout/top48/part_captions.h"
 #include "platform/path_map.h"
 #include "store/session.h"
 
@@ -18,12 +18,9 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 
-namespace knockout::top48 {
+namespace knockout {
 class CommandBar;
 class DrawArea;
-}  // namespace knockout::top48
-
-namespace knockout {
 class SchedulePanel;
 class SessionBracket;
 }  // namespace knockout
@@ -45,7 +42,7 @@ inline constexpr const char* kTop24Plaetze = "Top24Plaetze";
 class Form_Top24 : public BracketWindowBase {
     Q_OBJECT
   public:
-    using Sex = top48::Sex;
+    using Sex = knockout::Sex;
 
     // prompts: how the engine's questions are answered; the window's dialogs when none is given.
     // displayDir: the folder of the display copies.
@@ -94,7 +91,7 @@ class Form_Top24 : public BracketWindowBase {
 
     // BracketWindowBase.
     store::Table* bracket() override;
-    const top48::DrawBoard& board() const override;
+    const DrawBoard& board() const override;
     std::optional<engine::PartitionRef> shownPartition() override;
     std::unique_ptr<engine::Engine> operationEngine() override { return engine(); }
     std::vector<store::Table*> playerTables() override { return {players()}; }

@@ -1,16 +1,15 @@
 // The slot menu of the Top24 variant B window; the operations it runs are the base's.
 #include <QMenu>
 
+#include "knockout/common/draw_area.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/top24b/form_top24.h"
 #include "knockout/top24b/seed_panel.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/slot_label.h"
 
 namespace knockout::top24b {
 
 using engine::CallMode;
 using engine::SlotName;
-using top48::SlotLabel;
 
 namespace {
 
@@ -55,7 +54,7 @@ void Form_Top24::menu_rc(const QString& slot, const QPoint& globalPos) {
         });
     }
     menu->addSeparator();
-    const bool setOffered = firstRound && label->color() == top48::kReady;
+    const bool setOffered = firstRound && label->color() == kReady;
     const bool removeOffered = setOffered && !label->text().trimmed().isEmpty();
     if (setOffered)
         add(QStringLiteral("Teilnehmer &setzen"), [this, slot] { teilnehmerSetzen(slot); });

@@ -13,6 +13,10 @@
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
+#include "knockout/common/command_bar.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/group_panel.h"
+#include "knockout/common/info_panel.h"
 #include "knockout/common/schedule_panel.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/top_bar.h"
@@ -22,10 +26,6 @@
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_new_draw.h"
 #include "knockout/engine/top48_work_tables.h"
-#include "knockout/top48/command_bar.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/group_panel.h"
-#include "knockout/top48/info_panel.h"
 #include "knockout/top48/top48_schedule.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"

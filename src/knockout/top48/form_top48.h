@@ -8,9 +8,9 @@
 
 #include "followup/top/evaluation_marks.h"
 #include "knockout/common/bracket_window_base.h"
+#include "knockout/common/group_seeding.h"
+#include "knockout/common/part_captions.h"
 #include "knockout/output/output_commands.h"
-#include "knockout/top48/group_seeding.h"
-#include "knockout/top48/part_captions.h"
 #include "platform/path_map.h"
 
 class QFrame;
@@ -19,14 +19,13 @@ class QRadioButton;
 class QScrollArea;
 
 namespace knockout {
+class DrawArea;
+class GroupPanel;
 class SchedulePanel;
 class SessionBracket;
 }  // namespace knockout
 
 namespace knockout::top48 {
-
-class DrawArea;
-class GroupPanel;
 
 // The Top48 knock-out window "Spezielles TOP 48  KO-System" (form name FORM_TOP48): one part of
 // the bracket table on show (men or women, places 1-24 or 25-48), the group panel that seeds it,

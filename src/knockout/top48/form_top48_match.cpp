@@ -2,8 +2,8 @@
 #include <QFrame>
 #include <QMenu>
 
+#include "knockout/common/group_panel.h"
 #include "knockout/top48/form_top48.h"
-#include "knockout/top48/group_panel.h"
 
 namespace knockout::top48 {
 

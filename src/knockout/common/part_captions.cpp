@@ -1,8 +1,8 @@
-#include "knockout/top48/part_captions.h"
+#include "knockout/common/part_captions.h"
 
-#include "knockout/top48/draw_board.h"
+#include "knockout/common/draw_board.h"
 
-namespace knockout::top48 {
+namespace knockout {
 
 int Part::offset() const {
     return (sex == Sex::Men ? 0 : 160) + (half == Half::Upper ? 0 : 80);
@@ -44,4 +44,4 @@ std::vector<Caption> partCaptions(Half half) {
     return out;
 }
 
-}  // namespace knockout::top48
+}  // namespace knockout

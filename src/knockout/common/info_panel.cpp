@@ -1,11 +1,11 @@
-#include "knockout/top48/info_panel.h"
+#include "knockout/common/info_panel.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace knockout::top48 {
+namespace knockout {
 
 QFrame* infoPanel(QWidget* parent) {
     auto* info = new QFrame(parent);
@@ -36,4 +36,4 @@ QFrame* infoPanel(QWidget* parent) {
     return info;
 }
 
-}  // namespace knockout::top48
+}  // namespace knockout

@@ -1,4 +1,4 @@
-#include "knockout/top48/command_bar.h"
+#include "knockout/common/command_bar.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -6,7 +6,7 @@
 #include "graphic/graphic.h"
 #include "platform/named_button.h"
 
-namespace knockout::top48 {
+namespace knockout {
 
 const std::vector<CommandDef>& commandDefs() {
     static const std::vector<CommandDef> defs = {
@@ -67,4 +67,4 @@ QPushButton* CommandBar::button(const char* member) const {
     return findChild<QPushButton*>(QString::fromLatin1(member));
 }
 
-}  // namespace knockout::top48
+}  // namespace knockout

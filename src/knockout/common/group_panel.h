@@ -10,7 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 
-namespace knockout::top48 {
+namespace knockout {
 
 // Every list offers the rows (aWahl) with code, system and mark, none chosen; no rows: the one
 // entry ".F.".
@@ -48,4 +48,4 @@ class GroupPanel : public QFrame {
     GroupRows rows_;
 };
 
-}  // namespace knockout::top48
+}  // namespace knockout

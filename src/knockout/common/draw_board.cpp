@@ -1,4 +1,4 @@
-#include "knockout/top48/draw_board.h"
+#include "knockout/common/draw_board.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,7 +7,7 @@
 #include "knockout/engine/match_of.h"
 #include "knockout/engine/top48_layout.h"
 
-namespace knockout::top48 {
+namespace knockout {
 
 using engine::DrawDef;
 using engine::Side;
@@ -263,4 +263,4 @@ const std::vector<QString>& seedCaptionNames() {
     return names;
 }
 
-}  // namespace knockout::top48
+}  // namespace knockout

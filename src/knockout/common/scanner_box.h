@@ -11,7 +11,7 @@ class QWidget;
 // `Lbl_BarCode`, the frame `Shape_BarCode` (a click empties the box and puts the focus into it),
 // the box `Txt_BarCode` outside the tab order, and `Cont_BC_Aufruf_anz`, which shows the two
 // names of a pair whose call a scan started. All start hidden.
-namespace knockout::top48 {
+namespace knockout {
 
 class ClickArea;
 
@@ -26,4 +26,4 @@ struct ScannerBox {
 // focus away, so that the box loses it and hands its text on.
 ScannerBox buildScannerBox(QWidget* bar, std::function<void()> onEnter);
 
-}  // namespace knockout::top48
+}  // namespace knockout

@@ -2,7 +2,7 @@
 
 #include "platform/report_layout.h"
 
-namespace knockout::top48::layouts {
+namespace knockout::layouts {
 
 // The places list "Top48Plaetze": places 1-48 of one sex with name and club; the heading
 // names the sex by the rows' `fem`.
@@ -11,4 +11,4 @@ platform::report::Layout top48Plaetze();
 // ("TOP 24").
 platform::report::Layout placesLayout(const QString& name, const QString& system);
 
-}  // namespace knockout::top48::layouts
+}  // namespace knockout::layouts

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "followup/top/evaluation_marks.h"
+#include "knockout/common/part_captions.h"
 #include "knockout/engine/engine.h"
-#include "knockout/top48/part_captions.h"
 #include "platform/outcome.h"
 #include "store/dbf_table.h"
 #include "store/work_folder.h"
@@ -15,7 +15,7 @@
 // Seeding one preliminary group into the Top48 draw: its places 1-3 into the part of places
 // 1-24 and its places 4-6 into the part of places 25-48 of one sex, each at the start slots of
 // the group's letter in the R, S and F draws.
-namespace knockout::top48 {
+namespace knockout {
 
 // The start slots of the letter of list k (1 = A .. 8 = H), in the order R, S, F draw.
 std::array<engine::SlotName, 3> seedSlots(int k);
@@ -68,4 +68,4 @@ ChosenStandings chosenGroupStandings(followup::EvaluationMarks& marks,
 // The replacement question of a choice; first: the differing slot is that of place 1 or 4.
 QString replacementQuestion(QChar letter, const QString& group, bool first);
 
-}  // namespace knockout::top48
+}  // namespace knockout

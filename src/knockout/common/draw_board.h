@@ -12,7 +12,7 @@
 // fixed caption of one part, with its name, its attributes and its place on the canvas. All of
 // it follows from the Top48 descriptor of the bracket engine; the window only creates the
 // controls and paints them from the bracket table.
-namespace knockout::top48 {
+namespace knockout {
 
 // The kinds of slot a label can show.
 enum class SlotKind { Start, Entry, Winner, Final };
@@ -91,4 +91,4 @@ const DrawBoard& top48Board();
 // start slot of the part belongs to the k-th of these names.
 const std::vector<QString>& seedCaptionNames();
 
-}  // namespace knockout::top48
+}  // namespace knockout

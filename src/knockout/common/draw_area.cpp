@@ -1,11 +1,11 @@
-#include "knockout/top48/draw_area.h"
+#include "knockout/common/draw_area.h"
 
 #include <QLabel>
 
 #include "graphic/graphic.h"
-#include "knockout/top48/slot_label.h"
+#include "knockout/common/slot_label.h"
 
-namespace knockout::top48 {
+namespace knockout {
 namespace {
 
 QString nameOf(engine::SlotName s) {
@@ -113,4 +113,4 @@ void DrawArea::setAllResultsVisible(bool visible) {
         if (r->parentWidget() == this) r->setVisible(visible);
 }
 
-}  // namespace knockout::top48
+}  // namespace knockout

@@ -1,9 +1,9 @@
-#include "knockout/top48/layouts/top48_plaetze.h"
+#include "knockout/common/layouts/top48_plaetze.h"
 
 #include <QDate>
 #include <QFont>
 
-namespace knockout::top48::layouts {
+namespace knockout::layouts {
 
 using platform::report::Context;
 
@@ -57,4 +57,4 @@ platform::report::Layout placesLayout(const QString& name, const QString& system
     return l;
 }
 
-}  // namespace knockout::top48::layouts
+}  // namespace knockout::layouts

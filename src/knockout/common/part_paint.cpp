@@ -1,6 +1,6 @@
-#include "knockout/top48/part_paint.h"
+#include "knockout/common/part_paint.h"
 
-namespace knockout::top48 {
+namespace knockout {
 namespace {
 
 QColor stateColor(const QString& state) {
@@ -47,4 +47,4 @@ PartPaint paintPart(const store::Table& t, const engine::PartitionRef& part) {
     return out;
 }
 
-}  // namespace knockout::top48
+}  // namespace knockout

@@ -2,14 +2,14 @@
 
 #include <QString>
 
+#include "knockout/common/part_captions.h"
 #include "knockout/engine/engine.h"
-#include "knockout/top48/part_captions.h"
 #include "platform/excel_workbook.h"
 #include "store/dbf_table.h"
 
 // The places list of the Top48 window: places 1-48 of one sex from the decided finals of both
 // halves, named from the player list.
-namespace knockout::top48 {
+namespace knockout {
 
 inline constexpr int kPlaces = 48;
 
@@ -38,4 +38,4 @@ platform::Workbook placesWorkbook(const store::Table& places, const QString& tit
 // "TOP 48  Platzierungen (männlich)".
 QString placesTitle(Sex sex);
 
-}  // namespace knockout::top48
+}  // namespace knockout

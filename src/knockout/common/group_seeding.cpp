@@ -1,4 +1,4 @@
-#include "knockout/top48/group_seeding.h"
+#include "knockout/common/group_seeding.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "shell/table_defs.h"
 #include "store/store_error.h"
 
-namespace knockout::top48 {
+namespace knockout {
 
 using engine::SlotName;
 
@@ -154,4 +154,4 @@ ChosenStandings chosenGroupStandings(followup::EvaluationMarks& marks,
     return out;
 }
 
-}  // namespace knockout::top48
+}  // namespace knockout

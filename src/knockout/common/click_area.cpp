@@ -1,8 +1,8 @@
-#include "knockout/top48/click_area.h"
+#include "knockout/common/click_area.h"
 
 #include <QMouseEvent>
 
-namespace knockout::top48 {
+namespace knockout {
 
 ClickArea::ClickArea(const QString& name, const QString& text, QWidget* parent)
     : QLabel(text, parent) {
@@ -14,4 +14,4 @@ void ClickArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit clicked();
 }
 
-}  // namespace knockout::top48
+}  // namespace knockout

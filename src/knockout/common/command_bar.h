@@ -6,7 +6,7 @@
 
 class QPushButton;
 
-namespace knockout::top48 {
+namespace knockout {
 
 // One button of the command bar `Cmd_Hpt_Group`.
 struct CommandDef {
@@ -30,4 +30,4 @@ class CommandBar : public QFrame {
     QPushButton* button(const char* member) const;
 };
 
-}  // namespace knockout::top48
+}  // namespace knockout

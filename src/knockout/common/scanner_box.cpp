@@ -1,4 +1,4 @@
-#include "knockout/top48/scanner_box.h"
+#include "knockout/common/scanner_box.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "knockout/top48/click_area.h"
+#include "knockout/common/click_area.h"
 
-namespace knockout::top48 {
+namespace knockout {
 
 ScannerBox buildScannerBox(QWidget* bar, std::function<void()> onEnter) {
     ScannerBox s;
@@ -71,4 +71,4 @@ ScannerBox buildScannerBox(QWidget* bar, std::function<void()> onEnter) {
     return s;
 }
 
-}  // namespace knockout::top48
+}  // namespace knockout

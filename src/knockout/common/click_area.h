@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-namespace knockout::top48 {
+namespace knockout {
 
 // A borderless area of the window that answers a left click (the sex pictures, the frame round
 // the scanner box).
@@ -18,4 +18,4 @@ class ClickArea : public QLabel {
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-}  // namespace knockout::top48
+}  // namespace knockout

@@ -3,10 +3,10 @@
 class QFrame;
 class QWidget;
 
-namespace knockout::top48 {
+namespace knockout {
 
 // The info panel `Cont_Info1` of the Top knock-out windows: how to reach the slot menu and to
 // move players, where the upload file is made, and its hiding button `Cmd_Info_Aus`. Hidden.
 QFrame* infoPanel(QWidget* parent);
 
-}  // namespace knockout::top48
+}  // namespace knockout

@@ -5,7 +5,7 @@
 
 // The fixed captions of the Top48 draw area for the part on show, and the part itself: which
 // sex and half, the offset of its first record and the row condition of the bracket table.
-namespace knockout::top48 {
+namespace knockout {
 
 enum class Sex { Men = 1, Women = 2 };
 enum class Half { Upper = 0, Lower = 3 };  // places 1-24 / 25-48, by the group places' offset
@@ -34,4 +34,4 @@ struct Caption {
 // take the group place of their draw in that half.
 std::vector<Caption> partCaptions(Half half);
 
-}  // namespace knockout::top48
+}  // namespace knockout

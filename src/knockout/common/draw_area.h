@@ -3,13 +3,13 @@
 #include <QHash>
 #include <QWidget>
 
-#include "knockout/top48/draw_board.h"
-#include "knockout/top48/part_captions.h"
-#include "knockout/top48/part_paint.h"
+#include "knockout/common/draw_board.h"
+#include "knockout/common/part_captions.h"
+#include "knockout/common/part_paint.h"
 
 class QLabel;
 
-namespace knockout::top48 {
+namespace knockout {
 
 class ConnectorLine;
 class ResultLabel;
@@ -54,4 +54,4 @@ class DrawArea : public QWidget {
     QHash<QString, QWidget*> containers_;
 };
 
-}  // namespace knockout::top48
+}  // namespace knockout

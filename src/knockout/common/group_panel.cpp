@@ -1,4 +1,4 @@
-#include "knockout/top48/group_panel.h"
+#include "knockout/common/group_panel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -8,7 +8,7 @@
 
 #include "platform/named_button.h"
 
-namespace knockout::top48 {
+namespace knockout {
 namespace {
 
 // The label names of the letters: Label1-Label4 for A-D, Label6-Label9 for E-H (Label5 is the
@@ -56,4 +56,4 @@ void fillGroupLists(const std::vector<QComboBox*>& lists,
     }
 }
 
-}  // namespace knockout::top48
+}  // namespace knockout

@@ -11,7 +11,7 @@
 // What the repaint of the Top48 window writes into the draw area for one part, read from the
 // part's 80 rows of the bracket table: captions and colours of the slotPaints, the results, the
 // connector lines of printed umpire sheets and the seed captions' tooltips.
-namespace knockout::top48 {
+namespace knockout {
 
 inline const QColor kReady{0, 255, 0};
 inline const QColor kCalled{255, 128, 128};
@@ -38,4 +38,4 @@ PartPaint paintPart(const store::Table& bracket, const engine::PartitionRef& par
 // The tooltip of a seed caption: "<name> ,<club>  (<district>) - (<number>)".
 QString seedTip(const QString& name, const QString& club, const QString& district, int number);
 
-}  // namespace knockout::top48
+}  // namespace knockout

@@ -1,4 +1,4 @@
-#include "knockout/top48/places_list.h"
+#include "knockout/common/places_list.h"
 
 #include <QDate>
 
@@ -7,7 +7,7 @@
 #include "platform/spreadsheet_export.h"
 #include "store/layout_text.h"
 
-namespace knockout::top48 {
+namespace knockout {
 namespace {
 
 constexpr int kTextWidth = 30;
@@ -117,4 +117,4 @@ platform::Workbook placesWorkbook(const store::Table& places, const QString& tit
     return book;
 }
 
-}  // namespace knockout::top48
+}  // namespace knockout

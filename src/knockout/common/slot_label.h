@@ -4,14 +4,14 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "knockout/top48/draw_board.h"
+#include "knockout/common/draw_board.h"
 
 class QMimeData;
 
 // The controls of the Top48 draw area: slot labels that are right-clicked, dragged and dropped
 // on, result labels that are double-clicked, and the connector lines that turn red for a match
 // whose umpire sheet was printed.
-namespace knockout::top48 {
+namespace knockout {
 
 class SlotLabel : public QLabel {
     Q_OBJECT
@@ -73,4 +73,4 @@ class ConnectorLine : public QFrame {
     QColor color_;
 };
 
-}  // namespace knockout::top48
+}  // namespace knockout

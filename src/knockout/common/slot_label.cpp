@@ -1,4 +1,4 @@
-#include "knockout/top48/slot_label.h"
+#include "knockout/common/slot_label.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -6,7 +6,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-namespace knockout::top48 {
+namespace knockout {
 
 SlotLabel::SlotLabel(const SlotLabelDef& def, QWidget* parent) : QLabel(parent), def_(def) {
     setObjectName(def.name);
@@ -94,4 +94,4 @@ void ConnectorLine::setBorderColor(const QColor& color) {
     setPalette(p);
 }
 
-}  // namespace knockout::top48
+}  // namespace knockout
