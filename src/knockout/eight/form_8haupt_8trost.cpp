@@ -13,17 +13,17 @@
 #include "knockout/common/discipline_kind.h"
 #include "knockout/common/disciplines.h"
 #include "knockout/common/draw_area.h"
+#include "knockout/common/half_paint.h"
 #include "knockout/common/main_consolation_commands.h"
+#include "knockout/common/main_consolation_tables.h"
 #include "knockout/common/player_tables.h"
+#include "knockout/common/settings_panel.h"
 #include "knockout/common/slot_label.h"
 #include "knockout/eight/eight_board.h"
 #include "knockout/eight/eight_commands.h"
 #include "knockout/eight/eight_tables.h"
 #include "knockout/eight/left_edge_prompts.h"
 #include "knockout/engine/ko8_layout.h"
-#include "knockout/sixteen/half_paint.h"
-#include "knockout/sixteen/settings_panel.h"
-#include "knockout/sixteen/sixteen_tables.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/scanner_router.h"
@@ -36,7 +36,6 @@ namespace knockout::eight {
 namespace {
 
 constexpr QSize kWindowSize(1030, 660);
-const char* const kHptTroTisch = sixteen::kHptTroTisch;
 
 QString alias(const char* table) {
     return store::Session::aliasOf(QLatin1String(table));
@@ -47,7 +46,7 @@ BracketWindowTraits eightTraits() {
     BracketWindowTraits t;
     t.owner = platform::ScannerOwner::MainConsolation8;
     t.bracketCopy = kKoHpt8Tro8;
-    t.occupancyCopy = sixteen::kHptTroTisch;
+    t.occupancyCopy = kHptTroTisch;
     t.top24Copy = true;
     t.decidedPairToEngine = true;
     t.groupDialogHoldsScanner = true;
@@ -102,8 +101,8 @@ void Form_8Haupt_8Trost::load() {
     session_.closeAll();
     disciplines_ = emptyDisciplineList();
     try {
-        sixteen::prepareOccupancy(work_);
-        sixteen::emptySheetBuffer(work_);
+        prepareOccupancy(work_);
+        emptySheetBuffer(work_);
         if (work_.tableExists(QLatin1String(kKoHpt8Tro8))) {
             upgradeBracket(work_);
             store::Table& b = session_.open(QLatin1String(kKoHpt8Tro8));
@@ -156,9 +155,9 @@ void Form_8Haupt_8Trost::buildControls() {
     commands_ = new CommandBar(actions, this, commandDefs());
     column->addWidget(commands_);
 
-    settings_ = new sixteen::SettingsPanel(this);
+    settings_ = new SettingsPanel(this);
     settings_->move(300, 60);
-    connect(settings_, &sixteen::SettingsPanel::accepted, this, [this] {
+    connect(settings_, &SettingsPanel::accepted, this, [this] {
         applySettings(settings_->winningGames(), settings_->withCalls());
         switchTableWindow(work_, settings_->tableWindow());
         scannerOn_ = settings_->scanner();
@@ -332,7 +331,7 @@ void Form_8Haupt_8Trost::feld_anzeigen() {
             if (SlotLabel* l = area->slotLabel(s.name)) l->clear();
         area->setAllResultsVisible(results);
         if (const auto h = half(p))
-            area->paint(sixteen::paintHalf(*bracket(), *h));
+            area->paint(paintHalf(*bracket(), *h));
         else
             area->paint({});
     }
@@ -357,7 +356,7 @@ const DrawBoard& Form_8Haupt_8Trost::board() const {
 store::Table* Form_8Haupt_8Trost::openOccupancy() {
     try {
         if (!session_.isOpen(alias(kHptTroTisch))) {
-            sixteen::prepareOccupancy(work_);
+            prepareOccupancy(work_);
             session_.open(QLatin1String(kHptTroTisch));
         }
         return session_.find(alias(kHptTroTisch));

@@ -19,11 +19,8 @@ class QRadioButton;
 namespace knockout {
 class CommandBar;
 class DrawArea;
-}  // namespace knockout
-
-namespace knockout::sixteen {
 class SettingsPanel;
-}
+}  // namespace knockout
 
 namespace knockout::eight {
 
@@ -174,7 +171,7 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
 
     std::array<DrawArea*, 2> areas_{};
     std::array<QFrame*, 2> panels_{};
-    sixteen::SettingsPanel* settings_ = nullptr;
+    SettingsPanel* settings_ = nullptr;
     QFrame* steps_ = nullptr;
     QFrame* halfSwitch_ = nullptr;
     QRadioButton* mainOption_ = nullptr;

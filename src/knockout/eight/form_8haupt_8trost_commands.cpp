@@ -7,10 +7,10 @@
 #include "knockout/common/command_bar.h"
 #include "knockout/common/discipline_picker.h"
 #include "knockout/common/output_steps.h"
+#include "knockout/common/settings_panel.h"
 #include "knockout/eight/form_8haupt_8trost.h"
 #include "knockout/eight/ko8_output_profile.h"
 #include "knockout/output/sheet_kind.h"
-#include "knockout/sixteen/settings_panel.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 

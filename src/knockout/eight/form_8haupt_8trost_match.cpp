@@ -7,10 +7,10 @@
 
 #include "knockout/common/discipline_picker.h"
 #include "knockout/common/draw_area.h"
+#include "knockout/common/settings_panel.h"
 #include "knockout/common/slot_label.h"
 #include "knockout/eight/eight_board.h"
 #include "knockout/eight/form_8haupt_8trost.h"
-#include "knockout/sixteen/settings_panel.h"
 #include "platform/messages.h"
 
 namespace knockout::eight {

@@ -14,6 +14,7 @@ class QScrollArea;
 
 namespace knockout {
 class SchedulePanel;
+class SettingsPanel;
 }  // namespace knockout
 
 namespace knockout::output {
@@ -24,7 +25,6 @@ struct Shown;
 namespace knockout::sixteen {
 
 class Ko16ScheduleBracket;
-class SettingsPanel;
 
 // The sixteen-player main and consolation knock-out window "Spezielles  KO für Haupt- u.
 // Trostrunde" (form name FORM_HAUPT_TROST): one discipline of `KO_Hpt_Tro` on show, and of it

@@ -2,9 +2,9 @@
 #include <QMenu>
 
 #include "knockout/common/draw_area.h"
+#include "knockout/common/settings_panel.h"
 #include "knockout/common/slot_label.h"
 #include "knockout/sixteen/form_haupt_trost.h"
-#include "knockout/sixteen/settings_panel.h"
 #include "knockout/sixteen/sixteen_board.h"
 
 namespace knockout::sixteen {

@@ -1,6 +1,6 @@
-#include "knockout/sixteen/half_paint.h"
+#include "knockout/common/half_paint.h"
 
-namespace knockout::sixteen {
+namespace knockout {
 
 QString seedNumberTip(const QString& name, const QString& club, const QString& district,
                       int number) {
@@ -27,4 +27,4 @@ PartPaint paintHalf(const store::Table& t, const engine::PartitionRef& half) {
     return out;
 }
 
-}  // namespace knockout::sixteen
+}  // namespace knockout

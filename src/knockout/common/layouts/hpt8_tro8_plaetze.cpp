@@ -1,9 +1,9 @@
-#include "knockout/sixteen/layouts/hpt8_tro8_plaetze.h"
+#include "knockout/common/layouts/hpt8_tro8_plaetze.h"
 
 #include <QDate>
 #include <QFont>
 
-namespace knockout::sixteen::layouts {
+namespace knockout::layouts {
 
 using platform::report::Context;
 
@@ -56,4 +56,4 @@ platform::report::Layout hpt8Tro8Plaetze() {
     return l;
 }
 
-}  // namespace knockout::sixteen::layouts
+}  // namespace knockout::layouts

@@ -5,7 +5,7 @@
 class QCheckBox;
 class QRadioButton;
 
-namespace knockout::sixteen {
+namespace knockout {
 
 // The settings panel `Cont_Config` of the main and consolation windows: winning games, match
 // calls, the table window and the scanner. Nothing of it is written to disk; the window reads
@@ -38,4 +38,4 @@ class SettingsPanel : public QFrame {
     QCheckBox* scanner_ = nullptr;
 };
 
-}  // namespace knockout::sixteen
+}  // namespace knockout

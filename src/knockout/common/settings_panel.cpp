@@ -1,4 +1,4 @@
-#include "knockout/sixteen/settings_panel.h"
+#include "knockout/common/settings_panel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace knockout::sixteen {
+namespace knockout {
 
 namespace {
 
@@ -99,4 +99,4 @@ bool SettingsPanel::scanner() const {
     return scanner_->isChecked();
 }
 
-}  // namespace knockout::sixteen
+}  // namespace knockout

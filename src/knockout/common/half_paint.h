@@ -4,10 +4,10 @@
 #include "knockout/engine/partition.h"
 #include "store/dbf_table.h"
 
-// What the repaint of the sixteen-player window writes into its draw area for the half on show:
+// What the repaint of a main and consolation window writes into a draw area for a draw on show:
 // the captions and colours of the slots, the results, the red lines of printed sheets and the
-// tooltips of the seed numbers N11-N26.
-namespace knockout::sixteen {
+// tooltips of the seed numbers beside the start slots.
+namespace knockout {
 
 PartPaint paintHalf(const store::Table& bracket, const engine::PartitionRef& half);
 
@@ -16,4 +16,4 @@ PartPaint paintHalf(const store::Table& bracket, const engine::PartitionRef& hal
 QString seedNumberTip(const QString& name, const QString& club, const QString& district,
                       int number);
 
-}  // namespace knockout::sixteen
+}  // namespace knockout
