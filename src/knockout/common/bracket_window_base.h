@@ -24,13 +24,10 @@ namespace shell {
 class ExtSpeichern;
 }
 
-namespace knockout::top48 {
+namespace knockout {
 class CommandBar;
 class DrawArea;
 struct DrawBoard;
-}  // namespace knockout::top48
-
-namespace knockout {
 
 // What tells the knock-out windows apart in the work they share: the tables and their display
 // copies, the scanner they own, and the few rules in which the systems differ.
@@ -73,7 +70,7 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
   public:
     ~BracketWindowBase() override;
 
-    top48::DrawArea* drawArea() const { return area_; }
+    DrawArea* drawArea() const { return area_; }
     bool Bar_Code8_Pause() const { return barCode8Pause_; }
     bool Top48_geaendert() const { return top48Changed_; }
 
@@ -131,7 +128,7 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     void placeAmongKnockouts(const QSize& size, bool besideTableColumn);
     // The canvas of the board in the scroll area "Zeichnung", wired to the slot menu, the drops
     // and the result correction.
-    QScrollArea* buildDrawArea(top48::DrawArea* area);
+    QScrollArea* buildDrawArea(DrawArea* area);
 
     // At opening, once the bracket and the player tables are open: numbers of the bracket that
     // the player tables do not know are entered again, and the operator is told which.
@@ -140,7 +137,7 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // What the window gives.
     virtual store::Table* bracket() = 0;
     // The board the draw area shows: its matches by winner slot.
-    virtual const top48::DrawBoard& board() const = 0;
+    virtual const DrawBoard& board() const = 0;
     // The part of the bracket on show; nothing without a draw.
     virtual std::optional<engine::PartitionRef> shownPartition() = 0;
     // The engine the slot operations run on, over the part's tables; nothing when a table is
@@ -230,8 +227,8 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     QString sortTeilnSetzen_;
     QString pickerSlot_;  // the slot the player picker fills
 
-    top48::DrawArea* area_ = nullptr;
-    top48::CommandBar* commands_ = nullptr;
+    DrawArea* area_ = nullptr;
+    CommandBar* commands_ = nullptr;
     QPushButton* dummy_ = nullptr;
     QLineEdit* barCodeBox_ = nullptr;
     QLabel* barCodeLabel_ = nullptr;

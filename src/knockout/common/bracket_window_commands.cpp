@@ -3,8 +3,8 @@
 #include <QScrollArea>
 
 #include "knockout/common/bracket_window_base.h"
+#include "knockout/common/draw_area.h"
 #include "knockout/common/table_window.h"
-#include "knockout/top48/draw_area.h"
 #include "platform/screen_registry.h"
 #include "platform/window_placement.h"
 
@@ -39,16 +39,15 @@ void BracketWindowBase::placeAmongKnockouts(const QSize& size, bool besideTableC
                          platform::roomBeside(this, besideTableColumn ? kTableColumn : 0));
 }
 
-QScrollArea* BracketWindowBase::buildDrawArea(top48::DrawArea* area) {
+QScrollArea* BracketWindowBase::buildDrawArea(DrawArea* area) {
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("Zeichnung"));
     area_ = area;
     scroll->setWidget(area_);
-    connect(area_, &top48::DrawArea::slotRightClicked, this,
+    connect(area_, &DrawArea::slotRightClicked, this,
             [this](const QString& slot, const QPoint& at) { menu_rc(slot, at); });
-    connect(area_, &top48::DrawArea::slotDropped, this, &BracketWindowBase::drag_label_label);
-    connect(area_, &top48::DrawArea::resultDoubleClicked, this,
-            &BracketWindowBase::t48_ergebn_korr);
+    connect(area_, &DrawArea::slotDropped, this, &BracketWindowBase::drag_label_label);
+    connect(area_, &DrawArea::resultDoubleClicked, this, &BracketWindowBase::t48_ergebn_korr);
     return scroll;
 }
 

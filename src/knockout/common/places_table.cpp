@@ -70,7 +70,8 @@ QString eightPlacesHeader() {
     return QStringLiteral("KO    Plätze 1-8 (Hauptrunde + Trostrunde + )");
 }
 
-platform::Workbook placesWorkbook(const store::Table& places, const QString& header) {
+platform::Workbook mainConsolationPlacesWorkbook(const store::Table& places,
+                                                 const QString& header) {
     using namespace platform;
     Workbook book;
     Sheet& s = book.sheet();

@@ -8,14 +8,14 @@
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/group_panel.h"
+#include "knockout/common/info_panel.h"
 #include "knockout/common/schedule_panel.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/whole_draw.h"
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/table_occupancy.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/group_panel.h"
-#include "knockout/top48/info_panel.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
@@ -102,7 +102,7 @@ void TopWindow::buildControls() {
     scroll_->setMinimumSize(300, 200);
     column->addWidget(scroll_, 1);
 
-    top48::CommandBar::Actions actions{
+    CommandBar::Actions actions{
         {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
         {QStringLiteral("Cmd_Plaetze"), [this] { cmdPlaetze(); }},
         {QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); }},
@@ -115,7 +115,7 @@ void TopWindow::buildControls() {
         {QStringLiteral("Cmd_Info"), [this] { cmdInfo(); }},
     };
     if (profile_.scan) actions.emplace(QStringLiteral("Cmd_BarCode"), [this] { cmdBarCode(); });
-    commands_ = new top48::CommandBar(actions, this, *profile_.commands);
+    commands_ = new CommandBar(actions, this, *profile_.commands);
     column->addWidget(commands_);
     scheduleBracket_ = std::make_unique<SessionBracket>(
         session_, profile_.layout(), profile_.scheduleSystem, [this] { return scheduleDraw(); },
@@ -125,25 +125,25 @@ void TopWindow::buildControls() {
 
     if (profile_.groupLists > 0) {
         groups_ = profile_.groupTitle.isEmpty()
-                      ? new top48::GroupPanel(this)
-                      : new top48::GroupPanel(this, profile_.groupLists, profile_.groupTitle);
+                      ? new GroupPanel(this)
+                      : new GroupPanel(this, profile_.groupLists, profile_.groupTitle);
         groups_->setGroups(followup::aWahl().empty() ? followup::buildAWahl(work_)
                                                      : followup::aWahl());
         groups_->move(12, 70);
         groups_->adjustSize();
         groups_->hide();
-        connect(groups_, &top48::GroupPanel::chosen, this, [this](int k) { chooseGroup(k); });
-        connect(groups_, &top48::GroupPanel::placesRequested, this, &TopWindow::showGroupPlaces);
+        connect(groups_, &GroupPanel::chosen, this, [this](int k) { chooseGroup(k); });
+        connect(groups_, &GroupPanel::placesRequested, this, &TopWindow::showGroupPlaces);
         groupPanel_ = groups_;
     } else {
         groupPanel_ = buildOwnGroupPanel();
     }
-    info_ = top48::infoPanel(this);
+    info_ = infoPanel(this);
     if (profile_.scan) buildDummy();
 }
 
-top48::DrawArea* TopWindow::makeDrawArea() {
-    return new top48::DrawArea(profile_.board());
+DrawArea* TopWindow::makeDrawArea() {
+    return new DrawArea(profile_.board());
 }
 
 // The tables and the engine.

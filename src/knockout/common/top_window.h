@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "knockout/common/bracket_window_base.h"
+#include "knockout/common/command_bar.h"
 #include "knockout/engine/player_list.h"
 #include "knockout/output/output_commands.h"
-#include "knockout/top48/command_bar.h"
 
 class QFrame;
 class QMenu;
@@ -20,12 +20,9 @@ struct OutputProfile;
 struct TopScanSystem;
 }  // namespace knockout::output
 
-namespace knockout::top48 {
-class GroupPanel;
-}  // namespace knockout::top48
-
 namespace knockout {
 
+class GroupPanel;
 struct ScheduleDescriptor;
 class SchedulePanel;
 class SessionBracket;
@@ -39,7 +36,7 @@ struct TopProfile {
     const char* playersTable = nullptr;
     const char* occupancyTable = nullptr;
     const engine::SystemLayout& (*layout)() = nullptr;
-    const top48::DrawBoard& (*board)() = nullptr;
+    const DrawBoard& (*board)() = nullptr;
     // The most tables the occupancy holds.
     int maxTables = 24;
     // The occupancy with every table free, in memory at path.
@@ -49,7 +46,7 @@ struct TopProfile {
     // The heading, also the player picker's.
     QString heading;
     // The command bar's buttons in their order.
-    const std::vector<top48::CommandDef>* commands = nullptr;
+    const std::vector<CommandDef>* commands = nullptr;
     // The schedule panel's rounds and parts, and the system's name in its refusals.
     const ScheduleDescriptor& (*schedule)() = nullptr;
     QString scheduleSystem;
@@ -133,7 +130,7 @@ class TopWindow : public BracketWindowBase {
     // and info panels.
     void buildControls();
     virtual QWidget* buildTopBar() = 0;
-    virtual top48::DrawArea* makeDrawArea();
+    virtual DrawArea* makeDrawArea();
     // The window's own group panel where the profile names no lists.
     virtual QWidget* buildOwnGroupPanel() { return nullptr; }
     // The panel "Gruppen" shows, before it is shown.
@@ -143,7 +140,7 @@ class TopWindow : public BracketWindowBase {
 
     // BracketWindowBase.
     store::Table* bracket() override;
-    const top48::DrawBoard& board() const override { return profile_.board(); }
+    const DrawBoard& board() const override { return profile_.board(); }
     std::optional<engine::PartitionRef> shownPartition() override;
     std::unique_ptr<engine::Engine> operationEngine() override { return engine(); }
     std::vector<store::Table*> playerTables() override { return {players()}; }
@@ -222,8 +219,8 @@ class TopWindow : public BracketWindowBase {
     output::HtmlSaveChooser htmlChooser_;
 
     QScrollArea* scroll_ = nullptr;
-    top48::GroupPanel* groups_ = nullptr;  // where the profile names lists
-    QWidget* groupPanel_ = nullptr;        // the panel "Gruppen" shows
+    GroupPanel* groups_ = nullptr;   // where the profile names lists
+    QWidget* groupPanel_ = nullptr;  // the panel "Gruppen" shows
     std::unique_ptr<SessionBracket> scheduleBracket_;
     SchedulePanel* schedule_ = nullptr;  // over the draw in place of the command bar
     QFrame* info_ = nullptr;

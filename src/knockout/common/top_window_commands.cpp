@@ -5,15 +5,15 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include "knockout/common/draw_area.h"
 #include "knockout/common/draw_removal.h"
+#include "knockout/common/group_panel.h"
 #include "knockout/common/output_steps.h"
 #include "knockout/common/popup_choice.h"
 #include "knockout/common/schedule_panel.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/common/top_window.h"
 #include "knockout/engine/table_occupancy.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/group_panel.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 #include "store/store_error.h"
 
@@ -188,8 +188,8 @@ void TopWindow::removeDraws() {
         refreshTableWindow();
     }
     setScannerSwitch(false);
-    for (const top48::SlotLabelDef& s : board().slotDefs)
-        if (top48::SlotLabel* l = area_->slotLabel(s.name)) l->paint({}, top48::kReady);
+    for (const SlotLabelDef& s : board().slotDefs)
+        if (SlotLabel* l = area_->slotLabel(s.name)) l->paint({}, kReady);
 }
 
 // The scanner button: it switches only while the draw exists, else the notice says that it

@@ -3,12 +3,12 @@
 
 #include "followup/top/evaluation_marks.h"
 #include "followup/top/source_choice.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/group_panel.h"
+#include "knockout/common/group_seeding.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/common/top_window.h"
 #include "knockout/output/top_scan.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/group_panel.h"
-#include "knockout/top48/group_seeding.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 #include "store/store_error.h"
 
@@ -31,7 +31,7 @@ void TopWindow::menu_rc(const QString& slot, const QPoint& globalPos) {
 
 QMenu* TopWindow::topSlotMenu(const QString& slot) {
     using engine::CallMode;
-    const top48::SlotLabel* label = area_->slotLabel(slot);
+    const SlotLabel* label = area_->slotLabel(slot);
     if (!label || label->isFinal()) return nullptr;
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("Menu_Feld"));
@@ -62,7 +62,7 @@ QMenu* TopWindow::topSlotMenu(const QString& slot) {
         });
     }
     menu->addSeparator();
-    const bool setOffered = firstRound && label->color() == top48::kReady;
+    const bool setOffered = firstRound && label->color() == kReady;
     const bool removeOffered = setOffered && !label->text().trimmed().isEmpty();
     if (setOffered)
         add(menu, QStringLiteral("Teilnehmer &setzen"), [this, slot] { teilnehmerSetzen(slot); });
@@ -149,7 +149,7 @@ void TopWindow::chooseGroup(int k) {
 void TopWindow::showGroupPlaces(int k) {
     const QString g = groups_->value(k).trimmed();
     if (g.isEmpty() || g == QLatin1String(followup::kFalseShown)) return;
-    platform::messages().tell(top48::groupPlacesText(work_, g), QString());
+    platform::messages().tell(groupPlacesText(work_, g), QString());
 }
 
 void TopWindow::tellNotReplaced(int k, const QString& g, const QStringList& inPlay) {

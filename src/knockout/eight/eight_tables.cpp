@@ -3,6 +3,7 @@
 #include <QFile>
 #include <set>
 
+#include "knockout/common/main_consolation_tables.h"
 #include "knockout/common/player_tables.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
@@ -61,15 +62,10 @@ void tidyPlayers(const store::WorkFolder& work, const std::set<int>& live, bool 
 }  // namespace
 
 void upgradeBracket(const store::WorkFolder& work) {
-    const QString path = work.tablePath(QLatin1String(kKoHpt8Tro8));
-    const store::Layout& layout = tables::koHptTro();
-    if (store::readHeaderSize(path) >= store::headerSize(layout.size())) return;
-    const store::Table old = store::Table::load(path);
-    old.copyTo(work.path(QStringLiteral("__tmp__tmp__tmp.dbf")));
-    store::Table fresh(path, layout);
-    fresh.appendFrom(old);
-    for (int r = 0; r < fresh.recordCount(); ++r) fresh.setInteger(r, "D_0", 1);
-    fresh.save();
+    // An old table held a single discipline.
+    upgradeBracketTable(work, QLatin1String(kKoHpt8Tro8), [](store::Table& fresh) {
+        for (int r = 0; r < fresh.recordCount(); ++r) fresh.setInteger(r, "D_0", 1);
+    });
 }
 
 void tidyOnClosing(const store::WorkFolder& work) {

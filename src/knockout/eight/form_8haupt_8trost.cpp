@@ -9,21 +9,21 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "knockout/common/command_bar.h"
 #include "knockout/common/discipline_kind.h"
 #include "knockout/common/disciplines.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/half_paint.h"
 #include "knockout/common/main_consolation_commands.h"
+#include "knockout/common/main_consolation_tables.h"
 #include "knockout/common/player_tables.h"
+#include "knockout/common/settings_panel.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/eight/eight_board.h"
 #include "knockout/eight/eight_commands.h"
 #include "knockout/eight/eight_tables.h"
 #include "knockout/eight/left_edge_prompts.h"
 #include "knockout/engine/ko8_layout.h"
-#include "knockout/sixteen/half_paint.h"
-#include "knockout/sixteen/settings_panel.h"
-#include "knockout/sixteen/sixteen_tables.h"
-#include "knockout/top48/command_bar.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/scanner_router.h"
@@ -36,7 +36,6 @@ namespace knockout::eight {
 namespace {
 
 constexpr QSize kWindowSize(1030, 660);
-const char* const kHptTroTisch = sixteen::kHptTroTisch;
 
 QString alias(const char* table) {
     return store::Session::aliasOf(QLatin1String(table));
@@ -47,7 +46,7 @@ BracketWindowTraits eightTraits() {
     BracketWindowTraits t;
     t.owner = platform::ScannerOwner::MainConsolation8;
     t.bracketCopy = kKoHpt8Tro8;
-    t.occupancyCopy = sixteen::kHptTroTisch;
+    t.occupancyCopy = kHptTroTisch;
     t.top24Copy = true;
     t.decidedPairToEngine = true;
     t.groupDialogHoldsScanner = true;
@@ -102,8 +101,8 @@ void Form_8Haupt_8Trost::load() {
     session_.closeAll();
     disciplines_ = emptyDisciplineList();
     try {
-        sixteen::prepareOccupancy(work_);
-        sixteen::emptySheetBuffer(work_);
+        prepareOccupancy(work_);
+        emptySheetBuffer(work_);
         if (work_.tableExists(QLatin1String(kKoHpt8Tro8))) {
             upgradeBracket(work_);
             store::Table& b = session_.open(QLatin1String(kKoHpt8Tro8));
@@ -131,7 +130,7 @@ void Form_8Haupt_8Trost::buildControls() {
     draws->addStretch(1);
     column->addLayout(draws, 1);
 
-    const top48::CommandBar::Actions actions{
+    const CommandBar::Actions actions{
         {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
         {QStringLiteral("Cmd_Plaetze"), [this] { cmdPlaetze(); }},
         {QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); }},
@@ -153,12 +152,12 @@ void Form_8Haupt_8Trost::buildControls() {
              steps_->raise();
          }},
     };
-    commands_ = new top48::CommandBar(actions, this, commandDefs());
+    commands_ = new CommandBar(actions, this, commandDefs());
     column->addWidget(commands_);
 
-    settings_ = new sixteen::SettingsPanel(this);
+    settings_ = new SettingsPanel(this);
     settings_->move(300, 60);
-    connect(settings_, &sixteen::SettingsPanel::accepted, this, [this] {
+    connect(settings_, &SettingsPanel::accepted, this, [this] {
         applySettings(settings_->winningGames(), settings_->withCalls());
         switchTableWindow(work_, settings_->tableWindow());
         scannerOn_ = settings_->scanner();
@@ -215,7 +214,7 @@ QFrame* Form_8Haupt_8Trost::buildPanel(Panel panel) {
     frame->setLineWidth(1);
     auto* col = new QVBoxLayout(frame);
     col->setContentsMargins(3, 3, 3, 3);
-    auto* area = new top48::DrawArea(eightBoard(), frame);
+    auto* area = new DrawArea(eightBoard(), frame);
     area->setSeedCaptionNames(seedNumberNames());
     if (QLabel* title = area->caption(QStringLiteral("Lbl_Titel"))) {
         title->setText(panel == Panel::Haupt ? QStringLiteral("HAUPTRUNDE")
@@ -226,18 +225,17 @@ QFrame* Form_8Haupt_8Trost::buildPanel(Panel panel) {
         title->setFont(f);
     }
     // The consolation panel's result labels name its offset within the discipline's rows.
-    for (const top48::MatchDef& m : eightBoard().matches)
-        if (top48::ResultLabel* r =
-                area->resultLabel(QString::fromStdString(m.winner.padded()).trimmed()))
+    for (const MatchDef& m : eightBoard().matches)
+        if (ResultLabel* r = area->resultLabel(QString::fromStdString(m.winner.padded()).trimmed()))
             r->setProperty("Comment", panel == Panel::Trost ? QStringLiteral("16") : QString());
     col->addWidget(area, 0, Qt::AlignTop);
-    connect(area, &top48::DrawArea::slotRightClicked, this,
+    connect(area, &DrawArea::slotRightClicked, this,
             [this, panel](const QString& slot, const QPoint& at) { menu_rc(panel, slot, at); });
-    connect(area, &top48::DrawArea::resultDoubleClicked, this,
+    connect(area, &DrawArea::resultDoubleClicked, this,
             [this, panel](const QString& slot) { t48_ergebn_korr(panel, slot); });
     // Drops are taken before the label sees them: only the drag's source tells its panel.
-    for (const top48::SlotLabelDef& s : eightBoard().slotDefs)
-        if (top48::SlotLabel* l = area->slotLabel(s.name)) l->installEventFilter(this);
+    for (const SlotLabelDef& s : eightBoard().slotDefs)
+        if (SlotLabel* l = area->slotLabel(s.name)) l->installEventFilter(this);
     area->installEventFilter(this);
     areas_[index(panel)] = area;
     panels_[index(panel)] = frame;
@@ -327,13 +325,13 @@ void Form_8Haupt_8Trost::feld_anzeigen() {
     // The result labels show whenever the bracket table exists, with or without a discipline.
     const bool results = work_.tableExists(QLatin1String(kKoHpt8Tro8));
     for (const Panel p : {Panel::Haupt, Panel::Trost}) {
-        top48::DrawArea* area = areas_[index(p)];
+        DrawArea* area = areas_[index(p)];
         area->resetLinesAndResults();
-        for (const top48::SlotLabelDef& s : eightBoard().slotDefs)
-            if (top48::SlotLabel* l = area->slotLabel(s.name)) l->clear();
+        for (const SlotLabelDef& s : eightBoard().slotDefs)
+            if (SlotLabel* l = area->slotLabel(s.name)) l->clear();
         area->setAllResultsVisible(results);
         if (const auto h = half(p))
-            area->paint(sixteen::paintHalf(*bracket(), *h));
+            area->paint(paintHalf(*bracket(), *h));
         else
             area->paint({});
     }
@@ -351,14 +349,14 @@ store::Table* Form_8Haupt_8Trost::bracket() {
     return session_.find(alias(kKoHpt8Tro8));
 }
 
-const top48::DrawBoard& Form_8Haupt_8Trost::board() const {
+const DrawBoard& Form_8Haupt_8Trost::board() const {
     return eightBoard();
 }
 
 store::Table* Form_8Haupt_8Trost::openOccupancy() {
     try {
         if (!session_.isOpen(alias(kHptTroTisch))) {
-            sixteen::prepareOccupancy(work_);
+            prepareOccupancy(work_);
             session_.open(QLatin1String(kHptTroTisch));
         }
         return session_.find(alias(kHptTroTisch));

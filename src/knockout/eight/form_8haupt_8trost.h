@@ -16,14 +16,11 @@ class QFrame;
 class QLabel;
 class QRadioButton;
 
-namespace knockout::top48 {
+namespace knockout {
 class CommandBar;
 class DrawArea;
-}  // namespace knockout::top48
-
-namespace knockout::sixteen {
 class SettingsPanel;
-}
+}  // namespace knockout
 
 namespace knockout::eight {
 
@@ -57,7 +54,7 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
 
     // `ko_48_Teil`: 0 or 16, set by the hidden switch; both draws stay on show whatever it holds.
     using MainConsolationWindow::ko_48_teil;
-    top48::DrawArea* drawArea(Panel panel) const { return areas_[index(panel)]; }
+    DrawArea* drawArea(Panel panel) const { return areas_[index(panel)]; }
     // The code the scanner box reads (or the sixteen-player window hands on), handled to its
     // end.
     void scanned(const QString& code) override;
@@ -112,7 +109,7 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
   protected:
     // BracketWindowBase.
     store::Table* bracket() override;
-    const top48::DrawBoard& board() const override;
+    const DrawBoard& board() const override;
     std::optional<engine::PartitionRef> shownPartition() override { return half(panel_); }
     std::unique_ptr<engine::Engine> operationEngine() override;
     std::vector<store::Table*> playerTables() override;
@@ -172,9 +169,9 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     Panel pickerPanel_ = Panel::Haupt;
     std::optional<Panel> pressPanel_;  // where the last press on a panel was
 
-    std::array<top48::DrawArea*, 2> areas_{};
+    std::array<DrawArea*, 2> areas_{};
     std::array<QFrame*, 2> panels_{};
-    sixteen::SettingsPanel* settings_ = nullptr;
+    SettingsPanel* settings_ = nullptr;
     QFrame* steps_ = nullptr;
     QFrame* halfSwitch_ = nullptr;
     QRadioButton* mainOption_ = nullptr;

@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "knockout/common/command_bar.h"
 #include "knockout/common/discipline_picker.h"
 #include "knockout/common/output_steps.h"
+#include "knockout/common/settings_panel.h"
 #include "knockout/eight/form_8haupt_8trost.h"
 #include "knockout/eight/ko8_output_profile.h"
 #include "knockout/output/sheet_kind.h"
-#include "knockout/sixteen/settings_panel.h"
-#include "knockout/top48/command_bar.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 

@@ -6,11 +6,11 @@
 #include <QMimeData>
 
 #include "knockout/common/discipline_picker.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/settings_panel.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/eight/eight_board.h"
 #include "knockout/eight/form_8haupt_8trost.h"
-#include "knockout/sixteen/settings_panel.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 
 namespace knockout::eight {
@@ -41,10 +41,10 @@ void Form_8Haupt_8Trost::menu_rc(Panel panel, const QString& slot, const QPoint&
     settings_->hide();
     form_akcode_schliessen();
     workIn(panel);
-    const top48::SlotLabel* label = areas_[index(panel)]->slotLabel(slot);
+    const SlotLabel* label = areas_[index(panel)]->slotLabel(slot);
     if (!label || label->isFinal()) return;
-    const bool called = label->color() == top48::kCalled;
-    const bool ready = label->color() == top48::kReady;
+    const bool called = label->color() == kCalled;
+    const bool ready = label->color() == kReady;
     const bool first = isFirstRound(slot);
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("Menu_Feld"));
@@ -153,8 +153,8 @@ void Form_8Haupt_8Trost::drag_label_label(Panel from, const QString& source, Pan
         return;
     }
     // Across the draws only first-round players move; a bye is taken back within its draw.
-    const top48::SlotLabel* src = areas_[index(from)]->slotLabel(source);
-    const top48::SlotLabel* dst = areas_[index(to)]->slotLabel(target);
+    const SlotLabel* src = areas_[index(from)]->slotLabel(source);
+    const SlotLabel* dst = areas_[index(to)]->slotLabel(target);
     const auto s = parsed(source), t = parsed(target);
     if (!src || !dst || !s || !t || src->text().trimmed().isEmpty()) return;
     if (!isFirstRound(source) || !isFirstRound(target)) return;
@@ -192,19 +192,18 @@ bool Form_8Haupt_8Trost::eventFilter(QObject* watched, QEvent* e) {
         }
         return BracketWindowBase::eventFilter(watched, e);
     }
-    auto* label = qobject_cast<top48::SlotLabel*>(watched);
+    auto* label = qobject_cast<SlotLabel*>(watched);
     if (!label || (e->type() != QEvent::Drop && e->type() != QEvent::DragEnter))
         return BracketWindowBase::eventFilter(watched, e);
     auto* drop = static_cast<QDropEvent*>(e);
-    if (!drop->mimeData()->hasFormat(top48::SlotLabel::mimeType())) return true;
+    if (!drop->mimeData()->hasFormat(SlotLabel::mimeType())) return true;
     const auto to = panelOf(label);
     const auto from = drop->source() ? panelOf(drop->source()) : pressPanel_;
     // The finals of the placement matches take no drop.
     if (!to || !from || label->isFinal()) return true;
     drop->acceptProposedAction();
     if (e->type() == QEvent::Drop && dragErlaubt_) {
-        const QString source =
-            QString::fromUtf8(drop->mimeData()->data(top48::SlotLabel::mimeType()));
+        const QString source = QString::fromUtf8(drop->mimeData()->data(SlotLabel::mimeType()));
         const QString target = label->def().name;
         drag_label_label(*from, source, *to, target);
     }
@@ -214,7 +213,7 @@ bool Form_8Haupt_8Trost::eventFilter(QObject* watched, QEvent* e) {
 // The player picker's view of the window.
 
 PickerSlot Form_8Haupt_8Trost::clickedSlot() const {
-    const top48::SlotLabel* l = areas_[index(pickerPanel_)]->slotLabel(pickerSlot_);
+    const SlotLabel* l = areas_[index(pickerPanel_)]->slotLabel(pickerSlot_);
     if (!l) return {};
     return {l->def().name, l->text(), l->comment(), panelName(pickerPanel_)};
 }

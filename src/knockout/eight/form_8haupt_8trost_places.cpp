@@ -1,11 +1,11 @@
 // The places list and the certificate data of the eight-player window: both draws of the
 // discipline on show, places 1-8 each; the certificates count the consolation draw on as 9-16.
 #include "knockout/common/certificates.h"
+#include "knockout/common/layouts/hpt8_tro8_plaetze.h"
 #include "knockout/common/places_table.h"
 #include "knockout/common/popup_choice.h"
 #include "knockout/eight/eight_tables.h"
 #include "knockout/eight/form_8haupt_8trost.h"
-#include "knockout/sixteen/layouts/hpt8_tro8_plaetze.h"
 #include "platform/messages.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
@@ -54,9 +54,10 @@ void Form_8Haupt_8Trost::cmdPlaetze() {
             if (choice == print) {
                 const platform::report::TableRows rows(places);
                 platform::reportOutput().preview(
-                    platform::report::render(sixteen::layouts::hpt8Tro8Plaetze(), rows));
+                    platform::report::render(layouts::hpt8Tro8Plaetze(), rows));
             } else {
-                platform::Workbook book = placesWorkbook(places, eightPlacesHeader());
+                platform::Workbook book =
+                    mainConsolationPlacesWorkbook(places, eightPlacesHeader());
                 platform::saveAndOpen(book, platform::freshExportPath(
                                                 work_.dir(), QStringLiteral("KO_Plaetze.xlsx")));
             }

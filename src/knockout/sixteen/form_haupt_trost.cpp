@@ -9,23 +9,23 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "knockout/common/command_bar.h"
 #include "knockout/common/discipline_kind.h"
 #include "knockout/common/disciplines.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/half_paint.h"
 #include "knockout/common/main_consolation_commands.h"
 #include "knockout/common/player_tables.h"
 #include "knockout/common/schedule_panel.h"
+#include "knockout/common/settings_panel.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/common/top_bar.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/sixteen/closing_tidy.h"
 #include "knockout/sixteen/command_defs.h"
-#include "knockout/sixteen/half_paint.h"
 #include "knockout/sixteen/ko16_schedule.h"
-#include "knockout/sixteen/settings_panel.h"
 #include "knockout/sixteen/sixteen_board.h"
 #include "knockout/sixteen/sixteen_tables.h"
-#include "knockout/top48/command_bar.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/scanner_router.h"
@@ -131,12 +131,12 @@ void Form_Haupt_Trost::buildControls() {
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
     column->addWidget(buildTopBar());
-    auto* area = new top48::DrawArea(sixteenBoard());
+    auto* area = new DrawArea(sixteenBoard());
     area->setSeedCaptionNames(seedNumberNames());
     scroll_ = buildDrawArea(area);
     column->addWidget(scroll_, 1);
 
-    const top48::CommandBar::Actions actions{
+    const CommandBar::Actions actions{
         {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
         {QStringLiteral("Cmd_Plaetze"), [this] { cmdPlaetze(); }},
         {QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); }},
@@ -150,7 +150,7 @@ void Form_Haupt_Trost::buildControls() {
         {QStringLiteral("Cmd_BarCode"), [this] { cmdBarCode(); }},
         {QStringLiteral("Cmd_Urkunde"), [this] { cmdUrkunde(); }},
     };
-    commands_ = new top48::CommandBar(actions, this, commandDefs());
+    commands_ = new CommandBar(actions, this, commandDefs());
     column->addWidget(commands_);
 
     settings_ = new SettingsPanel(this);
@@ -272,8 +272,8 @@ void Form_Haupt_Trost::selectPartition(const TablePartition& p) {
 void Form_Haupt_Trost::feld_anzeigen() {
     // feld_leeren: every label empty, the results reachable only with a discipline behind them.
     area_->resetLinesAndResults();
-    for (const top48::SlotLabelDef& s : sixteenBoard().slotDefs)
-        if (top48::SlotLabel* l = area_->slotLabel(s.name)) l->clear();
+    for (const SlotLabelDef& s : sixteenBoard().slotDefs)
+        if (SlotLabel* l = area_->slotLabel(s.name)) l->clear();
     area_->setAllResultsVisible(work_.tableExists(QLatin1String(kKoHptTro)) && aktivD0_ != 0);
     if (const auto half = shownHalf()) {
         const store::Table& t = *bracket();
@@ -292,7 +292,7 @@ store::Table* Form_Haupt_Trost::bracket() {
     return session_.find(alias(kKoHptTro));
 }
 
-const top48::DrawBoard& Form_Haupt_Trost::board() const {
+const DrawBoard& Form_Haupt_Trost::board() const {
     return sixteenBoard();
 }
 

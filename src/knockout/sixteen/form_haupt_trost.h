@@ -14,6 +14,7 @@ class QScrollArea;
 
 namespace knockout {
 class SchedulePanel;
+class SettingsPanel;
 }  // namespace knockout
 
 namespace knockout::output {
@@ -24,7 +25,6 @@ struct Shown;
 namespace knockout::sixteen {
 
 class Ko16ScheduleBracket;
-class SettingsPanel;
 
 // The sixteen-player main and consolation knock-out window "Spezielles  KO für Haupt- u.
 // Trostrunde" (form name FORM_HAUPT_TROST): one discipline of `KO_Hpt_Tro` on show, and of it
@@ -90,7 +90,7 @@ class Form_Haupt_Trost : public MainConsolationWindow {
 
     // BracketWindowBase.
     store::Table* bracket() override;
-    const top48::DrawBoard& board() const override;
+    const DrawBoard& board() const override;
     std::optional<engine::PartitionRef> shownPartition() override { return shownHalf(); }
     std::unique_ptr<engine::Engine> operationEngine() override;
     std::vector<store::Table*> playerTables() override;

@@ -1,11 +1,11 @@
 // The command bar of the sixteen-player window.
 #include <QPushButton>
 
+#include "knockout/common/command_bar.h"
 #include "knockout/common/discipline_picker.h"
+#include "knockout/common/settings_panel.h"
 #include "knockout/common/tisch_belegung.h"
 #include "knockout/sixteen/form_haupt_trost.h"
-#include "knockout/sixteen/settings_panel.h"
-#include "knockout/top48/command_bar.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
 

@@ -1,11 +1,11 @@
 // The slot menu of the sixteen-player window and the operations on the road of a match.
 #include <QMenu>
 
+#include "knockout/common/draw_area.h"
+#include "knockout/common/settings_panel.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/sixteen/form_haupt_trost.h"
-#include "knockout/sixteen/settings_panel.h"
 #include "knockout/sixteen/sixteen_board.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/slot_label.h"
 
 namespace knockout::sixteen {
 
@@ -28,10 +28,10 @@ bool isFirstRound(const QString& slot) {
 void Form_Haupt_Trost::menu_rc(const QString& slot, const QPoint& globalPos) {
     groupBar_->hide();
     settings_->hide();
-    const top48::SlotLabel* label = area_->slotLabel(slot);
+    const SlotLabel* label = area_->slotLabel(slot);
     if (!label || label->isFinal()) return;
-    const bool called = label->color() == top48::kCalled;
-    const bool ready = label->color() == top48::kReady;
+    const bool called = label->color() == kCalled;
+    const bool ready = label->color() == kReady;
     const bool first = isFirstRound(slot);
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("Menu_Feld"));

@@ -1,12 +1,12 @@
 // The output commands and the schedule panels of the sixteen-player window.
 #include <QScrollArea>
+#include "knockout/common/command_bar.h"
 #include "knockout/common/output_steps.h"
 #include "knockout/common/schedule_panel.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/ko16_output_profile.h"
 #include "knockout/sixteen/ko16_schedule.h"
 #include "knockout/sixteen/sixteen_tables.h"
-#include "knockout/top48/command_bar.h"
 #include "platform/messages.h"
 
 namespace knockout::sixteen {

@@ -1,10 +1,10 @@
 // The places list and the certificate data of the sixteen-player window.
 #include "knockout/common/certificates.h"
+#include "knockout/common/layouts/hpt8_tro8_plaetze.h"
 #include "knockout/common/places_table.h"
 #include "knockout/common/popup_choice.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/sixteen/form_haupt_trost.h"
-#include "knockout/sixteen/layouts/hpt8_tro8_plaetze.h"
 #include "knockout/sixteen/sixteen_tables.h"
 #include "platform/messages.h"
 #include "platform/report_engine.h"
@@ -54,7 +54,7 @@ void Form_Haupt_Trost::cmdPlaetze() {
                 platform::reportOutput().preview(
                     platform::report::render(layouts::hpt8Tro8Plaetze(), rows));
             } else {
-                platform::Workbook book = placesWorkbook(places);
+                platform::Workbook book = mainConsolationPlacesWorkbook(places);
                 platform::saveAndOpen(book, platform::freshExportPath(
                                                 work_.dir(), QStringLiteral("KO_Plaetze.xlsx")));
             }

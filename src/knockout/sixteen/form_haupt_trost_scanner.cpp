@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "knockout/common/command_bar.h"
 #include "knockout/common/scanner_focus.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/ko16_output_profile.h"
-#include "knockout/top48/command_bar.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 

@@ -12,10 +12,6 @@ namespace knockout::sixteen {
 
 using engine::DrawDef;
 using engine::SlotName;
-using top48::CaptionDef;
-using top48::MatchDef;
-using top48::SlotKind;
-using top48::SlotLabelDef;
 
 namespace {
 

@@ -11,6 +11,10 @@
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
+#include "knockout/common/command_bar.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/group_panel.h"
+#include "knockout/common/info_panel.h"
 #include "knockout/common/schedule_panel.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/top_bar.h"
@@ -24,10 +28,6 @@
 #include "knockout/top24a/top24a_output_profile.h"
 #include "knockout/top24a/top24a_schedule.h"
 #include "knockout/top24a/top24a_tables.h"
-#include "knockout/top48/command_bar.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/group_panel.h"
-#include "knockout/top48/info_panel.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_fit.h"
@@ -188,7 +188,7 @@ void Form_Top24a::selectPartition(const TablePartition& p) {
 void Form_Top24a::feld_anzeigen() {
     area_->resetLinesAndResults();
     const auto p = shownPartition();
-    if (p) area_->paint(top48::paintPart(*bracket(), *p));
+    if (p) area_->paint(paintPart(*bracket(), *p));
     copyToDisplay();
 }
 

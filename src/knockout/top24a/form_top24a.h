@@ -3,19 +3,13 @@
 #include <memory>
 
 #include "followup/top/evaluation_marks.h"
+#include "knockout/common/part_captions.h"
 #include "knockout/common/top_window.h"
-#include "knockout/top48/part_captions.h"
 
 class QFrame;
 class QRadioButton;
 
-namespace knockout::top48 {
-class GroupPanel;
-}  // namespace knockout::top48
-
 namespace knockout::top24a {
-
-using top48::Sex;
 
 // The Top24 variant A knock-out window "Spezielles TOP 24 KO-System (Ausf.1)" (form name
 // FORM_TOP24A): the draws of one sex on show, the group panel that seeds them from four groups,
@@ -37,7 +31,7 @@ class Form_Top24a : public TopWindow {
     Sex sex() const { return sex_; }
     int ko_80_teil() const { return sex_ == Sex::Men ? 0 : 64; }
     bool BarCode24_aktiv() const { return scannerOn_; }
-    top48::GroupPanel* groupPanel() const { return groups_; }
+    GroupPanel* groupPanel() const { return groups_; }
 
     // The sex switch as the operator uses it, and the repaint of the sex on show.
     void chooseSex(Sex sex);

@@ -3,9 +3,16 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include "knockout/common/command_bar.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/group_panel.h"
+#include "knockout/common/layouts/top48_plaetze.h"
 #include "knockout/common/output_steps.h"
+#include "knockout/common/part_paint.h"
+#include "knockout/common/places_list.h"
 #include "knockout/common/popup_choice.h"
 #include "knockout/common/schedule_panel.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top24a_layout.h"
@@ -14,13 +21,6 @@
 #include "knockout/top24a/top24a_commands.h"
 #include "knockout/top24a/top24a_output_profile.h"
 #include "knockout/top24a/top24a_tables.h"
-#include "knockout/top48/command_bar.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/group_panel.h"
-#include "knockout/top48/layouts/top48_plaetze.h"
-#include "knockout/top48/part_paint.h"
-#include "knockout/top48/places_list.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
@@ -48,11 +48,11 @@ void Form_Top24a::makePlacesList() {
     store::Table* b = bracket();
     const auto p = shownPartition();
     const QString path = work_.tablePath(QLatin1String(kTop24aPlaetze));
-    store::Table t = top48::blankPlacesList(path, sex_, kPlaces);
+    store::Table t = blankPlacesList(path, sex_, kPlaces);
     if (e && b && p) {
         for (const engine::PlaceEntry& entry : e->places(*p)) {
             if (entry.number <= 0 || entry.place < 1 || entry.place > kPlaces) continue;
-            top48::namePlace(t, entry.place - 1, players(), entry.number, entry.name);
+            namePlace(t, entry.place - 1, players(), entry.number, entry.name);
         }
     }
     t.save();
@@ -62,8 +62,7 @@ void Form_Top24a::cmdPlaetze() {
     info_->hide();
     if (!bracket()) return;
     try {
-        top48::blankPlacesList(work_.tablePath(QLatin1String(kTop24aPlaetze)), sex_, kPlaces)
-            .save();
+        blankPlacesList(work_.tablePath(QLatin1String(kTop24aPlaetze)), sex_, kPlaces).save();
         barCode8Pause_ = true;
         const QString print = QStringLiteral("Ausdruck auf Drucker");
         const QString excel = QStringLiteral("Export nach Excel");
@@ -77,12 +76,12 @@ void Form_Top24a::cmdPlaetze() {
             store::Table::load(work_.tablePath(QLatin1String(kTop24aPlaetze)));
         if (choice == print) {
             const platform::report::TableRows rows(places);
-            platform::reportOutput().preview(platform::report::render(
-                top48::layouts::placesLayout(QStringLiteral("Top24a_KO_Plaetze"),
-                                             QStringLiteral("TOP 24")),
-                rows));
+            platform::reportOutput().preview(
+                platform::report::render(layouts::placesLayout(QStringLiteral("Top24a_KO_Plaetze"),
+                                                               QStringLiteral("TOP 24")),
+                                         rows));
         } else {
-            platform::Workbook book = top48::placesWorkbook(
+            platform::Workbook book = placesWorkbook(
                 places, QStringLiteral("TOP 24  Platzierungen (%1)").arg(sexWord(sex_)));
             platform::saveAndOpen(
                 book, platform::freshExportPath(work_.dir(),

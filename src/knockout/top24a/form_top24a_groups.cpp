@@ -1,11 +1,11 @@
 // The group panel of the Top24 variant A window: the choice of a group seeds it into the draws
 // of the sex on show.
+#include "knockout/common/group_panel.h"
+#include "knockout/common/group_seeding.h"
 #include "knockout/engine/top24a_layout.h"
 #include "knockout/top24a/form_top24a.h"
 #include "knockout/top24a/top24a_seeding.h"
 #include "knockout/top24a/top24a_tables.h"
-#include "knockout/top48/group_panel.h"
-#include "knockout/top48/group_seeding.h"
 #include "platform/messages.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
@@ -24,7 +24,7 @@ void Form_Top24a::seedChosenGroup(int k, const QString& g) {
 }
 
 void Form_Top24a::seedGroupStandings(int k, const QString& g) {
-    const top48::ChosenStandings found = top48::chosenGroupStandings(marks_, work_, g);
+    const ChosenStandings found = chosenGroupStandings(marks_, work_, g);
     platform::show(found.messages);
     if (!found.standings) return;
     const store::Table& standings = *found.standings;

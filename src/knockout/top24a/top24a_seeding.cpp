@@ -1,8 +1,8 @@
 #include "knockout/top24a/top24a_seeding.h"
 
+#include "knockout/common/group_seeding.h"
 #include "knockout/common/special_picks.h"
 #include "knockout/engine/top24a_layout.h"
-#include "knockout/top48/group_seeding.h"
 #include "shell/table_defs.h"
 
 namespace knockout::top24a {
@@ -94,7 +94,7 @@ SeedOutcome seedGroup(const engine::EngineTables& tables, const engine::PlayerRe
             take(afterQuestion.removeStart(part, slot));
             continue;
         }
-        const engine::PlayerData player = top48::standingsPlayer(standings, i, group, folder);
+        const engine::PlayerData player = standingsPlayer(standings, i, group, folder);
         if (!occupant.isEmpty()) {
             const bool same =
                 bracket.intOr0(at, "Lfd_nr") == part.record(blockRow) &&

@@ -10,7 +10,12 @@
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
+#include "knockout/common/command_bar.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/info_panel.h"
+#include "knockout/common/part_paint.h"
 #include "knockout/common/schedule_panel.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/common/top_bar.h"
 #include "knockout/common/whole_draw.h"
 #include "knockout/engine/bracket_builder.h"
@@ -23,11 +28,6 @@
 #include "knockout/top24b/top24b_output_profile.h"
 #include "knockout/top24b/top24b_schedule.h"
 #include "knockout/top24b/top24b_tables.h"
-#include "knockout/top48/command_bar.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/info_panel.h"
-#include "knockout/top48/part_paint.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
@@ -42,8 +42,8 @@ namespace {
 constexpr QSize kWindowSize(950, 675);
 
 // The command bar's buttons in their order.
-const std::vector<top48::CommandDef>& top24bCommandDefs() {
-    static const std::vector<top48::CommandDef> defs = {
+const std::vector<CommandDef>& top24bCommandDefs() {
+    static const std::vector<CommandDef> defs = {
         {"Cmd_Schiri_Zettel", "Schiri - Zettel",
          "Es werden alle zur Zeit möglichen Schiedrichter-Zettel  für den gesamten KO-Bereich "
          "gedruckt !"},
@@ -167,8 +167,8 @@ QString Form_Top24::savedGroup(Sex sex, int k) const {
 
 // The controls.
 
-top48::DrawArea* Form_Top24::makeDrawArea() {
-    auto* area = new top48::DrawArea(top24bBoard());
+DrawArea* Form_Top24::makeDrawArea() {
+    auto* area = new DrawArea(top24bBoard());
     area->setSeedCaptionNames(groupPlaceCaptionNames());
     return area;
 }
@@ -240,7 +240,7 @@ void Form_Top24::feld_anzeigen() {
     area_->resetLinesAndResults();
     const auto p = shownPartition();
     if (p) {
-        top48::PartPaint paint = top48::paintPart(*bracket(), *p);
+        PartPaint paint = paintPart(*bracket(), *p);
         // The group-place hints carry the number in two places.
         paint.seedTips.clear();
         for (int r = 1; r <= 16; ++r)
@@ -248,8 +248,8 @@ void Form_Top24::feld_anzeigen() {
         area_->paint(paint);
     } else {
         // No draw: every slot shows empty.
-        for (const top48::SlotLabelDef& s : top24bBoard().slotDefs)
-            if (top48::SlotLabel* l = area_->slotLabel(s.name)) l->paint({}, top48::kReady);
+        for (const SlotLabelDef& s : top24bBoard().slotDefs)
+            if (SlotLabel* l = area_->slotLabel(s.name)) l->paint({}, kReady);
     }
     copyToDisplay();
 }

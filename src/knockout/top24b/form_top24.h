@@ -1,8 +1,8 @@
 #pragma once
 
+#include "knockout/common/part_captions.h"
 #include "knockout/common/top_window.h"
 #include "knockout/top24b/top24b_tables.h"
-#include "knockout/top48/part_captions.h"
 #include "platform/path_map.h"
 #include "store/session.h"
 
@@ -22,7 +22,7 @@ class SeedPanel;
 class Form_Top24 : public TopWindow {
     Q_OBJECT
   public:
-    using Sex = top48::Sex;
+    using Sex = knockout::Sex;
 
     // prompts: how the engine's questions are answered; the window's dialogs when none is given.
     // displayDir: the folder of the display copies.
@@ -59,7 +59,7 @@ class Form_Top24 : public TopWindow {
     bool prepareTables() override;
     void openDrawAtOpening() override;
     QWidget* buildTopBar() override;
-    top48::DrawArea* makeDrawArea() override;
+    DrawArea* makeDrawArea() override;
     QWidget* buildOwnGroupPanel() override;
     void groupPanelShown() override;
     // A table on disk is opened, never replaced; the window builds one only while it is missing.

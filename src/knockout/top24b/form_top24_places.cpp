@@ -2,10 +2,10 @@
 // decided deciding matches, to the report preview or to a spreadsheet.
 #include <QFrame>
 
+#include "knockout/common/layouts/top48_plaetze.h"
+#include "knockout/common/places_list.h"
 #include "knockout/common/popup_choice.h"
 #include "knockout/top24b/form_top24.h"
-#include "knockout/top48/layouts/top48_plaetze.h"
-#include "knockout/top48/places_list.h"
 #include "platform/messages.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
@@ -33,29 +33,28 @@ void Form_Top24::cmdPlaetze() {
     const bool women = sex_ == Sex::Women;
     try {
         const QString path = work_.tablePath(QLatin1String(kTop24Plaetze));
-        top48::blankPlacesList(path, sex_, kListRows).save();
+        blankPlacesList(path, sex_, kListRows).save();
         const QString print = QStringLiteral("Ausdruck auf Drucker");
         const QString excel = QStringLiteral("Export nach Excel");
         const QString choice = popupChoice(this, {print, QString(), excel});
         if (choice.isEmpty()) return;
-        store::Table places = top48::blankPlacesList(path, sex_, kListRows);
+        store::Table places = blankPlacesList(path, sex_, kListRows);
         // The engine reads the shown sex's rows by their partition, whatever the table shows.
         for (const engine::PlaceEntry& pe : e->places(*p)) {
             if (pe.number <= 0 || pe.place < 1 || pe.place > kDrawPlaces) continue;
-            top48::namePlace(places, pe.place - 1, players(), pe.number, pe.name);
+            namePlace(places, pe.place - 1, players(), pe.number, pe.name);
         }
         places.save();
         if (choice == print) {
             const platform::report::TableRows rows(places);
             platform::reportOutput().preview(platform::report::render(
-                top48::layouts::placesLayout(QStringLiteral("Top24_KO_Plaetze"),
-                                             QStringLiteral("TOP 24")),
+                layouts::placesLayout(QStringLiteral("Top24_KO_Plaetze"), QStringLiteral("TOP 24")),
                 rows));
         } else {
             const QString title =
                 QStringLiteral("TOP 24  Platzierungen (%1)")
                     .arg(women ? QStringLiteral("weiblich") : QStringLiteral("männlich"));
-            platform::Workbook book = top48::placesWorkbook(places, title);
+            platform::Workbook book = placesWorkbook(places, title);
             platform::saveAndOpen(
                 book,
                 platform::freshExportPath(work_.dir(), QStringLiteral("Top24_Platzierungen.xlsx")));

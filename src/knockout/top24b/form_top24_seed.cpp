@@ -4,11 +4,11 @@
 
 #include "followup/top/evaluation_marks.h"
 #include "groupstage/standings.h"
+#include "knockout/common/group_seeding.h"
 #include "knockout/engine/top24b_layout.h"
 #include "knockout/top24b/form_top24.h"
 #include "knockout/top24b/seed_panel.h"
 #include "knockout/top24b/top24b_seeding.h"
-#include "knockout/top48/group_seeding.h"
 #include "platform/messages.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
@@ -78,7 +78,7 @@ void Form_Top24::seedGroup(int k, const QString& g) {
         const QString present = b->trimmed(row, "Spi").trimmed();
         const int source = first + place;
         if (source < standings.recordCount()) {
-            const engine::PlayerData player = top48::standingsPlayer(standings, source, g, work_);
+            const engine::PlayerData player = standingsPlayer(standings, source, g, work_);
             if (!present.isEmpty()) {
                 if (sameSeed(*b, row, standings, source, player) || inPlay(slot)) continue;
                 if (!prompts_->confirm(replaceSeedQuestion(*b, row, player, k))) continue;

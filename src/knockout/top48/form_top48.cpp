@@ -6,6 +6,10 @@
 #include <QRadioButton>
 #include <QScrollArea>
 
+#include "knockout/common/command_bar.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/draw_board.h"
+#include "knockout/common/group_panel.h"
 #include "knockout/common/schedule_panel.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/top_bar.h"
@@ -13,10 +17,6 @@
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_new_draw.h"
 #include "knockout/engine/top48_work_tables.h"
-#include "knockout/top48/command_bar.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/draw_board.h"
-#include "knockout/top48/group_panel.h"
 #include "knockout/top48/top48_output_profile.h"
 #include "knockout/top48/top48_schedule.h"
 #include "platform/screen_registry.h"

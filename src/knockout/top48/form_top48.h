@@ -4,9 +4,9 @@
 #include <array>
 
 #include "followup/top/evaluation_marks.h"
+#include "knockout/common/group_seeding.h"
+#include "knockout/common/part_captions.h"
 #include "knockout/common/top_window.h"
-#include "knockout/top48/group_seeding.h"
-#include "knockout/top48/part_captions.h"
 #include "platform/path_map.h"
 
 class QFrame;

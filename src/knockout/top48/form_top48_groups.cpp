@@ -1,8 +1,8 @@
 // The group panel of the Top48 window: the choice of a group seeds it into both halves.
+#include "knockout/common/group_panel.h"
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/top48/form_top48.h"
-#include "knockout/top48/group_panel.h"
 #include "platform/messages.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "knockout/common/command_bar.h"
 #include "knockout/common/schedule_panel.h"
 #include "knockout/sixteen/ko16_output_profile.h"
-#include "knockout/top48/command_bar.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
 #include "sixteen_window_fixture.h"
@@ -101,7 +101,7 @@ TEST_F(Outputs, ScannedSheetsCallAndDecideTheirMatch) {
     const QString code = knockout::sixteen::barcode_schiri(1, 1, 2, u'H', 1);
     prompts.tables.push_back(3);
     scan(code);
-    EXPECT_EQ(label("R1")->color(), knockout::top48::kCalled);
+    EXPECT_EQ(label("R1")->color(), knockout::kCalled);
     EXPECT_EQ(table(QStringLiteral("Hpt_Tro_Tisch")).intOr0(2, "SpiNr1"), 1);
     // The scanned call's table popup opens at the window's fixed place, not at the mouse.
     ASSERT_EQ(prompts.popupPlaces.size(), 1u);

@@ -127,7 +127,7 @@ TEST_F(SixteenWindowTest, TheHalvesShowTheirOwnRowsOfTheShownDiscipline) {
     EXPECT_EQ(w->Ueberschrift(), s("Jungen 15"));
     EXPECT_EQ(text("R1"), s("Haupt Eins"));
     EXPECT_EQ(text("S2"), QString());
-    EXPECT_EQ(label("R16")->color(), knockout::top48::kFinal);
+    EXPECT_EQ(label("R16")->color(), knockout::kFinal);
     EXPECT_EQ(namedChild<QWidget>(w.get(), "N11")->toolTip(), s("Haupt Eins , - ( 1)"));
     EXPECT_EQ(namedChild<QLabel>(w.get(), "Lbl_Txt_Hpt_Tro")->text(), s("HAUPTRUNDE"));
 

@@ -17,11 +17,11 @@
 
 #include "followup/group_wahl.h"
 #include "groups/tournament_folder.h"
+#include "knockout/common/draw_area.h"
 #include "knockout/common/masked_box.h"
 #include "knockout/common/schedule_panel.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/top24b/form_top24.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_messages.h"
 #include "platform/recording_report_output.h"
@@ -62,7 +62,7 @@ class Top24bWindowOutputs : public ::testing::Test {
         QApplication::processEvents();
     }
     void sheetMenu(const char* slot, const QString& entry) {
-        auto* l = namedChild<knockout::top48::SlotLabel>(w.get(), slot);
+        auto* l = namedChild<knockout::SlotLabel>(w.get(), slot);
         QTest::mousePress(l, Qt::RightButton, {}, l->rect().center());
         auto* m = w->findChild<QMenu*>(QStringLiteral("Menu_Schiri"));
         ASSERT_NE(m, nullptr) << slot;
