@@ -244,13 +244,17 @@ void Form_Haupt_Trost::buildGroupBar() {
 
 // The half on show.
 
-void Form_Haupt_Trost::setOption_M_W(int value) {
+bool Form_Haupt_Trost::setOption_M_W(int value) {
     groupBar_->hide();
-    if (zeitplan_) zeitplan_->leaveView();
+    if (zeitplan_ && !zeitplan_->leaveView()) {
+        showHalf();
+        return false;
+    }
     ko48Teil_ = value == 2 ? 48 : 0;
     showHalf();
     feld_anzeigen();
     if (zeitplan_) zeitplan_->enterView(ko48Teil_ == 0 ? 0 : 1);
+    return true;
 }
 
 void Form_Haupt_Trost::showHalf() {

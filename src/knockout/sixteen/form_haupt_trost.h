@@ -56,8 +56,9 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     // end.
     void scanned(const QString& code) override;
 
-    // The half switch `Option_M_W`: 1 main draw, 2 consolation draw.
-    void setOption_M_W(int value);
+    // The half switch `Option_M_W`: 1 main draw, 2 consolation draw. False when a refused save
+    // of the schedule's typing keeps the half on show.
+    bool setOption_M_W(int value);
     // The scanner switch applied: the scanner button shows "Ein" while it is on.
     Q_INVOKABLE void BarCode_aktivieren();
 
@@ -115,8 +116,10 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     // The tables of the window, as the engine works on them.
     store::Table* openPlayers();
     std::optional<engine::PartitionRef> shownHalf();
-    // The common start of the buttons: panels hidden, the discipline picker closed.
-    void commonStart(bool keepSettings = false);
+    // The common start of the buttons: the schedule panel closed, panels hidden, the discipline
+    // picker closed. False when a refused save of the schedule's typing keeps the panel open;
+    // the button then does nothing more.
+    bool commonStart(bool keepSettings = false);
     void fillDraw(bool mainDraw);
 
     // The command bar.
@@ -144,7 +147,7 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     output::Shown outputShown();
     void underPause(const std::function<void()>& work);
     void buildZeitplan();
-    void closeZeitplan();
+    bool closeZeitplan();
     // The scanner box with the hand-over from the eight-player window
     // (form_haupt_trost_scanner.cpp).
     void buildScanner(QWidget* bar);

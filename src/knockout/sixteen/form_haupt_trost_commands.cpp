@@ -11,30 +11,31 @@
 
 namespace knockout::sixteen {
 
-void Form_Haupt_Trost::commonStart(bool keepSettings) {
-    closeZeitplan();
+bool Form_Haupt_Trost::commonStart(bool keepSettings) {
+    if (!closeZeitplan()) return false;
     info_->hide();
     groupBar_->hide();
     if (!keepSettings) settings_->hide();
     form_akcode_schliessen();
+    return true;
 }
 
 void Form_Haupt_Trost::cmdDisziplin() {
-    commonStart();
+    if (!commonStart()) return;
     auto* picker =
         Hpt_Tro_AkCode::openFor(Hpt_Tro_AkCode::Mode::Disziplin, DrawKind::Ko16, *this, this);
     if (picker) picker->move(commands_->mapToGlobal(QPoint(0, -picker->height())));
 }
 
 void Form_Haupt_Trost::cmdClear() {
-    commonStart();
+    if (!commonStart()) return;
     barCode8Pause_ = true;
     Hpt_Tro_AkCode::openFor(Hpt_Tro_AkCode::Mode::Loeschen, DrawKind::Ko16, *this, this);
     endPause();
 }
 
 void Form_Haupt_Trost::cmdConfig() {
-    commonStart(true);
+    if (!commonStart(true)) return;
     settings_->showWith(platform::flags().Tisch_Show, scannerOn_);
 }
 
@@ -49,7 +50,7 @@ void Form_Haupt_Trost::cmdBeenden() {
 }
 
 void Form_Haupt_Trost::cmdBarCode() {
-    commonStart();
+    if (!commonStart()) return;
     scannerOn_ = !scannerOn_;
     platform::flags().BarCode8_16aktiv = scannerOn_;
     BarCode_aktivieren();

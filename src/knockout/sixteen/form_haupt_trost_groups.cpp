@@ -27,8 +27,7 @@ void Form_Haupt_Trost::cmdTrost() {
 void Form_Haupt_Trost::fillDraw(bool mainDraw) {
     if (!drawBuildingAllowed(DrawKind::Ko16, work_, !noDiscipline(), bracket(), groupBar_)) return;
     barCode8Pause_ = true;
-    setOption_M_W(mainDraw ? 1 : 2);
-    const auto half = shownHalf();
+    const auto half = setOption_M_W(mainDraw ? 1 : 2) ? shownHalf() : std::nullopt;
     if (!half) {
         endPause();
         return;

@@ -29,7 +29,7 @@ void Form_Haupt_Trost::underPause(const std::function<void()>& work) {
 }
 
 void Form_Haupt_Trost::cmdSchiriZettel() {
-    commonStart();
+    if (!commonStart()) return;
     underPause([this] {
         showSheetRun(output::batchSheetRun(outputTables(), ko16Outputs(), outputShown(), scannerOn_,
                                            saetze_ == 4),
@@ -38,13 +38,13 @@ void Form_Haupt_Trost::cmdSchiriZettel() {
 }
 
 void Form_Haupt_Trost::cmdDrucken() {
-    commonStart();
+    if (!commonStart()) return;
     underPause(
         [this] { showPrintRun(output::printRun(outputTables(), ko16Outputs(), outputShown())); });
 }
 
 void Form_Haupt_Trost::cmdHtml() {
-    commonStart();
+    if (!commonStart()) return;
     underPause([this] {
         htmlCommand(outputTables(), ko16Outputs(), outputShown(),
                     htmlChooser_ ? htmlChooser_ : htmlSaveDialog(), this);
@@ -52,7 +52,7 @@ void Form_Haupt_Trost::cmdHtml() {
 }
 
 void Form_Haupt_Trost::cmdExcel() {
-    commonStart();
+    if (!commonStart()) return;
     underPause([this] { workbookCommand(outputTables(), ko16Outputs(), outputShown()); });
 }
 
@@ -81,12 +81,12 @@ void Form_Haupt_Trost::buildZeitplan() {
     connect(zeitplan_, &SchedulePanel::closed, this, [this] { commands_->show(); });
 }
 
-void Form_Haupt_Trost::closeZeitplan() {
-    if (zeitplan_) zeitplan_->closePanel();
+bool Form_Haupt_Trost::closeZeitplan() {
+    return !zeitplan_ || zeitplan_->closePanel();
 }
 
 void Form_Haupt_Trost::cmdZeitplan() {
-    commonStart();
+    if (!commonStart()) return;
     if (!work_.tableExists(QLatin1String(kKoHptTro))) return;
     if (noDiscipline()) {
         platform::messages().tell(

@@ -27,7 +27,7 @@ std::optional<store::Table> participants(const store::WorkFolder& work, bool mai
 }  // namespace
 
 void Form_Haupt_Trost::cmdPlaetze() {
-    commonStart();
+    if (!commonStart()) return;
     if (refusedWithoutDiscipline() || !bracket()) return;
     barCode8Pause_ = true;
     try {
@@ -67,7 +67,7 @@ void Form_Haupt_Trost::cmdPlaetze() {
 }
 
 void Form_Haupt_Trost::cmdUrkunde() {
-    commonStart();
+    if (!commonStart()) return;
     if (refusedWithoutDiscipline() || !bracket()) return;
     barCode8Pause_ = true;
     try {

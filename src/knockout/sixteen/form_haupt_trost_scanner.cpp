@@ -35,7 +35,7 @@ void Form_Haupt_Trost::scanned(const QString& code) {
             for (const Discipline& d : disciplines_)
                 if (d.number == s.d0) setUeberschrift(d.name);
         }
-        setOption_M_W(s.draw == u'H' ? 1 : 2);
+        return setOption_M_W(s.draw == u'H' ? 1 : 2);
     };
     switch (s.action) {
         case output::MainConsolationScan::Action::Refuse:
@@ -53,11 +53,10 @@ void Form_Haupt_Trost::scanned(const QString& code) {
         case output::MainConsolationScan::Action::ResultEntry:
             aktivD0_ = s.d0;
             setUeberschrift(s.heading);
-            setOption_M_W(s.draw == u'H' ? 1 : 2);
-            rc_gewinner(slot);
+            if (setOption_M_W(s.draw == u'H' ? 1 : 2)) rc_gewinner(slot);
             break;
         case output::MainConsolationScan::Action::Call:
-            showDraw();
+            if (!showDraw()) break;
             // The two names stay in view while the table is chosen; a scanned pair is called
             // also when the window works without calls.
             showCallDisplay(s.nameA, s.nameB);
@@ -67,7 +66,7 @@ void Form_Haupt_Trost::scanned(const QString& code) {
             hideCallDisplay();
             break;
         case output::MainConsolationScan::Action::ChangeWinner:
-            showDraw();
+            if (!showDraw()) break;
             barCode_ = QStringLiteral("Code_16");
             rc_gew_wechsel(slot);
             barCode_.clear();
