@@ -224,9 +224,4 @@ PickerView Form_8Haupt_8Trost::view() const {
     return v;
 }
 
-void Form_8Haupt_8Trost::hideHelpPanels() {
-    info_->hide();
-    groupBar_->hide();
-}
-
 }  // namespace knockout::eight

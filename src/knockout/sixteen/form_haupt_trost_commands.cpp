@@ -13,17 +13,7 @@ namespace knockout::sixteen {
 
 void Form_Haupt_Trost::commonStart(bool keepSettings) {
     closeZeitplan();
-    info_->hide();
-    groupBar_->hide();
-    if (!keepSettings) settings_->hide();
-    form_akcode_schliessen();
-}
-
-void Form_Haupt_Trost::cmdDisziplin() {
-    commonStart();
-    auto* picker =
-        Hpt_Tro_AkCode::openFor(Hpt_Tro_AkCode::Mode::Disziplin, DrawKind::Ko16, *this, this);
-    if (picker) picker->move(commands_->mapToGlobal(QPoint(0, -picker->height())));
+    MainConsolationWindow::commonStart(keepSettings);
 }
 
 void Form_Haupt_Trost::cmdClear() {
@@ -46,13 +36,6 @@ void Form_Haupt_Trost::cmdInfo() {
 void Form_Haupt_Trost::cmdBeenden() {
     session_.closeAll();
     close();
-}
-
-void Form_Haupt_Trost::cmdBarCode() {
-    commonStart();
-    scannerOn_ = !scannerOn_;
-    platform::flags().BarCode8_16aktiv = scannerOn_;
-    BarCode_aktivieren();
 }
 
 }  // namespace knockout::sixteen

@@ -96,11 +96,6 @@ PickerView Form_Haupt_Trost::view() const {
     return v;
 }
 
-void Form_Haupt_Trost::hideHelpPanels() {
-    info_->hide();
-    groupBar_->hide();
-}
-
 void Form_Haupt_Trost::markChanged(bool bracketTable, bool) {
     top48Changed_ |= bracketTable;
 }
