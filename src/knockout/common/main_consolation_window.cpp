@@ -34,6 +34,25 @@ void MainConsolationWindow::applySettings(int winningGames, bool withCalls) {
     mitAufruf_ = withCalls;
 }
 
+void MainConsolationWindow::setUp(const char* objectName, const QString& title, const QSize& size,
+                                  const std::function<void()>& buildControls) {
+    setObjectName(QLatin1String(objectName));
+    setWindowTitle(title);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFixedSize(size);
+    platform::screens().add(this);
+    load();
+    buildControls();
+    const Discipline first = disciplines_.front();
+    heading_->setText(first.name.trimmed());
+    aktivD0_ = first.number;
+}
+
+void MainConsolationWindow::takeScannerSwitch() {
+    scannerOn_ = platform::flags().BarCode8_16aktiv;
+    BarCode_aktivieren();
+}
+
 void MainConsolationWindow::load() {
     session_.closeAll();
     // The list is there before anything can fail: the window opens on its first entry.

@@ -112,6 +112,13 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     // The switch may have been changed in the other window meanwhile.
     void activated() override;
 
+    // The window's names and fixed size, the window registered, its tables loaded, its controls
+    // made by buildControls and the first discipline in table order taken; the window then
+    // shows its draws and calls takeScannerSwitch.
+    void setUp(const char* objectName, const QString& title, const QSize& size,
+               const std::function<void()>& buildControls);
+    // The scanner switch as both windows share it.
+    void takeScannerSwitch();
     // The opening: the shared occupancy and the empty sheet buffer, the bracket table upgraded
     // and its disciplines listed, the participant files tidied; a store failure is told.
     void load();

@@ -69,21 +69,12 @@ Form_8Haupt_8Trost::Form_8Haupt_8Trost(const store::WorkFolder& work, engine::Pr
                                        const QString& displayDir, QWidget* parent)
     : MainConsolationWindow(eightTraits(), eightSystem(), work, prompts, displayDir, parent),
       placedPrompts_(std::make_unique<LeftEdgePrompts>(*prompts_, [this] { return x() + 300; })) {
-    setObjectName(QStringLiteral("Form_8Haupt_8Trost"));
-    setWindowTitle(QStringLiteral("Spezielles  KO für 8er-Haupt- u.  8er-Trostrunde"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setFixedSize(kWindowSize);
-    platform::screens().add(this);
-    load();
-    buildControls();
-    // Init: the first discipline in table order, both of its draws.
-    const Discipline first = disciplines_.front();
-    heading_->setText(first.name.trimmed());
-    aktivD0_ = first.number;
+    setUp("Form_8Haupt_8Trost", QStringLiteral("Spezielles  KO für 8er-Haupt- u.  8er-Trostrunde"),
+          kWindowSize, [this] { buildControls(); });
+    // Both draws of the first discipline.
     workIn(Panel::Haupt);
     feld_anzeigen();
-    scannerOn_ = platform::flags().BarCode8_16aktiv;
-    BarCode_aktivieren();
+    takeScannerSwitch();
 }
 
 Form_8Haupt_8Trost::~Form_8Haupt_8Trost() {

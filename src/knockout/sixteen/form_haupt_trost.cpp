@@ -85,20 +85,11 @@ Form_Haupt_Trost::Form_Haupt_Trost(const store::WorkFolder& work, engine::Prompt
                                    const QString& displayDir, QWidget* parent)
     : MainConsolationWindow(sixteenTraits(), sixteenSystem(), work, prompts, displayDir, parent) {
     aktivD0_ = 1;
-    setObjectName(QStringLiteral("Form_Haupt_Trost"));
-    setWindowTitle(QStringLiteral("Spezielles  KO für Haupt- u. Trostrunde"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setFixedSize(kWindowSize);
-    platform::screens().add(this);
-    load();
-    buildControls();
-    // Init: the first discipline in table order, its main draw.
-    const Discipline first = disciplines_.front();
-    heading_->setText(first.name.trimmed());
-    aktivD0_ = first.number;
+    setUp("Form_Haupt_Trost", QStringLiteral("Spezielles  KO für Haupt- u. Trostrunde"),
+          kWindowSize, [this] { buildControls(); });
+    // The main draw of the first discipline.
     setOption_M_W(1);
-    scannerOn_ = platform::flags().BarCode8_16aktiv;
-    BarCode_aktivieren();
+    takeScannerSwitch();
 }
 
 Form_Haupt_Trost::~Form_Haupt_Trost() {
