@@ -8,6 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "knockout/common/disciplines.h"
+#include "knockout/common/main_consolation_commands.h"
+#include "knockout/common/main_consolation_tables.h"
+#include "knockout/common/player_tables.h"
+#include "knockout/common/settings_panel.h"
 #include "knockout/common/tisch_belegung.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
@@ -18,14 +23,67 @@
 namespace knockout {
 
 MainConsolationWindow::MainConsolationWindow(const BracketWindowTraits& traits,
+                                             const MainConsolationSystem& system,
                                              const store::WorkFolder& work,
                                              engine::Prompts* prompts, const QString& displayDir,
                                              QWidget* parent)
-    : BracketWindowBase(traits, work, prompts, displayDir, parent) {}
+    : BracketWindowBase(traits, work, prompts, displayDir, parent), system_(system) {}
 
 void MainConsolationWindow::applySettings(int winningGames, bool withCalls) {
     saetze_ = winningGames;
     mitAufruf_ = withCalls;
+}
+
+void MainConsolationWindow::setUp(const char* objectName, const QString& title, const QSize& size,
+                                  const std::function<void()>& buildControls) {
+    setObjectName(QLatin1String(objectName));
+    setWindowTitle(title);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFixedSize(size);
+    platform::screens().add(this);
+    load();
+    buildControls();
+    const Discipline first = disciplines_.front();
+    heading_->setText(first.name.trimmed());
+    aktivD0_ = first.number;
+}
+
+void MainConsolationWindow::takeScannerSwitch() {
+    scannerOn_ = platform::flags().BarCode8_16aktiv;
+    BarCode_aktivieren();
+}
+
+void MainConsolationWindow::load() {
+    session_.closeAll();
+    // The list is there before anything can fail: the window opens on its first entry.
+    disciplines_ = emptyDisciplineList();
+    try {
+        prepareOccupancy(work_);
+        emptySheetBuffer(work_);
+        const QString name = QLatin1String(system_.bracketTable);
+        if (work_.tableExists(name)) {
+            system_.upgradeBracket(work_);
+            store::Table& b = session_.open(name);
+            std::vector<Discipline> list = array_neu_erstellen(b, system_.kind);
+            if (!list.empty()) disciplines_ = std::move(list);
+        }
+        system_.tidyPlayers(work_);
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+    }
+    checkPlayerTables();
+}
+
+void MainConsolationWindow::buildSettingsPanel() {
+    settings_ = new SettingsPanel(this);
+    settings_->move(300, 60);
+    connect(settings_, &SettingsPanel::accepted, this, [this] {
+        applySettings(settings_->winningGames(), settings_->withCalls());
+        switchTableWindow(work_, settings_->tableWindow());
+        scannerOn_ = settings_->scanner();
+        platform::flags().BarCode8_16aktiv = scannerOn_;
+        BarCode_aktivieren();
+    });
 }
 
 // The heading and the panels.
@@ -101,6 +159,11 @@ void MainConsolationWindow::hideCont1_m() {
     groupBar_->hide();
 }
 
+void MainConsolationWindow::hideHelpPanels() {
+    info_->hide();
+    groupBar_->hide();
+}
+
 bool MainConsolationWindow::noDiscipline() const {
     return heading_->text().trimmed().startsWith(kLeer);
 }
@@ -125,28 +188,90 @@ void MainConsolationWindow::closeOccupancy() {
     if (session_.isOpen(name)) session_.close(name);
 }
 
-std::unique_ptr<engine::Engine> MainConsolationWindow::drawEngine(
-    const engine::SystemLayout& layout, const QString& label, engine::Prompts& prompts,
+store::Table* MainConsolationWindow::bracket() {
+    return session_.find(store::Session::aliasOf(QLatin1String(system_.bracketTable)));
+}
+
+std::optional<engine::PartitionRef> MainConsolationWindow::draw(bool mainDraw) {
+    store::Table* t = bracket();
+    if (!t || aktivD0_ <= 0) return std::nullopt;
+    return engine::findPartition(*t, system_.layout, mainDraw ? "H" : "D", aktivD0_).ref;
+}
+
+store::Table* MainConsolationWindow::openOccupancy() {
+    const QString alias = store::Session::aliasOf(QLatin1String(kHptTroTisch));
+    try {
+        if (!session_.isOpen(alias)) {
+            prepareOccupancy(work_);
+            session_.open(QLatin1String(kHptTroTisch));
+        }
+        return session_.find(alias);
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+        return nullptr;
+    }
+}
+
+store::Table& MainConsolationWindow::playerTable(const char* name) {
+    const QString alias = store::Session::aliasOf(QLatin1String(name));
+    createMissingPlayerTables(session_, callerTraits(system_.caller));
+    if (!session_.isOpen(alias)) session_.open(QLatin1String(name));
+    return session_.get(alias);
+}
+
+store::Table* MainConsolationWindow::openPlayers() {
+    try {
+        return &playerTable(ko48Teil_ == 0 ? system_.mainPlayers : system_.consolationPlayers);
+    } catch (const store::StoreError& e) {
+        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+        return nullptr;
+    }
+}
+
+std::vector<store::Table*> MainConsolationWindow::playerTables() {
+    const auto find = [this](const char* name) {
+        return session_.find(store::Session::aliasOf(QLatin1String(name)));
+    };
+    if (QLatin1String(system_.mainPlayers) == QLatin1String(system_.consolationPlayers))
+        return {find(system_.mainPlayers)};
+    return {find(system_.mainPlayers), find(system_.consolationPlayers)};
+}
+
+std::unique_ptr<engine::Engine> MainConsolationWindow::engine(
     store::Table* players, const engine::PlayerRegistry* registry) {
     store::Table* b = bracket();
     store::Table* o = openOccupancy();
     if (!b || !o) return nullptr;
     auto e = std::make_unique<engine::Engine>(
-        layout, engine::EngineTables{b, o, players, 24, label}, registry, prompts,
-        [] { return QDateTime::currentDateTime(); });
+        system_.layout, engine::EngineTables{b, o, players, 24, system_.engineLabel}, registry,
+        drawPrompts(), [] { return QDateTime::currentDateTime(); });
     e->setWinningGames(saetze_);
     e->setCallsRequired(mitAufruf_);
     return e;
 }
 
-std::unique_ptr<engine::Engine> MainConsolationWindow::playersEngine(
-    engine::MainConsolationDraws draws, store::Table* players) {
-    registry_ =
-        std::make_unique<engine::MainConsolationPlayers>(draws, aktivD0_, Ueberschrift().trimmed());
+std::unique_ptr<engine::Engine> MainConsolationWindow::operationEngine() {
+    store::Table* players = openPlayers();
+    registry_ = std::make_unique<engine::MainConsolationPlayers>(system_.draws, aktivD0_,
+                                                                 Ueberschrift().trimmed());
     return engine(players, registry_.get());
 }
 
 // Events.
+
+void MainConsolationWindow::BarCode_aktivieren() {
+    setScannerSwitch(scannerOn_);
+}
+
+void MainConsolationWindow::activated() {
+    // The next call's table popup opens at the mouse again.
+    barCode_.clear();
+    if (platform::flags().BarCode8_16aktiv != scannerOn_) {
+        scannerOn_ = platform::flags().BarCode8_16aktiv;
+        BarCode_aktivieren();
+    }
+    BracketWindowBase::activated();
+}
 
 void MainConsolationWindow::mousePressEvent(QMouseEvent* e) {
     platform::flags().BCode_Pause = false;

@@ -68,6 +68,10 @@ void upgradeBracket(const store::WorkFolder& work) {
     });
 }
 
+void tidyPlayers(const store::WorkFolder& work) {
+    tidyPlayerTable(work, QLatin1String(kTlnHpt8Tro8), tlnHpt8Tro8Record());
+}
+
 void tidyOnClosing(const store::WorkFolder& work) {
     if (!work.tableExists(QLatin1String(kKoHpt8Tro8))) return;
     const store::Table bracket = store::Table::load(work.tablePath(QLatin1String(kKoHpt8Tro8)));

@@ -10,18 +10,15 @@
 #include <QVBoxLayout>
 
 #include "knockout/common/command_bar.h"
-#include "knockout/common/discipline_kind.h"
-#include "knockout/common/disciplines.h"
 #include "knockout/common/draw_area.h"
 #include "knockout/common/half_paint.h"
 #include "knockout/common/main_consolation_commands.h"
 #include "knockout/common/main_consolation_tables.h"
-#include "knockout/common/player_tables.h"
-#include "knockout/common/settings_panel.h"
 #include "knockout/common/slot_label.h"
 #include "knockout/eight/eight_board.h"
 #include "knockout/eight/eight_commands.h"
 #include "knockout/eight/eight_tables.h"
+#include "knockout/eight/ko8_output_profile.h"
 #include "knockout/eight/left_edge_prompts.h"
 #include "knockout/engine/ko8_layout.h"
 #include "platform/messages.h"
@@ -29,17 +26,12 @@
 #include "platform/scanner_router.h"
 #include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
-#include "store/store_error.h"
 
 namespace knockout::eight {
 
 namespace {
 
 constexpr QSize kWindowSize(1030, 660);
-
-QString alias(const char* table) {
-    return store::Session::aliasOf(QLatin1String(table));
-}
 
 // The window's tables and rules in the work all knock-out windows share.
 BracketWindowTraits eightTraits() {
@@ -57,6 +49,16 @@ BracketWindowTraits eightTraits() {
     return t;
 }
 
+MainConsolationSystem eightSystem() {
+    return {DrawKind::Ko8,         PickerCaller::Ko8,
+            engine::ko8System(),   eightBoard(),
+            QStringLiteral("8er"), engine::kEightPlayerDraws,
+            kKoHpt8Tro8,           kTlnHpt8Tro8,
+            kTlnHpt8Tro8,          8,
+            upgradeBracket,        tidyPlayers,
+            ko8Outputs(),          true};
+}
+
 }  // namespace
 
 QString panelName(Panel panel) {
@@ -65,23 +67,14 @@ QString panelName(Panel panel) {
 
 Form_8Haupt_8Trost::Form_8Haupt_8Trost(const store::WorkFolder& work, engine::Prompts* prompts,
                                        const QString& displayDir, QWidget* parent)
-    : MainConsolationWindow(eightTraits(), work, prompts, displayDir, parent),
+    : MainConsolationWindow(eightTraits(), eightSystem(), work, prompts, displayDir, parent),
       placedPrompts_(std::make_unique<LeftEdgePrompts>(*prompts_, [this] { return x() + 300; })) {
-    setObjectName(QStringLiteral("Form_8Haupt_8Trost"));
-    setWindowTitle(QStringLiteral("Spezielles  KO für 8er-Haupt- u.  8er-Trostrunde"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setFixedSize(kWindowSize);
-    platform::screens().add(this);
-    load();
-    buildControls();
-    // Init: the first discipline in table order, both of its draws.
-    const Discipline first = disciplines_.front();
-    heading_->setText(first.name.trimmed());
-    aktivD0_ = first.number;
+    setUp("Form_8Haupt_8Trost", QStringLiteral("Spezielles  KO für 8er-Haupt- u.  8er-Trostrunde"),
+          kWindowSize, [this] { buildControls(); });
+    // Both draws of the first discipline.
     workIn(Panel::Haupt);
     feld_anzeigen();
-    scannerOn_ = platform::flags().BarCode8_16aktiv;
-    BarCode_aktivieren();
+    takeScannerSwitch();
 }
 
 Form_8Haupt_8Trost::~Form_8Haupt_8Trost() {
@@ -93,27 +86,6 @@ Form_8Haupt_8Trost* Form_8Haupt_8Trost::open(const store::WorkFolder& work) {
     auto* w = new Form_8Haupt_8Trost(work, nullptr, platform::displayFolder(), menu);
     w->presentWithTableWindow(kWindowSize, [&work] { return specialTableWindow(work); });
     return w;
-}
-
-// Load.
-
-void Form_8Haupt_8Trost::load() {
-    session_.closeAll();
-    disciplines_ = emptyDisciplineList();
-    try {
-        prepareOccupancy(work_);
-        emptySheetBuffer(work_);
-        if (work_.tableExists(QLatin1String(kKoHpt8Tro8))) {
-            upgradeBracket(work_);
-            store::Table& b = session_.open(QLatin1String(kKoHpt8Tro8));
-            std::vector<Discipline> list = array_neu_erstellen(b, DrawKind::Ko8);
-            if (!list.empty()) disciplines_ = std::move(list);
-        }
-        tidyPlayerTable(work_, QLatin1String(kTlnHpt8Tro8), tlnHpt8Tro8Record());
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
-    checkPlayerTables();
 }
 
 // The controls.
@@ -155,15 +127,7 @@ void Form_8Haupt_8Trost::buildControls() {
     commands_ = new CommandBar(actions, this, commandDefs());
     column->addWidget(commands_);
 
-    settings_ = new SettingsPanel(this);
-    settings_->move(300, 60);
-    connect(settings_, &SettingsPanel::accepted, this, [this] {
-        applySettings(settings_->winningGames(), settings_->withCalls());
-        switchTableWindow(work_, settings_->tableWindow());
-        scannerOn_ = settings_->scanner();
-        platform::flags().BarCode8_16aktiv = scannerOn_;
-        BarCode_aktivieren();
-    });
+    buildSettingsPanel();
     buildInfoPanels();
     buildGroupBar();
 
@@ -343,73 +307,11 @@ void Form_8Haupt_8Trost::feld_anzeigen() {
     update();
 }
 
-// The tables and the engine.
-
-store::Table* Form_8Haupt_8Trost::bracket() {
-    return session_.find(alias(kKoHpt8Tro8));
-}
-
-const DrawBoard& Form_8Haupt_8Trost::board() const {
-    return eightBoard();
-}
-
-store::Table* Form_8Haupt_8Trost::openOccupancy() {
-    try {
-        if (!session_.isOpen(alias(kHptTroTisch))) {
-            prepareOccupancy(work_);
-            session_.open(QLatin1String(kHptTroTisch));
-        }
-        return session_.find(alias(kHptTroTisch));
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-        return nullptr;
-    }
-}
-
-store::Table* Form_8Haupt_8Trost::openPlayers() {
-    try {
-        createMissingPlayerTables(session_, callerTraits(PickerCaller::Ko8));
-        if (!session_.isOpen(alias(kTlnHpt8Tro8))) session_.open(QLatin1String(kTlnHpt8Tro8));
-        return session_.find(alias(kTlnHpt8Tro8));
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-        return nullptr;
-    }
-}
-
-std::optional<engine::PartitionRef> Form_8Haupt_8Trost::half(Panel panel) {
-    store::Table* t = bracket();
-    if (!t || aktivD0_ <= 0) return std::nullopt;
-    return engine::findPartition(*t, engine::ko8System(), panel == Panel::Haupt ? "H" : "D",
-                                 aktivD0_)
-        .ref;
-}
-
-std::unique_ptr<engine::Engine> Form_8Haupt_8Trost::engine(store::Table* players,
-                                                           const engine::PlayerRegistry* registry) {
-    return drawEngine(engine::ko8System(), QStringLiteral("8er"), *placedPrompts_, players,
-                      registry);
-}
-
-std::unique_ptr<engine::Engine> Form_8Haupt_8Trost::operationEngine() {
-    return playersEngine(engine::kEightPlayerDraws, openPlayers());
-}
-
-std::vector<store::Table*> Form_8Haupt_8Trost::playerTables() {
-    return {session_.find(alias(kTlnHpt8Tro8))};
-}
+// The rules of the slot operations.
 
 bool Form_8Haupt_8Trost::operationAllowed(bool) {
     // The bye as well needs a discipline on show here.
     return !refusedWithoutDiscipline() && bracket();
-}
-
-bool Form_8Haupt_8Trost::readyToPlace() {
-    return !refusedWithoutDiscipline();
-}
-
-void Form_8Haupt_8Trost::outcomeSaved() {
-    closeOccupancy();
 }
 
 // Events.

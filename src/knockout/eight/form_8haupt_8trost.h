@@ -19,7 +19,6 @@ class QRadioButton;
 namespace knockout {
 class CommandBar;
 class DrawArea;
-class SettingsPanel;
 }  // namespace knockout
 
 namespace knockout::eight {
@@ -59,13 +58,8 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     // end.
     void scanned(const QString& code) override;
 
-    // The save dialog of the HTML button; the platform's file dialog when none is set.
-    void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
-
     // The hidden switch `Option_M_W`: 1 main, 2 consolation.
     void setOption_M_W(int value);
-    // The scanner switch applied: the box shows while it is on.
-    Q_INVOKABLE void BarCode_aktivieren();
 
     // KnockoutWindow: the table window's hand-over, on the draw of the called match, which the
     // winner entry and the take-back by slot alone then work in.
@@ -102,22 +96,14 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     PickerCaller pickerCaller() const override { return PickerCaller::Ko8; }
     PickerSlot clickedSlot() const override;
     PickerView view() const override;
-    std::unique_ptr<engine::Engine> engine(store::Table* players,
-                                           const engine::PlayerRegistry* registry) override;
-    void hideHelpPanels() override;
 
   protected:
     // BracketWindowBase.
-    store::Table* bracket() override;
-    const DrawBoard& board() const override;
     std::optional<engine::PartitionRef> shownPartition() override { return half(panel_); }
-    std::unique_ptr<engine::Engine> operationEngine() override;
-    std::vector<store::Table*> playerTables() override;
-    store::Table* openOccupancy() override;
+    engine::Prompts& drawPrompts() override { return *placedPrompts_; }
+    // The batch outputs start from the main draw; both draws are on show.
+    output::Shown batchShown() override { return outputShown(true); }
     bool operationAllowed(bool needsDiscipline) override;
-    bool readyToPlace() override;
-    void outcomeSaved() override;
-    void activated() override;
 
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -129,35 +115,20 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     QFrame* buildPanel(Panel panel);
     void buildInfoPanels();
     void buildGroupBar();
-    void load();
     // The panel worked in: the slot operations of the base act on its draw.
     void workIn(Panel panel);
 
-    store::Table* openPlayers();
-    std::optional<engine::PartitionRef> half(Panel panel);
-    // The common start of the buttons: panels hidden, the discipline picker closed.
-    void commonStart(bool keepSettings = false);
+    std::optional<engine::PartitionRef> half(Panel panel) { return draw(panel == Panel::Haupt); }
     void fillDraw(bool mainDraw);
 
     // The command bar.
-    void cmdDisziplin();
     void cmdClear();
     void cmdConfig();
     void cmdBeenden();
-    void cmdBarCode();
     void cmdPlaetze();
     void cmdUrkunden();
-    // The buttons and menu entries whose programs come with the outputs; one line each.
-    void cmdSchiriZettel();
-    void cmdDrucken();
-    void cmdHtml();
-    void cmdExcel();
     void schiriEinzel(Panel panel, const QString& slot);
     void markierungEntfernen(Panel panel, const QString& slot);
-    // The tables the outputs read, and an output run under the scanner pause, repainted after.
-    output::OutputTables outputTables();
-    output::Shown outputShown(Panel panel);
-    void underPause(const std::function<void()>& work);
     // The scanner's decision on a code, once the code is in hand, carried out; when the timer
     // runs again (0: not at all).
     int handleScan(const QString& code);
@@ -171,12 +142,10 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
 
     std::array<DrawArea*, 2> areas_{};
     std::array<QFrame*, 2> panels_{};
-    SettingsPanel* settings_ = nullptr;
     QFrame* steps_ = nullptr;
     QFrame* halfSwitch_ = nullptr;
     QRadioButton* mainOption_ = nullptr;
     QRadioButton* consolationOption_ = nullptr;
-    output::HtmlSaveChooser htmlChooser_;
 };
 
 }  // namespace knockout::eight

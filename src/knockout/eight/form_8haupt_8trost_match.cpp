@@ -2,13 +2,13 @@
 // match, each on the draw of the panel it starts from.
 #include <QDropEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 
 #include "knockout/common/discipline_picker.h"
 #include "knockout/common/draw_area.h"
 #include "knockout/common/settings_panel.h"
 #include "knockout/common/slot_label.h"
+#include "knockout/common/slot_menu.h"
 #include "knockout/eight/eight_board.h"
 #include "knockout/eight/form_8haupt_8trost.h"
 #include "platform/messages.h"
@@ -16,18 +16,8 @@
 namespace knockout::eight {
 
 using engine::CallMode;
-using engine::SlotName;
 
 namespace {
-
-std::optional<SlotName> parsed(const QString& slot) {
-    return SlotName::parse(slot.trimmed().toStdString());
-}
-
-bool isFirstRound(const QString& slot) {
-    const auto s = parsed(slot);
-    return s && s->letter == 'R' && s->number % 2 == 1;
-}
 
 // The draw winner's slot: it has a slot menu, but no match of its own.
 bool isDrawWinner(const QString& slot) {
@@ -45,48 +35,38 @@ void Form_8Haupt_8Trost::menu_rc(Panel panel, const QString& slot, const QPoint&
     if (!label || label->isFinal()) return;
     const bool called = label->color() == kCalled;
     const bool ready = label->color() == kReady;
-    const bool first = isFirstRound(slot);
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("Menu_Feld"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto add = [menu](const QString& text, auto run, bool enabled = true) {
-        QAction* a = menu->addAction(text);
-        a->setEnabled(enabled);
-        QObject::connect(a, &QAction::triggered, menu, run);
-    };
-    add(
+    const bool first = isFirstRoundSlot(slot);
+    SlotMenu menu(this);
+    menu.add(
         QStringLiteral("Spiel &Aufruf"), [this, panel, slot] { rc_spielaufruf(panel, slot); },
         mitAufruf_);
-    menu->addSeparator();
-    add(QStringLiteral("&Gewinner eintragen"), [this, panel, slot] { rc_gewinner(panel, slot); });
-    menu->addSeparator();
-    add(
+    menu.separator();
+    menu.add(QStringLiteral("&Gewinner eintragen"),
+             [this, panel, slot] { rc_gewinner(panel, slot); });
+    menu.separator();
+    menu.add(
         QStringLiteral("Spiel geht &zurück"), [this, panel, slot] { rc_spielzurueck(panel, slot); },
         mitAufruf_ || called);
-    add(QStringLiteral("&Korrektur Gewinner"),
-        [this, panel, slot] { rc_gew_wechsel(panel, slot); });
-    menu->addSeparator();
-    add(QStringLiteral("&Freilos"), [this, panel, slot] { rc_freilos(panel, slot); });
+    menu.add(QStringLiteral("&Korrektur Gewinner"),
+             [this, panel, slot] { rc_gew_wechsel(panel, slot); });
+    menu.separator();
+    menu.add(QStringLiteral("&Freilos"), [this, panel, slot] { rc_freilos(panel, slot); });
     if (first) {
-        add(QStringLiteral("Freilos autom. &1.Runde"), [this, panel] { freilos_autom(panel); });
+        menu.add(QStringLiteral("Freilos autom. &1.Runde"),
+                 [this, panel] { freilos_autom(panel); });
         if (ready) {
-            menu->addSeparator();
-            add(QStringLiteral("Teilnehmer &setzen"),
-                [this, panel, slot] { teilnehmerSetzen(panel, slot); });
+            menu.separator();
+            menu.add(QStringLiteral("Teilnehmer &setzen"),
+                     [this, panel, slot] { teilnehmerSetzen(panel, slot); });
             if (!label->text().trimmed().isEmpty())
-                add(QStringLiteral("Teilnehmer &entfernen"),
-                    [this, panel, slot] { rc_teiln_entfernen(panel, slot); });
+                menu.add(QStringLiteral("Teilnehmer &entfernen"),
+                         [this, panel, slot] { rc_teiln_entfernen(panel, slot); });
         }
     }
-    menu->addSeparator();
-    QMenu* sheets = menu->addMenu(QStringLiteral("Schieri-&Zettel"));
-    sheets->setObjectName(QStringLiteral("Menu_Schiri"));
-    connect(sheets->addAction(QStringLiteral("Direkt drucken")), &QAction::triggered, this,
-            [this, panel, slot] { schiriEinzel(panel, slot); });
-    sheets->addSeparator();
-    connect(sheets->addAction(QStringLiteral("Markierung entfernen")), &QAction::triggered, this,
-            [this, panel, slot] { markierungEntfernen(panel, slot); });
-    menu->popup(globalPos);
+    menu.sheets(
+        QStringLiteral("Schieri-&Zettel"), [this, panel, slot] { schiriEinzel(panel, slot); },
+        [this, panel, slot] { markierungEntfernen(panel, slot); });
+    menu.popup(globalPos);
 }
 
 void Form_8Haupt_8Trost::menu_rc(const QString& slot, const QPoint& globalPos) {
@@ -155,9 +135,9 @@ void Form_8Haupt_8Trost::drag_label_label(Panel from, const QString& source, Pan
     // Across the draws only first-round players move; a bye is taken back within its draw.
     const SlotLabel* src = areas_[index(from)]->slotLabel(source);
     const SlotLabel* dst = areas_[index(to)]->slotLabel(target);
-    const auto s = parsed(source), t = parsed(target);
+    const auto s = slotNameOf(source), t = slotNameOf(target);
     if (!src || !dst || !s || !t || src->text().trimmed().isEmpty()) return;
-    if (!isFirstRound(source) || !isFirstRound(target)) return;
+    if (!isFirstRoundSlot(source) || !isFirstRoundSlot(target)) return;
     const auto a = half(from), b = half(to);
     const auto e = a && b ? operationEngine() : nullptr;
     if (!e) return;
@@ -222,11 +202,6 @@ PickerView Form_8Haupt_8Trost::view() const {
     PickerView v;
     v.aktivD0 = aktivD0_;
     return v;
-}
-
-void Form_8Haupt_8Trost::hideHelpPanels() {
-    info_->hide();
-    groupBar_->hide();
 }
 
 }  // namespace knockout::eight

@@ -10,19 +10,16 @@
 #include <QVBoxLayout>
 
 #include "knockout/common/command_bar.h"
-#include "knockout/common/discipline_kind.h"
-#include "knockout/common/disciplines.h"
 #include "knockout/common/draw_area.h"
 #include "knockout/common/half_paint.h"
 #include "knockout/common/main_consolation_commands.h"
-#include "knockout/common/player_tables.h"
 #include "knockout/common/schedule_panel.h"
-#include "knockout/common/settings_panel.h"
 #include "knockout/common/slot_label.h"
 #include "knockout/common/top_bar.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/sixteen/closing_tidy.h"
 #include "knockout/sixteen/command_defs.h"
+#include "knockout/sixteen/ko16_output_profile.h"
 #include "knockout/sixteen/ko16_schedule.h"
 #include "knockout/sixteen/sixteen_board.h"
 #include "knockout/sixteen/sixteen_tables.h"
@@ -32,7 +29,6 @@
 #include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
 #include "shell/display_feed.h"
-#include "store/store_error.h"
 
 namespace knockout::sixteen {
 
@@ -51,10 +47,6 @@ void colour(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-QString alias(const char* table) {
-    return store::Session::aliasOf(QLatin1String(table));
-}
-
 // The sixteen-player window's tables and rules in the work all knock-out windows share.
 BracketWindowTraits sixteenTraits() {
     BracketWindowTraits t;
@@ -70,26 +62,34 @@ BracketWindowTraits sixteenTraits() {
     return t;
 }
 
+MainConsolationSystem sixteenSystem() {
+    return {DrawKind::Ko16,
+            PickerCaller::Ko16,
+            engine::ko16System(),
+            sixteenBoard(),
+            QStringLiteral("16er"),
+            engine::kSixteenPlayerDraws,
+            kKoHptTro,
+            kTlnHaupt,
+            kTlnTrost,
+            16,
+            upgradeBracket,
+            tidyPlayerTables,
+            ko16Outputs(),
+            false};
+}
+
 }  // namespace
 
 Form_Haupt_Trost::Form_Haupt_Trost(const store::WorkFolder& work, engine::Prompts* prompts,
                                    const QString& displayDir, QWidget* parent)
-    : MainConsolationWindow(sixteenTraits(), work, prompts, displayDir, parent) {
+    : MainConsolationWindow(sixteenTraits(), sixteenSystem(), work, prompts, displayDir, parent) {
     aktivD0_ = 1;
-    setObjectName(QStringLiteral("Form_Haupt_Trost"));
-    setWindowTitle(QStringLiteral("Spezielles  KO für Haupt- u. Trostrunde"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setFixedSize(kWindowSize);
-    platform::screens().add(this);
-    load();
-    buildControls();
-    // Init: the first discipline in table order, its main draw.
-    const Discipline first = disciplines_.front();
-    heading_->setText(first.name.trimmed());
-    aktivD0_ = first.number;
+    setUp("Form_Haupt_Trost", QStringLiteral("Spezielles  KO für Haupt- u. Trostrunde"),
+          kWindowSize, [this] { buildControls(); });
+    // The main draw of the first discipline.
     setOption_M_W(1);
-    scannerOn_ = platform::flags().BarCode8_16aktiv;
-    BarCode_aktivieren();
+    takeScannerSwitch();
 }
 
 Form_Haupt_Trost::~Form_Haupt_Trost() {
@@ -101,27 +101,6 @@ Form_Haupt_Trost* Form_Haupt_Trost::open(const store::WorkFolder& work) {
     auto* w = new Form_Haupt_Trost(work, nullptr, platform::displayFolder(), menu);
     w->presentWithTableWindow(kWindowSize, [&work] { return specialTableWindow(work); });
     return w;
-}
-
-// Load.
-
-void Form_Haupt_Trost::load() {
-    session_.closeAll();
-    try {
-        prepareOccupancy(work_);
-        emptySheetBuffer(work_);
-        disciplines_ = emptyDisciplineList();
-        if (work_.tableExists(QLatin1String(kKoHptTro))) {
-            upgradeBracket(work_);
-            store::Table& b = session_.open(QLatin1String(kKoHptTro));
-            std::vector<Discipline> list = array_neu_erstellen(b, DrawKind::Ko16);
-            if (!list.empty()) disciplines_ = std::move(list);
-        }
-        tidyPlayerTables(work_);
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
-    checkPlayerTables();
 }
 
 // The controls.
@@ -153,15 +132,7 @@ void Form_Haupt_Trost::buildControls() {
     commands_ = new CommandBar(actions, this, commandDefs());
     column->addWidget(commands_);
 
-    settings_ = new SettingsPanel(this);
-    settings_->move(300, 60);
-    connect(settings_, &SettingsPanel::accepted, this, [this] {
-        applySettings(settings_->winningGames(), settings_->withCalls());
-        switchTableWindow(work_, settings_->tableWindow());
-        scannerOn_ = settings_->scanner();
-        platform::flags().BarCode8_16aktiv = scannerOn_;
-        BarCode_aktivieren();
-    });
+    buildSettingsPanel();
     buildInfoPanel();
     buildGroupBar();
     buildZeitplan();
@@ -290,60 +261,7 @@ void Form_Haupt_Trost::feld_anzeigen() {
     copyToDisplay();
 }
 
-// The tables and the engine.
-
-store::Table* Form_Haupt_Trost::bracket() {
-    return session_.find(alias(kKoHptTro));
-}
-
-const DrawBoard& Form_Haupt_Trost::board() const {
-    return sixteenBoard();
-}
-
-store::Table* Form_Haupt_Trost::openOccupancy() {
-    try {
-        if (!session_.isOpen(alias(kHptTroTisch))) {
-            prepareOccupancy(work_);
-            session_.open(QLatin1String(kHptTroTisch));
-        }
-        return session_.find(alias(kHptTroTisch));
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-        return nullptr;
-    }
-}
-
-store::Table* Form_Haupt_Trost::openPlayers() {
-    const char* name = ko48Teil_ == 0 ? kTlnHaupt : kTlnTrost;
-    try {
-        createMissingPlayerTables(session_, callerTraits(PickerCaller::Ko16));
-        if (!session_.isOpen(alias(name))) session_.open(QLatin1String(name));
-        return session_.find(alias(name));
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-        return nullptr;
-    }
-}
-
-std::optional<engine::PartitionRef> Form_Haupt_Trost::shownHalf() {
-    store::Table* t = bracket();
-    if (!t || aktivD0_ <= 0) return std::nullopt;
-    return engine::findPartition(*t, engine::ko16System(), ko48Teil_ == 0 ? "H" : "D", aktivD0_)
-        .ref;
-}
-
-std::unique_ptr<engine::Engine> Form_Haupt_Trost::engine(store::Table* players,
-                                                         const engine::PlayerRegistry* registry) {
-    return drawEngine(engine::ko16System(), QStringLiteral("16er"), *prompts_, players, registry);
-}
-
-std::unique_ptr<engine::Engine> Form_Haupt_Trost::operationEngine() {
-    return playersEngine(engine::kSixteenPlayerDraws, openPlayers());
-}
-
-std::vector<store::Table*> Form_Haupt_Trost::playerTables() {
-    return {session_.find(alias(kTlnHaupt)), session_.find(alias(kTlnTrost))};
-}
+// The rules of the slot operations.
 
 bool Form_Haupt_Trost::operationAllowed(bool needsDiscipline) {
     return bracket() && !(needsDiscipline && refusedWithoutDiscipline());

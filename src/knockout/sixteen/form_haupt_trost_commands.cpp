@@ -12,19 +12,7 @@
 namespace knockout::sixteen {
 
 bool Form_Haupt_Trost::commonStart(bool keepSettings) {
-    if (!closeZeitplan()) return false;
-    info_->hide();
-    groupBar_->hide();
-    if (!keepSettings) settings_->hide();
-    form_akcode_schliessen();
-    return true;
-}
-
-void Form_Haupt_Trost::cmdDisziplin() {
-    if (!commonStart()) return;
-    auto* picker =
-        Hpt_Tro_AkCode::openFor(Hpt_Tro_AkCode::Mode::Disziplin, DrawKind::Ko16, *this, this);
-    if (picker) picker->move(commands_->mapToGlobal(QPoint(0, -picker->height())));
+    return closeZeitplan() && MainConsolationWindow::commonStart(keepSettings);
 }
 
 void Form_Haupt_Trost::cmdClear() {
@@ -47,13 +35,6 @@ void Form_Haupt_Trost::cmdInfo() {
 void Form_Haupt_Trost::cmdBeenden() {
     session_.closeAll();
     close();
-}
-
-void Form_Haupt_Trost::cmdBarCode() {
-    if (!commonStart()) return;
-    scannerOn_ = !scannerOn_;
-    platform::flags().BarCode8_16aktiv = scannerOn_;
-    BarCode_aktivieren();
 }
 
 }  // namespace knockout::sixteen

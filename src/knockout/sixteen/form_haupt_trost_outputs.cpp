@@ -1,77 +1,20 @@
-// The output commands and the schedule panels of the sixteen-player window.
+// The slot menu's umpire sheets and the schedule panel of the sixteen-player window.
 #include <QScrollArea>
 #include "knockout/common/command_bar.h"
-#include "knockout/common/output_steps.h"
 #include "knockout/common/schedule_panel.h"
 #include "knockout/sixteen/form_haupt_trost.h"
-#include "knockout/sixteen/ko16_output_profile.h"
 #include "knockout/sixteen/ko16_schedule.h"
 #include "knockout/sixteen/sixteen_tables.h"
 #include "platform/messages.h"
 
 namespace knockout::sixteen {
 
-output::OutputTables Form_Haupt_Trost::outputTables() {
-    return {work_, bracket()};
-}
-
-output::Shown Form_Haupt_Trost::outputShown() {
-    return {ko48Teil_ == 0 ? QStringLiteral("H") : QStringLiteral("D"), aktivD0_,
-            Ueberschrift().trimmed()};
-}
-
-void Form_Haupt_Trost::underPause(const std::function<void()>& work) {
-    if (refusedWithoutDiscipline()) return;
-    barCode8Pause_ = true;
-    work();
-    feld_anzeigen();
-    endPause();
-}
-
-void Form_Haupt_Trost::cmdSchiriZettel() {
-    if (!commonStart()) return;
-    underPause([this] {
-        showSheetRun(output::batchSheetRun(outputTables(), ko16Outputs(), outputShown(), scannerOn_,
-                                           saetze_ == 4),
-                     bracket());
-    });
-}
-
-void Form_Haupt_Trost::cmdDrucken() {
-    if (!commonStart()) return;
-    underPause(
-        [this] { showPrintRun(output::printRun(outputTables(), ko16Outputs(), outputShown())); });
-}
-
-void Form_Haupt_Trost::cmdHtml() {
-    if (!commonStart()) return;
-    underPause([this] {
-        htmlCommand(outputTables(), ko16Outputs(), outputShown(),
-                    htmlChooser_ ? htmlChooser_ : htmlSaveDialog(), this);
-    });
-}
-
-void Form_Haupt_Trost::cmdExcel() {
-    if (!commonStart()) return;
-    underPause([this] { workbookCommand(outputTables(), ko16Outputs(), outputShown()); });
-}
-
 void Form_Haupt_Trost::schiriEinzel(const QString& slot) {
-    if (noDiscipline()) return;
-    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
-    if (s)
-        showSheetRun(output::singleSheetRun(outputTables(), ko16Outputs(), outputShown(), *s,
-                                            scannerOn_, saetze_ == 4),
-                     bracket());
-    feld_anzeigen();
+    singleSheet(outputShown(ko48Teil_ == 0), slot);
 }
 
 void Form_Haupt_Trost::markierungEntfernen(const QString& slot) {
-    if (noDiscipline()) return;
-    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
-    if (s)
-        platform::show(output::removeSheetMark(outputTables(), ko16Outputs(), outputShown(), *s));
-    feld_anzeigen();
+    removeMark(outputShown(ko48Teil_ == 0), slot);
 }
 
 void Form_Haupt_Trost::buildZeitplan() {

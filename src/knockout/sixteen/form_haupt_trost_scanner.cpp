@@ -19,10 +19,6 @@ void Form_Haupt_Trost::buildScanner(QWidget* bar) {
     enrollForHandOver(kFormHauptTrost);
 }
 
-void Form_Haupt_Trost::BarCode_aktivieren() {
-    setScannerSwitch(scannerOn_);
-}
-
 void Form_Haupt_Trost::scanned(const QString& code) {
     barCodeValue_ = code;
     const output::MainConsolationScan s =
@@ -90,16 +86,6 @@ void Form_Haupt_Trost::timerTick() {
     } else if (f.restartMs > 0) {
         armTimer(f.restartMs);
     }
-}
-
-void Form_Haupt_Trost::activated() {
-    // The next call's table popup opens at the mouse again.
-    barCode_.clear();
-    if (platform::flags().BarCode8_16aktiv != scannerOn_) {
-        scannerOn_ = platform::flags().BarCode8_16aktiv;
-        BarCode_aktivieren();
-    }
-    BracketWindowBase::activated();
 }
 
 }  // namespace knockout::sixteen

@@ -1,4 +1,5 @@
 // Opening the sixteen-player window, its halves and disciplines, the settings and the closing.
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 
@@ -78,6 +79,17 @@ TEST_F(SixteenWindowTest, TheOccupancyKeepsItsCallsOnlyInTheCurrentLayout) {
     const store::Table occ = table(QStringLiteral("Hpt_Tro_Tisch"));
     EXPECT_EQ(occ.recordCount(), 24);
     EXPECT_TRUE(occ.trimmed(0, "Spieler1").isEmpty());
+}
+
+// An occupancy that cannot be written is told at opening; the window still opens, without a
+// discipline, instead of going down.
+TEST_F(SixteenWindowTest, AnOccupancyThatCannotBeWrittenIsToldAndTheWindowOpensEmpty) {
+    ASSERT_TRUE(QDir(work().dir()).mkdir(QStringLiteral("Hpt_Tro_Tisch.dbf")));
+    open();
+    ASSERT_GT(messages->count(), 0);
+    EXPECT_EQ(messages->recorded().front().title, s("ACHTUNG:"));
+    EXPECT_EQ(w->Ueberschrift(), s("-- leer --"));
+    EXPECT_EQ(w->Aktiv_D_0(), 0);
 }
 
 TEST_F(SixteenWindowTest, OpeningEmptiesTheSheetBufferWhateverItHeld) {
