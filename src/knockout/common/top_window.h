@@ -27,6 +27,17 @@ struct ScheduleDescriptor;
 class SchedulePanel;
 class SessionBracket;
 
+// The places list of a Top system: its table with the rows it holds, the places the draws decide,
+// the report layout's name, the system's name in its headings and the spreadsheet's file.
+struct TopPlaces {
+    const char* table = nullptr;
+    int rows = 24;
+    int decided = 24;
+    QString layout;
+    QString system;
+    QString exportFile;
+};
+
 // What one Top system gives the frame of its window: its tables, board and layout, its command
 // bar, its schedule and outputs, and the few rules in which the three Top windows differ.
 struct TopProfile {
@@ -43,6 +54,7 @@ struct TopProfile {
     store::Table (*blankOccupancy)(const QString& path) = nullptr;
     // The occupancy's rows of the called matches of the open bracket table, filled again.
     void (*refillOccupancy)(store::Session& session) = nullptr;
+    TopPlaces places;
     // The heading, also the player picker's.
     QString heading;
     // The command bar's buttons in their order.
@@ -168,7 +180,7 @@ class TopWindow : public BracketWindowBase {
     void drawBuilt();
 
     // The command bar.
-    virtual void cmdPlaetze() = 0;
+    void cmdPlaetze();
     virtual void cmdClear();
     void cmdBarCode();
     void cmdGruppen();

@@ -73,6 +73,12 @@ TopProfile top24aProfile() {
     p.groupLists = 4;
     p.groupTitle = QStringLiteral("A-D   6er  Gruppen");
     p.tableWindow = QStringLiteral("Top24a");
+    p.places = {kTop24aPlaetze,
+                24,
+                24,
+                QStringLiteral("Top24a_KO_Plaetze"),
+                QStringLiteral("TOP 24"),
+                QStringLiteral("Top24a_Platzierungen.xlsx")};
     p.menuHoldsScanner = true;
     p.backgroundClickEndsPause = false;
     return p;

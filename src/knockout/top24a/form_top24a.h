@@ -40,8 +40,6 @@ class Form_Top24a : public TopWindow {
     // KnockoutWindow: the table window's hand-over.
     void selectPartition(const TablePartition& partition) override;
 
-    // The places list of the sex on show, made anew.
-    void makePlacesList();
 
     // PlayerPickerHost.
     PickerCaller pickerCaller() const override { return PickerCaller::Top24A; }
@@ -57,7 +55,6 @@ class Form_Top24a : public TopWindow {
     // The draw table where it is needed: built when its file is missing; a file with another
     // row count is replaced only after the operator's yes. False when there is none.
     bool ensureDraw() override;
-    void cmdPlaetze() override;
     void sexCleared() override { chooseSex(sex_); }
     void seedChosenGroup(int k, const QString& group) override;
     void groupChosen() override;

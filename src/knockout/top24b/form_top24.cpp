@@ -96,6 +96,13 @@ TopProfile top24bProfile() {
     p.scheduleSystem = QStringLiteral("Top24");
     p.outputs = &top24bOutputs;
     p.clearSystem = QStringLiteral("Top24");
+    // The list holds 24 rows; the draws decide places 1-16, the two groups the rest.
+    p.places = {kTop24Plaetze,
+                24,
+                16,
+                QStringLiteral("Top24_KO_Plaetze"),
+                QStringLiteral("TOP 24"),
+                QStringLiteral("Top24_Platzierungen.xlsx")};
     p.placingLetters = "R";
     p.autoByes = true;
     return p;

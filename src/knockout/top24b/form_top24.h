@@ -68,7 +68,6 @@ class Form_Top24 : public TopWindow {
     // The draw where it is needed: built when its file is missing or holds other than 96 rows.
     bool ensureDraw() override;
     bool readyToPlace() override;
-    void cmdPlaetze() override;
     // One question for both sexes' draws, with the saved picks.
     void cmdClear() override;
     void closed() override { unload(); }

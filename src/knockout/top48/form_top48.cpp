@@ -76,6 +76,12 @@ TopProfile top48Profile() {
     p.clearSystem = QStringLiteral("Top48");
     p.groupLists = 8;
     p.tableWindow = QStringLiteral("Top48");
+    p.places = {engine::kTop48Plaetze,
+                48,
+                48,
+                QStringLiteral("Top48Plaetze"),
+                QStringLiteral("TOP 48"),
+                QStringLiteral("Top48_Platzierungen.xlsx")};
     return p;
 }
 
@@ -244,6 +250,12 @@ bool Form_Top48::ensureDraw() {
         occupancy();
     }
     return bracket() != nullptr;
+}
+
+void Form_Top48::sexCleared() {
+    part_.half = Half::Upper;
+    groups_->reset(part_.sex == Sex::Women);
+    chooseHalf(Half::Upper);
 }
 
 void Form_Top48::showScannedPart(const QString& partKey) {

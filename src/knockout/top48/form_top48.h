@@ -72,7 +72,6 @@ class Form_Top48 : public TopWindow {
     void showScannedPart(const QString& partKey) override;
     // ko_feld_neu where the draw is needed and its file is missing; false when there is none.
     bool ensureDraw() override;
-    void cmdPlaetze() override;
     void sexCleared() override;
     void seedChosenGroup(int k, const QString& group) override;
     void groupChosen() override;
