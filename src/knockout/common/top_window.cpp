@@ -11,6 +11,7 @@
 #include "knockout/common/draw_area.h"
 #include "knockout/common/group_panel.h"
 #include "knockout/common/info_panel.h"
+#include "knockout/common/part_paint.h"
 #include "knockout/common/schedule_panel.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/whole_draw.h"
@@ -144,6 +145,15 @@ void TopWindow::buildControls() {
 
 DrawArea* TopWindow::makeDrawArea() {
     return new DrawArea(profile_.board());
+}
+
+// The repaint.
+
+void TopWindow::feld_anzeigen() {
+    area_->resetLinesAndResults();
+    const auto p = shownPartition();
+    if (p) area_->paint(paintPart(*bracket(), *p));
+    copyToDisplay();
 }
 
 // The tables and the engine.

@@ -112,6 +112,9 @@ class TopWindow : public BracketWindowBase {
     enum class ClearChoice { Both, Men, Women };
     void clearDraws(ClearChoice choice);
 
+    // The repaint of the part on show; it ends with the display copies.
+    void feld_anzeigen() override;
+
     // PlayerPickerHost.
     QString ueberschrift() const override { return profile_.heading; }
     std::unique_ptr<engine::Engine> engine(store::Table* players,

@@ -189,15 +189,6 @@ void Form_Top24a::selectPartition(const TablePartition& p) {
     chooseSex(p.mainDraw() ? Sex::Men : Sex::Women);
 }
 
-// The repaint.
-
-void Form_Top24a::feld_anzeigen() {
-    area_->resetLinesAndResults();
-    const auto p = shownPartition();
-    if (p) area_->paint(paintPart(*bracket(), *p));
-    copyToDisplay();
-}
-
 // The draw.
 
 bool Form_Top24a::ensureDraw() {

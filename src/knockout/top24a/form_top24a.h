@@ -33,13 +33,11 @@ class Form_Top24a : public TopWindow {
     bool BarCode24_aktiv() const { return scannerOn_; }
     GroupPanel* groupPanel() const { return groups_; }
 
-    // The sex switch as the operator uses it, and the repaint of the sex on show.
+    // The sex switch as the operator uses it.
     void chooseSex(Sex sex);
-    void feld_anzeigen() override;
 
     // KnockoutWindow: the table window's hand-over.
     void selectPartition(const TablePartition& partition) override;
-
 
     // PlayerPickerHost.
     PickerCaller pickerCaller() const override { return PickerCaller::Top24A; }

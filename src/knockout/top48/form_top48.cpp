@@ -218,15 +218,6 @@ void Form_Top48::selectPartition(const TablePartition& p) {
     chooseHalf(p.halfOption() == 1 ? Half::Upper : Half::Lower);
 }
 
-// The repaint.
-
-void Form_Top48::feld_anzeigen() {
-    area_->resetLinesAndResults();
-    const auto p = shownPartition();
-    if (p) area_->paint(paintPart(*bracket(), *p));
-    copyToDisplay();
-}
-
 // The draw.
 
 std::vector<std::string> Form_Top48::sexKeys(bool women) const {

@@ -47,9 +47,8 @@ class Form_Top48 : public TopWindow {
     // The half and sex switches as the operator uses them.
     void chooseSex(Sex sex);
     void chooseHalf(Half half);
-    // wechsel_1_48 and the repaint of the part on show.
+    // wechsel_1_48: the captions and the filter of the part.
     void wechsel_1_48(Sex sex, Half half);
-    void feld_anzeigen() override;
 
     // KnockoutWindow: the table window's hand-over.
     void selectPartition(const TablePartition& partition) override;
