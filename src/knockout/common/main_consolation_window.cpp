@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "knockout/common/disciplines.h"
@@ -87,6 +88,28 @@ void MainConsolationWindow::buildSettingsPanel() {
 }
 
 // The heading and the panels.
+
+QWidget* MainConsolationWindow::startTopBar(QHBoxLayout*& row) {
+    auto* bar = new QWidget(this);
+    row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    addDisciplineButtons(
+        bar, row, [this] { cmdDisziplin(); }, [this] { commonStart(); });
+    return bar;
+}
+
+void MainConsolationWindow::buildHalfSwitch(QWidget* parent) {
+    halfSwitch_ = new QFrame(parent);
+    halfSwitch_->setObjectName(QStringLiteral("Option_M_W"));
+    mainOption_ = new QRadioButton(halfSwitch_);
+    mainOption_->setObjectName(QStringLiteral("Option1"));
+    mainOption_->setToolTip(QStringLiteral("Hauptrunde"));
+    consolationOption_ = new QRadioButton(halfSwitch_);
+    consolationOption_->setObjectName(QStringLiteral("Option2"));
+    consolationOption_->setToolTip(QStringLiteral("Trostrunde"));
+    connect(mainOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(1); });
+    connect(consolationOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(2); });
+}
 
 void MainConsolationWindow::addDisciplineButtons(QWidget* bar, QHBoxLayout* row,
                                                  const std::function<void()>& disziplin,

@@ -15,6 +15,7 @@
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QRadioButton;
 class QVBoxLayout;
 
 namespace knockout {
@@ -92,6 +93,8 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
     // The scanner switch applied: the box shows while it is on.
     Q_INVOKABLE void BarCode_aktivieren();
+    // The half switch `Option_M_W`: 1 main draw, 2 consolation draw.
+    virtual void setOption_M_W(int value) = 0;
 
   protected:
     MainConsolationWindow(const BracketWindowTraits& traits, const MainConsolationSystem& system,
@@ -181,6 +184,11 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     void closeWindow(QCloseEvent* e, const char* ownForm, const char* otherForm,
                      void (*tidy)(const store::WorkFolder& work));
 
+    // The top bar, its row begun with the discipline buttons; the window adds the rest.
+    QWidget* startTopBar(QHBoxLayout*& row);
+    // The half switch `Option_M_W` with the options "Option1" (main draw) and "Option2"
+    // (consolation draw), each of which sets it; the window places it.
+    void buildHalfSwitch(QWidget* parent);
     // The top bar's "Disziplin" and "Gruppen-Ausw." buttons; the latter opens the group menu
     // after the common start.
     void addDisciplineButtons(QWidget* bar, QHBoxLayout* row,
@@ -216,6 +224,9 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     QFrame* groupBar_ = nullptr;
     QLabel* heading_ = nullptr;
     SettingsPanel* settings_ = nullptr;
+    QFrame* halfSwitch_ = nullptr;
+    QRadioButton* mainOption_ = nullptr;
+    QRadioButton* consolationOption_ = nullptr;
     output::HtmlSaveChooser htmlChooser_;
 
   private:

@@ -135,11 +135,8 @@ void Form_8Haupt_8Trost::buildControls() {
 }
 
 QWidget* Form_8Haupt_8Trost::buildTopBar() {
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    addDisciplineButtons(
-        bar, row, [this] { cmdDisziplin(); }, [this] { commonStart(); });
+    QHBoxLayout* row = nullptr;
+    QWidget* bar = startTopBar(row);
 
     heading_ = new QLabel(QStringLiteral("KO  8er Felder"), bar);
     heading_->setObjectName(QStringLiteral("Ueberschrift"));
@@ -153,17 +150,8 @@ QWidget* Form_8Haupt_8Trost::buildTopBar() {
 
     // The half switch of the sixteen-player window's kind; here both draws are always on show,
     // so it stays out of sight.
-    halfSwitch_ = new QFrame(this);
-    halfSwitch_->setObjectName(QStringLiteral("Option_M_W"));
-    mainOption_ = new QRadioButton(halfSwitch_);
-    mainOption_->setObjectName(QStringLiteral("Option1"));
-    mainOption_->setToolTip(QStringLiteral("Hauptrunde"));
+    buildHalfSwitch(this);
     mainOption_->setChecked(true);
-    consolationOption_ = new QRadioButton(halfSwitch_);
-    consolationOption_->setObjectName(QStringLiteral("Option2"));
-    consolationOption_->setToolTip(QStringLiteral("Trostrunde"));
-    connect(mainOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(1); });
-    connect(consolationOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(2); });
     halfSwitch_->hide();
 
     buildScannerBox(bar);

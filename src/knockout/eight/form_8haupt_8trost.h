@@ -59,7 +59,7 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     void scanned(const QString& code) override;
 
     // The hidden switch `Option_M_W`: 1 main, 2 consolation.
-    void setOption_M_W(int value);
+    void setOption_M_W(int value) override;
 
     // KnockoutWindow: the table window's hand-over, on the draw of the called match, which the
     // winner entry and the take-back by slot alone then work in.
@@ -143,9 +143,6 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     std::array<DrawArea*, 2> areas_{};
     std::array<QFrame*, 2> panels_{};
     QFrame* steps_ = nullptr;
-    QFrame* halfSwitch_ = nullptr;
-    QRadioButton* mainOption_ = nullptr;
-    QRadioButton* consolationOption_ = nullptr;
 };
 
 }  // namespace knockout::eight

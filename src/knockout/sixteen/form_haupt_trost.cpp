@@ -140,26 +140,16 @@ void Form_Haupt_Trost::buildControls() {
 }
 
 QWidget* Form_Haupt_Trost::buildTopBar() {
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    addDisciplineButtons(
-        bar, row, [this] { cmdDisziplin(); }, [this] { commonStart(); });
+    QHBoxLayout* row = nullptr;
+    QWidget* bar = startTopBar(row);
 
     heading_ = windowHeading(kLeer, bar);
     heading_->setMinimumWidth(260);
     row->addWidget(heading_);
 
-    halfSwitch_ = new QFrame(bar);
-    halfSwitch_->setObjectName(QStringLiteral("Option_M_W"));
+    buildHalfSwitch(bar);
     auto* switchRow = new QHBoxLayout(halfSwitch_);
     switchRow->setContentsMargins(4, 2, 4, 2);
-    mainOption_ = new QRadioButton(halfSwitch_);
-    mainOption_->setObjectName(QStringLiteral("Option1"));
-    mainOption_->setToolTip(QStringLiteral("Hauptrunde"));
-    consolationOption_ = new QRadioButton(halfSwitch_);
-    consolationOption_->setObjectName(QStringLiteral("Option2"));
-    consolationOption_->setToolTip(QStringLiteral("Trostrunde"));
     auto* happy = new QPushButton(QStringLiteral("☺"), halfSwitch_);
     happy->setObjectName(QStringLiteral("Shape_man"));
     happy->setToolTip(QStringLiteral("Hauptrunde aktivieren"));
@@ -175,8 +165,6 @@ QWidget* Form_Haupt_Trost::buildTopBar() {
     switchRow->addWidget(happy);
     switchRow->addWidget(sad);
     switchRow->addWidget(consolationOption_);
-    connect(mainOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(1); });
-    connect(consolationOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(2); });
     connect(happy, &QPushButton::clicked, this, [this] { setOption_M_W(1); });
     connect(sad, &QPushButton::clicked, this, [this] { setOption_M_W(2); });
     row->addWidget(halfSwitch_);

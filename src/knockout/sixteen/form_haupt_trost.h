@@ -52,7 +52,7 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     void scanned(const QString& code) override;
 
     // The half switch `Option_M_W`: 1 main draw, 2 consolation draw.
-    void setOption_M_W(int value);
+    void setOption_M_W(int value) override;
 
     // KnockoutWindow: the table window's hand-over.
     void selectPartition(const TablePartition& partition) override;
@@ -118,9 +118,6 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     void buildScanner(QWidget* bar);
 
     QScrollArea* scroll_ = nullptr;
-    QFrame* halfSwitch_ = nullptr;
-    QRadioButton* mainOption_ = nullptr;
-    QRadioButton* consolationOption_ = nullptr;
     QLabel* halfLabel_ = nullptr;
 
     std::unique_ptr<Ko16ScheduleBracket> scheduleBracket_;
