@@ -30,6 +30,22 @@ MainConsolationWindow::MainConsolationWindow(const BracketWindowTraits& traits,
                                              QWidget* parent)
     : BracketWindowBase(traits, work, prompts, displayDir, parent), system_(system) {}
 
+MainConsolationWindow::~MainConsolationWindow() {
+    platform::scannerRouter().withdraw(QLatin1String(system_.ownForm), this);
+}
+
+void MainConsolationWindow::presentFromSelector(const QSize& size) {
+    presentWithTableWindow(size, [this] { return specialTableWindow(work_); });
+}
+
+QVBoxLayout* MainConsolationWindow::startColumn(QWidget* topBar) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(4);
+    column->addWidget(topBar);
+    return column;
+}
+
 void MainConsolationWindow::applySettings(int winningGames, bool withCalls) {
     saetze_ = winningGames;
     mitAufruf_ = withCalls;
@@ -301,20 +317,19 @@ void MainConsolationWindow::mousePressEvent(QMouseEvent* e) {
     QWidget::mousePressEvent(e);
 }
 
-void MainConsolationWindow::closeWindow(QCloseEvent* e, const char* ownForm, const char* otherForm,
-                                        void (*tidy)(const store::WorkFolder& work)) {
-    if (!findKnockoutWindow(QLatin1String(otherForm)) &&
-        !platform::screens().findForm(QLatin1String(otherForm)))
+void MainConsolationWindow::closeWindow(QCloseEvent* e) {
+    if (!findKnockoutWindow(QLatin1String(system_.otherForm)) &&
+        !platform::screens().findForm(QLatin1String(system_.otherForm)))
         platform::screens().release(QLatin1String(kTischanzeigeSpezial));
     session_.closeAll();
     try {
-        tidy(work_);
+        system_.tidyOnClosing(work_);
     } catch (const store::StoreError& err) {
         platform::messages().tell(err.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }
     session_.closeAll();
     platform::flags().releaseScanner(traits_.owner);
-    platform::scannerRouter().withdraw(QLatin1String(ownForm), this);
+    platform::scannerRouter().withdraw(QLatin1String(system_.ownForm), this);
     QWidget::closeEvent(e);
 }
 

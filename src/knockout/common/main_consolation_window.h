@@ -42,6 +42,11 @@ struct MainConsolationSystem {
     const output::OutputProfile& outputs;
     // The output buttons other than the umpire sheets refuse without the bracket table.
     bool outputsNeedBracket;
+    // The form names of this window and of the other main and consolation window, and what the
+    // closing clears away.
+    const char* ownForm;
+    const char* otherForm;
+    void (*tidyOnClosing)(const store::WorkFolder& work);
 };
 
 // What the eight- and the sixteen-player main and consolation windows hold alike over the
@@ -52,6 +57,8 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     Q_OBJECT
     Q_PROPERTY(bool Bar_Code8_Aktiv READ Bar_Code8_Aktiv WRITE setBar_Code8_Aktiv)
   public:
+    ~MainConsolationWindow() override;
+
     int ko_48_teil() const { return ko48Teil_; }
     int saetze_2_3() const { return saetze_; }
     bool mit_aufruf() const { return mitAufruf_; }
@@ -179,10 +186,14 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
 
     void mousePressEvent(QMouseEvent* e) override;
     // The window closed: the table window released unless the other main/consolation window
-    // (otherForm) still uses it, the tables tidied by tidy, the scanner given up and the window
-    // withdrawn from the hand-over under ownForm.
-    void closeWindow(QCloseEvent* e, const char* ownForm, const char* otherForm,
-                     void (*tidy)(const store::WorkFolder& work));
+    // still uses it, the tables tidied, the scanner given up and the window withdrawn from the
+    // hand-over.
+    void closeWindow(QCloseEvent* e);
+
+    // Shown as the selector opens it, with the table window beside it.
+    void presentFromSelector(const QSize& size);
+    // The window's column, the top bar first; the window adds its draws and command bar.
+    QVBoxLayout* startColumn(QWidget* topBar);
 
     // The top bar, its row begun with the discipline buttons; the window adds the rest.
     QWidget* startTopBar(QHBoxLayout*& row);

@@ -23,7 +23,6 @@
 #include "knockout/engine/ko8_layout.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
-#include "platform/scanner_router.h"
 #include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
 
@@ -50,13 +49,25 @@ BracketWindowTraits eightTraits() {
 }
 
 MainConsolationSystem eightSystem() {
-    return {DrawKind::Ko8,         PickerCaller::Ko8,
-            engine::ko8System(),   eightBoard(),
-            QStringLiteral("8er"), engine::kEightPlayerDraws,
-            kKoHpt8Tro8,           kTlnHpt8Tro8,
-            kTlnHpt8Tro8,          8,
-            upgradeBracket,        tidyPlayers,
-            ko8Outputs(),          true};
+    return {
+        .kind = DrawKind::Ko8,
+        .caller = PickerCaller::Ko8,
+        .layout = engine::ko8System(),
+        .board = eightBoard(),
+        .engineLabel = QStringLiteral("8er"),
+        .draws = engine::kEightPlayerDraws,
+        .bracketTable = kKoHpt8Tro8,
+        .mainPlayers = kTlnHpt8Tro8,
+        .consolationPlayers = kTlnHpt8Tro8,
+        .drawSize = 8,
+        .upgradeBracket = upgradeBracket,
+        .tidyPlayers = tidyPlayers,
+        .outputs = ko8Outputs(),
+        .outputsNeedBracket = true,
+        .ownForm = kForm8Haupt8Trost,
+        .otherForm = kFormHauptTrost,
+        .tidyOnClosing = tidyOnClosing,
+    };
 }
 
 }  // namespace
@@ -77,24 +88,17 @@ Form_8Haupt_8Trost::Form_8Haupt_8Trost(const store::WorkFolder& work, engine::Pr
     takeScannerSwitch();
 }
 
-Form_8Haupt_8Trost::~Form_8Haupt_8Trost() {
-    platform::scannerRouter().withdraw(QLatin1String(kForm8Haupt8Trost), this);
-}
-
 Form_8Haupt_8Trost* Form_8Haupt_8Trost::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_8Haupt_8Trost(work, nullptr, platform::displayFolder(), menu);
-    w->presentWithTableWindow(kWindowSize, [&work] { return specialTableWindow(work); });
+    w->presentFromSelector(kWindowSize);
     return w;
 }
 
 // The controls.
 
 void Form_8Haupt_8Trost::buildControls() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(4);
-    column->addWidget(buildTopBar());
+    QVBoxLayout* column = startColumn(buildTopBar());
     auto* draws = new QHBoxLayout;
     draws->setSpacing(6);
     draws->addWidget(buildPanel(Panel::Haupt));
@@ -307,7 +311,7 @@ bool Form_8Haupt_8Trost::operationAllowed(bool) {
 void Form_8Haupt_8Trost::closeEvent(QCloseEvent* e) {
     if (timer_) timer_->stop();
     // The table window stays while the sixteen-player window still uses it.
-    closeWindow(e, kForm8Haupt8Trost, kFormHauptTrost, tidyOnClosing);
+    closeWindow(e);
 }
 
 }  // namespace knockout::eight

@@ -45,7 +45,6 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     explicit Form_8Haupt_8Trost(const store::WorkFolder& work, engine::Prompts* prompts = nullptr,
                                 const QString& displayDir = platform::displayFolder(),
                                 QWidget* parent = nullptr);
-    ~Form_8Haupt_8Trost() override;
 
     // Opens the window as the selector does, the table window beside it; both belong to the
     // main menu while it is open.

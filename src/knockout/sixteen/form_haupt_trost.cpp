@@ -25,7 +25,6 @@
 #include "knockout/sixteen/sixteen_tables.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
-#include "platform/scanner_router.h"
 #include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
 #include "shell/display_feed.h"
@@ -63,20 +62,25 @@ BracketWindowTraits sixteenTraits() {
 }
 
 MainConsolationSystem sixteenSystem() {
-    return {DrawKind::Ko16,
-            PickerCaller::Ko16,
-            engine::ko16System(),
-            sixteenBoard(),
-            QStringLiteral("16er"),
-            engine::kSixteenPlayerDraws,
-            kKoHptTro,
-            kTlnHaupt,
-            kTlnTrost,
-            16,
-            upgradeBracket,
-            tidyPlayerTables,
-            ko16Outputs(),
-            false};
+    return {
+        .kind = DrawKind::Ko16,
+        .caller = PickerCaller::Ko16,
+        .layout = engine::ko16System(),
+        .board = sixteenBoard(),
+        .engineLabel = QStringLiteral("16er"),
+        .draws = engine::kSixteenPlayerDraws,
+        .bracketTable = kKoHptTro,
+        .mainPlayers = kTlnHaupt,
+        .consolationPlayers = kTlnTrost,
+        .drawSize = 16,
+        .upgradeBracket = upgradeBracket,
+        .tidyPlayers = tidyPlayerTables,
+        .outputs = ko16Outputs(),
+        .outputsNeedBracket = false,
+        .ownForm = kFormHauptTrost,
+        .otherForm = kForm8Haupt8Trost,
+        .tidyOnClosing = tidyOnClosing,
+    };
 }
 
 }  // namespace
@@ -92,24 +96,20 @@ Form_Haupt_Trost::Form_Haupt_Trost(const store::WorkFolder& work, engine::Prompt
     takeScannerSwitch();
 }
 
-Form_Haupt_Trost::~Form_Haupt_Trost() {
-    platform::scannerRouter().withdraw(QLatin1String(kFormHauptTrost), this);
-}
+// Out of line: the schedule bracket is complete only here.
+Form_Haupt_Trost::~Form_Haupt_Trost() = default;
 
 Form_Haupt_Trost* Form_Haupt_Trost::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_Haupt_Trost(work, nullptr, platform::displayFolder(), menu);
-    w->presentWithTableWindow(kWindowSize, [&work] { return specialTableWindow(work); });
+    w->presentFromSelector(kWindowSize);
     return w;
 }
 
 // The controls.
 
 void Form_Haupt_Trost::buildControls() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(4);
-    column->addWidget(buildTopBar());
+    QVBoxLayout* column = startColumn(buildTopBar());
     auto* area = new DrawArea(sixteenBoard());
     area->setSeedCaptionNames(seedNumberNames());
     scroll_ = buildDrawArea(area);
@@ -255,7 +255,7 @@ bool Form_Haupt_Trost::operationAllowed(bool needsDiscipline) {
 
 void Form_Haupt_Trost::closeEvent(QCloseEvent* e) {
     // The table window stays while the eight-player window still uses it.
-    closeWindow(e, kFormHauptTrost, kForm8Haupt8Trost, tidyOnClosing);
+    closeWindow(e);
 }
 
 }  // namespace knockout::sixteen
