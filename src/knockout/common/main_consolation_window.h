@@ -103,6 +103,11 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     // The half switch `Option_M_W`: 1 main draw, 2 consolation draw.
     virtual void setOption_M_W(int value) = 0;
 
+    // The group menu: the group assignment and the two draws filled from the standings.
+    void cmdRuvDef();
+    void cmdHpt() { fillDraw(true); }
+    void cmdTrost() { fillDraw(false); }
+
   protected:
     MainConsolationWindow(const BracketWindowTraits& traits, const MainConsolationSystem& system,
                           const store::WorkFolder& work, engine::Prompts* prompts,
@@ -152,6 +157,8 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     void cmdDisziplin();
     void cmdBarCode();
 
+    // The group menu's fill of a draw, each window's by fillFromGroups.
+    virtual void fillDraw(bool mainDraw) = 0;
     // The group menu's fill of a draw from the group standings. show brings the draw into view
     // and gives it; beforeClear runs before a draw to be built anew is cleared; players gives the
     // participant file the qualifiers are written into.

@@ -83,11 +83,6 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     void drag_label_label(Panel from, const QString& source, Panel to, const QString& target);
     void t48_ergebn_korr(Panel panel, const QString& winnerSlot);
 
-    // The group menu: the group assignment and the two draws filled from the standings.
-    void cmdRuvDef();
-    void cmdHpt();
-    void cmdTrost();
-
     // DisciplineHost, beyond what the main/consolation layer gives.
     void feld_anzeigen() override;
 
@@ -118,7 +113,7 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     void workIn(Panel panel);
 
     std::optional<engine::PartitionRef> half(Panel panel) { return draw(panel == Panel::Haupt); }
-    void fillDraw(bool mainDraw);
+    void fillDraw(bool mainDraw) override;
 
     // The command bar.
     void cmdClear();

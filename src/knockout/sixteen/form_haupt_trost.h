@@ -62,11 +62,6 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     void menu_rc(const QString& slot, const QPoint& globalPos) override;
     void freilos_autom();
 
-    // The group menu bar: the group assignment and the two draws filled from the standings.
-    void cmdRuvDef();
-    void cmdHpt();
-    void cmdTrost();
-
     // DisciplineHost, beyond what the main/consolation layer gives.
     void feld_anzeigen() override;
 
@@ -96,7 +91,7 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     std::optional<engine::PartitionRef> shownHalf() { return draw(ko48Teil_ == 0); }
     // The common start of the buttons closes the schedule panel too.
     void commonStart(bool keepSettings = false) override;
-    void fillDraw(bool mainDraw);
+    void fillDraw(bool mainDraw) override;
 
     // The command bar.
     void cmdClear();
