@@ -123,31 +123,6 @@ void addSlots(DrawBoard& b, const engine::SystemLayout& L, std::span<const Place
     }
 }
 
-void addMatches(DrawBoard& b, const engine::SystemLayout& L) {
-    std::map<std::pair<char, int>, bool> seen;
-    for (const SlotLabelDef& s : b.slotDefs) {
-        const auto m = engine::matchOf(L, s.slot);
-        if (!m || seen[{m->winner.letter, m->winner.number}]) continue;
-        seen[{m->winner.letter, m->winner.number}] = true;
-        const SlotLabelDef* win = b.slot(nameOf(m->winner));
-        const SlotLabelDef* up = b.slot(nameOf(m->upper));
-        const SlotLabelDef* low = b.slot(nameOf(m->lower));
-        if (!win || !up || !low) continue;
-        MatchDef def;
-        def.winner = m->winner;
-        def.resultName = QStringLiteral("E%1").arg(m->winner.number);
-        def.container = containerOf(m->winner);
-        def.tag = m->matchRow();
-        def.lineName =
-            QStringLiteral("%1V%2").arg(QChar::fromLatin1(m->winner.letter)).arg(m->winner.number);
-        def.resultRect =
-            QRect(win->rect.x() + 4, win->rect.bottom() - 1, win->rect.width() - 4, kResultHeight);
-        const int top = up->rect.center().y(), bottom = low->rect.center().y();
-        def.lineRect = QRect(win->rect.x() - 4, top, 2, bottom - top + 1);
-        b.matches.push_back(def);
-    }
-}
-
 void addCaptions(DrawBoard& b, const engine::SystemLayout& L) {
     // Seed captions beside the start slotDefs, in the order of their rows.
     std::vector<const SlotLabelDef*> starts;
@@ -198,6 +173,45 @@ void addCaptions(DrawBoard& b, const engine::SystemLayout& L) {
     }
 }
 
+DrawBoard build() {
+    const engine::SystemLayout& L = engine::top48System();
+    DrawBoard b;
+    addSlots(b, L, kPlacements);
+    addMatches(b, L, containerOf);
+    addCaptions(b, L);
+    addContainers(b);
+    fitCanvas(b);
+    return b;
+}
+
+}  // namespace
+
+void addMatches(DrawBoard& b, const engine::SystemLayout& L,
+                const std::function<QString(const SlotName&)>& containerOf) {
+    std::map<std::pair<char, int>, bool> seen;
+    for (const SlotLabelDef& s : b.slotDefs) {
+        const auto m = engine::matchOf(L, s.slot);
+        if (!m || seen[{m->winner.letter, m->winner.number}]) continue;
+        seen[{m->winner.letter, m->winner.number}] = true;
+        const SlotLabelDef* win = b.slot(nameOf(m->winner));
+        const SlotLabelDef* up = b.slot(nameOf(m->upper));
+        const SlotLabelDef* low = b.slot(nameOf(m->lower));
+        if (!win || !up || !low) continue;
+        MatchDef def;
+        def.winner = m->winner;
+        def.resultName = QStringLiteral("E%1").arg(m->winner.number);
+        def.container = containerOf(m->winner);
+        def.tag = m->matchRow();
+        def.lineName =
+            QStringLiteral("%1V%2").arg(QChar::fromLatin1(m->winner.letter)).arg(m->winner.number);
+        def.resultRect =
+            QRect(win->rect.x() + 4, win->rect.bottom() - 1, win->rect.width() - 4, kResultHeight);
+        const int top = up->rect.center().y(), bottom = low->rect.center().y();
+        def.lineRect = QRect(win->rect.x() - 4, top, 2, bottom - top + 1);
+        b.matches.push_back(def);
+    }
+}
+
 void addContainers(DrawBoard& b) {
     std::map<QString, QRect> boxes;
     for (const MatchDef& m : b.matches) {
@@ -207,23 +221,10 @@ void addContainers(DrawBoard& b) {
     for (const auto& [name, rect] : boxes) b.containers.push_back({name, rect});
 }
 
-DrawBoard build() {
-    const engine::SystemLayout& L = engine::top48System();
-    DrawBoard b;
-    addSlots(b, L, kPlacements);
-    addMatches(b, L);
-    addCaptions(b, L);
-    addContainers(b);
-    fitCanvas(b);
-    return b;
-}
-
-}  // namespace
-
 DrawBoard layoutBoard(const engine::SystemLayout& L, std::span<const DrawPlacement> placements) {
     DrawBoard b;
     addSlots(b, L, placements);
-    addMatches(b, L);
+    addMatches(b, L, containerOf);
     addContainers(b);
     return b;
 }

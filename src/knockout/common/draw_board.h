@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -81,6 +82,13 @@ struct DrawPlacement {
 // placement puts it (a missing placement: the first). Captions and the canvas are the caller's.
 DrawBoard layoutBoard(const engine::SystemLayout& layout,
                       std::span<const DrawPlacement> placements);
+// The matches of the layout between the board's slot labels, each with its result label below
+// the winner slot and its connector line; containerOf names the result container of a winner
+// slot (empty: the result stands on the window itself).
+void addMatches(DrawBoard& board, const engine::SystemLayout& layout,
+                const std::function<QString(const engine::SlotName&)>& containerOf);
+// The result containers, each around the result labels of its matches.
+void addContainers(DrawBoard& board);
 // The canvas size that holds every slot label, result label and picture of the board.
 void fitCanvas(DrawBoard& board);
 

@@ -36,4 +36,11 @@ void upgradeBracketTable(const store::WorkFolder& work, const QString& name,
     fresh.save();
 }
 
+std::set<int> liveDisciplines(const store::Table& bracket) {
+    std::set<int> out;
+    for (int r = 0; r < bracket.recordCount(); ++r)
+        if (!bracket.isDeleted(r)) out.insert(int(bracket.intOr0(r, "D_0")));
+    return out;
+}
+
 }  // namespace knockout

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <set>
 
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
@@ -27,5 +28,8 @@ void emptySheetBuffer(const store::WorkFolder& work);
 // before they are saved. The old file stays as "__tmp__tmp__tmp" until the new one is complete.
 void upgradeBracketTable(const store::WorkFolder& work, const QString& name,
                          const std::function<void(store::Table& fresh)>& adjust);
+
+// The disciplines (`D_0`) that still have rows in a bracket table, for the tidy at closing.
+std::set<int> liveDisciplines(const store::Table& bracket);
 
 }  // namespace knockout

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "knockout/common/disciplines.h"
@@ -28,6 +29,22 @@ MainConsolationWindow::MainConsolationWindow(const BracketWindowTraits& traits,
                                              engine::Prompts* prompts, const QString& displayDir,
                                              QWidget* parent)
     : BracketWindowBase(traits, work, prompts, displayDir, parent), system_(system) {}
+
+MainConsolationWindow::~MainConsolationWindow() {
+    platform::scannerRouter().withdraw(QLatin1String(system_.ownForm), this);
+}
+
+void MainConsolationWindow::presentFromSelector(const QSize& size) {
+    presentWithTableWindow(size, [this] { return specialTableWindow(work_); });
+}
+
+QVBoxLayout* MainConsolationWindow::startColumn(QWidget* topBar) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(4);
+    column->addWidget(topBar);
+    return column;
+}
 
 void MainConsolationWindow::applySettings(int winningGames, bool withCalls) {
     saetze_ = winningGames;
@@ -87,6 +104,28 @@ void MainConsolationWindow::buildSettingsPanel() {
 }
 
 // The heading and the panels.
+
+QWidget* MainConsolationWindow::startTopBar(QHBoxLayout*& row) {
+    auto* bar = new QWidget(this);
+    row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    addDisciplineButtons(
+        bar, row, [this] { cmdDisziplin(); }, [this] { commonStart(); });
+    return bar;
+}
+
+void MainConsolationWindow::buildHalfSwitch(QWidget* parent) {
+    halfSwitch_ = new QFrame(parent);
+    halfSwitch_->setObjectName(QStringLiteral("Option_M_W"));
+    mainOption_ = new QRadioButton(halfSwitch_);
+    mainOption_->setObjectName(QStringLiteral("Option1"));
+    mainOption_->setToolTip(QStringLiteral("Hauptrunde"));
+    consolationOption_ = new QRadioButton(halfSwitch_);
+    consolationOption_->setObjectName(QStringLiteral("Option2"));
+    consolationOption_->setToolTip(QStringLiteral("Trostrunde"));
+    connect(mainOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(1); });
+    connect(consolationOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(2); });
+}
 
 void MainConsolationWindow::addDisciplineButtons(QWidget* bar, QHBoxLayout* row,
                                                  const std::function<void()>& disziplin,
@@ -278,20 +317,19 @@ void MainConsolationWindow::mousePressEvent(QMouseEvent* e) {
     QWidget::mousePressEvent(e);
 }
 
-void MainConsolationWindow::closeWindow(QCloseEvent* e, const char* ownForm, const char* otherForm,
-                                        void (*tidy)(const store::WorkFolder& work)) {
-    if (!findKnockoutWindow(QLatin1String(otherForm)) &&
-        !platform::screens().findForm(QLatin1String(otherForm)))
+void MainConsolationWindow::closeWindow(QCloseEvent* e) {
+    if (!findKnockoutWindow(QLatin1String(system_.otherForm)) &&
+        !platform::screens().findForm(QLatin1String(system_.otherForm)))
         platform::screens().release(QLatin1String(kTischanzeigeSpezial));
     session_.closeAll();
     try {
-        tidy(work_);
+        system_.tidyOnClosing(work_);
     } catch (const store::StoreError& err) {
         platform::messages().tell(err.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }
     session_.closeAll();
     platform::flags().releaseScanner(traits_.owner);
-    platform::scannerRouter().withdraw(QLatin1String(ownForm), this);
+    platform::scannerRouter().withdraw(QLatin1String(system_.ownForm), this);
     QWidget::closeEvent(e);
 }
 

@@ -15,6 +15,7 @@
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QRadioButton;
 class QVBoxLayout;
 
 namespace knockout {
@@ -41,6 +42,11 @@ struct MainConsolationSystem {
     const output::OutputProfile& outputs;
     // The output buttons other than the umpire sheets refuse without the bracket table.
     bool outputsNeedBracket;
+    // The form names of this window and of the other main and consolation window, and what the
+    // closing clears away.
+    const char* ownForm;
+    const char* otherForm;
+    void (*tidyOnClosing)(const store::WorkFolder& work);
 };
 
 // What the eight- and the sixteen-player main and consolation windows hold alike over the
@@ -51,6 +57,8 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     Q_OBJECT
     Q_PROPERTY(bool Bar_Code8_Aktiv READ Bar_Code8_Aktiv WRITE setBar_Code8_Aktiv)
   public:
+    ~MainConsolationWindow() override;
+
     int ko_48_teil() const { return ko48Teil_; }
     int saetze_2_3() const { return saetze_; }
     bool mit_aufruf() const { return mitAufruf_; }
@@ -92,6 +100,14 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
     // The scanner switch applied: the box shows while it is on.
     Q_INVOKABLE void BarCode_aktivieren();
+    // The half switch `Option_M_W`: 1 main draw, 2 consolation draw. False when the half on show
+    // stays (a refused save of the schedule's typing).
+    virtual bool setOption_M_W(int value) = 0;
+
+    // The group menu: the group assignment and the two draws filled from the standings.
+    void cmdRuvDef();
+    void cmdHpt() { fillDraw(true); }
+    void cmdTrost() { fillDraw(false); }
 
   protected:
     MainConsolationWindow(const BracketWindowTraits& traits, const MainConsolationSystem& system,
@@ -144,6 +160,8 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     void cmdDisziplin();
     void cmdBarCode();
 
+    // The group menu's fill of a draw, each window's by fillFromGroups.
+    virtual void fillDraw(bool mainDraw) = 0;
     // The group menu's fill of a draw from the group standings. show brings the draw into view
     // and gives it; beforeClear runs before a draw to be built anew is cleared; players gives the
     // participant file the qualifiers are written into.
@@ -178,11 +196,20 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
 
     void mousePressEvent(QMouseEvent* e) override;
     // The window closed: the table window released unless the other main/consolation window
-    // (otherForm) still uses it, the tables tidied by tidy, the scanner given up and the window
-    // withdrawn from the hand-over under ownForm.
-    void closeWindow(QCloseEvent* e, const char* ownForm, const char* otherForm,
-                     void (*tidy)(const store::WorkFolder& work));
+    // still uses it, the tables tidied, the scanner given up and the window withdrawn from the
+    // hand-over.
+    void closeWindow(QCloseEvent* e);
 
+    // Shown as the selector opens it, with the table window beside it.
+    void presentFromSelector(const QSize& size);
+    // The window's column, the top bar first; the window adds its draws and command bar.
+    QVBoxLayout* startColumn(QWidget* topBar);
+
+    // The top bar, its row begun with the discipline buttons; the window adds the rest.
+    QWidget* startTopBar(QHBoxLayout*& row);
+    // The half switch `Option_M_W` with the options "Option1" (main draw) and "Option2"
+    // (consolation draw), each of which sets it; the window places it.
+    void buildHalfSwitch(QWidget* parent);
     // The top bar's "Disziplin" and "Gruppen-Ausw." buttons; the latter opens the group menu
     // after the common start.
     void addDisciplineButtons(QWidget* bar, QHBoxLayout* row,
@@ -218,6 +245,9 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     QFrame* groupBar_ = nullptr;
     QLabel* heading_ = nullptr;
     SettingsPanel* settings_ = nullptr;
+    QFrame* halfSwitch_ = nullptr;
+    QRadioButton* mainOption_ = nullptr;
+    QRadioButton* consolationOption_ = nullptr;
     output::HtmlSaveChooser htmlChooser_;
 
   private:

@@ -44,6 +44,10 @@ void MainConsolationWindow::cmdBarCode() {
 
 // The group menu.
 
+void MainConsolationWindow::cmdRuvDef() {
+    groupAssignmentCommand(system_.kind, *this, bracket(), !noDiscipline(), this, groupBar_);
+}
+
 void MainConsolationWindow::fillFromGroups(
     bool mainDraw, const std::function<std::optional<engine::PartitionRef>()>& show,
     const std::function<void()>& beforeClear, const std::function<store::Table*()>& players) {

@@ -14,13 +14,6 @@ namespace {
 
 const QString kRuvDef = QStringLiteral("Ruv_Def");
 
-std::set<int> disciplinesOf(const store::Table& bracket) {
-    std::set<int> out;
-    for (int r = 0; r < bracket.recordCount(); ++r)
-        if (!bracket.isDeleted(r)) out.insert(int(bracket.intOr0(r, "D_0")));
-    return out;
-}
-
 // The discipline of an eight-player definition "H01".."T50"; 0 for any other code.
 int eightCode(const QString& disz) {
     const QString t = disz.trimmed();
@@ -75,7 +68,7 @@ void tidyPlayers(const store::WorkFolder& work) {
 void tidyOnClosing(const store::WorkFolder& work) {
     if (!work.tableExists(QLatin1String(kKoHpt8Tro8))) return;
     const store::Table bracket = store::Table::load(work.tablePath(QLatin1String(kKoHpt8Tro8)));
-    const std::set<int> live = disciplinesOf(bracket);
+    const std::set<int> live = liveDisciplines(bracket);
     const bool noRows = bracket.recordCount() == 0;
     tidyDefinitions(work, live, noRows);
     tidyPlayers(work, live, noRows);

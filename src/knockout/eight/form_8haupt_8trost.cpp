@@ -23,7 +23,6 @@
 #include "knockout/engine/ko8_layout.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
-#include "platform/scanner_router.h"
 #include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
 
@@ -50,13 +49,25 @@ BracketWindowTraits eightTraits() {
 }
 
 MainConsolationSystem eightSystem() {
-    return {DrawKind::Ko8,         PickerCaller::Ko8,
-            engine::ko8System(),   eightBoard(),
-            QStringLiteral("8er"), engine::kEightPlayerDraws,
-            kKoHpt8Tro8,           kTlnHpt8Tro8,
-            kTlnHpt8Tro8,          8,
-            upgradeBracket,        tidyPlayers,
-            ko8Outputs(),          true};
+    return {
+        .kind = DrawKind::Ko8,
+        .caller = PickerCaller::Ko8,
+        .layout = engine::ko8System(),
+        .board = eightBoard(),
+        .engineLabel = QStringLiteral("8er"),
+        .draws = engine::kEightPlayerDraws,
+        .bracketTable = kKoHpt8Tro8,
+        .mainPlayers = kTlnHpt8Tro8,
+        .consolationPlayers = kTlnHpt8Tro8,
+        .drawSize = 8,
+        .upgradeBracket = upgradeBracket,
+        .tidyPlayers = tidyPlayers,
+        .outputs = ko8Outputs(),
+        .outputsNeedBracket = true,
+        .ownForm = kForm8Haupt8Trost,
+        .otherForm = kFormHauptTrost,
+        .tidyOnClosing = tidyOnClosing,
+    };
 }
 
 }  // namespace
@@ -77,24 +88,17 @@ Form_8Haupt_8Trost::Form_8Haupt_8Trost(const store::WorkFolder& work, engine::Pr
     takeScannerSwitch();
 }
 
-Form_8Haupt_8Trost::~Form_8Haupt_8Trost() {
-    platform::scannerRouter().withdraw(QLatin1String(kForm8Haupt8Trost), this);
-}
-
 Form_8Haupt_8Trost* Form_8Haupt_8Trost::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_8Haupt_8Trost(work, nullptr, platform::displayFolder(), menu);
-    w->presentWithTableWindow(kWindowSize, [&work] { return specialTableWindow(work); });
+    w->presentFromSelector(kWindowSize);
     return w;
 }
 
 // The controls.
 
 void Form_8Haupt_8Trost::buildControls() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(4);
-    column->addWidget(buildTopBar());
+    QVBoxLayout* column = startColumn(buildTopBar());
     auto* draws = new QHBoxLayout;
     draws->setSpacing(6);
     draws->addWidget(buildPanel(Panel::Haupt));
@@ -135,11 +139,8 @@ void Form_8Haupt_8Trost::buildControls() {
 }
 
 QWidget* Form_8Haupt_8Trost::buildTopBar() {
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    addDisciplineButtons(
-        bar, row, [this] { cmdDisziplin(); }, [this] { commonStart(); });
+    QHBoxLayout* row = nullptr;
+    QWidget* bar = startTopBar(row);
 
     heading_ = new QLabel(QStringLiteral("KO  8er Felder"), bar);
     heading_->setObjectName(QStringLiteral("Ueberschrift"));
@@ -153,17 +154,8 @@ QWidget* Form_8Haupt_8Trost::buildTopBar() {
 
     // The half switch of the sixteen-player window's kind; here both draws are always on show,
     // so it stays out of sight.
-    halfSwitch_ = new QFrame(this);
-    halfSwitch_->setObjectName(QStringLiteral("Option_M_W"));
-    mainOption_ = new QRadioButton(halfSwitch_);
-    mainOption_->setObjectName(QStringLiteral("Option1"));
-    mainOption_->setToolTip(QStringLiteral("Hauptrunde"));
+    buildHalfSwitch(this);
     mainOption_->setChecked(true);
-    consolationOption_ = new QRadioButton(halfSwitch_);
-    consolationOption_->setObjectName(QStringLiteral("Option2"));
-    consolationOption_->setToolTip(QStringLiteral("Trostrunde"));
-    connect(mainOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(1); });
-    connect(consolationOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(2); });
     halfSwitch_->hide();
 
     buildScannerBox(bar);
@@ -268,11 +260,12 @@ void Form_8Haupt_8Trost::buildGroupBar() {
 
 // The hidden switch: it only chooses the half the sixteen-player kind of code would read.
 
-void Form_8Haupt_8Trost::setOption_M_W(int value) {
+bool Form_8Haupt_8Trost::setOption_M_W(int value) {
     groupBar_->hide();
     ko48Teil_ = value == 2 ? 16 : 0;
     (value == 2 ? consolationOption_ : mainOption_)->setChecked(true);
     feld_anzeigen();
+    return true;
 }
 
 void Form_8Haupt_8Trost::selectPartition(const TablePartition& p) {
@@ -319,7 +312,7 @@ bool Form_8Haupt_8Trost::operationAllowed(bool) {
 void Form_8Haupt_8Trost::closeEvent(QCloseEvent* e) {
     if (timer_) timer_->stop();
     // The table window stays while the sixteen-player window still uses it.
-    closeWindow(e, kForm8Haupt8Trost, kFormHauptTrost, tidyOnClosing);
+    closeWindow(e);
 }
 
 }  // namespace knockout::eight

@@ -45,7 +45,6 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     explicit Form_8Haupt_8Trost(const store::WorkFolder& work, engine::Prompts* prompts = nullptr,
                                 const QString& displayDir = platform::displayFolder(),
                                 QWidget* parent = nullptr);
-    ~Form_8Haupt_8Trost() override;
 
     // Opens the window as the selector does, the table window beside it; both belong to the
     // main menu while it is open.
@@ -59,7 +58,7 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     void scanned(const QString& code) override;
 
     // The hidden switch `Option_M_W`: 1 main, 2 consolation.
-    void setOption_M_W(int value);
+    bool setOption_M_W(int value) override;
 
     // KnockoutWindow: the table window's hand-over, on the draw of the called match, which the
     // winner entry and the take-back by slot alone then work in.
@@ -83,11 +82,6 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     void rc_teiln_entfernen(Panel panel, const QString& slot);
     void drag_label_label(Panel from, const QString& source, Panel to, const QString& target);
     void t48_ergebn_korr(Panel panel, const QString& winnerSlot);
-
-    // The group menu: the group assignment and the two draws filled from the standings.
-    void cmdRuvDef();
-    void cmdHpt();
-    void cmdTrost();
 
     // DisciplineHost, beyond what the main/consolation layer gives.
     void feld_anzeigen() override;
@@ -119,7 +113,7 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     void workIn(Panel panel);
 
     std::optional<engine::PartitionRef> half(Panel panel) { return draw(panel == Panel::Haupt); }
-    void fillDraw(bool mainDraw);
+    void fillDraw(bool mainDraw) override;
 
     // The command bar.
     void cmdClear();
@@ -143,9 +137,6 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     std::array<DrawArea*, 2> areas_{};
     std::array<QFrame*, 2> panels_{};
     QFrame* steps_ = nullptr;
-    QFrame* halfSwitch_ = nullptr;
-    QRadioButton* mainOption_ = nullptr;
-    QRadioButton* consolationOption_ = nullptr;
 };
 
 }  // namespace knockout::eight

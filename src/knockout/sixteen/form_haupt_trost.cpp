@@ -25,7 +25,6 @@
 #include "knockout/sixteen/sixteen_tables.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
-#include "platform/scanner_router.h"
 #include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
 #include "shell/display_feed.h"
@@ -63,20 +62,25 @@ BracketWindowTraits sixteenTraits() {
 }
 
 MainConsolationSystem sixteenSystem() {
-    return {DrawKind::Ko16,
-            PickerCaller::Ko16,
-            engine::ko16System(),
-            sixteenBoard(),
-            QStringLiteral("16er"),
-            engine::kSixteenPlayerDraws,
-            kKoHptTro,
-            kTlnHaupt,
-            kTlnTrost,
-            16,
-            upgradeBracket,
-            tidyPlayerTables,
-            ko16Outputs(),
-            false};
+    return {
+        .kind = DrawKind::Ko16,
+        .caller = PickerCaller::Ko16,
+        .layout = engine::ko16System(),
+        .board = sixteenBoard(),
+        .engineLabel = QStringLiteral("16er"),
+        .draws = engine::kSixteenPlayerDraws,
+        .bracketTable = kKoHptTro,
+        .mainPlayers = kTlnHaupt,
+        .consolationPlayers = kTlnTrost,
+        .drawSize = 16,
+        .upgradeBracket = upgradeBracket,
+        .tidyPlayers = tidyPlayerTables,
+        .outputs = ko16Outputs(),
+        .outputsNeedBracket = false,
+        .ownForm = kFormHauptTrost,
+        .otherForm = kForm8Haupt8Trost,
+        .tidyOnClosing = tidyOnClosing,
+    };
 }
 
 }  // namespace
@@ -92,24 +96,20 @@ Form_Haupt_Trost::Form_Haupt_Trost(const store::WorkFolder& work, engine::Prompt
     takeScannerSwitch();
 }
 
-Form_Haupt_Trost::~Form_Haupt_Trost() {
-    platform::scannerRouter().withdraw(QLatin1String(kFormHauptTrost), this);
-}
+// Out of line: the schedule bracket is complete only here.
+Form_Haupt_Trost::~Form_Haupt_Trost() = default;
 
 Form_Haupt_Trost* Form_Haupt_Trost::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_Haupt_Trost(work, nullptr, platform::displayFolder(), menu);
-    w->presentWithTableWindow(kWindowSize, [&work] { return specialTableWindow(work); });
+    w->presentFromSelector(kWindowSize);
     return w;
 }
 
 // The controls.
 
 void Form_Haupt_Trost::buildControls() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(4);
-    column->addWidget(buildTopBar());
+    QVBoxLayout* column = startColumn(buildTopBar());
     auto* area = new DrawArea(sixteenBoard());
     area->setSeedCaptionNames(seedNumberNames());
     scroll_ = buildDrawArea(area);
@@ -140,26 +140,16 @@ void Form_Haupt_Trost::buildControls() {
 }
 
 QWidget* Form_Haupt_Trost::buildTopBar() {
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    addDisciplineButtons(
-        bar, row, [this] { cmdDisziplin(); }, [this] { commonStart(); });
+    QHBoxLayout* row = nullptr;
+    QWidget* bar = startTopBar(row);
 
     heading_ = windowHeading(kLeer, bar);
     heading_->setMinimumWidth(260);
     row->addWidget(heading_);
 
-    halfSwitch_ = new QFrame(bar);
-    halfSwitch_->setObjectName(QStringLiteral("Option_M_W"));
+    buildHalfSwitch(bar);
     auto* switchRow = new QHBoxLayout(halfSwitch_);
     switchRow->setContentsMargins(4, 2, 4, 2);
-    mainOption_ = new QRadioButton(halfSwitch_);
-    mainOption_->setObjectName(QStringLiteral("Option1"));
-    mainOption_->setToolTip(QStringLiteral("Hauptrunde"));
-    consolationOption_ = new QRadioButton(halfSwitch_);
-    consolationOption_->setObjectName(QStringLiteral("Option2"));
-    consolationOption_->setToolTip(QStringLiteral("Trostrunde"));
     auto* happy = new QPushButton(QStringLiteral("☺"), halfSwitch_);
     happy->setObjectName(QStringLiteral("Shape_man"));
     happy->setToolTip(QStringLiteral("Hauptrunde aktivieren"));
@@ -175,8 +165,6 @@ QWidget* Form_Haupt_Trost::buildTopBar() {
     switchRow->addWidget(happy);
     switchRow->addWidget(sad);
     switchRow->addWidget(consolationOption_);
-    connect(mainOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(1); });
-    connect(consolationOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(2); });
     connect(happy, &QPushButton::clicked, this, [this] { setOption_M_W(1); });
     connect(sad, &QPushButton::clicked, this, [this] { setOption_M_W(2); });
     row->addWidget(halfSwitch_);
@@ -271,7 +259,7 @@ bool Form_Haupt_Trost::operationAllowed(bool needsDiscipline) {
 
 void Form_Haupt_Trost::closeEvent(QCloseEvent* e) {
     // The table window stays while the eight-player window still uses it.
-    closeWindow(e, kFormHauptTrost, kForm8Haupt8Trost, tidyOnClosing);
+    closeWindow(e);
 }
 
 }  // namespace knockout::sixteen

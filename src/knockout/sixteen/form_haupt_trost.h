@@ -53,7 +53,7 @@ class Form_Haupt_Trost : public MainConsolationWindow {
 
     // The half switch `Option_M_W`: 1 main draw, 2 consolation draw. False when a refused save
     // of the schedule's typing keeps the half on show.
-    bool setOption_M_W(int value);
+    bool setOption_M_W(int value) override;
 
     // KnockoutWindow: the table window's hand-over.
     void selectPartition(const TablePartition& partition) override;
@@ -62,11 +62,6 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     // round.
     void menu_rc(const QString& slot, const QPoint& globalPos) override;
     void freilos_autom();
-
-    // The group menu bar: the group assignment and the two draws filled from the standings.
-    void cmdRuvDef();
-    void cmdHpt();
-    void cmdTrost();
 
     // DisciplineHost, beyond what the main/consolation layer gives.
     void feld_anzeigen() override;
@@ -97,7 +92,7 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     std::optional<engine::PartitionRef> shownHalf() { return draw(ko48Teil_ == 0); }
     // The common start of the buttons closes the schedule panel too.
     bool commonStart(bool keepSettings = false) override;
-    void fillDraw(bool mainDraw);
+    void fillDraw(bool mainDraw) override;
 
     // The command bar.
     void cmdClear();
@@ -119,9 +114,6 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     void buildScanner(QWidget* bar);
 
     QScrollArea* scroll_ = nullptr;
-    QFrame* halfSwitch_ = nullptr;
-    QRadioButton* mainOption_ = nullptr;
-    QRadioButton* consolationOption_ = nullptr;
     QLabel* halfLabel_ = nullptr;
 
     std::unique_ptr<Ko16ScheduleBracket> scheduleBracket_;

@@ -1,22 +1,10 @@
-// The group menu bar of the sixteen-player window: the group assignment and the two draws
-// filled from the group standings.
+// How the sixteen-player window fills a draw from the group standings: the draw brought on show
+// first.
 #include "knockout/common/main_consolation_commands.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/sixteen_tables.h"
 
 namespace knockout::sixteen {
-
-void Form_Haupt_Trost::cmdRuvDef() {
-    groupAssignmentCommand(DrawKind::Ko16, *this, bracket(), !noDiscipline(), this, groupBar_);
-}
-
-void Form_Haupt_Trost::cmdHpt() {
-    fillDraw(true);
-}
-
-void Form_Haupt_Trost::cmdTrost() {
-    fillDraw(false);
-}
 
 void Form_Haupt_Trost::fillDraw(bool mainDraw) {
     // The draw to fill is brought on show first; a store failure of its participant file ends
