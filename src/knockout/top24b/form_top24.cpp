@@ -25,6 +25,7 @@
 #include "knockout/output/top24_zettel.h"
 #include "knockout/top24b/seed_panel.h"
 #include "knockout/top24b/top24b_board.h"
+#include "knockout/top24b/top24b_commands.h"
 #include "knockout/top24b/top24b_output_profile.h"
 #include "knockout/top24b/top24b_schedule.h"
 #include "knockout/top24b/top24b_tables.h"
@@ -40,34 +41,6 @@ namespace knockout::top24b {
 namespace {
 
 constexpr QSize kWindowSize(950, 675);
-
-// The command bar's buttons in their order.
-const std::vector<CommandDef>& top24bCommandDefs() {
-    static const std::vector<CommandDef> defs = {
-        {"Cmd_Schiri_Zettel", "Schiri - Zettel",
-         "Es werden alle zur Zeit möglichen Schiedrichter-Zettel  für den gesamten KO-Bereich "
-         "gedruckt !"},
-        {"Cmd_Plaetze", "Platzierungslisten",
-         "KO-Platzierungen  1-16  ausdrucken  oder  nach Excel übernehmen  !  (getrennt männlich "
-         "/ weiblich)"},
-        {"Cmd_Drucken", "KO-Felder drucken",
-         "Ausdruck  der KO-Felder , Plätze  1-16  (getrennt männlich / weiblich)"},
-        {"Cmd_Htlm", "HTML erzeugen",
-         "Von allen KO-Felder eine HTML-Datei  erstellen!  (getrennt männlich oder weiblich)"},
-        {"Cmd_Excel", "Excel erzeugen",
-         "Alle KO-Felder nach Excel übernehmen !  (getrennt männlich oder weiblich)"},
-        {"Cmd_Beenden", "BEENDEN", ""},
-        {"Cmd_Clear", "KO-Felder löschen",
-         "Neubeginn !!  Alle KO-Teile werden gelöscht und die KO-Felder neu erstellt !"},
-        {"Cmd_Gruppen", "Gruppen auswählen",
-         "Auswahl der  4 Vorrunden-Gruppen (6er)  fürs KO-System.  ( Bei der Gruppenauslosung "
-         "spielstärkster Teilnehmer in  Gruppe 'A', 'B', ....)  Die 5. Platzierten und die 6. "
-         "Platzierten bilden jeweils eine neue Gruppe für die Plätz 17-20 und 21-24."},
-        {"Cmd_Zeitplan", "Zeitplan", ""},
-        {"Cmd_Info", "Info", ""},
-    };
-    return defs;
-}
 
 // The window's tables, board, commands, schedule and outputs. No scanner; the copies under the
 // Top24 display names; a decided pair goes to the engine's change of winner; a final takes no
