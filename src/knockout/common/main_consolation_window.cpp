@@ -203,6 +203,14 @@ void MainConsolationWindow::hideHelpPanels() {
     groupBar_->hide();
 }
 
+bool MainConsolationWindow::takeDiscipline(int d0) {
+    if (d0 == aktivD0_) return false;
+    aktivD0_ = d0;
+    for (const Discipline& d : disciplines_)
+        if (d.number == d0) setUeberschrift(d.name);
+    return true;
+}
+
 bool MainConsolationWindow::noDiscipline() const {
     return heading_->text().trimmed().startsWith(kLeer);
 }

@@ -222,6 +222,9 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     };
     void buildGroupMenu(const char* note, const std::vector<GroupMenuButton>& buttons);
 
+    // The discipline numbered d0 on show, with its name as the heading, where another one was;
+    // true then.
+    bool takeDiscipline(int d0);
     bool noDiscipline() const;
     // "Noch keine Disziplin ausgewählt." when none is shown; true then.
     bool refusedWithoutDiscipline() const;
