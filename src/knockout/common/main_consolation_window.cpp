@@ -10,10 +10,13 @@
 #include <QVBoxLayout>
 
 #include "knockout/common/disciplines.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/half_paint.h"
 #include "knockout/common/main_consolation_commands.h"
 #include "knockout/common/main_consolation_tables.h"
 #include "knockout/common/player_tables.h"
 #include "knockout/common/settings_panel.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/common/tisch_belegung.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
@@ -203,6 +206,14 @@ void MainConsolationWindow::hideHelpPanels() {
     groupBar_->hide();
 }
 
+bool MainConsolationWindow::takeDiscipline(int d0) {
+    if (d0 == aktivD0_) return false;
+    aktivD0_ = d0;
+    for (const Discipline& d : disciplines_)
+        if (d.number == d0) setUeberschrift(d.name);
+    return true;
+}
+
 bool MainConsolationWindow::noDiscipline() const {
     return heading_->text().trimmed().startsWith(kLeer);
 }
@@ -235,6 +246,24 @@ std::optional<engine::PartitionRef> MainConsolationWindow::draw(bool mainDraw) {
     store::Table* t = bracket();
     if (!t || aktivD0_ <= 0) return std::nullopt;
     return engine::findPartition(*t, system_.layout, mainDraw ? "H" : "D", aktivD0_).ref;
+}
+
+void MainConsolationWindow::paintDraw(DrawArea* area,
+                                      const std::optional<engine::PartitionRef>& draw,
+                                      bool results) {
+    area->resetLinesAndResults();
+    for (const SlotLabelDef& s : system_.board.slotDefs)
+        if (SlotLabel* l = area->slotLabel(s.name)) l->clear();
+    area->setAllResultsVisible(results);
+    if (draw)
+        area->paint(paintHalf(*bracket(), *draw));
+    else
+        area->paint({});
+}
+
+void MainConsolationWindow::headingFrom(const engine::PartitionRef& draw) {
+    const QString name = bracket()->trimmed(draw.tableRow(1), "Bemerkung").trimmed();
+    if (!name.isEmpty()) heading_->setText(name);
 }
 
 store::Table* MainConsolationWindow::openOccupancy() {

@@ -146,6 +146,11 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
 
     // The main (or the consolation) draw of the discipline on show; nothing without one.
     std::optional<engine::PartitionRef> draw(bool mainDraw);
+    // The repaint of a draw area: every label emptied, the results shown where results is set,
+    // then the draw painted (nothing: the area stays empty).
+    void paintDraw(DrawArea* area, const std::optional<engine::PartitionRef>& draw, bool results);
+    // The heading from the name in the draw's first row, where there is one.
+    void headingFrom(const engine::PartitionRef& draw);
     // The participant file of the draw on show opened where it is not; nothing, with the
     // operator told, when it cannot be.
     store::Table* openPlayers();
@@ -225,6 +230,9 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     };
     void buildGroupMenu(const char* note, const std::vector<GroupMenuButton>& buttons);
 
+    // The discipline numbered d0 on show, with its name as the heading, where another one was;
+    // true then.
+    bool takeDiscipline(int d0);
     bool noDiscipline() const;
     // "Noch keine Disziplin ausgewählt." when none is shown; true then.
     bool refusedWithoutDiscipline() const;

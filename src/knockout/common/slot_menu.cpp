@@ -2,6 +2,9 @@
 
 #include <QMenu>
 
+#include "knockout/common/part_paint.h"
+#include "knockout/common/slot_label.h"
+
 namespace knockout {
 
 std::optional<engine::SlotName> slotNameOf(const QString& slot) {
@@ -11,6 +14,11 @@ std::optional<engine::SlotName> slotNameOf(const QString& slot) {
 bool isFirstRoundSlot(const QString& slot) {
     const auto s = slotNameOf(slot);
     return s && s->letter == 'R' && s->number % 2 == 1;
+}
+
+std::optional<SlotOffer> slotOffer(const SlotLabel* label, const QString& slot) {
+    if (!label || label->isFinal()) return std::nullopt;
+    return SlotOffer{label->color() == kCalled, label->color() == kReady, isFirstRoundSlot(slot)};
 }
 
 SlotMenu::SlotMenu(QWidget* window) : window_(window), menu_(new QMenu(window)) {

@@ -17,6 +17,18 @@ std::optional<engine::SlotName> slotNameOf(const QString& slot);
 // A start slot of the first round: an odd R slot.
 bool isFirstRoundSlot(const QString& slot);
 
+class SlotLabel;
+
+// What a slot label's menu goes by: its colour (called, ready) and whether it is a start slot of
+// the first round.
+struct SlotOffer {
+    bool called;
+    bool ready;
+    bool firstRound;
+};
+// Nothing without a label or on a final slot, which has no menu.
+std::optional<SlotOffer> slotOffer(const SlotLabel* label, const QString& slot);
+
 // The slot menu "Menu_Feld" of the main and consolation windows, put together entry by entry,
 // with the umpire-sheet submenu "Menu_Schiri" at its end. The menu goes when it closes.
 class SlotMenu {

@@ -11,7 +11,6 @@
 
 #include "knockout/common/command_bar.h"
 #include "knockout/common/draw_area.h"
-#include "knockout/common/half_paint.h"
 #include "knockout/common/main_consolation_commands.h"
 #include "knockout/common/main_consolation_tables.h"
 #include "knockout/common/slot_label.h"
@@ -281,21 +280,9 @@ void Form_8Haupt_8Trost::selectPartition(const TablePartition& p) {
 void Form_8Haupt_8Trost::feld_anzeigen() {
     // The result labels show whenever the bracket table exists, with or without a discipline.
     const bool results = work_.tableExists(QLatin1String(kKoHpt8Tro8));
-    for (const Panel p : {Panel::Haupt, Panel::Trost}) {
-        DrawArea* area = areas_[index(p)];
-        area->resetLinesAndResults();
-        for (const SlotLabelDef& s : eightBoard().slotDefs)
-            if (SlotLabel* l = area->slotLabel(s.name)) l->clear();
-        area->setAllResultsVisible(results);
-        if (const auto h = half(p))
-            area->paint(paintHalf(*bracket(), *h));
-        else
-            area->paint({});
-    }
-    if (const auto h = half(Panel::Haupt)) {
-        const QString name = bracket()->trimmed(h->tableRow(1), "Bemerkung").trimmed();
-        if (!name.isEmpty()) heading_->setText(name);
-    }
+    for (const Panel p : {Panel::Haupt, Panel::Trost})
+        paintDraw(areas_[index(p)], half(p), results);
+    if (const auto h = half(Panel::Haupt)) headingFrom(*h);
     copyToDisplay();
     update();
 }

@@ -65,10 +65,7 @@ int Form_8Haupt_8Trost::handleScan(const QString& code) {
     const Panel panel = s.draw == u'D' ? Panel::Trost : Panel::Haupt;
     // Both draws stay on show: only the discipline changes.
     const auto showDiscipline = [this, &s](const QString& heading) {
-        if (s.d0 == aktivD0_) return;
-        aktivD0_ = s.d0;
-        for (const Discipline& d : disciplines_)
-            if (d.number == s.d0) setUeberschrift(d.name);
+        if (!takeDiscipline(s.d0)) return;
         if (!heading.isEmpty()) setUeberschrift(heading);
         feld_anzeigen();
     };

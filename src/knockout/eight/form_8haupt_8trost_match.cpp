@@ -32,10 +32,9 @@ void Form_8Haupt_8Trost::menu_rc(Panel panel, const QString& slot, const QPoint&
     form_akcode_schliessen();
     workIn(panel);
     const SlotLabel* label = areas_[index(panel)]->slotLabel(slot);
-    if (!label || label->isFinal()) return;
-    const bool called = label->color() == kCalled;
-    const bool ready = label->color() == kReady;
-    const bool first = isFirstRoundSlot(slot);
+    const auto offer = slotOffer(label, slot);
+    if (!offer) return;
+    const auto [called, ready, first] = *offer;
     SlotMenu menu(this);
     menu.add(
         QStringLiteral("Spiel &Aufruf"), [this, panel, slot] { rc_spielaufruf(panel, slot); },

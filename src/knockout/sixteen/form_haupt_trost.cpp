@@ -11,10 +11,8 @@
 
 #include "knockout/common/command_bar.h"
 #include "knockout/common/draw_area.h"
-#include "knockout/common/half_paint.h"
 #include "knockout/common/main_consolation_commands.h"
 #include "knockout/common/schedule_panel.h"
-#include "knockout/common/slot_label.h"
 #include "knockout/common/top_bar.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/sixteen/closing_tidy.h"
@@ -234,18 +232,9 @@ void Form_Haupt_Trost::selectPartition(const TablePartition& p) {
 
 void Form_Haupt_Trost::feld_anzeigen() {
     // feld_leeren: every label empty, the results reachable only with a discipline behind them.
-    area_->resetLinesAndResults();
-    for (const SlotLabelDef& s : sixteenBoard().slotDefs)
-        if (SlotLabel* l = area_->slotLabel(s.name)) l->clear();
-    area_->setAllResultsVisible(work_.tableExists(QLatin1String(kKoHptTro)) && aktivD0_ != 0);
-    if (const auto half = shownHalf()) {
-        const store::Table& t = *bracket();
-        area_->paint(paintHalf(t, *half));
-        const QString name = t.trimmed(half->tableRow(1), "Bemerkung").trimmed();
-        if (!name.isEmpty()) heading_->setText(name);
-    } else {
-        area_->paint({});
-    }
+    const auto half = shownHalf();
+    paintDraw(area_, half, work_.tableExists(QLatin1String(kKoHptTro)) && aktivD0_ != 0);
+    if (half) headingFrom(*half);
     copyToDisplay();
 }
 

@@ -14,10 +14,9 @@ void Form_Haupt_Trost::menu_rc(const QString& slot, const QPoint& globalPos) {
     groupBar_->hide();
     settings_->hide();
     const SlotLabel* label = area_->slotLabel(slot);
-    if (!label || label->isFinal()) return;
-    const bool called = label->color() == kCalled;
-    const bool ready = label->color() == kReady;
-    const bool first = isFirstRoundSlot(slot);
+    const auto offer = slotOffer(label, slot);
+    if (!offer) return;
+    const auto [called, ready, first] = *offer;
     SlotMenu menu(this);
     menu.add(
         QStringLiteral("Spiel Aufruf &Zeitplan!"),

@@ -26,11 +26,7 @@ void Form_Haupt_Trost::scanned(const QString& code) {
     closeOccupancy();
     const QString slot = QString::fromStdString(s.slot.padded()).trimmed();
     const auto showDraw = [this, &s] {
-        if (s.d0 != aktivD0_) {
-            aktivD0_ = s.d0;
-            for (const Discipline& d : disciplines_)
-                if (d.number == s.d0) setUeberschrift(d.name);
-        }
+        takeDiscipline(s.d0);
         return setOption_M_W(s.draw == u'H' ? 1 : 2);
     };
     switch (s.action) {
