@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "knockout/common/bracket_window_base.h"
+#include "knockout/common/command_bar.h"
 #include "knockout/common/discipline_host.h"
 #include "knockout/common/discipline_kind.h"
 #include "knockout/common/picker_caller.h"
@@ -206,6 +207,10 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     void presentFromSelector(const QSize& size);
     // The window's column, the top bar first; the window adds its draws and command bar.
     QVBoxLayout* startColumn(QWidget* topBar);
+    // The command bar `defs` at the foot of the column: the output and scanner buttons as both
+    // windows have them, beside the window's own actions.
+    void addCommandBar(QVBoxLayout* column, CommandBar::Actions actions,
+                       const std::vector<CommandDef>& defs);
 
     // The top bar, its row begun with the discipline buttons; the window adds the rest.
     QWidget* startTopBar(QHBoxLayout*& row);
