@@ -50,10 +50,12 @@ struct MainConsolationSystem {
     void (*tidyOnClosing)(const store::WorkFolder& work);
 };
 
-// What the eight- and the sixteen-player main and consolation windows hold alike over the
-// window base: the discipline on show with its heading, the settings of play, the help and
-// group panels, and the engine over the window's tables. Each window builds its own controls
-// and sets heading_, info_ and groupBar_ while it does.
+// What the eight- and the sixteen-player main and consolation windows hold and do alike over
+// the window base, fed by their system's description: the discipline on show with its heading,
+// the settings of play, the help and group panels, the engine over the window's tables, the
+// opening, the fill from the group standings, the places list, the certificates and the output
+// buttons. Each window builds its own controls (and sets heading_, info_ and groupBar_ while it
+// does) and gives its view of the draws.
 class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     Q_OBJECT
     Q_PROPERTY(bool Bar_Code8_Aktiv READ Bar_Code8_Aktiv WRITE setBar_Code8_Aktiv)
