@@ -49,6 +49,17 @@ QVBoxLayout* MainConsolationWindow::startColumn(QWidget* topBar) {
     return column;
 }
 
+void MainConsolationWindow::addCommandBar(QVBoxLayout* column, CommandBar::Actions actions,
+                                          const std::vector<CommandDef>& defs) {
+    actions.emplace(QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); });
+    actions.emplace(QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); });
+    actions.emplace(QStringLiteral("Cmd_Htlm"), [this] { cmdHtml(); });
+    actions.emplace(QStringLiteral("Cmd_Excel"), [this] { cmdExcel(); });
+    actions.emplace(QStringLiteral("Cmd_BarCode"), [this] { cmdBarCode(); });
+    commands_ = new CommandBar(actions, this, defs);
+    column->addWidget(commands_);
+}
+
 void MainConsolationWindow::applySettings(int winningGames, bool withCalls) {
     saetze_ = winningGames;
     mitAufruf_ = withCalls;

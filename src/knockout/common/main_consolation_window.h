@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "knockout/common/bracket_window_base.h"
+#include "knockout/common/command_bar.h"
 #include "knockout/common/discipline_host.h"
 #include "knockout/common/discipline_kind.h"
 #include "knockout/common/picker_caller.h"
@@ -49,10 +50,12 @@ struct MainConsolationSystem {
     void (*tidyOnClosing)(const store::WorkFolder& work);
 };
 
-// What the eight- and the sixteen-player main and consolation windows hold alike over the
-// window base: the discipline on show with its heading, the settings of play, the help and
-// group panels, and the engine over the window's tables. Each window builds its own controls
-// and sets heading_, info_ and groupBar_ while it does.
+// What the eight- and the sixteen-player main and consolation windows hold and do alike over
+// the window base, fed by their system's description: the discipline on show with its heading,
+// the settings of play, the help and group panels, the engine over the window's tables, the
+// opening, the fill from the group standings, the places list, the certificates and the output
+// buttons. Each window builds its own controls (and sets heading_, info_ and groupBar_ while it
+// does) and gives its view of the draws.
 class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     Q_OBJECT
     Q_PROPERTY(bool Bar_Code8_Aktiv READ Bar_Code8_Aktiv WRITE setBar_Code8_Aktiv)
@@ -209,6 +212,10 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     void presentFromSelector(const QSize& size);
     // The window's column, the top bar first; the window adds its draws and command bar.
     QVBoxLayout* startColumn(QWidget* topBar);
+    // The command bar `defs` at the foot of the column: the output and scanner buttons as both
+    // windows have them, beside the window's own actions.
+    void addCommandBar(QVBoxLayout* column, CommandBar::Actions actions,
+                       const std::vector<CommandDef>& defs);
 
     // The top bar, its row begun with the discipline buttons; the window adds the rest.
     QWidget* startTopBar(QHBoxLayout*& row);

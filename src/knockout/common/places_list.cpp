@@ -1,10 +1,8 @@
 #include "knockout/common/places_list.h"
 
-#include <QDate>
-
+#include "knockout/common/places_workbook.h"
 #include "knockout/engine/player_list.h"
 #include "knockout/engine/top48_layout.h"
-#include "platform/spreadsheet_export.h"
 #include "store/layout_text.h"
 
 namespace knockout {
@@ -78,41 +76,9 @@ platform::Workbook placesWorkbook(const store::Table& places, Sex sex) {
 }
 
 platform::Workbook placesWorkbook(const store::Table& places, const QString& title) {
-    using namespace platform;
-    Workbook book;
-    Sheet& s = book.sheet();
-    PageSetup& page = s.page();
-    page.orientation = Orientation::Portrait;
-    page.header = QStringLiteral("&C") + headerLiteral(title) + QStringLiteral("&R") +
-                  headerLiteral(germanDate(QDate::currentDate()));
-    page.footer = QString::fromLatin1(kPageOfPagesFooter);
-    page.printGridlines = false;
-    page.centerHorizontally = true;
-    page.repeatFirstRow = 1;
-    s.setFontSize({1, 1, 55, 26}, 10);
-    const char* heads[] = {"Platz", "Name              ", "Verein        ", "Bezirk"};
-    for (int c = 0; c < 4; ++c) s.setText(1, c + 1, QString::fromLatin1(heads[c]));
-    s.styleRange({1, 1, 1, 4}, [](CellStyle& st) {
-        st.fontName = QStringLiteral("Arial");
-        st.fontSize = 11;
-        st.bold = true;
-        st.align = Align::Center;
-    });
-    s.setEdge({1, 1, 1, 4}, Side::Bottom, Line::Thin);
-    int row = 1;
-    for (int r = 0; r < places.recordCount(); ++r) {
-        ++row;
-        s.setNumber(row, 1, double(places.intOr0(r, "Platz")));
-        s.styleRange({row, 1, row, 1}, [](CellStyle& st) {
-            st.fontSize = 9;
-            st.italic = true;
-            st.align = Align::Center;
-        });
-        s.setText(row, 2, places.text(r, "Name_a"));
-        s.setText(row, 3, places.text(r, "Verein_a"));
-        s.setText(row, 4, places.text(r, "Bezirk_a"));
-    }
-    s.setEdge({row, 1, row, 4}, Side::Bottom, Line::Thin);
+    platform::Workbook book = placesWorkbookPage(title);
+    platform::Sheet& s = book.sheet();
+    const int row = writePlacesBlock(s, 1, 1, places, [](int) { return true; });
     s.fitColumns({1, 1, row, 4});
     return book;
 }

@@ -105,12 +105,9 @@ void Form_8Haupt_8Trost::buildControls() {
     draws->addStretch(1);
     column->addLayout(draws, 1);
 
+    // The window's own buttons; the output and scanner buttons are the shared ones.
     const CommandBar::Actions actions{
-        {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
         {QStringLiteral("Cmd_Plaetze"), [this] { cmdPlaetze(); }},
-        {QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); }},
-        {QStringLiteral("Cmd_Htlm"), [this] { cmdHtml(); }},
-        {QStringLiteral("Cmd_Excel"), [this] { cmdExcel(); }},
         {QStringLiteral("Cmd_Beenden"), [this] { cmdBeenden(); }},
         {QStringLiteral("Cmd_Clear"), [this] { cmdClear(); }},
         {QStringLiteral("Cmd_Info"),
@@ -119,7 +116,6 @@ void Form_8Haupt_8Trost::buildControls() {
              info_->raise();
          }},
         {QStringLiteral("Cmd_Config"), [this] { cmdConfig(); }},
-        {QStringLiteral("Cmd_BarCode"), [this] { cmdBarCode(); }},
         {QStringLiteral("Cmd_Urkunden"), [this] { cmdUrkunden(); }},
         {QStringLiteral("Command1"),
          [this] {
@@ -127,8 +123,7 @@ void Form_8Haupt_8Trost::buildControls() {
              steps_->raise();
          }},
     };
-    commands_ = new CommandBar(actions, this, commandDefs());
-    column->addWidget(commands_);
+    addCommandBar(column, actions, commandDefs());
 
     buildSettingsPanel();
     buildInfoPanels();

@@ -113,22 +113,17 @@ void Form_Haupt_Trost::buildControls() {
     scroll_ = buildDrawArea(area);
     column->addWidget(scroll_, 1);
 
+    // The window's own buttons; the output and scanner buttons are the shared ones.
     const CommandBar::Actions actions{
-        {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
         {QStringLiteral("Cmd_Plaetze"), [this] { cmdPlaetze(); }},
-        {QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); }},
-        {QStringLiteral("Cmd_Htlm"), [this] { cmdHtml(); }},
-        {QStringLiteral("Cmd_Excel"), [this] { cmdExcel(); }},
         {QStringLiteral("Cmd_Beenden"), [this] { cmdBeenden(); }},
         {QStringLiteral("Cmd_Clear"), [this] { cmdClear(); }},
         {QStringLiteral("Cmd_Zeitplan"), [this] { cmdZeitplan(); }},
         {QStringLiteral("Cmd_Info"), [this] { cmdInfo(); }},
         {QStringLiteral("Cmd_Config"), [this] { cmdConfig(); }},
-        {QStringLiteral("Cmd_BarCode"), [this] { cmdBarCode(); }},
         {QStringLiteral("Cmd_Urkunde"), [this] { cmdUrkunde(); }},
     };
-    commands_ = new CommandBar(actions, this, commandDefs());
-    column->addWidget(commands_);
+    addCommandBar(column, actions, commandDefs());
 
     buildSettingsPanel();
     buildInfoPanel();
