@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <cmath>
+#include <type_traits>
 
 #include "store/cp1252.h"
 #include "store/file_save.h"
@@ -68,6 +69,36 @@ QByteArray asciiUpper(QByteArray name) {
     return name;
 }
 
+bool isAscii(QStringView s) {
+    for (const QChar c : s) {
+        if (c.unicode() >= 0x80) return false;
+    }
+    return true;
+}
+
+template <typename Unit>
+char32_t codeUnit(Unit c) {
+    if constexpr (std::is_same_v<Unit, QChar>)
+        return c.unicode();
+    else
+        return static_cast<std::make_unsigned_t<Unit>>(c);
+}
+
+// The name in ASCII capitals into out, and its length; -1 when it has other characters or
+// does not fit.
+qsizetype asciiCapitals(QAnyStringView name, char* out, qsizetype capacity) {
+    return name.visit([&](auto view) -> qsizetype {
+        if (view.size() > capacity) return -1;
+        qsizetype n = 0;
+        for (const auto unit : view) {
+            const char32_t c = codeUnit(unit);
+            if (c >= 0x80) return -1;
+            out[n++] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        }
+        return n;
+    });
+}
+
 // Companion file with another extension, found without regard to case when it exists.
 QString companion(const QString& path, const QString& ext) {
     const QFileInfo fi(path);
@@ -121,11 +152,14 @@ Table::Table(QString path, Layout layout) : path_(std::move(path)), layout_(std:
 void Table::rebuildLayoutCache() {
     offsets_.clear();
     byName_.clear();
+    byAscii_.clear();
     int off = 1;
     for (int i = 0; i < fieldCount(); ++i) {
         offsets_.push_back(off);
         off += layout_[i].width;
-        byName_.insert(layout_[i].name.toUpper(), i);
+        const QString upper = layout_[i].name.toUpper();
+        byName_.insert(upper, i);
+        if (isAscii(upper)) byAscii_.insert(upper.toLatin1(), i);
     }
     recLen_ = off;
 }
@@ -150,6 +184,11 @@ QString Table::memoPath() const {
 }
 
 int Table::fieldIndex(QAnyStringView name) const {
+    // Fields are looked up by name on every access: a name in ASCII is put into capitals on the
+    // stack. Capitals of other letters may differ in length ("ß"), so those take the full way.
+    char upper[32];
+    if (const qsizetype n = asciiCapitals(name, upper, sizeof upper); n >= 0)
+        return byAscii_.value(QByteArray::fromRawData(upper, n), -1);
     return byName_.value(name.toString().toUpper(), -1);
 }
 
@@ -165,7 +204,7 @@ int Table::col(const Col& c) const {
     const int i = fieldIndex(c.name());
     if (i < 0) {
         throw StoreError(QStringLiteral("Das Feld „%1“ gibt es in der Tabelle „%2“ nicht.")
-                             .arg(c.name(), fileName(path_)));
+                             .arg(c.name().toString(), fileName(path_)));
     }
     return i;
 }

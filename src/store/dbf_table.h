@@ -16,20 +16,21 @@
 
 namespace store {
 
-// A field given by position or by name (names are case-insensitive).
+// A field given by position or by name (names are case-insensitive). It refers to the name it
+// was given without copying it, so it lives only for the call it is passed to.
 class Col {
   public:
-    Col(int index) : index_(index) {}  // NOLINT(google-explicit-constructor)
-    Col(const char* name) : name_(QString::fromUtf8(name)) {}       // NOLINT
-    Col(const QString& name) : name_(name) {}                       // NOLINT
-    Col(const char16_t* name) : name_(QString::fromUtf16(name)) {}  // NOLINT
-    Col(QStringView name) : name_(name.toString()) {}               // NOLINT
+    Col(int index) : index_(index) {}           // NOLINT(google-explicit-constructor)
+    Col(const char* name) : name_(name) {}      // NOLINT
+    Col(const QString& name) : name_(name) {}   // NOLINT
+    Col(const char16_t* name) : name_(name) {}  // NOLINT
+    Col(QStringView name) : name_(name) {}      // NOLINT
     int index() const { return index_; }
-    const QString& name() const { return name_; }
+    QAnyStringView name() const { return name_; }
 
   private:
     int index_ = -1;
-    QString name_;
+    QAnyStringView name_;
 };
 
 using RowFilter = std::function<bool(const class Table&, int row)>;
@@ -147,7 +148,8 @@ class Table {
     QString path_;
     Layout layout_;
     std::vector<int> offsets_;
-    QHash<QString, int> byName_;
+    QHash<QString, int> byName_;      // by the names' capitals
+    QHash<QByteArray, int> byAscii_;  // the same, for the names whose capitals are ASCII
     int recLen_ = 1;
     int count_ = 0;
     QByteArray data_;

@@ -129,6 +129,51 @@ TEST(TableFile, FieldNamesAreFoundWithoutRegardToCase) {
     EXPECT_EQ(t.fieldIndex("gruppen"), -1);
 }
 
+// Names come as UTF-8 literals, UTF-16 literals and strings, in any case; capitals of some
+// letters are longer ("ß" becomes "SS"), and a name may be longer than any file's field name.
+TEST(TableFile, FieldNamesAreFoundWhateverTheyAreSpeltIn) {
+    TempFolder tmp;
+    const QString longName = QStringLiteral("ein_sehr_langer_feldname_nur_im_speicher_x");
+    Table t(tmp.file("t.dbf"), parseLayout(QStringLiteral("Satz_Diff N 3\nSÄTZE N 2\nmaß C 3\n") +
+                                           longName + QStringLiteral(" C 1")));
+    const struct {
+        Col name;
+        int field;
+    } cases[] = {
+        {"satz_diff", 0},
+        {"SATZ_DIFF", 0},
+        {u"Satz_diff", 0},
+        {QStringLiteral("sAtZ_dIfF"), 0},
+        {QStringView(u"satz_diff"), 0},
+        {"satz_dif", -1},
+        {"satz_difff", -1},
+        {"sätze", 1},
+        {"SÄTZE", 1},
+        {u"sÄtze", 1},
+        {"saetze", -1},
+        {"MASS", 2},
+        {"mass", 2},
+        {u"Maß", 2},
+        {"MAß", 2},
+        {longName.toUpper(), 3},
+        {"EIN_SEHR_LANGER_FELDNAME_NUR_IM_SPEICHER_X", 3},
+        {"", -1},
+    };
+    for (const auto& c : cases) {
+        const QString shown = c.name.name().toString();
+        EXPECT_EQ(t.fieldIndex(c.name.name()), c.field) << shown.toStdString();
+        EXPECT_EQ(t.hasField(c.name.name()), c.field >= 0) << shown.toStdString();
+    }
+    t.appendBlank();
+    try {
+        t.text(0, "fäld");
+        ADD_FAILURE() << "an unknown field was read";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Das Feld „fäld“ gibt es in der Tabelle „t.dbf“ nicht."));
+    }
+}
+
 // A crash after the memo file was replaced but before the table was: the old table must still
 // read its old values beside the new memo file.
 TEST(TableFile, OldTableStillReadsBesideANewerMemoFile) {
