@@ -99,6 +99,24 @@ qsizetype asciiCapitals(QAnyStringView name, char* out, qsizetype capacity) {
     });
 }
 
+// A number field as it mostly stands: blanks, perhaps a minus, up to 15 digits, blanks. Read
+// without a copy; anything else (none here) takes the general way, with the same value.
+std::optional<double> wholeNumber(const char* p, int width) {
+    int i = 0;
+    while (i < width && p[i] == ' ') ++i;
+    const bool minus = i < width && p[i] == '-';
+    if (minus) ++i;
+    const int first = i;
+    long long value = 0;
+    for (; i < width && i - first < 15 && p[i] >= '0' && p[i] <= '9'; ++i)
+        value = value * 10 + (p[i] - '0');
+    if (i == first) return std::nullopt;
+    while (i < width && p[i] == ' ') ++i;
+    if (i != width) return std::nullopt;
+    const double d = static_cast<double>(value);
+    return minus ? -d : d;
+}
+
 // Companion file with another extension, found without regard to case when it exists.
 QString companion(const QString& path, const QString& ext) {
     const QFileInfo fi(path);
@@ -484,6 +502,7 @@ std::optional<double> Table::number(int row, Col c) const {
             if (w < 8) return std::nullopt;
             return qFromLittleEndian<qint64>(reinterpret_cast<const uchar*>(p)) / 10000.0;
         default: {
+            if (const auto whole = wholeNumber(p, w)) return whole;
             QByteArray s = QByteArray(p, w).trimmed();
             if (s.isEmpty() || s.contains('*')) return std::nullopt;
             bool ok = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QtEndian>
+#include <cmath>
 #include <functional>
 
 #include "store/dbf_table.h"
@@ -104,6 +105,44 @@ TEST(TableFile, ValuesComeBackAsWrittenAndBlankStaysDistinctFromZero) {
     EXPECT_EQ(r.logical(b, "sperr"), std::nullopt);
     EXPECT_FALSE(r.isTrue(b, "sperr"));
     EXPECT_TRUE(r.blob(b, "file_kopf").isEmpty());
+}
+
+// Number fields hold what dBase programs and people put there: right- or left-justified, with
+// or without sign and decimals, a comma for the point, or something that is no number at all.
+TEST(TableFile, NumberFieldsReadAsTheyStand) {
+    TempFolder tmp;
+    Table t(tmp.file("t.dbf"), parseLayout(QStringLiteral("n N 18")));
+    const int r = t.appendBlank();
+    const struct {
+        const char* raw;
+        std::optional<double> value;
+    } cases[] = {
+        {"13", 13},
+        {"-2", -2},
+        {"007", 7},
+        {"+5", 5},
+        {"1.5", 1.5},
+        {"-1,25", -1.25},
+        {"999999999999999", 999999999999999.0},
+        {"1234567890123456", 1234567890123456.0},
+        {"\t5", 5},
+        {"", std::nullopt},
+        {"***", std::nullopt},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"- 5", std::nullopt},
+        {"-", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        for (const bool right : {true, false}) {
+            const QByteArray raw(c.raw);
+            t.setRaw(r, "n", right ? raw.rightJustified(18) : raw.leftJustified(18));
+            EXPECT_EQ(t.number(r, "n"), c.value) << c.raw << (right ? " right" : " left");
+        }
+    }
+    t.setRaw(r, "n", QByteArray("-0").rightJustified(18));
+    ASSERT_TRUE(t.number(r, "n"));
+    EXPECT_TRUE(std::signbit(*t.number(r, "n"))) << "minus zero keeps its sign";
 }
 
 TEST(TableFile, TextIsCutToTheFieldAndNumbersThatDoNotFitAreRefused) {
