@@ -27,7 +27,7 @@ void writeKoExport(const store::WorkFolder& work, const QString& table,
         t.setInteger(i, "punkt_a", r.punktA);
         t.setInteger(i, "punkt_b", r.punktB);
         t.setInteger(i, "satz_diff", r.satzA - r.satzB);
-        for (int k = 0; k < 7; ++k) t.setText(i, QStringLiteral("satz_%1").arg(k + 1), r.satz[k]);
+        for (int k = 0; k < 7; ++k) t.setText(i, kGameFields[k], r.satz[k]);
         t.setText(i, "verein_a", r.vereinA);
         t.setText(i, "verein_b", r.vereinB);
         t.setText(i, "ak_group_a", r.akGroupA);
