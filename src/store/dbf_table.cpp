@@ -140,7 +140,16 @@ QByteArray readAll(const QString& path) {
     return f.readAll();
 }
 
+// Whether the file holds exactly these bytes now.
+bool holds(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.size() == bytes.size() && f.readAll() == bytes;
+}
+
+// A file that already holds the bytes stays as it is: writing it again would change nothing
+// but cost a new file and a flush to the disk.
 void writeAtomically(const QString& path, const QByteArray& bytes) {
+    if (holds(path, bytes)) return;
     saveFileOrThrow(path, bytes);
 }
 
@@ -334,8 +343,9 @@ Table Table::create(const QString& path, const Layout& layout) {
 }
 
 void Table::save() {
-    if (hasMemoFields() && (memoChanged_ || !QFileInfo::exists(memoPath()))) {
-        writeAtomically(memoPath(), memo_);
+    if (hasMemoFields()) {
+        const QString memo = memoPath();
+        if (memoChanged_ || !QFileInfo::exists(memo)) writeAtomically(memo, memo_);
         memoChanged_ = false;
     }
     writeAtomically(path_, fileBytes());

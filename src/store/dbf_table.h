@@ -102,7 +102,8 @@ class Table {
 
     // Atomic: memo file and table go to temporary files first and are renamed over the old
     // ones only when complete. The memo file only ever grows between packs, so an old table
-    // still reads right beside a new memo file.
+    // still reads right beside a new memo file. A file that holds the bytes already is left
+    // as it is.
     void save();
     bool isModified() const { return modified_; }
     // The bytes save() writes: the table file, and the memo file of a table with memo fields.

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "store/dbf_table.h"
@@ -229,6 +230,41 @@ TEST(TableFile, OldTableStillReadsBesideANewerMemoFile) {
 
     const Table back = Table::load(tmp.file("t.dbf"));
     EXPECT_EQ(back.blob(r, "file_kopf"), QByteArray("erster Kopf"));
+}
+
+// A save that would write the bytes the files hold already leaves them in place: a second name
+// of a file (a hard link) still shares it afterwards, where a written file is a new one.
+TEST(TableFile, ASaveThatChangesNothingLeavesTheFilesAsTheyAre) {
+    namespace fs = std::filesystem;
+    TempFolder tmp;
+    const QDate today = QDate::currentDate();
+    Table t(tmp.file("t.dbf"), mixedLayout());
+    const int r = t.appendBlank();
+    t.setText(r, "gruppe", QStringLiteral("A1"));
+    t.setBlob(r, "file_kopf", "Kopf");
+    t.save();
+    const auto path = [&](const char* name) { return fs::path(tmp.file(name).toStdString()); };
+    fs::create_hard_link(path("t.dbf"), path("alt.dbf"));
+    fs::create_hard_link(path("t.fpt"), path("alt.fpt"));
+
+    t.save();
+    Table::load(tmp.file("t.dbf")).save();
+    Table same(tmp.file("t.dbf"), mixedLayout());
+    same.appendFrom(t);
+    same.save();
+    if (QDate::currentDate() != today) GTEST_SKIP() << "the date in the head changed meanwhile";
+    EXPECT_EQ(fs::hard_link_count(path("t.dbf")), 2u);
+    EXPECT_EQ(fs::hard_link_count(path("t.fpt")), 2u);
+
+    t.setText(r, "gruppe", QStringLiteral("B1"));
+    t.save();
+    EXPECT_EQ(fs::hard_link_count(path("t.dbf")), 1u) << "a changed table is written anew";
+    EXPECT_EQ(Table::load(tmp.file("t.dbf")).trimmed(r, "gruppe"), QStringLiteral("B1"));
+    EXPECT_EQ(Table::load(tmp.file("alt.dbf")).trimmed(r, "gruppe"), QStringLiteral("A1"));
+    t.setBlob(r, "file_kopf", "Kopf 2");
+    t.save();
+    EXPECT_EQ(fs::hard_link_count(path("t.fpt")), 1u);
+    EXPECT_EQ(Table::load(tmp.file("t.dbf")).blob(r, "file_kopf"), QByteArray("Kopf 2"));
 }
 
 TEST(TableFile, SavingLeavesNoTemporaryFilesBehind) {
