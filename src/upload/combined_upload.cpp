@@ -75,6 +75,49 @@ bool copyDisciplines(const store::WorkFolder& work, const QString& source,
     return pairs;
 }
 
+// ko_export and KO_Export_ges as the knock-out part of a run leaves them, each written once when
+// the part ends. A step that fails on the way leaves them as the part had made them by then: the
+// collection started anew, and ko_export holding the last collector's rows.
+class KnockOutTables {
+  public:
+    explicit KnockOutTables(const store::WorkFolder& work) : work_(work) {}
+
+    void take(const std::vector<UploadRow>& rows) {
+        last_ = rows;
+        lastSet_ = true;
+        all_.insert(all_.end(), rows.begin(), rows.end());
+    }
+    void emptyLast() {
+        last_.clear();
+        lastSet_ = true;
+    }
+
+    // Both tables on disk; returns KO_Export_ges as written.
+    store::Table write() {
+        if (lastSet_) writeKoExport(work_, kKoExport, last_);
+        store::Table all = writeKoExport(work_, kKoExportGes, all_);
+        written_ = true;
+        return all;
+    }
+
+    // After a failure in the part: what its steps so far had left on disk. A second failure
+    // here adds nothing to the first one, which the operator is told.
+    void writeAfterFailure() const {
+        if (written_) return;
+        try {
+            writeKoExport(work_, kKoExportGes, {});
+            if (lastSet_) writeKoExport(work_, kKoExport, last_);
+        } catch (const store::StoreError&) {
+        }
+    }
+
+  private:
+    const store::WorkFolder& work_;
+    std::vector<UploadRow> last_, all_;
+    bool lastSet_ = false;  // a collector ran, or the knock-out program's part was left out
+    bool written_ = false;
+};
+
 }  // namespace
 
 const QStringList& specialSystemEntries() {
@@ -99,18 +142,15 @@ platform::Message noGroupsQuestion() {
 
 platform::Outcome runCombinedUpload(const store::WorkFolder& work, const CombinedChoice& choice,
                                     const CombinedDialogs& dialogs) {
+    KnockOutTables knockOut(work);
     try {
         QStringList entries;
         for (const QString& e : choice.disciplines) entries << e.trimmed();
-        std::vector<UploadRow> knockOut;
         bool special = false;
-        auto take = [&](CollectorRun run) {
-            writeKoExport(work, kKoExport, run.rows);
+        auto take = [&](const CollectorRun& run) {
+            knockOut.take(run.rows);
             dialogs.tell(run.messages);
-            knockOut.insert(knockOut.end(), std::make_move_iterator(run.rows.begin()),
-                            std::make_move_iterator(run.rows.end()));
         };
-        writeKoExport(work, kKoExportGes, {});
         for (const auto& collector : specialCollectors()) {
             if (!entries.contains(collector->entry())) continue;
             work.removeTable(kDoppFehler);
@@ -118,7 +158,7 @@ platform::Outcome runCombinedUpload(const store::WorkFolder& work, const Combine
             take(collector->collect(work));
         }
         if (!choice.koProgram) {
-            writeKoExport(work, kKoExportGes, knockOut);
+            knockOut.write();
             return {false, {}};
         }
         const KoProgramFiles& ko = *choice.koProgram;
@@ -129,9 +169,9 @@ platform::Outcome runCombinedUpload(const store::WorkFolder& work, const Combine
             const bool pairs = copyDisciplines(work, ko.disciplines, entries);
             take(collectKoProgram(work, ko.draws, pairs));
         } else {
-            writeKoExport(work, kKoExport, {});
+            knockOut.emptyLast();
         }
-        writeKoExport(work, kKoExportGes, knockOut);
+        const store::Table knockOutRows = knockOut.write();
 
         if (choice.groups.isEmpty() && !dialogs.confirm(noGroupsQuestion())) return {false, {}};
         const QString path = dialogs.chooseFile(work.path(kUploadFileName));
@@ -161,7 +201,7 @@ platform::Outcome runCombinedUpload(const store::WorkFolder& work, const Combine
                 f.width = 3;
         }
         store::Table comparison(work.tablePath(kComparisonTable), layout);
-        comparison.appendFrom(store::Table::load(work.tablePath(kKoExportGes)));
+        comparison.appendFrom(knockOutRows);
         for (int r = 0; r < comparison.recordCount(); ++r)
             comparison.setText(r, "GrSort", QStringLiteral("zzzz"));
         appendGroupGames(work, comparison, choice.groups);
@@ -175,6 +215,7 @@ platform::Outcome runCombinedUpload(const store::WorkFolder& work, const Combine
         stored.messages.push_back(doneMessage(path));
         return stored;
     } catch (const store::StoreError& e) {
+        knockOut.writeAfterFailure();
         return platform::refused(toTell(e.message(), QStringLiteral("FEHLER:"), Icon::Stop));
     }
 }

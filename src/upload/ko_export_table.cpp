@@ -5,8 +5,8 @@
 
 namespace upload {
 
-void writeKoExport(const store::WorkFolder& work, const QString& table,
-                   const std::vector<UploadRow>& rows) {
+store::Table writeKoExport(const store::WorkFolder& work, const QString& table,
+                           const std::vector<UploadRow>& rows) {
     store::Table t(work.tablePath(table), tables::gndKoExp());
     for (const UploadRow& r : rows) {
         const int i = t.appendBlank();
@@ -44,6 +44,7 @@ void writeKoExport(const store::WorkFolder& work, const QString& table,
         t.setInteger(i, "pnr_b2", r.pnrB2);
     }
     t.save();
+    return t;
 }
 
 }  // namespace upload
