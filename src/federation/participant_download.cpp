@@ -1,7 +1,9 @@
 #include "federation/participant_download.h"
 
-#include <QStringDecoder>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,38 +11,32 @@ namespace federation {
 
 namespace {
 
-// Maps positions in the decoded text back to byte positions in the UTF-8 file. Positions are
-// asked for in rising order, so one pass over the text serves the whole file.
+// Maps positions in the decoded text back to byte positions in the UTF-8 file, counting the
+// text's units from the file's bytes (a letter of four bytes takes two). Positions are asked
+// for in rising order, so one pass over the file serves it whole.
 class ByteMap {
   public:
-    ByteMap(const QString& text, qsizetype base) : text_(text), base_(base), byte_(base) {}
+    ByteMap(QByteArrayView bytes, qsizetype base) : bytes_(bytes), base_(base) {}
     qsizetype byteAt(qsizetype pos) {
         if (pos < char_) {  // a step back: count again from the start
             char_ = 0;
-            byte_ = base_;
+            byte_ = 0;
         }
-        while (char_ < pos && char_ < text_.size()) {
-            const char16_t u = text_[char_].unicode();
-            if (u < 0x80) {
-                byte_ += 1;
-            } else if (u < 0x800) {
-                byte_ += 2;
-            } else if (QChar::isHighSurrogate(u)) {
-                byte_ += 4;
-                ++char_;  // the low half belongs to the same four bytes
-            } else {
-                byte_ += 3;
-            }
-            ++char_;
+        while (char_ < pos && byte_ < bytes_.size()) {
+            const auto lead = static_cast<uchar>(bytes_[byte_]);
+            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            char_ += length == 4 ? 2 : 1;
+            byte_ += length;
         }
-        return byte_;
+        return base_ + byte_;
     }
+    qsizetype base() const { return base_; }
 
   private:
-    const QString& text_;
-    qsizetype char_ = 0;
+    QByteArrayView bytes_;
     qsizetype base_;
-    qsizetype byte_;
+    qsizetype char_ = 0;
+    qsizetype byte_ = 0;
 };
 
 // The raw values of the attributes of a start tag that the XML reader has already found
@@ -82,19 +78,40 @@ DownloadValue value(const QXmlStreamAttributes& attrs, const RawAttributes& raw,
     return v;
 }
 
+// A person has many attributes: each one is matched to its value once, in one pass over the
+// decoded and one over the raw attributes, rather than searched for by every value.
 DownloadPerson readPerson(const QXmlStreamAttributes& a, QByteArrayView tag) {
-    const RawAttributes raw = rawAttributes(tag);
+    static constexpr std::pair<const char*, DownloadValue DownloadPerson::*> kValues[] = {
+        {"licence-nr", &DownloadPerson::licenceNr},
+        {"lastname", &DownloadPerson::lastname},
+        {"firstname", &DownloadPerson::firstname},
+        {"club-name", &DownloadPerson::clubName},
+        {"club-nr", &DownloadPerson::clubNr},
+        {"sex", &DownloadPerson::sex},
+        {"ttr", &DownloadPerson::ttr},
+        {"club-federation-nickname", &DownloadPerson::verband},
+        {"internal-nr", &DownloadPerson::internalNr},
+        {"birthyear", &DownloadPerson::birthyear}};
+    constexpr std::size_t kCount = std::size(kValues);
     DownloadPerson p;
-    p.licenceNr = value(a, raw, "licence-nr");
-    p.lastname = value(a, raw, "lastname");
-    p.firstname = value(a, raw, "firstname");
-    p.clubName = value(a, raw, "club-name");
-    p.clubNr = value(a, raw, "club-nr");
-    p.sex = value(a, raw, "sex");
-    p.ttr = value(a, raw, "ttr");
-    p.verband = value(a, raw, "club-federation-nickname");
-    p.internalNr = value(a, raw, "internal-nr");
-    p.birthyear = value(a, raw, "birthyear");
+    std::array<bool, kCount> text{}, raw{};
+    for (const QXmlStreamAttribute& attribute : a) {
+        const QStringView name = attribute.qualifiedName();
+        for (std::size_t i = 0; i < kCount; ++i) {
+            if (text[i] || name != QLatin1String(kValues[i].first)) continue;
+            (p.*kValues[i].second).text = attribute.value().toString();
+            text[i] = true;
+            break;
+        }
+    }
+    for (const auto& [name, bytes] : rawAttributes(tag)) {
+        for (std::size_t i = 0; i < kCount; ++i) {
+            if (raw[i] || name != QByteArrayView(kValues[i].first)) continue;
+            (p.*kValues[i].second).raw = bytes.toByteArray();
+            raw[i] = true;
+            break;
+        }
+    }
     return p;
 }
 
@@ -137,15 +154,22 @@ class Reader {
             out_.encoding = declared;
             return;
         }
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        text_ = decoder.decode(QByteArrayView(file_).sliced(base));
-        if (decoder.hasError()) {
+        const QByteArrayView body = QByteArrayView(file_).sliced(base);
+        if (!body.isValidUtf8()) {
             out_.problem = DownloadProblem::Encoding;
             return;
         }
-        ByteMap map(text_, base);
+        ByteMap map(body, base);
         map_ = &map;
-        parse();
+        // The reader decodes the bytes as it goes. It guesses the encoding from the first four
+        // bytes, where a NUL byte (which XML never allows) could make it take them for UTF-16
+        // or UTF-32; the decoded text keeps it to UTF-8 and to the same errors.
+        std::optional<QXmlStreamReader> r;
+        if (body.size() < 4 || body.contains('\0'))
+            r.emplace(QString::fromUtf8(body));
+        else
+            r.emplace(QByteArray::fromRawData(body.data(), body.size()));
+        parse(*r);
         map_ = nullptr;
     }
 
@@ -153,16 +177,13 @@ class Reader {
     // The start tag that ends at the reader's position, as bytes of the file. A start tag
     // holds no '<' after its first character, so the last one before its end begins it.
     QByteArrayView startTag(const QXmlStreamReader& r, qsizetype* begin = nullptr) {
-        const qsizetype end = r.characterOffset();
-        const qsizetype start = text_.lastIndexOf(u'<', end - 1);
-        const qsizetype b = map_->byteAt(start);
-        const qsizetype e = map_->byteAt(end);
+        const qsizetype e = map_->byteAt(r.characterOffset());
+        const qsizetype b = std::max(map_->base(), QByteArrayView(file_).first(e).lastIndexOf('<'));
         if (begin) *begin = b;
         return QByteArrayView(file_).sliced(b, e - b);
     }
 
-    void parse() {
-        QXmlStreamReader r(text_);
+    void parse(QXmlStreamReader& r) {
         int depth = 0;
         bool rootOk = false;
         DownloadCompetition* competition = nullptr;
@@ -238,7 +259,6 @@ class Reader {
 
     const QByteArray& file_;
     DownloadReading& out_;
-    QString text_;
     ByteMap* map_ = nullptr;
 };
 
