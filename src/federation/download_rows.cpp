@@ -46,8 +46,8 @@ void setRawText(store::Table& table, int row, int field, const QByteArray& bytes
     // text, never leave part of one.
     if (bytes.size() > width && end > 0)
         end = beforeCutReference(bytes, beforeCutLetter(bytes, end));
-    QByteArray b = bytes.left(end);
-    b.append(QByteArray(width - b.size(), ' '));
+    QByteArray b(width, ' ');
+    memcpy(b.data(), bytes.constData(), end);
     table.setRaw(row, field, b);
 }
 

@@ -99,6 +99,13 @@ qsizetype asciiCapitals(QAnyStringView name, char* out, qsizetype capacity) {
     });
 }
 
+// FNV-1a: field names are short, and most differ in their first letters.
+quint32 nameHash(QByteArrayView name) {
+    quint32 hash = 2166136261u;
+    for (const char c : name) hash = (hash ^ static_cast<uchar>(c)) * 16777619u;
+    return hash;
+}
+
 // A number field as it mostly stands: blanks, perhaps a minus, up to 15 digits, blanks. Read
 // without a copy; anything else (none here) takes the general way, with the same value.
 std::optional<double> wholeNumber(const char* p, int width) {
@@ -179,16 +186,41 @@ Table::Table(QString path, Layout layout) : path_(std::move(path)), layout_(std:
 void Table::rebuildLayoutCache() {
     offsets_.clear();
     byName_.clear();
-    byAscii_.clear();
+    std::size_t size = 8;
+    while (size < 2 * layout_.size()) size *= 2;
+    asciiSlots_.assign(size, {});
+    asciiNames_.assign(layout_.size(), {});
     int off = 1;
     for (int i = 0; i < fieldCount(); ++i) {
         offsets_.push_back(off);
         off += layout_[i].width;
         const QString upper = layout_[i].name.toUpper();
         byName_.insert(upper, i);
-        if (isAscii(upper)) byAscii_.insert(upper.toLatin1(), i);
+        if (isAscii(upper)) {
+            asciiNames_[i] = upper.toLatin1();
+            addAsciiName(i);
+        }
     }
     recLen_ = off;
+    blank_ = QByteArray(recLen_, ' ');
+    for (int f = 0; f < fieldCount(); ++f) {
+        if (isBinary(layout_[f].type, layout_[f].width))
+            memset(blank_.data() + offsets_[f], 0, layout_[f].width);
+    }
+}
+
+// Of two fields of one name the later one is found, as by name in the full table.
+void Table::addAsciiName(int field) {
+    const QByteArray& name = asciiNames_[field];
+    const quint32 hash = nameHash(name);
+    const std::size_t mask = asciiSlots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        NameSlot& slot = asciiSlots_[at];
+        if (slot.field < 0 || (slot.hash == hash && asciiNames_[slot.field] == name)) {
+            slot = {hash, field};
+            return;
+        }
+    }
 }
 
 void Table::initMemo() {
@@ -214,9 +246,17 @@ int Table::fieldIndex(QAnyStringView name) const {
     // Fields are looked up by name on every access: a name in ASCII is put into capitals on the
     // stack. Capitals of other letters may differ in length ("ß"), so those take the full way.
     char upper[32];
-    if (const qsizetype n = asciiCapitals(name, upper, sizeof upper); n >= 0)
-        return byAscii_.value(QByteArray::fromRawData(upper, n), -1);
-    return byName_.value(name.toString().toUpper(), -1);
+    const qsizetype n = asciiCapitals(name, upper, sizeof upper);
+    if (n < 0) return byName_.value(name.toString().toUpper(), -1);
+    const QByteArrayView capitals(upper, n);
+    const quint32 hash = nameHash(capitals);
+    const std::size_t mask = asciiSlots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const NameSlot& slot = asciiSlots_[at];
+        if (slot.field < 0) return -1;
+        if (slot.hash == hash && QByteArrayView(asciiNames_[slot.field]) == capitals)
+            return slot.field;
+    }
 }
 
 int Table::col(const Col& c) const {
@@ -744,15 +784,6 @@ void Table::setBlank(int row, Col c) {
 // ---------------------------------------------------------------------------------------------
 // Rows
 
-QByteArray Table::blankRecord() const {
-    QByteArray rec(recLen_, ' ');
-    for (int f = 0; f < fieldCount(); ++f) {
-        if (isBinary(layout_[f].type, layout_[f].width))
-            memset(rec.data() + offsets_[f], 0, layout_[f].width);
-    }
-    return rec;
-}
-
 bool Table::isDeleted(int row) const {
     checkRow(row);
     return data_.constData()[qsizetype(row) * recLen_] == '*';
@@ -809,17 +840,19 @@ void Table::zap() {
 void Table::copyValue(const Table& src, int srow, int sf, int drow, int df) {
     const FieldDef& s = src.layout_[sf];
     const FieldDef& d = layout_[df];
-    if (isMemoType(s.type) && isMemoType(d.type)) {
+    const bool memo = isMemoType(s.type);
+    if (memo && isMemoType(d.type)) {
         setBlob(drow, df, src.blob(srow, sf));
+        return;
+    }
+    // The same field: its bytes, a blank one's included, stand for the same value here.
+    if (!memo && s.type == d.type && s.width == d.width && s.decimals == d.decimals) {
+        memcpy(cell(drow, df), src.cell(srow, sf), d.width);
+        touch();
         return;
     }
     if (src.isBlank(srow, sf)) {
         setBlank(drow, df);
-        return;
-    }
-    if (s.type == d.type && s.width == d.width && s.decimals == d.decimals) {
-        memcpy(cell(drow, df), src.cell(srow, sf), d.width);
-        touch();
         return;
     }
     const bool sNum = s.type == FieldType::Numeric || s.type == FieldType::Float ||

@@ -132,12 +132,13 @@ class Table {
     const char* cell(int row, int f) const {
         return data_.constData() + row * recLen_ + offsets_[f];
     }
-    QByteArray blankRecord() const;
+    const QByteArray& blankRecord() const { return blank_; }
     void touch() {
         modified_ = true;
         ++version_;
     }
     void rebuildLayoutCache();
+    void addAsciiName(int field);
     quint32 memoPointer(int row, int f) const;
     bool memoBlockInFile(quint32 block) const;
     QByteArray readMemo(quint32 block) const;
@@ -149,8 +150,15 @@ class Table {
     QString path_;
     Layout layout_;
     std::vector<int> offsets_;
-    QHash<QString, int> byName_;      // by the names' capitals
-    QHash<QByteArray, int> byAscii_;  // the same, for the names whose capitals are ASCII
+    QHash<QString, int> byName_;  // by the names' capitals
+    // The same for the names whose capitals are ASCII, as an open table over their hashes.
+    struct NameSlot {
+        quint32 hash = 0;
+        int field = -1;
+    };
+    std::vector<NameSlot> asciiSlots_;
+    std::vector<QByteArray> asciiNames_;  // each field's capitals; empty beyond ASCII
+    QByteArray blank_;                    // a blank record
     int recLen_ = 1;
     int count_ = 0;
     QByteArray data_;

@@ -204,6 +204,14 @@ TEST(TableFile, FieldNamesAreFoundWhateverTheyAreSpeltIn) {
         EXPECT_EQ(t.fieldIndex(c.name.name()), c.field) << shown.toStdString();
         EXPECT_EQ(t.hasField(c.name.name()), c.field >= 0) << shown.toStdString();
     }
+    // Of two fields of one name (a foreign file may have them) the later one is found.
+    const Table twice(tmp.file("z.dbf"),
+                      {field(QStringLiteral("a"), FieldType::Character, 1),
+                       field(QStringLiteral("Satz_Diff"), FieldType::Character, 1),
+                       field(QStringLiteral("A"), FieldType::Character, 1)});
+    EXPECT_EQ(twice.fieldIndex("a"), 2);
+    EXPECT_EQ(twice.fieldIndex(u"A"), 2);
+    EXPECT_EQ(twice.fieldIndex("satz_diff"), 1);
     t.appendBlank();
     try {
         t.text(0, "fäld");
