@@ -96,9 +96,12 @@ TableImage readTableImage(const store::WorkFolder& work, const QString& tableNam
     if (source.isEmpty()) {
         throw store::StoreError(QStringLiteral("Die Tabelle „%1“ gibt es nicht.").arg(fileName));
     }
-    const store::Table table = store::Table::load(source);
+    return tableImage(store::Table::load(source));
+}
+
+TableImage tableImage(const store::Table& table) {
     // Laid out anew in memory: the same fields and rows, a memo file of its own, no index.
-    store::Table copy(source, table.layout());
+    store::Table copy(table.path(), table.layout());
     copy.appendFrom(table);
     TableImage image;
     image.table = copy.fileBytes();
@@ -117,10 +120,10 @@ WriteOutcome writeTableImage(const TableImage& image, const store::WorkFolder& d
     return replaceDisplayFile(display, fileName, image.table, io);
 }
 
-bool Ext_Ergebnisse(const store::WorkFolder& work, const QString& tableName,
-                    const QString& displayDir, const DisplayIo& io) {
-    const QString name = tableName.trimmed();
-    const TableImage image = readTableImage(work, name);
+namespace {
+
+bool copyImage(const TableImage& image, const QString& name, const QString& displayDir,
+               const DisplayIo& io) {
     const store::WorkFolder display(displayDir);
     // Readers hold a copy open only for a moment, so immediate attempts are enough; waiting
     // here would hold up the result entry.
@@ -130,6 +133,19 @@ bool Ext_Ergebnisse(const store::WorkFolder& work, const QString& tableName,
         if (written != WriteOutcome::AccessDenied) return false;
     }
     return false;
+}
+
+}  // namespace
+
+bool Ext_Ergebnisse(const store::WorkFolder& work, const QString& tableName,
+                    const QString& displayDir, const DisplayIo& io) {
+    const QString name = tableName.trimmed();
+    return copyImage(readTableImage(work, name), name, displayDir, io);
+}
+
+bool Ext_Ergebnisse(const store::Table& table, const QString& tableName, const QString& displayDir,
+                    const DisplayIo& io) {
+    return copyImage(tableImage(table), tableName.trimmed(), displayDir, io);
 }
 
 ExtSpeichern::ExtSpeichern(store::WorkFolder work, QString displayDir, DisplayIo io,

@@ -8,6 +8,10 @@
 #include "platform/path_map.h"
 #include "store/work_folder.h"
 
+namespace store {
+class Table;
+}
+
 // The copies of the tournament tables in the display folder, which the external result display
 // and the phone result program read (possibly from other computers, possibly while we write).
 namespace shell {
@@ -63,6 +67,8 @@ struct TableImage {
 // Reads a table of the working folder (found in any case); throws store::StoreError when it is
 // missing or damaged.
 TableImage readTableImage(const store::WorkFolder& work, const QString& tableName);
+// The same of a table in memory.
+TableImage tableImage(const store::Table& table);
 // Writes the image as the display copy fileName; a memo file goes first, beside it under the
 // copy's name.
 WriteOutcome writeTableImage(const TableImage& image, const store::WorkFolder& display,
@@ -75,6 +81,10 @@ WriteOutcome writeTableImage(const TableImage& image, const store::WorkFolder& d
 // nothing; returns false when no copy was written. A source that cannot be read throws
 // store::StoreError to the caller, as any other table error.
 bool Ext_Ergebnisse(const store::WorkFolder& work, const QString& tableName,
+                    const QString& displayDir = platform::displayFolder(),
+                    const DisplayIo& io = {});
+// The same from the table in memory, for a caller that has just saved it.
+bool Ext_Ergebnisse(const store::Table& table, const QString& tableName,
                     const QString& displayDir = platform::displayFolder(),
                     const DisplayIo& io = {});
 
