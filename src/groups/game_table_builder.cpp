@@ -1,5 +1,7 @@
 #include "groups/game_table_builder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <set>
 #include <utility>
 #include <vector>
@@ -163,6 +165,19 @@ const store::Table* GameTableSources::gameTemplate() {
     return template_ ? &*template_ : nullptr;
 }
 
+QString GameTableSources::tablePath(const QString& code) {
+    const QString direct = QDir(work_.dir()).filePath(store::WorkFolder::tableFileName(code));
+    if (QFileInfo(direct).isFile()) return direct;
+    if (!listed_) listed_ = work_.listed();
+    return listed_->tablePath(code);
+}
+
+const store::WorkFolder& GameTableSources::display(const QString& displayDir) {
+    if (!display_ || display_->dir() != store::WorkFolder(displayDir).dir())
+        display_ = store::WorkFolder(displayDir).listed();
+    return *display_;
+}
+
 GameTableBuild spiele_liste1(const store::WorkFolder& work, const QString& groupCode,
                              const QString& scheduleFile, bool changedOrder,
                              const QString& displayDir) {
@@ -187,7 +202,7 @@ GameTableBuild spiele_liste1(const store::WorkFolder& work, const QString& group
 
         // The new table is built whole in memory and written in one step at the end, so that
         // the previous table and its results stay until the new one is complete.
-        const QString target = work.tablePath(code);
+        const QString target = sources.tablePath(code);
         const store::Table* gameTemplate = sources.gameTemplate();
         store::Table game =
             gameTemplate ? *gameTemplate : store::Table(target, tables::gameTable());
@@ -206,7 +221,7 @@ GameTableBuild spiele_liste1(const store::WorkFolder& work, const QString& group
         game.save();
         try {
             // Copied as written, without reading the file back.
-            shell::Ext_Ergebnisse(game, code, displayDir);
+            shell::Ext_Ergebnisse(game, code, sources.display(displayDir));
         } catch (const store::StoreError&) {
             // The display copies are silent; the table itself is written.
         }

@@ -32,7 +32,9 @@ struct GameTableBuild {
 
 // What the builds of one run read besides their groups: tt_alle, the schedule file and the game
 // table template, each read on first use and kept for the run, which must leave these files as
-// they are. A caller that holds tt_alle as it stands on disk hands it in.
+// they are. A caller that holds tt_alle as it stands on disk hands it in. The builds' tables and
+// display copies are looked up in one listing of each folder: the run writes no other spelling
+// of their names meanwhile.
 class GameTableSources {
   public:
     GameTableSources(store::WorkFolder work, QString scheduleFile,
@@ -43,6 +45,9 @@ class GameTableSources {
     const store::Table& ttAlle();
     const store::Table* schedule();
     const store::Table* gameTemplate();
+    // Path of a group's game table, existing or new.
+    QString tablePath(const QString& code);
+    const store::WorkFolder& display(const QString& displayDir);
 
   private:
     store::WorkFolder work_;
@@ -50,6 +55,7 @@ class GameTableSources {
     const store::Table* given_;
     std::optional<store::Table> ttAlle_, schedule_, template_;
     bool scheduleRead_ = false, templateRead_ = false;
+    std::optional<store::WorkFolder> listed_, display_;
 };
 
 // Builds the game table of the group with the listed code (four characters, trailing blanks

@@ -122,9 +122,8 @@ WriteOutcome writeTableImage(const TableImage& image, const store::WorkFolder& d
 
 namespace {
 
-bool copyImage(const TableImage& image, const QString& name, const QString& displayDir,
+bool copyImage(const TableImage& image, const QString& name, const store::WorkFolder& display,
                const DisplayIo& io) {
-    const store::WorkFolder display(displayDir);
     // Readers hold a copy open only for a moment, so immediate attempts are enough; waiting
     // here would hold up the result entry.
     for (int attempt = 0; attempt < kExtErgebnisseAttempts; ++attempt) {
@@ -140,12 +139,12 @@ bool copyImage(const TableImage& image, const QString& name, const QString& disp
 bool Ext_Ergebnisse(const store::WorkFolder& work, const QString& tableName,
                     const QString& displayDir, const DisplayIo& io) {
     const QString name = tableName.trimmed();
-    return copyImage(readTableImage(work, name), name, displayDir, io);
+    return copyImage(readTableImage(work, name), name, store::WorkFolder(displayDir), io);
 }
 
-bool Ext_Ergebnisse(const store::Table& table, const QString& tableName, const QString& displayDir,
-                    const DisplayIo& io) {
-    return copyImage(tableImage(table), tableName.trimmed(), displayDir, io);
+bool Ext_Ergebnisse(const store::Table& table, const QString& tableName,
+                    const store::WorkFolder& display, const DisplayIo& io) {
+    return copyImage(tableImage(table), tableName.trimmed(), display, io);
 }
 
 ExtSpeichern::ExtSpeichern(store::WorkFolder work, QString displayDir, DisplayIo io,

@@ -83,10 +83,10 @@ WriteOutcome writeTableImage(const TableImage& image, const store::WorkFolder& d
 bool Ext_Ergebnisse(const store::WorkFolder& work, const QString& tableName,
                     const QString& displayDir = platform::displayFolder(),
                     const DisplayIo& io = {});
-// The same from the table in memory, for a caller that has just saved it.
+// The same from the table in memory, for a caller that has just saved it, into the display
+// folder as given (a listing of it serves a run of copies of different tables).
 bool Ext_Ergebnisse(const store::Table& table, const QString& tableName,
-                    const QString& displayDir = platform::displayFolder(),
-                    const DisplayIo& io = {});
+                    const store::WorkFolder& display, const DisplayIo& io = {});
 
 inline constexpr int kExtErgebnisseAttempts = 10;
 inline constexpr int kExtSpeichernTries = 3;
