@@ -648,10 +648,26 @@ void Table::setText(int row, Col c, const QString& value) {
         return;
     }
     const int w = layout_[f].width;
-    const QByteArray enc = cp1252::encode(value.left(w));
     char* p = cell(row, f);
-    memcpy(p, enc.constData(), enc.size());
-    memset(p + enc.size(), ' ', w - enc.size());
+    const QStringView text = QStringView(value).left(w);
+    char enc[256];
+    if (text.size() > qsizetype(sizeof enc)) {
+        // Wider than a field of a file can be: the general way.
+        const QByteArray bytes = cp1252::encode(text.toString());
+        memcpy(p, bytes.constData(), bytes.size());
+    } else {
+        // Encoded on the stack first, so that a character the code page lacks leaves the
+        // field as it was.
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t u = text[i].unicode();
+            const std::optional<char> b =
+                u < 0x80 ? std::optional<char>(static_cast<char>(u)) : cp1252::encodeChar(text[i]);
+            if (!b) (void)cp1252::encode(text.toString());  // throws, naming the character
+            enc[i] = b.value_or(' ');
+        }
+        memcpy(p, enc, text.size());
+    }
+    memset(p + text.size(), ' ', w - text.size());
     touch();
 }
 

@@ -156,6 +156,8 @@ TEST(TableFile, TextIsCutToTheFieldAndNumbersThatDoNotFitAreRefused) {
     EXPECT_THROW(t.setInteger(r, "satz_diff", -100), StoreError);
     EXPECT_EQ(t.raw(r, "SÄTZE"), QByteArray("  ")) << "a refused value leaves the field";
     EXPECT_THROW(t.setText(r, "gruppe", QStringLiteral("Ł")), StoreError);
+    EXPECT_THROW(t.setText(r, "gruppe", QStringLiteral("XYŁ")), StoreError);
+    EXPECT_EQ(t.text(r, "gruppe"), QStringLiteral("ABCD")) << "a refused text leaves the field";
     EXPECT_THROW(t.text(r, "keinfeld"), StoreError);
     EXPECT_THROW(t.text(5, "gruppe"), StoreError);
 }
