@@ -182,11 +182,10 @@ GameTableBuild spiele_liste1(const store::WorkFolder& work, const QString& group
                              const QString& scheduleFile, bool changedOrder,
                              const QString& displayDir) {
     GameTableSources sources(work, scheduleFile);
-    return spiele_liste1(work, groupCode, sources, changedOrder, displayDir);
+    return spiele_liste1(groupCode, sources, changedOrder, displayDir);
 }
 
-GameTableBuild spiele_liste1(const store::WorkFolder& work, const QString& groupCode,
-                             GameTableSources& sources, bool changedOrder,
+GameTableBuild spiele_liste1(const QString& groupCode, GameTableSources& sources, bool changedOrder,
                              const QString& displayDir) {
     if (!participants::isFileSafeGroupCode(groupCode)) return refused(unsafeCodeMessage(groupCode));
     const QString code = groupCode.trimmed();

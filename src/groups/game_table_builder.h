@@ -67,9 +67,8 @@ class GameTableSources {
 GameTableBuild spiele_liste1(const store::WorkFolder& work, const QString& groupCode,
                              const QString& scheduleFile, bool changedOrder,
                              const QString& displayDir = platform::displayFolder());
-// The same, one build of a run that reads its sources once.
-GameTableBuild spiele_liste1(const store::WorkFolder& work, const QString& groupCode,
-                             GameTableSources& sources, bool changedOrder,
+// The same, one build of a run that reads its sources once, in the sources' working folder.
+GameTableBuild spiele_liste1(const QString& groupCode, GameTableSources& sources, bool changedOrder,
                              const QString& displayDir = platform::displayFolder());
 
 // Readiness of a game for the result export: 1 when both players have a player identity, plus 2

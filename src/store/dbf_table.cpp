@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <cmath>
+#include <initializer_list>
 #include <type_traits>
 
 #include "store/cp1252.h"
@@ -18,6 +19,7 @@ constexpr unsigned char kVersion = 0x30;
 constexpr unsigned char kCodePage1252 = 0x03;
 constexpr unsigned char kFlagMemo = 0x02;
 constexpr int kMemoHeader = 512;
+constexpr QByteArrayView kEndOfFile("\x1A", 1);
 
 QString fileName(const QString& path) {
     return QFileInfo(path).fileName();
@@ -147,17 +149,23 @@ QByteArray readAll(const QString& path) {
     return f.readAll();
 }
 
-// Whether the file holds exactly these bytes now.
-bool holds(const QString& path, const QByteArray& bytes) {
+// Whether the file holds exactly these pieces, one after the other, now. Read in chunks, as
+// most files compared are a table of their own size.
+bool holds(const QString& path, std::initializer_list<QByteArrayView> pieces) {
+    qint64 size = 0;
+    for (const QByteArrayView piece : pieces) size += piece.size();
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) && f.size() == bytes.size() && f.readAll() == bytes;
-}
-
-// A file that already holds the bytes stays as it is: writing it again would change nothing
-// but cost a new file and a flush to the disk.
-void writeAtomically(const QString& path, const QByteArray& bytes) {
-    if (holds(path, bytes)) return;
-    saveFileOrThrow(path, bytes);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || f.size() != size) return false;
+    QByteArray chunk(std::min<qint64>(size, 1 << 16), Qt::Uninitialized);
+    for (const QByteArrayView piece : pieces) {
+        for (qsizetype at = 0; at < piece.size();) {
+            const qint64 n =
+                f.read(chunk.data(), std::min<qint64>(chunk.size(), piece.size() - at));
+            if (n <= 0 || QByteArrayView(chunk.constData(), n) != piece.sliced(at, n)) return false;
+            at += n;
+        }
+    }
+    return true;
 }
 
 // The versions whose records and memo pointers we read right: 0x30-0x32, the family we write;
@@ -382,17 +390,34 @@ Table Table::create(const QString& path, const Layout& layout) {
     return t;
 }
 
+// A file that already holds its bytes stays as it is: writing it again would change nothing but
+// cost a new file and a flush to the disk.
 void Table::save() {
     if (hasMemoFields()) {
         const QString memo = memoPath();
-        if (memoChanged_ || !QFileInfo::exists(memo)) writeAtomically(memo, memo_);
+        if ((memoChanged_ || !QFileInfo::exists(memo)) && !holds(memo, {memo_}))
+            saveFileOrThrow(memo, memo_);
         memoChanged_ = false;
     }
-    writeAtomically(path_, fileBytes());
+    const QByteArray head = headBytes();
+    if (!holds(path_, {head, data_, kEndOfFile})) saveFileOrThrow(path_, fileBytes(head));
     modified_ = false;
 }
 
 QByteArray Table::fileBytes() const {
+    return fileBytes(headBytes());
+}
+
+QByteArray Table::fileBytes(const QByteArray& head) const {
+    QByteArray out;
+    out.reserve(head.size() + data_.size() + kEndOfFile.size());
+    out.append(head);
+    out.append(data_);
+    out.append(kEndOfFile);
+    return out;
+}
+
+QByteArray Table::headBytes() const {
     const int hdr = headerSize();
     QByteArray out(hdr, '\0');
     auto* h = reinterpret_cast<uchar*>(out.data());
@@ -418,9 +443,6 @@ QByteArray Table::fileBytes() const {
         d[18] = f.flags ? f.flags : (f.type == FieldType::Blob ? 0x04 : 0);
     }
     h[32 + 32 * fieldCount()] = 0x0D;
-    out.reserve(hdr + data_.size() + 1);
-    out.append(data_);
-    out.append('\x1A');
     return out;
 }
 

@@ -138,6 +138,8 @@ class Table {
         ++version_;
     }
     void rebuildLayoutCache();
+    QByteArray headBytes() const;  // the file's head: version, counts, field descriptors
+    QByteArray fileBytes(const QByteArray& head) const;
     void addAsciiName(int field);
     quint32 memoPointer(int row, int f) const;
     bool memoBlockInFile(quint32 block) const;

@@ -114,10 +114,9 @@ groups::GameTableBuild t24_spiele_liste(const store::WorkFolder& work, const QSt
     return groups::spiele_liste1(work, code, scheduleFile, false, displayDir);
 }
 
-groups::GameTableBuild t24_spiele_liste(const store::WorkFolder& work, const QString& code,
-                                        groups::GameTableSources& sources,
+groups::GameTableBuild t24_spiele_liste(const QString& code, groups::GameTableSources& sources,
                                         const QString& displayDir) {
-    return groups::spiele_liste1(work, code, sources, false, displayDir);
+    return groups::spiele_liste1(code, sources, false, displayDir);
 }
 
 TargetBuild buildGameTable(const store::WorkFolder& work, const QString& code,
@@ -129,7 +128,7 @@ TargetBuild buildGameTable(const store::WorkFolder& work, const QString& code,
         hadTable ? work.find(store::WorkFolder::tableFileName(code.trimmed())) : QString();
     done.hadTable = !old.isEmpty();
     done.oldTable = fileBytes(old);
-    const groups::GameTableBuild build = t24_spiele_liste(work, code, sources, displayDir);
+    const groups::GameTableBuild build = t24_spiele_liste(code, sources, displayDir);
     switch (build.outcome) {
         case groups::BuildOutcome::TooFew:
             done.result = TargetResult::TooFew;

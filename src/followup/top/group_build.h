@@ -51,9 +51,8 @@ struct TargetBuild {
 groups::GameTableBuild t24_spiele_liste(const store::WorkFolder& work, const QString& code,
                                         const QString& scheduleFile,
                                         const QString& displayDir = platform::displayFolder());
-// The same, one build of a stage that reads its sources once.
-groups::GameTableBuild t24_spiele_liste(const store::WorkFolder& work, const QString& code,
-                                        groups::GameTableSources& sources,
+// The same, one build of a stage that reads its sources once, in their working folder.
+groups::GameTableBuild t24_spiele_liste(const QString& code, groups::GameTableSources& sources,
                                         const QString& displayDir);
 
 // Writes the game table of the group with t24_spiele_liste; Built here means written, not yet
