@@ -165,6 +165,18 @@ const store::Table* GameTableSources::gameTemplate() {
     return template_ ? &*template_ : nullptr;
 }
 
+const std::vector<ScheduleRound>& GameTableSources::scheduleBlock(int seats) {
+    auto it = blocks_.find(seats);
+    if (it == blocks_.end()) {
+        const store::Table* file = schedule();
+        it = blocks_
+                 .emplace(seats,
+                          file ? groups::scheduleBlock(*file, seats) : std::vector<ScheduleRound>())
+                 .first;
+    }
+    return it->second;
+}
+
 QString GameTableSources::tablePath(const QString& code) {
     const QString direct = QDir(work_.dir()).filePath(store::WorkFolder::tableFileName(code));
     if (QFileInfo(direct).isFile()) return direct;
@@ -196,8 +208,7 @@ GameTableBuild spiele_liste1(const QString& groupCode, GameTableSources& sources
         if (n < 2) return {BuildOutcome::TooFew, 0, 0, 0, std::nullopt};
         const int s = n + n % 2;
 
-        std::vector<ScheduleRound> block;
-        if (const store::Table* schedule = sources.schedule()) block = scheduleBlock(*schedule, s);
+        const std::vector<ScheduleRound>& block = sources.scheduleBlock(s);
 
         // The new table is built whole in memory and written in one step at the end, so that
         // the previous table and its results stay until the new one is complete.

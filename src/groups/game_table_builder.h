@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <vector>
 
+#include "groups/schedule_block.h"
 #include "platform/messages.h"
 #include "platform/path_map.h"
 #include "store/dbf_table.h"
@@ -45,6 +48,8 @@ class GameTableSources {
     const store::Table& ttAlle();
     const store::Table* schedule();
     const store::Table* gameTemplate();
+    // The schedule's rounds for a group size; none without a schedule file.
+    const std::vector<ScheduleRound>& scheduleBlock(int seats);
     // Path of a group's game table, existing or new.
     QString tablePath(const QString& code);
     const store::WorkFolder& display(const QString& displayDir);
@@ -56,6 +61,7 @@ class GameTableSources {
     std::optional<store::Table> ttAlle_, schedule_, template_;
     bool scheduleRead_ = false, templateRead_ = false;
     std::optional<store::WorkFolder> listed_, display_;
+    std::map<int, std::vector<ScheduleRound>> blocks_;
 };
 
 // Builds the game table of the group with the listed code (four characters, trailing blanks

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "store/dbf_table.h"
@@ -99,7 +100,27 @@ TableImage readTableImage(const store::WorkFolder& work, const QString& tableNam
     return tableImage(store::Table::load(source));
 }
 
+namespace {
+
+// The table's own bytes when they are its image: without memo fields nothing is laid out anew,
+// as long as each field is found by its own name and each row is marked deleted or not.
+std::optional<QByteArray> ownImage(const store::Table& table) {
+    if (table.hasMemoFields()) return std::nullopt;
+    for (int f = 0; f < table.fieldCount(); ++f) {
+        if (table.fieldIndex(table.layout()[f].name) != f) return std::nullopt;
+    }
+    QByteArray bytes = table.fileBytes();
+    for (int r = 0; r < table.recordCount(); ++r) {
+        const char mark = bytes[table.headerSize() + qsizetype(r) * table.recordLength()];
+        if (mark != ' ' && mark != '*') return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace
+
 TableImage tableImage(const store::Table& table) {
+    if (std::optional<QByteArray> own = ownImage(table)) return {std::move(*own), {}, false};
     // Laid out anew in memory: the same fields and rows, a memo file of its own, no index.
     store::Table copy(table.path(), table.layout());
     copy.appendFrom(table);
