@@ -7,7 +7,11 @@
 // display_refresh  = shell::refreshDisplayFolder alone
 // plain_copy       = std::filesystem::copy_file of the same files, no flush to the disk
 // unwritable       = the display refresh when every write to the display folder fails (a full
-//                    or read-only folder), with the real retry wait
+//                    folder), with the real retry wait
+// read_only        = shell::startUp with the display folder on a medium that is read-only for
+//                    real (a read-only bind mount where the process may mount, else a folder it
+//                    may not write), holding the copies of the last start: the real file
+//                    operations and waits throughout, to set against start_up
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +28,7 @@
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/work_folder.h"
+#include "support/read_only_folder.h"
 
 namespace {
 
@@ -122,11 +127,29 @@ void BM_UnwritableDisplayFolder(benchmark::State& state) {
     for (auto _ : state) shell::refreshDisplayFolder(work, t.display(), refusing);
 }
 
+void BM_StartUpReadOnlyDisplay(benchmark::State& state) {
+    Tournament& t = tournament(static_cast<int>(state.range(0)));
+    // The display folder with the copies of the start before, read-only while this runs.
+    const ReadOnlyFolder readOnly(t.display());
+    if (!readOnly.ok()) {
+        state.SkipWithError(readOnly.why().toStdString().c_str());
+        return;
+    }
+    state.SetLabel(readOnly.how().toStdString());
+    for (auto _ : state) shell::startUp({t.work, t.display(), {}});
+    // What each of those refreshes did.
+    const shell::DisplayRefresh done =
+        shell::refreshDisplayFolder(store::WorkFolder(t.work), t.display());
+    state.counters["waits"] = done.waits;
+    state.counters["written"] = done.written;
+}
+
 }  // namespace
 
 BENCHMARK(BM_StartUp)->Arg(0)->Arg(64)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DisplayRefresh)->Arg(64)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainCopy)->Arg(64)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpReadOnlyDisplay)->Arg(64)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnwritableDisplayFolder)->Arg(500)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -376,6 +376,29 @@ QImage duoPicture() {
     return img;
 }
 
+// The certificate button of the knock-out windows: a sheet with a heading and lines, and a
+// seal with two ribbons at its foot.
+QImage certificatePicture() {
+    QImage img = canvas(28, 24);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(120, 90, 40), 1));
+    p.setBrush(QColor(255, 248, 220));
+    p.drawRect(QRectF(3.5, 1.5, 21, 19));
+    p.setPen(QPen(QColor(30, 70, 160), 2));
+    p.drawLine(QPointF(8, 5), QPointF(20, 5));
+    p.setPen(QPen(QColor(110, 110, 110), 1));
+    for (int i = 0; i < 2; ++i) p.drawLine(QPointF(7, 9.5 + 3 * i), QPointF(21, 9.5 + 3 * i));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 20, 30));
+    p.drawPolygon(QPolygonF({{16, 18}, {14.5, 23.5}, {17, 22}, {18.5, 23.5}}));
+    p.drawPolygon(QPolygonF({{19, 18}, {18.5, 23.5}, {21, 22}, {22.5, 23.5}}));
+    p.setBrush(QColor(220, 170, 30));
+    p.setPen(QPen(QColor(160, 110, 10), 1));
+    p.drawEllipse(QPointF(18.5, 16.5), 3.5, 3.5);
+    return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -398,5 +421,6 @@ int main(int argc, char** argv) {
     ok = saveGif(scoreDialogBottom(), out + QStringLiteral("/eergebn_unten.gif")) && ok;
     ok = saveGif(underConstruction(), out + QStringLiteral("/underconstruction00002.gif")) && ok;
     ok = saveGif(duoPicture(), out + QStringLiteral("/duo.gif")) && ok;
+    ok = saveGif(certificatePicture(), out + QStringLiteral("/urkunde.gif")) && ok;
     return ok ? 0 : 1;
 }

@@ -29,6 +29,7 @@
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
 #include "platform/vertical_label.h"
+#include "platform/window_owner.h"
 #include "shell/backup_screen.h"
 #include "shell/new_tournament_screen.h"
 #include "shell/raw_editor.h"
@@ -97,6 +98,8 @@ MainMenu::MainMenu(const store::WorkFolder& work, QString programFolder, QWidget
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     platform::screens().bind(QLatin1String(platform::kMorvane), this);
+    // Every window of the program is opened from the menu and stays above it.
+    platform::setBaseWindow(this);
 
     auto* root = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;

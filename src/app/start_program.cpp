@@ -19,6 +19,7 @@
 #include "shell/startup_tables.h"
 #include "shell/structure_check.h"
 #include "shell/work_files.h"
+#include "store/file_save.h"
 #include "store/store_error.h"
 
 namespace shell {
@@ -64,6 +65,9 @@ void startUp(const StartEnvironment& env) {
     platform::installFonts();
     const store::WorkFolder work(env.workDir);
     wireProgramActions(work);
+    // Only this program writes the folder, and it has not begun to: every temporary file of a
+    // save is what a killed run left.
+    store::removeTableSaveLeftovers(work.dir());
     createStartTables(work);
     structurPruef(work, QStringLiteral("START"));
     refreshDisplayFolder(work,

@@ -12,6 +12,7 @@
 
 #include "bridge/definitions_page.h"
 #include "bridge/z_ruv_ko.h"
+#include "platform/capitals_as_typed.h"
 #include "platform/drop_list.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
@@ -58,12 +59,7 @@ GroupsPage::GroupsPage(z_ruv_ko& window) : QWidget(nullptr), window_(window) {
     input_->setToolTip(
         QStringLiteral("Eingabe der Guppen für diese KO-Disziplin. ( hier nur "
                        "benötigt wenn die Gruppen noch nicht erstellt wurden.)"));
-    // Letters become capitals as they are typed.
-    connect(input_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int at = input_->cursorPosition();
-        input_->setText(t.toUpper());
-        input_->setCursorPosition(at);
-    });
+    platform::typeInCapitals(input_);
     typed->addWidget(input_, 0, 1);
     typed->addWidget(label(this, QStringLiteral("Q-Anz."), "Label2"), 1, 0);
     quota_ = new QSpinBox(this);

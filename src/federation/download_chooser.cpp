@@ -1,16 +1,16 @@
 #include "federation/download_chooser.h"
 
-#include <QApplication>
 #include <QFileDialog>
 
 #include "platform/swappable.h"
+#include "platform/window_owner.h"
 
 namespace federation {
 
 namespace {
 
 QString dialogChoice(const FileChoice& choice) {
-    QFileDialog dialog(QApplication::activeWindow(), choice.title);
+    QFileDialog dialog(platform::ownerWindow(), choice.title);
     // Our own dialog, because only it shows the file-name label and button captions we give.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -22,6 +22,7 @@
 #include "groups/row_ruler.h"
 #include "participants/participant_lists.h"
 #include "participants/participant_view.h"
+#include "platform/capitals_as_typed.h"
 #include "platform/drop_list.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
@@ -244,13 +245,7 @@ void GroupPage::buildControls() {
     connect(moveList_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* it) { moveMarkedTo(it->data(Qt::UserRole).toString()); });
     connect(moveCancel_, &QPushButton::clicked, this, [this] { moveCancel_->setFocus(); });
-    connect(nameBox_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t != t.toUpper()) {
-            const int at = nameBox_->cursorPosition();
-            nameBox_->setText(t.toUpper());
-            nameBox_->setCursorPosition(at);
-        }
-    });
+    platform::typeInCapitals(nameBox_);
     connect(nameBox_, &QLineEdit::editingFinished, this, [this] { newGroupFromBox(); });
     connect(ok, &QPushButton::clicked, this, [this] {
         if (vorschlag_ja_) newGroupFromBox();

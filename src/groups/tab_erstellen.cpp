@@ -21,6 +21,7 @@
 #include "platform/messages.h"
 #include "platform/outcome.h"
 #include "platform/program_flags.h"
+#include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
 #include "platform/text_rows.h"
 #include "shell/table_defs.h"
@@ -159,10 +160,9 @@ void TabErstellen::fitWidthToPage() {
     // Wider only where the lists cannot show names and clubs whole in the given width.
     if (page == groupPage_) {
         int width = std::max(kWide, groupPage_->sizeHint().width());
-        // Beside the side window the room ends at the screen's edge; the lists scroll there.
-        if (const QScreen* s = screen()) {
-            width = std::min(width, s->availableGeometry().right() + 1 - x());
-        }
+        // Beside the side window the room ends at the screen's edge, frame included; the lists
+        // scroll there.
+        width = std::min(width, platform::roomToRightEdge(this));
         setWidths(std::max({kWide, groupPage_->minimumSizeHint().width(), width}));
     }
     if (page == hub_ || page == startPage_) setWidths(kNarrow);
@@ -178,12 +178,11 @@ void TabErstellen::setWidths(int width) {
         setMaximumWidth(width);
     }
     resize(width, height());
-    // A wider page must not push the window's right edge off the screen.
-    if (const QScreen* s = screen()) {
+    // A wider page must not push the window's right edge, frame included, off the screen.
+    if (const QScreen* s = screen(); s && platform::roomToRightEdge(this) < width) {
         const QRect area = s->availableGeometry();
-        if (x() + width > area.right() + 1) {
-            move(std::max(area.left(), area.right() + 1 - width), y());
-        }
+        move(std::max(area.left(), area.right() + 1 - width - platform::frameSidesWidth(this)),
+             y());
     }
 }
 

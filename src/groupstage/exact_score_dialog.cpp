@@ -42,6 +42,8 @@ SaetzeInp10er::SaetzeInp10er(store::Table& games, int row, int winningGames, boo
     platform::flags().Ergebnis_Eingabe_aktiv = true;
     buildControls();
     loadRow();
+    // The games are typed first; the winner follows from them.
+    ergebnis_->setFocus();
 }
 
 void SaetzeInp10er::buildControls() {

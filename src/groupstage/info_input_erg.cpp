@@ -25,6 +25,7 @@ InfoInputErg::InfoInputErg(QWidget* parent) : QDialog(parent) {
                                               "<span style='color:#0000ff'>■</span>"),
                                this);
     squares->setObjectName(QStringLiteral("Image_Rot_Blau"));
+    squares->setTextFormat(Qt::RichText);  // the squares' colours
     column->addWidget(squares);
     for (const QString& line : {QStringLiteral("Click auf \"rot\"= Einzel- Ergebnis eingeben."),
                                 QStringLiteral("Click auf \"blau\" = Ergebnis ändern."),

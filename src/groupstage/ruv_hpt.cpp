@@ -584,6 +584,9 @@ bool ruv_hpt::commitScore(int gridRow, int saetze) {
     }
     if (change.typed == TypedOutcome::Refused) {
         platform::messages().notice(typedScoreRefusal(saetze, state_.e2_5satz()));
+    } else {
+        // The notice of an earlier refusal is past once a score is taken.
+        platform::messages().endNotice();
     }
     tellSaveError(change);
     refreshRow(gridRow);
@@ -680,6 +683,7 @@ void ruv_hpt::openExactEntry(int gridRow) {
         dialog.exec();
     }
     const GameChange change = state_.endExactEntry(record);
+    if (change.written) platform::messages().endNotice();
     if (change.callCleared) paintPlayersInPlay();
     tellSaveError(change);
     refreshRow(gridRow);

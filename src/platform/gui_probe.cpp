@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QTableView>
@@ -39,6 +41,7 @@ QString textOf(const QWidget* w) {
     if (const auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
     if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
     if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    if (const auto* n = qobject_cast<const QAbstractSpinBox*>(w)) return n->text();
     return {};
 }
 
@@ -91,10 +94,17 @@ QJsonObject control(const QWidget* w) {
     QJsonObject o{{QStringLiteral("name"), w->objectName()},
                   {QStringLiteral("class"), QString::fromLatin1(w->metaObject()->className())},
                   {QStringLiteral("rect"), rectArray(globalRect(w))},
+                  // The part not hidden by a scroll area or a widget in front; empty when the
+                  // control lies out of view.
+                  {QStringLiteral("shown"),
+                   rectArray(QRect(w->mapToGlobal(w->visibleRegion().boundingRect().topLeft()),
+                                   w->visibleRegion().boundingRect().size()))},
                   {QStringLiteral("enabled"), w->isEnabled()},
                   {QStringLiteral("focus"), w->hasFocus()}};
     const QString text = textOf(w);
     if (!text.isEmpty()) o.insert(QStringLiteral("text"), text);
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable())
+        o.insert(QStringLiteral("checked"), b->isChecked());
     if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
         o.insert(QStringLiteral("items"), visibleRows(view));
     }
@@ -102,6 +112,21 @@ QJsonObject control(const QWidget* w) {
         o.insert(QStringLiteral("grid"), gridState(grid));
     }
     return o;
+}
+
+// The entries of a popup menu: it has no child widgets for them, and a test clicks them.
+QJsonArray menuEntries(const QMenu* menu) {
+    QJsonArray entries;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        const QRect r = menu->actionGeometry(a);
+        entries.append(QJsonObject{
+            {QStringLiteral("text"), a->text().remove(u'&')},
+            {QStringLiteral("rect"), rectArray(QRect(menu->mapToGlobal(r.topLeft()), r.size()))},
+            {QStringLiteral("enabled"), a->isEnabled()},
+            {QStringLiteral("submenu"), a->menu() != nullptr}});
+    }
+    return entries;
 }
 
 QJsonObject window(const QWidget* w) {
@@ -115,17 +140,23 @@ QJsonObject window(const QWidget* w) {
     for (const QString& f : placementFaults(w)) faults.append(f);
     QString text;
     if (const auto* box = qobject_cast<const QMessageBox*>(w)) text = box->text();
-    return QJsonObject{{QStringLiteral("text"), text},
-                       {QStringLiteral("name"), w->objectName()},
-                       {QStringLiteral("class"), QString::fromLatin1(w->metaObject()->className())},
-                       {QStringLiteral("title"), w->windowTitle()},
-                       {QStringLiteral("frame"), rectArray(w->frameGeometry())},
-                       {QStringLiteral("rect"), rectArray(globalRect(w))},
-                       {QStringLiteral("modal"), w->isModal()},
-                       {QStringLiteral("active"), w->isActiveWindow()},
-                       {QStringLiteral("blocked"), blockedByModal(w)},
-                       {QStringLiteral("faults"), faults},
-                       {QStringLiteral("controls"), controls}};
+    QJsonObject o{{QStringLiteral("text"), text},
+                  {QStringLiteral("name"), w->objectName()},
+                  {QStringLiteral("class"), QString::fromLatin1(w->metaObject()->className())},
+                  {QStringLiteral("title"), w->windowTitle()},
+                  {QStringLiteral("frame"), rectArray(w->frameGeometry())},
+                  {QStringLiteral("rect"), rectArray(globalRect(w))},
+                  {QStringLiteral("modal"), w->isModal()},
+                  {QStringLiteral("active"), w->isActiveWindow()},
+                  {QStringLiteral("blocked"), blockedByModal(w)},
+                  {QStringLiteral("faults"), faults},
+                  {QStringLiteral("controls"), controls},
+                  // The window's id on the X server, where a test asks which window is
+                  // active and which lies on top.
+                  {QStringLiteral("xid"), QString::number(w->internalWinId())}};
+    if (const auto* menu = qobject_cast<const QMenu*>(w))
+        o.insert(QStringLiteral("items"), menuEntries(menu));
+    return o;
 }
 
 QByteArray snapshot() {

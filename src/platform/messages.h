@@ -55,6 +55,8 @@ class Messages {
                  Icon icon = Icon::None, Buttons buttons = Buttons::Ok);
     // A short text beside the mouse pointer; returns at once.
     void notice(const QString& text, int milliseconds = kNoticeMs);
+    // Takes the notice on screen away before its time is up, once what it said is past.
+    virtual void endNotice() {}
 };
 
 // The service the screens use: the Qt message boxes unless another one is installed.

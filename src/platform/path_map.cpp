@@ -12,22 +12,42 @@ QString drivesRoot() {
     return QDir::cleanPath(QDir::homePath() + QStringLiteral("/RUV-Laufwerke"));
 }
 
+#ifndef Q_OS_WIN
+namespace {
+
+// The parts of a path below its root as Windows resolves them: "." goes, ".." takes back the
+// part before it but never one of the first `rootParts` (the server and share of a network
+// path), so a typed "C:\..\..\x" stays on its drive as it does on Windows.
+QString resolvedBelow(const QString& rest, qsizetype rootParts) {
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    QStringList kept;
+    for (const QString& part : rest.split(separators, Qt::SkipEmptyParts)) {
+        if (part == u'.') continue;
+        if (part == QStringLiteral("..")) {
+            if (kept.size() > rootParts) kept.removeLast();
+            continue;
+        }
+        kept.append(part);
+    }
+    return kept.join(u'/');
+}
+
+}  // namespace
+#endif
+
 QString localPath(const QString& windowsPath) {
 #ifdef Q_OS_WIN
     return windowsPath;
 #else
     QString p = windowsPath;
     if (p.startsWith(QStringLiteral("\\\\"))) {
-        p = p.mid(2);
-        p.replace(u'\\', u'/');
-        return QDir::cleanPath(drivesRoot() + QStringLiteral("/UNC/") + p);
+        return QDir::cleanPath(drivesRoot() + QStringLiteral("/UNC/") + resolvedBelow(p.mid(2), 2));
     }
     static const QRegularExpression drive(QStringLiteral("^([A-Za-z]):(.*)$"));
     const auto m = drive.match(p);
     if (m.hasMatch()) {
-        QString rest = m.captured(2);
-        rest.replace(u'\\', u'/');
-        return QDir::cleanPath(drivesRoot() + u'/' + m.captured(1).toUpper() + u'/' + rest);
+        return QDir::cleanPath(drivesRoot() + u'/' + m.captured(1).toUpper() + u'/' +
+                               resolvedBelow(m.captured(2), 0));
     }
     p.replace(u'\\', u'/');
     return p;

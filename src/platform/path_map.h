@@ -11,7 +11,8 @@ namespace platform {
 QString drivesRoot();
 
 // On Windows the path as it is. Elsewhere "X:\a\b" becomes <root>/X/a/b and "\\PC\share\a"
-// becomes <root>/UNC/PC/share/a; any other path only has its backslashes turned.
+// becomes <root>/UNC/PC/share/a, a ".." above the drive's root or the share staying there as on
+// Windows; any other path only has its backslashes turned.
 QString localPath(const QString& windowsPath);
 
 // The reverse of localPath: a path of this machine in the form the tables store. Elsewhere than

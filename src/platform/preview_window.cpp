@@ -74,8 +74,9 @@ class PreviewPages : public QWidget {
     int pageHeight_ = 0;
 };
 
+// A dialog to the window system, so that it stays with the window it was opened from.
 PreviewWindow::PreviewWindow(bool wide, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setWindowTitle(QStringLiteral("Vorschau Fenster"));
 
     bar_ = new QWidget(this);

@@ -10,6 +10,8 @@
 #include <QToolTip>
 #include <utility>
 
+#include "platform/window_owner.h"
+
 namespace platform {
 
 namespace {
@@ -73,7 +75,7 @@ Answer QtMessages::present(const Message& message) {
 
 Answer QtMessages::showBox(const Message& message) {
     QMessageBox box(boxIcon(message.icon), message.title, displayText(message.text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    QMessageBox::NoButton, ownerWindow());
     box.setObjectName(QStringLiteral("Meldung"));
     box.setTextFormat(Qt::PlainText);  // "<" and "&" in texts are meant literally
     QList<std::pair<QAbstractButton*, Answer>> buttons;
@@ -101,6 +103,10 @@ Answer QtMessages::showBox(const Message& message) {
         if (box.clickedButton() == button) return answer;
     }
     return Answer::None;
+}
+
+void QtMessages::endNotice() {
+    if (notice_) notice_->close();
 }
 
 void QtMessages::showNotice(const Message& message) {

@@ -12,6 +12,7 @@ namespace platform {
 class QtMessages : public Messages {
   public:
     Answer present(const Message& message) override;
+    void endNotice() override;
 
     // The notice on screen, if any (one at a time: a new notice replaces the old one).
     QLabel* currentNotice() const { return notice_; }

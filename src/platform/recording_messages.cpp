@@ -8,6 +8,7 @@ Answer RecordingMessages::present(const Message& message) {
     recorded_.append(message);
     switch (message.kind) {
         case Message::Kind::Notice:
+            noticeOnScreen_ = true;
             return Answer::None;
         case Message::Kind::Timed:
             return Answer::TimedOut;
@@ -38,6 +39,7 @@ QStringList RecordingMessages::texts() const {
 void RecordingMessages::clear() {
     recorded_.clear();
     script_.clear();
+    noticeOnScreen_ = false;
 }
 
 ScopedMessages::ScopedMessages() : previous_(installMessages(&recorder_)) {}

@@ -16,6 +16,7 @@ namespace platform {
 class RecordingMessages : public Messages {
   public:
     Answer present(const Message& message) override;
+    void endNotice() override { noticeOnScreen_ = false; }
 
     void script(Answer answer) { script_.push_back(answer); }
     void script(std::initializer_list<Answer> answers);
@@ -25,11 +26,14 @@ class RecordingMessages : public Messages {
     QStringList texts() const;
     int count() const { return static_cast<int>(recorded_.size()); }
     const Message& last() const { return recorded_.back(); }  // only when count() > 0
+    // A notice was given and not taken away since (the recorder's notices never time out).
+    bool noticeOnScreen() const { return noticeOnScreen_; }
     void clear();
 
   private:
     QList<Message> recorded_;
     std::deque<Answer> script_;
+    bool noticeOnScreen_ = false;
 };
 
 // Installs a fresh RecordingMessages for its lifetime and puts the previous service back.

@@ -1,21 +1,21 @@
 #include "platform/report_output.h"
 
-#include <QApplication>
 #include <QPrinter>
 #include <memory>
 
 #include "platform/preview_window.h"
 #include "platform/report_printer.h"
 #include "platform/swappable.h"
+#include "platform/window_owner.h"
 
 namespace platform {
 
 void QtReportOutput::preview(const report::Document& doc, PreviewSize size, bool printerDialog) {
     std::unique_ptr<PreviewWindow> window;
     if (size == PreviewSize::Wide) {
-        window = std::make_unique<Preview2_Form>();
+        window = std::make_unique<Preview2_Form>(ownerWindow());
     } else {
-        window = std::make_unique<PreviewForm>();
+        window = std::make_unique<PreviewForm>(ownerWindow());
     }
     window->setDocument(doc);
     window->setPrinterDialog(printerDialog);
@@ -24,7 +24,7 @@ void QtReportOutput::preview(const report::Document& doc, PreviewSize size, bool
 
 bool QtReportOutput::print(const report::Document& doc, bool printerDialog) {
     QPrinter printer(QPrinter::HighResolution);
-    return report::printDocument(doc, printer, printerDialog, QApplication::activeWindow());
+    return report::printDocument(doc, printer, printerDialog, ownerWindow());
 }
 
 namespace {

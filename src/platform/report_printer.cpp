@@ -56,7 +56,13 @@ bool offerPdf(const Document& doc, QWidget* parent) {
                            : askForPdfFile(parent, suggestedPdfName(doc));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-    if (writePdf(doc, path)) return true;
+    if (writePdf(doc, path)) {
+        // Nothing comes out of a printer, so the operator learns where the pages are.
+        messages().tell(
+            QStringLiteral("Gedruckt in die Datei: %1").arg(QDir::toNativeSeparators(path)),
+            QStringLiteral("INFO:"), Icon::Information);
+        return true;
+    }
     messages().tell(QStringLiteral("Die PDF-Datei\n%1\nkonnte nicht geschrieben werden.")
                         .arg(QDir::toNativeSeparators(path)),
                     kAchtung, Icon::Stop);

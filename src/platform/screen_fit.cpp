@@ -9,8 +9,6 @@
 
 namespace platform {
 
-namespace {
-
 QRect availableArea(const QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kSmallestScreen);
@@ -22,10 +20,19 @@ int titleBarHeight(const QWidget* window) {
     return drawn > 0 ? drawn : kTitleBarAllowance;
 }
 
-}  // namespace
-
 int roomForHeight(const QWidget* window) {
     return availableArea(window).height() - titleBarHeight(window);
+}
+
+int frameSidesWidth(const QWidget* window) {
+    if (window->windowFlags() & Qt::FramelessWindowHint) return 0;
+    const int drawn = window->frameGeometry().width() - window->width();
+    return drawn > 0 ? drawn : kFrameSidesAllowance;
+}
+
+int roomToRightEdge(const QWidget* window) {
+    // A window's position is that of its frame.
+    return availableArea(window).right() + 1 - window->x() - frameSidesWidth(window);
 }
 
 void fitOnScreen(QWidget* window, QSize preferred) {

@@ -36,8 +36,8 @@ bool saveOrTell(Workbook& book, const QString& path) {
 }
 
 QString openFailedText(const QString& path) {
-    return QString::fromUtf8(kOpenFailedText) + QStringLiteral("\n\n") +
-           QDir::toNativeSeparators(path);
+    return QStringLiteral("Die Datei ist gespeichert:\n") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\n\nKein Programm auf diesem Rechner konnte sie öffnen.");
 }
 
 bool saveAndOpen(Workbook& book, const QString& path, const QString& openFailedTitle) {

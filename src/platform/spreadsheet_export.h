@@ -18,12 +18,14 @@ QString exportPath(const QString& workDir, const QString& fileName);
 // never writes over a sheet the spreadsheet program may still hold open.
 QString freshExportPath(const QString& workDir, const QString& fileName);
 
+// Where a sheet could not be written at all.
 inline constexpr const char* kOpenFailedText =
     "Fehler beim öffne von EXCEL, oder kein EXCEL installiert !";
 inline constexpr const char* kOpenFailedTitle = "INFO:";
 inline constexpr const char* kSaveFailedTitle = "ACHTUNG:";
 
-// The open-failure text, naming the file so that the operator can open it himself.
+// For a file that was saved but that no program opened: first that it was saved and where, so
+// that the operator can open it himself, then that no program opened it.
 QString openFailedText(const QString& path);
 
 // Saves the workbook and opens the file. When it cannot be saved the operator is told, naming the

@@ -11,6 +11,8 @@ namespace platform {
 inline constexpr QSize kSmallestScreen{1280, 1024};
 // Room the window system takes above a window with a title bar.
 inline constexpr int kTitleBarAllowance = 32;
+// Room the window system's frame takes at a window's left and right sides together.
+inline constexpr int kFrameSidesAllowance = 4;
 
 // True when a modal window elsewhere keeps this window from taking mouse and keyboard input:
 // the window is neither the topmost modal window nor one of its children.

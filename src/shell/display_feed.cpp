@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QThread>
 #include <filesystem>
 #include <optional>
@@ -54,6 +55,12 @@ WriteOutcome writeDisplayFile(const QString& target, const QByteArray& bytes) {
     // Where open files cannot be replaced, a reader holding the old copy makes the rename fail.
     return saved.error == QFileDevice::RenameError ? WriteOutcome::AccessDenied
                                                    : WriteOutcome::Failed;
+}
+
+bool folderTakesNewFiles(const QString& dir) {
+    // Where the system can, the probe is a file without a name, which no reader ever sees.
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral("ruv_probe_XXXXXX")));
+    return probe.open();
 }
 
 bool DisplayIo::removeFile(const QString& path) {

@@ -34,6 +34,11 @@ enum class WriteOutcome {
 // file only when complete, so a reader sees the old copy or the new one, never half a file.
 WriteOutcome writeDisplayFile(const QString& target, const QByteArray& bytes);
 
+// Whether a new file can be made in the folder. A reader holding a copy open never stops that;
+// a read-only or write-protected folder does, and then no copy into it can succeed, however
+// often it is tried.
+bool folderTakesNewFiles(const QString& dir);
+
 // How the copies reach the display folder and how the retries wait. Each part defaults to the
 // real one; tests replace single parts (a reader holding a file open, no waiting).
 struct DisplayIo {

@@ -18,8 +18,22 @@ namespace {
 
 constexpr int kTries = 2;
 
+// A failed deletion or copy asks the folder whether it takes a new file at all: a reader
+// holding a copy open is worth the wait and the second try, a read-only folder is not, whatever
+// error its refusals gave.
+bool refuses(const QString& displayDir, DisplayRefresh& done) {
+    if (!done.unwritable && !folderTakesNewFiles(displayDir)) done.unwritable = true;
+    return done.unwritable;
+}
+
+void waitForRetry(const DisplayIo& io, DisplayRefresh& done) {
+    io.wait(kRefreshRetryWaitMs);
+    ++done.waits;
+    ++done.retries;
+}
+
 // One pass over the old copies; a reader may hold some open, so a second pass follows once.
-void deleteOldCopies(const QString& displayDir, const DisplayIo& io) {
+void deleteOldCopies(const QString& displayDir, const DisplayIo& io, DisplayRefresh& done) {
     const store::WorkFolder display(displayDir);
     const auto pass = [&] {
         bool allGone = true;
@@ -28,19 +42,25 @@ void deleteOldCopies(const QString& displayDir, const DisplayIo& io) {
         }
         return allGone;
     };
-    if (!pass()) {
-        io.wait(kRefreshRetryWaitMs);
+    if (!pass() && !refuses(displayDir, done)) {
+        waitForRetry(io, done);
         pass();
     }
 }
 
 // The copies of one refresh. Both folders are listed once (the display folder after its old
-// copies went); a display folder that has refused a write and its retry gets no more tries, so
-// that a read-only or full folder does not hold up the start.
+// copies went); a display folder that takes no new file, or that has refused a write and its
+// retry, gets no more tries, so that a read-only or full folder does not hold up the start.
 class Copies {
   public:
-    Copies(const store::WorkFolder& work, const QString& displayDir, const DisplayIo& io)
-        : work_(work.listed()), display_(store::WorkFolder(displayDir).listed()), io_(io) {}
+    Copies(const store::WorkFolder& work, const QString& displayDir, const DisplayIo& io,
+           DisplayRefresh& done)
+        : work_(work.listed()),
+          displayDir_(displayDir),
+          display_(store::WorkFolder(displayDir).listed()),
+          io_(io),
+          done_(done),
+          refused_(done.unwritable) {}
 
     const store::WorkFolder& work() const { return work_; }
 
@@ -69,24 +89,32 @@ class Copies {
     void copy(const QString& targetName, const std::function<TableImage()>& read) {
         std::optional<TableImage> image;
         for (int attempt = 0; attempt < kTries && !refused_; ++attempt) {
-            if (attempt > 0) io_.wait(kRefreshRetryWaitMs);
+            if (attempt > 0) waitForRetry(io_, done_);
             try {
                 if (!image) image = read();
             } catch (const store::StoreError&) {
                 continue;  // read again once, then skipped
             }
             const WriteOutcome written = writeTableImage(*image, display_, targetName, io_);
-            if (written == WriteOutcome::Written) return;
-            // A copy held open by a reader is worth its retry; a folder that refuses the retry
-            // as well refuses every copy after it.
-            if (written == WriteOutcome::Failed && attempt + 1 == kTries) refused_ = true;
+            if (written == WriteOutcome::Written) {
+                ++done_.written;
+                return;
+            }
+            // A copy held open by a reader is worth its retry; a folder that takes no new file,
+            // or that refuses the retry as well, refuses every copy after it.
+            if (refuses(displayDir_, done_) ||
+                (written == WriteOutcome::Failed && attempt + 1 == kTries)) {
+                refused_ = true;
+            }
         }
     }
 
     store::WorkFolder work_;
+    QString displayDir_;
     store::WorkFolder display_;
     const DisplayIo& io_;
-    bool refused_ = false;
+    DisplayRefresh& done_;
+    bool refused_;
 };
 
 // Game tables go byte for byte, each under its one display name.
@@ -107,8 +135,9 @@ void copyGameTables(Copies& copies) {
     }
 }
 
-void copyTables(const store::WorkFolder& work, const QString& displayDir, const DisplayIo& io) {
-    Copies copies(work, displayDir, io);
+void copyTables(const store::WorkFolder& work, const QString& displayDir, const DisplayIo& io,
+                DisplayRefresh& done) {
+    Copies copies(work, displayDir, io, done);
     const auto has = [&](const char* table) {
         return copies.work().tableExists(QString::fromLatin1(table));
     };
@@ -165,20 +194,22 @@ void removeStrayDisplayFolder(const store::WorkFolder& work, const QString& disp
 
 }  // namespace
 
-void refreshDisplayFolder(const store::WorkFolder& work, const QString& displayDir,
-                          const DisplayIo& io) {
+DisplayRefresh refreshDisplayFolder(const store::WorkFolder& work, const QString& displayDir,
+                                    const DisplayIo& io) {
+    DisplayRefresh done;
     bool ready = true;
     if (QFileInfo(displayDir).isDir()) {
-        deleteOldCopies(displayDir, io);
+        deleteOldCopies(displayDir, io, done);
     } else {
         ready = QDir().mkpath(displayDir);
     }
     // Without a folder every copy would fail; the start-up goes on without them.
     if (ready) {
-        copyTables(work, displayDir, io);
+        copyTables(work, displayDir, io, done);
         deleteOldPlaceOffsets(displayDir);
     }
     removeStrayDisplayFolder(work, displayDir);
+    return done;
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <filesystem>
 #include <system_error>
@@ -70,9 +71,48 @@ FileSave saveUnsynced(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
+// The part a temporary file adds to its target's name: QSaveFile's six letters, or our own
+// unsynced save's random number in base 36 and ".tmp".
+bool isTemporarySuffix(const QString& suffix) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^(?:[A-Za-z]{6}|[0-9a-z]{1,7}\\.tmp)$"));
+    return pattern.match(suffix).hasMatch();
+}
+
+void removeLeftovers(const QFileInfo& target) {
+    const QDir dir = target.absoluteDir();
+    // The filter only narrows the listing; each name is tested exactly.
+    const QStringList near = dir.entryList({target.fileName() + QStringLiteral(".*")},
+                                           QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : near) {
+        if (isSaveLeftover(name, target.fileName())) QFile::remove(dir.filePath(name));
+    }
+}
+
 }  // namespace
 
+bool isSaveLeftover(const QString& fileName, const QString& targetName) {
+    const qsizetype base = targetName.size() + 1;
+    return fileName.size() > base && fileName.startsWith(targetName + u'.', Qt::CaseInsensitive) &&
+           isTemporarySuffix(fileName.mid(base));
+}
+
+QStringList removeTableSaveLeftovers(const QString& dir) {
+    static const QRegularExpression leftover(
+        QStringLiteral("^(.+\\.(?:dbf|fpt|cdx|idx|ruv|sys))\\.(.+)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QDir folder(dir);
+    QStringList removed;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = leftover.match(name);
+        if (!m.hasMatch() || !isSaveLeftover(name, m.captured(1))) continue;
+        if (QFile::remove(folder.filePath(name))) removed << name;
+    }
+    return removed;
+}
+
 FileSave saveFile(const QString& path, const QByteArray& bytes, Durability durability) {
+    removeLeftovers(QFileInfo(path));
     return durability == Durability::Synced ? saveSynced(path, bytes) : saveUnsynced(path, bytes);
 }
 

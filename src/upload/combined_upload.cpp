@@ -120,15 +120,6 @@ class KnockOutTables {
 
 }  // namespace
 
-const QStringList& specialSystemEntries() {
-    static const QStringList entries = [] {
-        QStringList e;
-        for (const auto& c : specialCollectors()) e << c->entry();
-        return e;
-    }();
-    return entries;
-}
-
 platform::Message noGroupsQuestion() {
     platform::Message m = toTell(
         QStringLiteral("Noch keine Gruppen-Auswahl getroffen !\n\n(Da Click-tt keine getrennte "

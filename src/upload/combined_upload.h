@@ -20,9 +20,6 @@ using bridge::CombinedChoice;
 using bridge::CombinedDialogs;
 using bridge::KoProgramFiles;
 
-// The page's entries of the special systems, in the order their collectors run.
-const QStringList& specialSystemEntries();
-
 // The question of a run without groups; Yes goes on without them.
 platform::Message noGroupsQuestion();
 

@@ -343,6 +343,22 @@ TEST(StartProgram, FirstStartCreatesTablesAndDisplayCopiesAndARestartKeepsTheSet
               QStringLiteral("C:\\EXTERNE_v_ERGEBNISANZEIGE\\"));
 }
 
+// A run killed in the middle of a save left its temporary files; the next start removes them,
+// and only them.
+TEST(StartProgram, TheStartRemovesWhatKilledSavesLeftBehind) {
+    TempFolder tmp;
+    shell::StartEnvironment env{tmp.path(), tmp.file("anzeige"), programDir(tmp)};
+    tmp.addFixtureFolder(QStringLiteral("store/save_leftovers"));
+    shell::startUp(env);
+    const QStringList left = QDir(tmp.path()).entryList(QDir::Files);
+    for (const QString& name : left) {
+        EXPECT_FALSE(readFile(tmp.file(name)).startsWith("left behind")) << name.toStdString();
+    }
+    for (const char* kept : {"Top48.dbf.bak", "Top48.dbf.YgrqXUx", "notes.txt.AbCdEf"}) {
+        EXPECT_TRUE(left.contains(QString::fromLatin1(kept))) << kept;
+    }
+}
+
 TEST(StartProgram, ClosingTheMainWindowRunsAppQuitAndDeletesItsWorkFiles) {
     TempFolder tmp;
     for (const char* f : {"temp_sys.dbf", "temp_sys.cdx", "temp_cal.dbf", "tmp_report.dbf",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -254,6 +255,36 @@ TEST_F(BridgeWindow, ATypedPathIsStoredOnlyWhenAPageUsesIt) {
     EXPECT_EQ(window->path_keypress, QString());
 }
 
+// A typed ".." stops at the drive's root, as on Windows: "C:\..\..\aussen\" is C:\aussen,
+// never the folder above the drives, whose tables are not read and where no folder is made.
+TEST_F(BridgeWindow, ATypedPathStaysOnItsDrive) {
+    tournamentWithData();
+    bridge::clearStoredPath(tournament.folder());
+    const QString above = drives.outside(s("aussen"));
+    ko_tables::koTeiln(above, s("ko_teiln.dbf"), {{7, "Oben", "Otto"}});
+    ko_tables::koDisz(above, s("ko_disz_ruv.dbf"), {{"E_A", "Jungen U15"}});
+    const QString typed = s("C:\\..\\..\\aussen\\");
+    open();
+    typePath(typed);
+    click("Cmd_uebern_Tln");
+    EXPECT_EQ(page()->objectName(), s("Page1"));
+    EXPECT_EQ(messages->last().text, s("Pfad zu den KO-Daten falsch. Bitte Pfad Neueingabe !!"));
+    click("Cmd_Gew_KO");
+    EXPECT_EQ(page()->objectName(), s("Page1"));
+    EXPECT_EQ(storedPath(), QString());
+    EXPECT_FALSE(QFileInfo::exists(above + s("/ruv__n__ko")));
+
+    // Where Windows takes the path, the data are found.
+    ko_tables::koTeiln(drives.make(s("C:\\aussen")), s("ko_teiln.dbf"), {{8, "Unten", "Ute"}});
+    typePath(typed);
+    click("Cmd_uebern_Tln");
+    ASSERT_EQ(page()->objectName(), s("Page3")) << messages->texts().join(u'|').toStdString();
+    const QStringList players = rows(control<QTreeWidget>("Lst_ko"));
+    ASSERT_EQ(players.size(), 1);
+    EXPECT_TRUE(players[0].contains(s("Unten"))) << players[0].toStdString();
+    EXPECT_EQ(storedPath(), typed);
+}
+
 TEST_F(BridgeWindow, TakingTheKnockOutPlayersIntoTheGroupStage) {
     tournamentWithData();
     bridge::storePath(tournament.folder(), s("D:\\KO\\"));
@@ -358,6 +389,66 @@ TEST_F(BridgeWindow, FromTheGroupsToTheDrawFileAndItsCopy) {
     click("Cmd_Abbr3");
     EXPECT_EQ(page()->objectName(), s("Page1"));
     EXPECT_TRUE(window->session().find(s("ruv_def")) == nullptr) << "page 4 closed its tables";
+}
+
+// Page 5's box names a file: what is typed into it, letters turned into capitals as typed,
+// passes the file-name rules before it reaches the list. "ß" has no capital of its own and is
+// refused, not turned into "SS".
+TEST_F(BridgeWindow, TypedGroupNamesFollowTheFileNameRules) {
+    tournamentWithData();
+    bridge::storePath(tournament.folder(), s("D:\\KO\\"));
+    open();
+    click("Cmd_Gew_KO");
+    clickItem("Lst_Disz", 0);
+    click("Cmd_input_Gruppen");
+    ASSERT_EQ(page()->objectName(), s("Page5"));
+    const QString refusal =
+        s("'  als Gruppenname nicht erlaubt !!\r(Gruppename wird als FILE "
+          "gespeichert.)");
+    struct Case {
+        const char* typed;
+        const char* inBox;    // what the box shows once typed
+        const char* listed;   // the new last row of the list; nullptr: the list stays
+        const char* message;  // the message shown, if any
+        const char* after;    // what the box shows after the click, when it differs
+    };
+    const Case cases[] = {
+        {"a b1", "A B1", "A_B1| 3",
+         "Leerzeichen in der Mitte wurden durch einen Unterstrich ersetzt !!", "A_B1"},
+        {"a b", "A B", "A B | 3", nullptr, nullptr},
+        {"j15", "J15", "J15 | 3", nullptr, nullptr},
+        {"G-1", "G-1", nullptr, "Zeichen: '-", nullptr},
+        {"aß", "Aß", nullptr, "Zeichen: 'ß", nullptr},
+        {"ß", "ß", nullptr, "Zeichen: 'ß", nullptr},
+        {"____", "____", nullptr, "Zeichen: '____", nullptr},
+        {"   ", "   ", nullptr, nullptr, nullptr},
+    };
+    auto* box = control<QLineEdit>("Inp_gruppe");
+    control<QSpinBox>("Anz_Quali")->setValue(3);
+    for (const Case& c : cases) {
+        const QStringList before = rows(control<QTreeWidget>("Lst_Gruppen"));
+        messages->clear();
+        box->clear();
+        QTest::keyClicks(box, s(c.typed));
+        EXPECT_EQ(box->text(), s(c.inBox)) << c.typed;
+        click("Command1");
+        const QStringList listed = rows(control<QTreeWidget>("Lst_Gruppen"));
+        if (c.listed) {
+            ASSERT_EQ(listed.size(), before.size() + 1) << c.typed;
+            EXPECT_EQ(listed.last(), s(c.listed)) << c.typed;
+        } else {
+            EXPECT_EQ(listed, before) << c.typed;
+        }
+        if (c.message) {
+            ASSERT_EQ(messages->count(), 1) << c.typed;
+            const QString text = s(c.message);
+            EXPECT_EQ(messages->last().text, text.startsWith(s("Zeichen")) ? text + refusal : text)
+                << c.typed;
+        } else {
+            EXPECT_EQ(messages->count(), 0) << c.typed;
+        }
+        EXPECT_EQ(box->text(), s(c.after ? c.after : c.inBox)) << c.typed;
+    }
 }
 
 TEST_F(BridgeWindow, AHeldOrDamagedFileOfTheOtherProgramChangesNothing) {

@@ -272,47 +272,6 @@ TEST(GroupListing, CompletenessAndPlayersFromTheGameTable) {
     EXPECT_EQ(bridge::playersForGames(7), 0);
 }
 
-TEST(GroupEntry, TypedNamesFollowTheFileNameRules) {
-    struct Case {
-        const char* typed;
-        const char* listed;   // nullptr: refused
-        const char* message;  // the message shown, if any
-    };
-    const Case cases[] = {
-        {"a b1", "A_B1", "Leerzeichen in der Mitte wurden durch einen Unterstrich ersetzt !!"},
-        {"a b", "A B ", nullptr},
-        {"j15", "J15 ", nullptr},
-        {"G-1", nullptr,
-         "Zeichen: '-'  als Gruppenname nicht erlaubt !!\r(Gruppename wird als FILE "
-         "gespeichert.)"},
-        {"Aß", nullptr,
-         "Zeichen: 'ß'  als Gruppenname nicht erlaubt !!\r(Gruppename wird als FILE "
-         "gespeichert.)"},
-        {"____", nullptr,
-         "Zeichen: '____'  als Gruppenname nicht erlaubt !!\r(Gruppename wird "
-         "als FILE gespeichert.)"},
-        {"   ", nullptr, nullptr},
-    };
-    for (const Case& c : cases) {
-        bridge::GroupEntry entry(s("E_A"), s("Jungen U15"));
-        QString shown;
-        const platform::Outcome out = entry.addTyped(s(c.typed), 3, &shown);
-        if (c.listed) {
-            ASSERT_EQ(entry.items().size(), 1u) << c.typed;
-            EXPECT_EQ(entry.items()[0].code, s(c.listed)) << c.typed;
-            EXPECT_EQ(entry.items()[0].quota, 3);
-        } else {
-            EXPECT_TRUE(entry.items().empty()) << c.typed;
-        }
-        if (c.message) {
-            ASSERT_EQ(out.messages.size(), 1u) << c.typed;
-            EXPECT_EQ(out.messages[0].text, s(c.message)) << c.typed;
-        } else {
-            EXPECT_TRUE(out.messages.empty()) << c.typed;
-        }
-    }
-}
-
 TEST(GroupEntry, ListChangesAndSavingKeepTheOrder) {
     TempFolder tmp;
     store::Table t = ruvDef(tmp, {{"B2", 2, "E_A", "Jungen U15", "x"},

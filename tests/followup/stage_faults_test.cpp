@@ -5,7 +5,9 @@
 #include "followup/top/readiness.h"
 #include "followup/top/source_choice.h"
 #include "followup/top/top_builders.h"
+#include "platform/recording_messages.h"
 #include "support/full_medium.h"
+#include "support/immutable_file.h"
 #include "top_fixture.h"
 
 using followup::TopSystem;
@@ -22,6 +24,28 @@ QMap<QString, QByteArray> folderBytes(const TopFolder& f) {
     const QDir dir(f.work().dir());
     for (const QString& name : dir.entryList(QDir::Files)) out[name] = bytesOf(dir.filePath(name));
     return out;
+}
+
+// The closing words of a stage whose groups the disk refused.
+QString notWritten(const QStringList& codes) {
+    QStringList quoted;
+    for (const QString& c : codes) quoted << u'\'' + c + u'\'';
+    return QStringLiteral("Nicht erstellt (Schreibfehler):  ") +
+           quoted.join(QStringLiteral(",  ")) +
+           QStringLiteral("\n\nBitte die Ursache beheben und die Gruppen neu erzeugen !");
+}
+
+// Whether any message says that the groups can now be used.
+bool toldReady(const QStringList& texts) {
+    const QString all = texts.join(u'|');
+    return all.contains(QStringLiteral("ausgedruckt werden")) ||
+           all.contains(QStringLiteral("übernommen werden"));
+}
+
+void copyFolder(const QString& from, const QString& to) {
+    const QDir dir(from);
+    for (const QString& name : dir.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(dir.filePath(name), to + u'/' + name)) << name.toStdString();
 }
 
 }  // namespace
@@ -205,15 +229,96 @@ TEST(StageFaults, GameTableThatCannotBeWrittenLeavesItsGroupAlone) {
     const store::Table ausw = f.table(QStringLiteral("tt_ausw"));
     for (int r = 0; r < ausw.recordCount(); ++r)
         EXPECT_NE(ausw.trimmed(r, "gruppe"), QStringLiteral("J15F"));
-    EXPECT_EQ(f.messages.last().text,
-              QStringLiteral("Bei Gruppen ohne Fehlermeldung können \n\n"
-                             "Schiri-Zettel und Spiele-Liste jetzt normal ausgedruckt werden !"));
+    // F is named as not built, and no text says its sheets can be printed.
+    EXPECT_EQ(f.messages.last().text, notWritten({"J15F"}));
+    EXPECT_EQ(f.messages.last().icon, platform::Icon::Stop);
+    EXPECT_FALSE(f.messages.texts().join(u'|').contains(QStringLiteral("ausgedruckt")));
     // No copy was left behind for F.
     const store::Table t = f.ttAlle();
     for (int r = 0; r < t.recordCount(); ++r) {
         if (!t.isDeleted(r)) {
             EXPECT_NE(t.trimmed(r, "gruppe"), QStringLiteral("J15F"));
         }
+    }
+}
+
+// On a medium that is nearly full the build gets as far as the room goes. Whatever the disk
+// refused is named, group by group, and never followed by the text that the groups are ready;
+// a refused group stays out of the group list and has no game table. The room left is stepped
+// from none until every group fits, so that the standings, the participant table, the game
+// tables and the group list meet the full medium in turn.
+TEST(StageFaults, ABuildOnANearlyFullMediumNamesTheGroupsNotBuilt) {
+    TopFolder f;
+    prelims(f, {6, 6, 6, 6});
+    for (const QString& c : kPrelims) ASSERT_FALSE(f.marks.evaluate(f.work(), c).failed);
+    bool refusedAfterTheParticipants = false, allBuilt = false;
+    for (qint64 room = 0; room <= 256 * 1024 && !allBuilt; room += 2048) {
+        SmallMedium medium;
+        if (!medium.mounted()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+        copyFolder(f.work().dir(), medium.path());
+        medium.fill(room);
+        platform::RecordingMessages messages;
+        followup::TopContext ctx{store::WorkFolder(medium.path()), f.marks, messages, f.ctx.today,
+                                 f.display.path()};
+        const followup::StageOutcome done = followup::t24e_erzeugen(top24Page(), ctx);
+        const QStringList texts = messages.texts();
+        SCOPED_TRACE(QStringLiteral("room %1: ").arg(room).toStdString() +
+                     texts.join(u'|').toStdString());
+        QFile::remove(medium.file(QStringLiteral("filler.bin")));
+        if (!done.run) {
+            EXPECT_FALSE(toldReady(texts));
+            continue;
+        }
+        QStringList failed;
+        for (const followup::TargetBuild& b : done.targets) {
+            if (b.result == followup::TargetResult::Failed) failed << b.code.trimmed();
+        }
+        const store::Table ausw = store::Table::load(medium.file(QStringLiteral("tt_ausw.dbf")));
+        QStringList listed;
+        for (int r = 0; r < ausw.recordCount(); ++r) {
+            if (!ausw.isDeleted(r)) listed << ausw.trimmed(r, "gruppe");
+        }
+        for (const QString& code : kEtoH) {
+            const bool hasTable = QFile::exists(medium.file(code + QStringLiteral(".dbf")));
+            EXPECT_EQ(listed.contains(code), !failed.contains(code)) << code.toStdString();
+            EXPECT_EQ(hasTable, !failed.contains(code)) << code.toStdString();
+        }
+        if (failed.isEmpty()) {
+            allBuilt = true;
+            EXPECT_EQ(texts.last(), kPrintSheets);
+            continue;
+        }
+        EXPECT_EQ(texts.last(), notWritten(failed));
+        EXPECT_FALSE(toldReady(texts));
+        refusedAfterTheParticipants = true;
+    }
+    EXPECT_TRUE(allBuilt);
+    EXPECT_TRUE(refusedAfterTheParticipants);
+}
+
+// The group list refuses its save (another program holds it): every group of the stage is named
+// as not built, after the one message that names the list, and all stays as it was.
+TEST(StageFaults, AGroupListThatCannotBeSavedNamesEveryGroupOfTheStage) {
+    TopFolder f;
+    prelims(f, {6, 6, 6, 6});
+    for (const QString& c : kPrelims) ASSERT_FALSE(f.marks.evaluate(f.work(), c).failed);
+    const int participants = f.ttAlle().recordCount();
+    const ImmutableFile held(f.work().tablePath(QStringLiteral("tt_ausw")));
+    if (!held.active()) GTEST_SKIP() << "the immutable mark cannot be set here";
+    const followup::StageOutcome done = followup::t24e_erzeugen(top24Page(), f.ctx);
+    ASSERT_TRUE(done.run);
+    const QStringList texts = f.messages.texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("tt_ausw"))) << texts[0].toStdString();
+    EXPECT_EQ(texts[1], notWritten(kEtoH));
+    // The copies made for the groups are gone again, and nobody stands in them.
+    const store::Table ttAlle = f.ttAlle();
+    int live = 0;
+    for (int r = 0; r < ttAlle.recordCount(); ++r) live += ttAlle.isDeleted(r) ? 0 : 1;
+    EXPECT_EQ(live, participants);
+    for (const QString& code : kEtoH) {
+        EXPECT_TRUE(members(ttAlle, code).isEmpty()) << code.toStdString();
+        EXPECT_FALSE(f.exists(code)) << code.toStdString();
     }
 }
 

@@ -51,6 +51,8 @@ class PageTest : public ::testing::Test {
     void click(const QString& path) {
         QAbstractButton* b = button(path);
         ASSERT_NE(b, nullptr);
+        // The operator clicks only what the page shows.
+        ASSERT_TRUE(b->isVisible()) << path.toStdString() << " is hidden";
         // An option takes clicks on its circle and caption only, not on the room beside them.
         const QPoint on =
             qobject_cast<QRadioButton*>(b) ? QPoint(8, b->height() / 2) : b->rect().center();

@@ -371,3 +371,52 @@ TEST_F(PageTest, BlanksAroundANameGoWhenTheFirstStagesBoxIsLeft) {
         EXPECT_EQ(box(c.box)->text(), c.left) << c.box;
     }
 }
+
+// The standings and qualifier buttons come in the place of their labels; nothing else on the
+// page moves when they do, on every TOP page.
+TEST_F(PageTest, NothingMovesWhenTheGroupButtonsAppear) {
+    prelims(f, {6, 6, 6, 6});
+    // Where every control of the page stands that shows both before and after.
+    const auto places = [this] {
+        QMap<QString, QRect> out;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || !w->isVisible()) continue;
+            QString path = w->objectName();
+            for (QObject* up = w->parent(); up && up != page.get(); up = up->parent()) {
+                if (!up->objectName().isEmpty()) path.prepend(up->objectName() + u'.');
+            }
+            out[path] = QRect(w->mapTo(page.get(), QPoint(0, 0)), w->size());
+        }
+        return out;
+    };
+    for (TopSystem system : {TopSystem::Top24, TopSystem::Top24Gesamt, TopSystem::Top16Spezial,
+                             TopSystem::Top16_8_8, TopSystem::Top16_4_8_4, TopSystem::Top12_6_6}) {
+        SCOPED_TRACE(followup::systemDef(system).key);
+        open(system);
+        const QString base = find(QStringLiteral("Cont_T24"))    ? QStringLiteral("Cont_T24.")
+                             : find(QStringLiteral("Cont_T16s")) ? QStringLiteral("Cont_T16s.")
+                             : find(QStringLiteral("Cont_T16"))  ? QStringLiteral("Cont_T16.")
+                                                                 : QString();
+        // The class hides its hint; choose it first, so that only the buttons change below.
+        chooseClass(5);
+        for (const char* name : {"Text1", "Text2"}) type(base + "Cont2_m." + name, "");
+        const QMap<QString, QRect> before = places();
+        ASSERT_FALSE(shown(base + "Cont1_m.Cmd_A"));
+        chooseGroup(1, QStringLiteral("J15A"));
+        chooseGroup(2, QStringLiteral("J15B"));
+        type(base + "Cont2_m.Text1", "J15E");
+        type(base + "Cont2_m.Text2", "J15F");
+        EXPECT_TRUE(shown(base + "Cont1_m.Cmd_A"));
+        const bool fourGroups = system == TopSystem::Top24 || system == TopSystem::Top24Gesamt ||
+                                system == TopSystem::Top16Spezial;
+        EXPECT_TRUE(shown(base + (fourGroups ? "Cont2_m.Cmd_E" : "Cont2_m.Cmd_C")));
+        const QMap<QString, QRect> after = places();
+        int compared = 0;
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            if (!after.contains(it.key())) continue;
+            EXPECT_EQ(after[it.key()], it.value()) << it.key().toStdString();
+            ++compared;
+        }
+        EXPECT_GT(compared, 20);
+    }
+}

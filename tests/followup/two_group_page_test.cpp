@@ -35,6 +35,7 @@ class TwoGroupPage : public PageTest {
     void clickArea(const char* name) {
         QWidget* area = at(QLatin1String(name));
         ASSERT_NE(area, nullptr);
+        ASSERT_TRUE(area->isVisible()) << name;
         QTest::mouseClick(area, Qt::LeftButton, {}, area->rect().center());
         QApplication::processEvents();
     }
@@ -256,6 +257,43 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.page->name);
     });
 
+// Who qualifies for a final group can be asked at any time: its button stands in place of its
+// label from the opening on, through the class choice, an emptied name and a change of sex.
+// Only the standings buttons of A and B wait for their groups.
+TEST_F(TwoGroupPage, TheQualifierButtonsAreThereFromTheStart) {
+    prelimsAB(f, 8, 8);
+    for (const Page* p : {&kEightEight, &kFourEightFour, &kSixSix}) {
+        SCOPED_TRACE(p->name);
+        openPage(*p);
+        const QStringList qualifiers = p->finals.size() == 3
+                                           ? QStringList{"Cmd_C", "Cmd_D", "Cmd_E"}
+                                           : QStringList{"Cmd_C", "Cmd_D"};
+        const auto expectShown = [&](const char* when) {
+            for (const QString& b : qualifiers)
+                EXPECT_TRUE(shown(in("Cont2_m." + b))) << b.toStdString() << ' ' << when;
+            // The buttons stand in place of the labels "C=" and "D=".
+            EXPECT_FALSE(shown(in("Cont2_m.Label1"))) << when;
+            EXPECT_FALSE(shown(in("Cont2_m.Label2"))) << when;
+        };
+        expectShown("at the opening");
+        EXPECT_FALSE(shown(in("Cont1_m.Cmd_A")));
+        EXPECT_FALSE(shown(in("Cont1_m.Cmd_B")));
+        chooseClass(5);
+        expectShown("after the class");
+        EXPECT_FALSE(shown(in("Cont1_m.Cmd_A")));
+        chooseAB();
+        EXPECT_TRUE(shown(in("Cont1_m.Cmd_A")));
+        EXPECT_TRUE(shown(in("Cont1_m.Cmd_B")));
+        type(in("Cont2_m.Text2"), "");
+        expectShown("after D's name was emptied");
+        EXPECT_EQ(infoText(in("Cont2_m.Cmd_C")).section(u'\n', 0, 0),
+                  QStringLiteral("Für Gruppe: J15C  qualifiziert:"));
+        clickArea("Shape_fem");
+        expectShown("after the change of sex");
+        EXPECT_FALSE(shown(in("Cont1_m.Cmd_A")));
+    }
+}
+
 // On these pages every click on a sex starts the page afresh, also a click on the sex already
 // chosen, and the click areas over the picture choose as the options do.
 TEST_F(TwoGroupPage, EveryClickOnASexStartsAfresh) {
@@ -386,6 +424,7 @@ TEST_F(TwoGroupPage, TheHiddenGestureOnTheCertificateButton) {
     const auto gesture = [this] {
         QWidget* b = at(in("Cmdgroup1.Cmd_Serienbrief"));
         ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isVisible());
         QTest::mouseClick(b, Qt::RightButton, Qt::ControlModifier | Qt::AltModifier,
                           b->rect().center());
         QApplication::processEvents();

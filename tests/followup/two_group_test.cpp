@@ -148,6 +148,39 @@ TEST(TwoGroupBuild, FinalGroupsFromTheStandingsOfAAndB) {
     }
 }
 
+// A final group that gets fewer than two players is named with its "FEHLER:" message; what
+// follows says that only the groups without such a message can take the preliminary results.
+TEST(TwoGroupBuild, AFinalGroupThatCannotBeBuiltIsNotReportedAsReady) {
+    const QString partly = QStringLiteral(
+        "Bei Gruppen ohne Fehlermeldung können \n\ndie Vorrunden-Ergebnisse jetzt übernommen "
+        "werden !");
+    const struct {
+        const System& system;
+        int n;  // players in A and in B
+        QStringList notBuilt;
+    } cases[] = {
+        {kEightEight, 4, {"J15D"}},
+        {kFourEightFour, 2, {"J15D", "J15E"}},
+        {kSixSix, 3, {"J15D"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system.finals.join(u',').toStdString());
+        TopFolder f;
+        prelimsAB(f, c.n, c.n);
+        ASSERT_TRUE(c.system.build(pageOf(c.system), f.ctx).run);
+        QStringList expected;
+        for (const char* group : {"J15A", "J15B"})
+            expected
+                << QStringLiteral("Nur  %1 aktivierte Spieler in Gruppe: %2").arg(c.n).arg(group);
+        for (const QString& code : c.system.finals)
+            expected << (c.notBuilt.contains(code) ? failed(code) : built(code));
+        expected << partly;
+        EXPECT_EQ(f.messages.texts(), expected);
+        EXPECT_EQ(f.messages.last().icon, platform::Icon::Exclamation);
+        for (const QString& code : c.notBuilt) EXPECT_FALSE(f.exists(code)) << code.toStdString();
+    }
+}
+
 // The rows freed at the start of a build are the first ones the next build takes again.
 TEST(TwoGroupBuild, BuildingAgainKeepsOneRowPerPlayer) {
     for (const System* s : {&kEightEight, &kFourEightFour, &kSixSix}) {

@@ -199,3 +199,19 @@ TEST(GroupPageLayout, StartNumberPageCutsNoText) {
         EXPECT_GE(l->height(), l->heightForWidth(l->width())) << qPrintable(l->text());
     }
 }
+
+// Beside the side window the screen takes the room up to the right edge of the screen with its
+// frame, and neither window's frame lies over the other's.
+TEST(GroupPageLayout, BesideTheSideWindowTheScreenEndsAtTheScreenEdgeFrameIncluded) {
+    LaidOutGroupPage s;
+    s.click("Page1", "Cmd_Multi");
+    QApplication::processEvents();
+    groups::GruppenExtern* side = groups::GruppenExtern::instance();
+    ASSERT_TRUE(side);
+    const QRect screen = s.screen->frameGeometry();
+    EXPECT_GT(screen.width(), s.screen->width()) << "the test platform draws a frame";
+    EXPECT_LE(screen.right(), 1279)
+        << qPrintable(QStringLiteral("%1 px wide at x=%2").arg(screen.width()).arg(screen.x()));
+    EXPECT_LT(side->frameGeometry().right(), screen.left());
+    EXPECT_GE(s.screen->width(), 910);
+}

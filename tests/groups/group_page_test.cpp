@@ -233,6 +233,19 @@ TEST(GroupPage, NewGroupCodesAreCheckedBeforeTheyAreUsed) {
         EXPECT_EQ(s.heading(), QString::fromUtf8(c.heading)) << c.typed;
         EXPECT_EQ(s.rows("Page1", "Lst_GWahl").size(), *c.heading ? 2 : 1) << c.typed;
     }
+    // Typed into the box, letters become capitals as typed; "ß" has no capital letter of its
+    // own, stays as it is and is refused, where a capital "SS" would pass.
+    GroupPageScreen s([](const store::WorkFolder& w) { addMembers(w, QStringLiteral("X1"), 2); });
+    auto* box = s.control<QLineEdit>("Page1", "Text2");
+    ASSERT_TRUE(box->isVisible());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, QStringLiteral("aß"));
+    EXPECT_EQ(box->text(), QStringLiteral("Aß"));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_GT(s.msgs->count(), 0);
+    EXPECT_EQ(s.msgs->last().text,
+              QStringLiteral("Zeichen: 'ß'  im Gruppennamen nicht erlaubt !!"));
+    EXPECT_EQ(s.rows("Page1", "Lst_GWahl").size(), 1);
 }
 
 TEST(GroupPage, ANewGroupWithoutMembersIsForgottenWithTheScreen) {

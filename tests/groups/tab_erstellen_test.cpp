@@ -15,6 +15,7 @@
 #include "group_screen_fixture.h"
 #include "groups/group_registration.h"
 #include "platform/program_flags.h"
+#include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
 
 using groups::TabErstellen;
@@ -83,7 +84,7 @@ TEST(GroupScreen, HubLeadsToEachPageAndBack) {
     };
     // The group page keeps its 910 pixels unless its lists need more to show names and clubs
     // whole in the font at hand, as far as the screen leaves room right of the window's left
-    // edge (0 stands for that width below).
+    // edge, frame included (0 stands for that width below).
     const int groupWidth = 0;
     const Step steps[] = {
         {"Page5", "Cmd_Zuordnen", "Page1", groupWidth}, {"Page1", "Cmd_StartNr", "Page4", 795},
@@ -98,11 +99,12 @@ TEST(GroupScreen, HubLeadsToEachPageAndBack) {
         const int want =
             st.width > 0
                 ? st.width
-                : std::max(910, std::min(s.page("Page1")->sizeHint().width(), 1280 - screen.x()));
+                : std::max(910, std::min(s.page("Page1")->sizeHint().width(),
+                                         1280 - screen.x() - platform::frameSidesWidth(&screen)));
         EXPECT_EQ(screen.width(), want) << st.button;
         EXPECT_EQ(screen.minimumWidth(), want) << st.button;
         EXPECT_EQ(screen.maximumWidth(), want) << st.button;
-        EXPECT_LE(screen.x() + screen.width(), 1280) << st.button;
+        EXPECT_LE(screen.frameGeometry().right(), 1279) << st.button;
     }
     // Escape is the end button of the page in front; on the hub it closes the screen.
     s.click("Page5", "Cmd_Zuordnen");

@@ -351,6 +351,17 @@ TEST_F(ExactEntry, ReopeningAStoredGameShowsItsEntry) {
     EXPECT_EQ(frame("Shape1_Spieler"), QColor(0, 0, 0));
 }
 
+// The games are typed first: the dialog opens with the focus in the entry, on a new game and
+// on one with a stored result alike.
+TEST_F(ExactEntry, OpensWithTheFocusInTheEntry) {
+    open();
+    score_dialog::expectKeysLandInTheEntry(dialog.get(), "8,-7,9,5");
+    group.game(3, 4, QStringLiteral("-8,7,-9,-5"));  // row 1
+    dialog = std::make_unique<SaetzeInp10er>(group.table(), 1, 3, false);
+    dialog->show();
+    score_dialog::expectKeysLandInTheEntry(dialog.get(), "5,5,5");
+}
+
 TEST_F(ExactEntry, TheEnterKeyTakesTheEntryOver) {
     open();
     strike({"8", "-7", "9", "5"});

@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "groupstage/exact_score_dialog.h"
+#include "platform/qt_messages.h"
 #include "ruv_hpt_fixture.h"
+#include "support/score_dialog_controls.h"
 
 namespace {
 
@@ -101,6 +104,59 @@ TEST_F(TypedEntry, ARefusedScoreKeepsThePreviousResultWhateverKeyLeavesTheCell) 
     }
 }
 
+// The notice of a refused score is transient: it goes when the next score is taken, typed over
+// the refused one, typed into another game (also an unchanged 0:0), or entered game by game.
+TEST_F(TypedEntry, TheRefusalNoticeGoesWhenTheNextScoreIsTaken) {
+    struct Case {
+        const char* what;
+        std::function<void()> next;
+    };
+    const Case cases[] = {
+        {"typed over it", [&] { typeScore(0, "30"); }},
+        {"0:0 typed into an open game", [&] { typeScore(1, "00"); }},
+        {"entered game by game",
+         [&] {
+             withEntryDialog([&] { grid()->setCurrentCell(2, groupstage::GameGrid::kExactColumn); },
+                             [&](QDialog* d) {
+                                 auto* entry = d->findChild<QLineEdit*>(QStringLiteral("Ergebnis"));
+                                 QTest::keyClicks(entry, QStringLiteral("5,5,5"));
+                                 QTest::keyClick(entry, Qt::Key_Return);
+                             });
+         }},
+    };
+    for (const Case& c : cases) {
+        msgs->clear();
+        typeScore(0, "41");
+        ASSERT_EQ(
+            msgs->texts(),
+            QStringList{QStringLiteral("4:1 = falsche Eingabe:  3-Gewinnsätze eingestellt !")});
+        EXPECT_TRUE(msgs->noticeOnScreen()) << c.what;
+        c.next();
+        EXPECT_FALSE(msgs->noticeOnScreen()) << c.what;
+        EXPECT_EQ(msgs->count(), 1) << c.what;
+    }
+    // A refusal keeps its notice until then.
+    typeScore(0, "41");
+    typeScore(0, "44");
+    EXPECT_TRUE(msgs->noticeOnScreen());
+}
+
+// On screen: the notice window closes with the next score, long before its time is up.
+TEST_F(TypedEntry, TheRefusalNoticeLeavesTheScreenWithTheNextScore) {
+    platform::QtMessages qt;
+    platform::Messages* before = platform::installMessages(&qt);
+    const auto restore = qScopeGuard([before] { platform::installMessages(before); });
+    typeScore(0, "41");
+    const QPointer<QLabel> notice = qt.currentNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(),
+              QStringLiteral("4:1 = falsche Eingabe:  3-Gewinnsätze eingestellt !"));
+    typeScore(0, "30");
+    EXPECT_TRUE(!notice || !notice->isVisible());
+    EXPECT_EQ(onDisk(QStringLiteral("J15")).intOr0(0, u"SÄTZE"), 30);
+}
+
 TEST_F(TypedEntry, ChangingAScoreBlanksTheOldGameScoresAndZeroClearsTheResult) {
     struct Case {
         const char* typed;
@@ -151,6 +207,18 @@ TEST_F(TypedEntry, TheECellOpensTheExactEntryOnItsGameAndItsResultIsCopied) {
     EXPECT_EQ(gameScores(onDisplay(QStringLiteral("J15")), 1).first(), QStringLiteral("11 5"));
     EXPECT_EQ(grid()->currentRow(), 1);
     EXPECT_EQ(grid()->currentColumn(), groupstage::GameGrid::kScoreColumn);
+}
+
+// The E cell opens the exact entry with the focus in its entry box: the games are typed at
+// once, without a click or Tab first.
+TEST_F(TypedEntry, TheExactEntryOpensReadyForTheGames) {
+    withEntryDialog([&] { grid()->setCurrentCell(1, groupstage::GameGrid::kExactColumn); },
+                    [&](QDialog* d) {
+                        score_dialog::expectKeysLandInTheEntry(d, "5,5,5");
+                        QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+                    });
+    EXPECT_EQ(msgs->texts(), QStringList());
+    EXPECT_EQ(onDisk(QStringLiteral("J15")).intOr0(1, u"SÄTZE"), 30);
 }
 
 TEST_F(GroupStageScreen, ListsShowUnlockedGroupsWithCompleteMarksAndReportMissingTables) {

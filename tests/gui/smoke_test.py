@@ -17,6 +17,7 @@ Usage: smoke_test.py --program build/Morvane --out build/gui-smoke
 import argparse
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -26,6 +27,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xdriver import DriveError, Screen  # noqa: E402
+import tournament_day  # noqa: E402
 
 SCREEN = (1280, 1024)
 PARTICIPANTS = [
@@ -38,14 +40,16 @@ GROUP = "J15"
 
 
 def start_x(out):
-    for tool in ("Xvfb", "xdotool", "import"):
+    for tool in ("Xvfb", "xdotool", "import", "setxkbmap", "xkbcomp", "xprop", "xwininfo"):
         if not shutil.which(tool):
             raise SystemExit("%s is missing: run scripts/install-deps.sh" % tool)
     read_end, write_end = os.pipe()
     log = open(os.path.join(out, "xvfb.log"), "w")
+    # Without -noreset the server starts afresh when its last client leaves, and so drops the
+    # keyboard map that setxkbmap set up a moment before.
     server = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
-         "-nolisten", "tcp"], pass_fds=(write_end,), stdout=log, stderr=log)
+         "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stdout=log, stderr=log)
     os.close(write_end)
     number = b""
     while not number.endswith(b"\n"):
@@ -55,12 +59,12 @@ def start_x(out):
         number += chunk
     os.close(read_end)
     display = ":" + number.decode().strip()
-    # A keyboard that has the umlauts on keys of its own: otherwise xdotool maps each of them to a
-    # spare key for the moment of the keystroke, and a busy program reads that key only after the
-    # mapping is gone ("Öztürk" arrives as "Ztürk").
-    if shutil.which("setxkbmap"):
-        subprocess.run(["setxkbmap", "-display", display, "-layout", "de"], stdout=log, stderr=log,
-                       check=False)
+    # A German keyboard: every letter the walk types lies on a key of its own (xdriver.KeyMap).
+    env = dict(os.environ, DISPLAY=display)
+    subprocess.run(["setxkbmap", "-layout", "de"], env=env, stdout=log, stderr=log, check=True)
+    query = subprocess.run(["setxkbmap", "-query"], env=env, capture_output=True, text=True).stdout
+    if not re.search(r"^layout:\s+de$", query, re.M):
+        raise SystemExit("the X server did not keep the German keyboard map:\n" + query)
     return server, display
 
 
@@ -347,7 +351,7 @@ KNOCKOUT_TOURS = {"Form_Top48": schedule_tour("Form_Top48"), "Form_Top24a": top2
 def ctrl_alt_right_click(s, window, name):
     c = s.control(window, name, enabled=False)
     x, y, w, h = c["rect"]
-    s.xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2))
+    s.move_to(x + w // 2, y + h // 2)
     s.xdotool("keydown", "ctrl", "keydown", "alt")
     s.xdotool("click", "3")
     s.xdotool("keyup", "alt", "keyup", "ctrl")
@@ -524,7 +528,7 @@ def tour_every_screen(s):
     # The raw table editor: Ctrl+Alt and a right click on the table picture.
     picture = s.control("Form_Start", "sevi1")
     x, y, w, h = picture["rect"]
-    s.xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2))
+    s.move_to(x + w // 2, y + h // 2)
     s.xdotool("keydown", "ctrl", "keydown", "alt")
     s.xdotool("click", "3")
     s.xdotool("keyup", "alt", "keyup", "ctrl")
@@ -686,6 +690,12 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--keep-all", action="store_true", help="keep every screenshot")
     parser.add_argument("--window-manager", help="run under this window manager (e.g. openbox)")
+    parser.add_argument("--day", action="store_true",
+                        help="walk through tournament day past the group stage instead of "
+                             "touring the menu's screens")
+    parser.add_argument("--screens", help="write the organiser's guide's pictures here")
+    parser.add_argument("--keep-going", action="store_true",
+                        help="note a window that is not in front and go on; fail at the end")
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
     shutil.rmtree(args.out, ignore_errors=True)
@@ -705,21 +715,32 @@ def main():
         time.sleep(1)
     program = None
     probe = os.path.join(args.out, "probe.json")
-    s = Screen(display, probe, args.out, SCREEN)
+    s = Screen(display, probe, args.out, SCREEN, manager=bool(args.window_manager))
     s.keep_all = args.keep_all
+    s.keep_going = args.keep_going
+    s.screens_dir = args.screens and os.path.abspath(args.screens)
     try:
         program = start_program(args.program, display, work, drives, probe, "program.log", args.out)
         s.window("Form_Start", timeout=30)
         s.shot("menu")
-        second_start_is_refused(args, display, work, drives, args.out)
-        enter_participants(s)
-        build_game_table(s, work)
-        enter_a_score(s)
-        evaluate_and_preview(s)
-        tour_every_screen(s)
-        bridge_tour(s, work, display_dir)
-        quit_program(s, program)
-        check_tables(work, display_dir)
+        if args.day:
+            shutil.copy(tournament_day.FIXTURE, root)
+            tournament_day.walk(s, work)
+            quit_program(s, program)
+            tournament_day.check_day(work)
+        else:
+            second_start_is_refused(args, display, work, drives, args.out)
+            enter_participants(s)
+            build_game_table(s, work)
+            enter_a_score(s)
+            evaluate_and_preview(s)
+            tour_every_screen(s)
+            bridge_tour(s, work, display_dir)
+            quit_program(s, program)
+            check_tables(work, display_dir)
+        if s.faults:
+            raise AssertionError("windows not in front or not reachable:\n  "
+                                 + "\n  ".join(s.faults))
         faults = s.outside_screen()
         if faults:
             raise AssertionError("windows that do not fit the screen:\n  " + "\n  ".join(faults))
@@ -749,7 +770,8 @@ def main():
         for f in os.listdir(args.out):
             if f.endswith(".png"):
                 os.remove(os.path.join(args.out, f))
-    print("the main road walked on a %dx%d screen" % SCREEN)
+    print("%s walked on a %dx%d screen" % ("tournament day" if args.day else "the main road",
+                                           *SCREEN))
     return 0
 
 

@@ -44,6 +44,28 @@ inline void chooseGroup(QWidget* window, int k, const QString& code) {
     QApplication::processEvents();
 }
 
+// What a window says at opening when its player table lacked players of its draw (a save cut
+// short): the table and one line per player entered again.
+inline QString reenteredNotice(const char* table, const char* lines) {
+    return QString::fromUtf8(
+               "Die Spielerliste „%1“ kannte diese Spieler des KO-Feldes nicht (ein Speichern "
+               "wurde unterbrochen).\nSie sind aus dem KO-Feld wieder eingetragen:\n\n")
+               .arg(QLatin1String(table)) +
+           QString::fromUtf8(lines);
+}
+
+// A kill between a seeding's two saves: the window gone and the file back at the bytes it had
+// before the seeding, then the window opened again by `reopen`, the earlier messages forgotten.
+template <class Window>
+void reopenAfterKill(std::unique_ptr<Window>& w, platform::ScopedMessages& messages,
+                     const QString& file, const QByteArray& before,
+                     const std::function<void()>& reopen) {
+    w.reset();
+    writeFile(file, before);
+    messages->clear();
+    reopen();
+}
+
 template <class Window>
 class BracketWindowTest : public ::testing::Test {
   protected:

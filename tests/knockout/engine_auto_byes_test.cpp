@@ -93,28 +93,37 @@ TEST(EngineAutoByes, UndoingAByeIsRefusedWhileItsConsequenceIsDecided) {
 
 namespace {
 
-// Top24 B and the sixteen-player draws share the slot names: R1-R3 changes its winner after
-// its winner won R2-R6 and R4-R12 was called.
+// Top24 B and the sixteen-player draws share the slot names and the byes after a result.
+struct SharedCase {
+    const char* what;
+    const SystemLayout& layout;
+    store::Table (*build)();
+    // The first discipline's men's draw of the sixteen-player file, or the Top24 B file.
+    std::unique_ptr<Top48Bench> bench() const {
+        const bool main = layout.system == System::Ko16;
+        auto b = std::make_unique<Top48Bench>(layout, build(), main ? 1 : 0,
+                                              main ? &tables::hptTroTisch() : nullptr,
+                                              main ? QStringLiteral("16er") : QString());
+        b->engine->setWinningGames(3);
+        return b;
+    }
+};
+
+const SharedCase kSharedCases[] = {
+    {"Top24 B", top24bSystem(), [] { return buildTop24bTable(QStringLiteral("T.dbf")); }},
+    {"sixteen", ko16System(),
+     [] {
+         return *firstDisciplineTable(QStringLiteral("K.dbf"), ko16System(), 1,
+                                      QStringLiteral("Herren"), QStringLiteral("H"));
+     }},
+};
+
+// R1-R3 changes its winner after its winner won R2-R6 and R4-R12 was called.
 TEST(EngineVoidSharedLayouts, AFirstRoundChangeCancelsTheSecondRoundAndTheCalledQuarterFinal) {
-    struct Case {
-        const char* what;
-        const SystemLayout& layout;
-        store::Table (*build)();
-    };
-    const Case cases[] = {
-        {"Top24 B", top24bSystem(), [] { return buildTop24bTable(QStringLiteral("T.dbf")); }},
-        {"sixteen", ko16System(),
-         [] {
-             return *firstDisciplineTable(QStringLiteral("K.dbf"), ko16System(), 1,
-                                          QStringLiteral("Herren"), QStringLiteral("H"));
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const SharedCase& c : kSharedCases) {
         SCOPED_TRACE(c.what);
-        const bool main = c.layout.system == System::Ko16;
-        Top48Bench b(c.layout, c.build(), main ? 1 : 0, main ? &tables::hptTroTisch() : nullptr,
-                     main ? QStringLiteral("16er") : QString());
-        b.engine->setWinningGames(3);
+        const auto bench = c.bench();
+        Top48Bench& b = *bench;
         for (const StartDef& st : c.layout.starts) b.seed(st.slot, "H");
         for (const char* m : {"R1", "R5", "R9", "R13"}) b.play(m, 1, Winner::A, "H");
         b.play("R2", 2, Winner::A, "H");
@@ -135,6 +144,42 @@ TEST(EngineVoidSharedLayouts, AFirstRoundChangeCancelsTheSecondRoundAndTheCalled
         EXPECT_TRUE(b.tables.trimmed(3, "Spieler1").isEmpty());
         EXPECT_EQ(b.num("P25", "Lfd_nr", "H"), 0);  // the R2-R6 loser is withdrawn
         EXPECT_EQ(b.num("S2", "G_Nr1", "H"), 1);    // the new first-round loser
+        EXPECT_TRUE(b.engine->check().isEmpty()) << b.engine->check().join("; ").toStdString();
+    }
+}
+
+// R5 stands alone in the first round, so S6 waits for nobody and the loser of R1-R3 moves on
+// from S2 by bye. When R1-R3 changes its winner, the new loser takes S2 and waits there: the
+// bye comes with the next winner entry of the draw, not with the change of winner.
+TEST(EngineAutoByes, AChangeOfWinnerLeavesTheDueByeToTheNextWinnerEntry) {
+    for (const SharedCase& c : kSharedCases) {
+        SCOPED_TRACE(c.what);
+        const auto bench = c.bench();
+        Top48Bench& b = *bench;
+        for (const StartDef& st : c.layout.starts)
+            if (!(st.slot == slot("R7"))) b.seed(st.slot, "H");
+        b.engine->autoByesFirstRound(b.part("H"));
+        for (int n = 1; n <= 29; n += 4)
+            if (n != 5)
+                b.play(QByteArray("R" + QByteArray::number(n)).constData(), 1, Winner::A, "H");
+        const int oldLoser = int(b.num("R3", "Lfd_nr", "H"));
+        const int newLoser = int(b.num("R1", "Lfd_nr", "H"));
+        ASSERT_EQ(b.num("S6", "G_Nr1", "H"), -98);
+        ASSERT_EQ(b.num("S4", "G_Nr1", "H"), oldLoser);
+
+        b.prompts.scores.push_back(ScoreResult{QStringLiteral("5,6,7"), Winner::B});
+        b.prompts.answers.push_back(true);  // the old loser's bye is cancelled
+        b.engine->changeWinner(b.match("R1", "H"));
+        EXPECT_EQ(b.num("R2", "G_Nr1", "H"), oldLoser);
+        EXPECT_EQ(b.num("S2", "G_Nr1", "H"), newLoser);
+        EXPECT_EQ(b.text("S2", "Farb2", "H"), "g+");
+        EXPECT_EQ(b.text("S6", "Farb2", "H"), "g+");
+        EXPECT_EQ(b.num("S4", "G_Nr1", "H"), 0);
+        EXPECT_TRUE(b.text("S4", "Gew", "H").isEmpty());
+
+        b.play("R2", 2, Winner::A, "H");
+        EXPECT_EQ(b.num("S4", "G_Nr1", "H"), newLoser);
+        EXPECT_EQ(b.text("S2", "Farb2", "H"), "w");
         EXPECT_TRUE(b.engine->check().isEmpty()) << b.engine->check().join("; ").toStdString();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QStringList>
 #include <deque>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "knockout/engine/top48_work_tables.h"
 #include "store/dbf_table.h"
 #include "store/layout_text.h"
+#include "support/temp_folder.h"
 
 namespace knockout::engine::testing {
 
@@ -69,8 +71,9 @@ inline SlotName slot(const char* s) {
 }
 
 // A bracket of a Top system with its 24 tables and an empty player list, all in memory. The
-// default is Top48.
+// default is Top48. What the engine or a window saves goes to a folder of the bench's own.
 struct Top48Bench {
+    TempFolder folder;
     const SystemLayout& layout;
     store::Table bracket;
     store::Table tables;
@@ -91,6 +94,9 @@ struct Top48Bench {
           bracket(std::move(built)),
           tables(QStringLiteral("Tisch.dbf"), tischLayout ? *tischLayout : top48TischLayout()),
           d0(discipline) {
+        for (store::Table* t : {&bracket, &tables, &players}) {
+            t->setPath(folder.file(QFileInfo(t->path()).fileName()));
+        }
         for (int t = 1; t <= 24; ++t)
             tables.setText(tables.appendBlank(), "Tisch", QString::number(t).rightJustified(2));
         engine = std::make_unique<Engine>(

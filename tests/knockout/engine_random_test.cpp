@@ -1,6 +1,7 @@
 // Whole draws played at random: calls, take-backs, results, byes and changes of winner, with
 // the bracket and its table occupancy checked after every step, and every change of winner
-// compared with the same outcomes played again from the start.
+// compared with the same outcomes played again from the start; and for each system fixed draws
+// whose places are known player by player.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -245,6 +246,35 @@ class RandomDraw {
     Top48Bench b_;
 };
 
+// A fixed draw: every start slot seeded and every match won by the same side. The places, as the
+// draw layouts give them, name the player of each place from the first on, counted within the
+// partition (1 = its first row's number).
+struct FixedDraw {
+    std::string_view key;
+    Winner side;
+    std::vector<int> places;
+};
+
+void playFixed(const SystemLayout& layout, store::Table (*build)(const QString&),
+               const FixedDraw& f, Discipline disc = {}) {
+    SCOPED_TRACE(std::string(f.key) + (f.side == Winner::A ? " upper wins" : " lower wins"));
+    Top48Bench b(layout, build(QStringLiteral("KO.dbf")), disc.d0, disc.tisch, disc.feld816);
+    b.seedAll(f.key);
+    b.playAll(f.side, f.key);
+    const PartitionRef p = b.part(f.key);
+    const int firstPlace = p.def->placeOffset + 1;
+    std::vector<int> got(f.places.size(), 0);
+    for (const PlaceEntry& e : b.engine->places(p)) {
+        const int i = e.place - firstPlace;
+        if (i >= 0 && i < int(got.size())) got[i] = e.number - p.def->numberBase;
+    }
+    EXPECT_EQ(got, f.places);
+}
+
+// Upper always wins and lower always wins, the second the mirror of the first.
+const std::vector<int> kSixteenUpper{1, 9, 5, 13, 3, 11, 7, 15, 2, 10, 6, 14, 4, 12, 8, 16};
+const std::vector<int> kSixteenLower{16, 8, 12, 4, 14, 6, 10, 2, 15, 7, 11, 3, 13, 5, 9, 1};
+
 void playMany(const SystemLayout& layout, store::Table (*build)(const QString&), unsigned runs,
               int withByesEvery, Discipline disc = {}) {
     std::vector<std::string_view> keys;
@@ -259,14 +289,29 @@ void playMany(const SystemLayout& layout, store::Table (*build)(const QString&),
 }
 
 TEST(EngineRandomDraws, Top48PartsPlayToTheEndWithEveryPlayerPlacedOnce) {
+    // The R draw's losers go on in the S draw, the S draw's early losers in the F draw.
+    playFixed(top48System(), ko_feld_neu,
+              {"H/ob", Winner::A, {1,  5,  3,  7,  9,  17, 8,  4,  25, 41, 2,  6,
+                                   23, 15, 24, 16, 18, 10, 39, 55, 26, 42, 40, 56}});
+    playFixed(top48System(), ko_feld_neu,
+              {"D/un", Winner::B, {8,  4,  6, 2,  24, 16, 1,  5,  56, 40, 7,  3,
+                                   10, 18, 9, 17, 15, 23, 42, 26, 55, 39, 41, 25}});
     playMany(top48System(), ko_feld_neu, 200, 5);
 }
 
 TEST(EngineRandomDraws, Top24VariantAPlaysToTheEndWithEveryPlayerPlacedOnce) {
+    playFixed(top24aSystem(), buildTop24aTable,
+              {"H", Winner::A, {1,  5,  3,  7,  9,  17, 6,  8,  4,  15, 2,  23,
+                                25, 33, 18, 10, 24, 16, 31, 39, 26, 32, 34, 40}});
+    playFixed(top24aSystem(), buildTop24aTable,
+              {"D", Winner::B, {8,  4,  6,  2,  24, 16, 1,  3,  7,  18, 5,  10,
+                                40, 32, 15, 23, 9,  17, 34, 26, 39, 33, 31, 25}});
     playMany(top24aSystem(), buildTop24aTable, 100, 5);
 }
 
 TEST(EngineRandomDraws, Top24VariantBPlaysToTheEndWithEveryPlayerPlacedOnce) {
+    playFixed(top24bSystem(), buildTop24bTable, {"H", Winner::A, kSixteenUpper});
+    playFixed(top24bSystem(), buildTop24bTable, {"D", Winner::B, kSixteenLower});
     playMany(top24bSystem(), buildTop24bTable, 100, 5);
 }
 
@@ -285,11 +330,17 @@ store::Table eight(const QString& path) {
 }
 
 TEST(EngineRandomDraws, SixteenPlayerHalvesPlayToTheEndWithEveryPlayerPlacedOnce) {
-    playMany(ko16System(), sixteen, 100, 5, {7, &tables::hptTroTisch(), QStringLiteral("16er")});
+    const Discipline d{7, &tables::hptTroTisch(), QStringLiteral("16er")};
+    playFixed(ko16System(), sixteen, {"H", Winner::A, kSixteenUpper}, d);
+    playFixed(ko16System(), sixteen, {"D", Winner::B, kSixteenLower}, d);
+    playMany(ko16System(), sixteen, 100, 5, d);
 }
 
 TEST(EngineRandomDraws, EightPlayerHalvesPlayToTheEndWithEveryPlayerPlacedOnce) {
-    playMany(ko8System(), eight, 100, 5, {3, &tables::hptTroTisch(), QStringLiteral("8er")});
+    const Discipline d{3, &tables::hptTroTisch(), QStringLiteral("8er")};
+    playFixed(ko8System(), eight, {"H", Winner::A, {1, 5, 3, 7, 2, 6, 4, 8}}, d);
+    playFixed(ko8System(), eight, {"D", Winner::B, {8, 4, 6, 2, 7, 3, 5, 1}}, d);
+    playMany(ko8System(), eight, 100, 5, d);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "knockout/engine/bracket_builder.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/engine/ko8_layout.h"
+#include "knockout/engine/top24a_layout.h"
+#include "knockout/engine/top24b_layout.h"
 #include "shell/table_defs.h"
 
 using namespace knockout::engine;
@@ -83,6 +86,64 @@ TEST(EngineStarts, SwappingAsksAndTheListRowsFollowTheirPlayers) {
     EXPECT_EQ(b.num("R13", "Lfd_nr"), 7);
     EXPECT_EQ(listName(b, 1), "Spieler 7");
     EXPECT_EQ(listName(b, 7), "Spieler 1");
+}
+
+// Each system asks before a swap in its own words: Top48 and Top24 A with two blanks after
+// "Spieler:", Top24 B and the sixteen-player draws with three, the eight-player draws with both
+// names quoted. No changes nothing.
+TEST(EngineStarts, EverySystemAsksItsOwnSwapQuestion) {
+    const auto mainTable = [](const SystemLayout& l, const char* file) {
+        return *firstDisciplineTable(QString::fromLatin1(file), l, 2, QStringLiteral("Herren"),
+                                     QStringLiteral("H"));
+    };
+    struct Case {
+        const char* system;
+        std::function<std::unique_ptr<Top48Bench>()> bench;
+        std::string_view part;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"Top48", [] { return std::make_unique<Top48Bench>(); }, "H/ob",
+         "Spieler:  Spieler 2  +  Spieler 1\n\n    tauschen die Plätze ??"},
+        {"Top24 A",
+         [] {
+             return std::make_unique<Top48Bench>(top24aSystem(),
+                                                 buildTop24aTable(QStringLiteral("Top24a_KO.dbf")));
+         },
+         "H", "Spieler:  Spieler 2  +  Spieler 1\n\n    tauschen die Plätze ??"},
+        {"Top24 B",
+         [] {
+             return std::make_unique<Top48Bench>(top24bSystem(),
+                                                 buildTop24bTable(QStringLiteral("Top24_KO.dbf")));
+         },
+         "H", "Spieler:   Spieler 2  +  Spieler 1\n\n    tauschen die Plätze ??"},
+        {"sixteen",
+         [&] {
+             return std::make_unique<Top48Bench>(ko16System(),
+                                                 mainTable(ko16System(), "KO_Hpt_Tro.dbf"), 2,
+                                                 &tables::hptTroTisch(), QStringLiteral("16er"));
+         },
+         "H", "Spieler:   Spieler 2  +  Spieler 1\n\n    tauschen die Plätze ??"},
+        {"eight",
+         [&] {
+             return std::make_unique<Top48Bench>(ko8System(),
+                                                 mainTable(ko8System(), "KO_Hpt8_Tro8.dbf"), 2,
+                                                 &tables::hptTroTisch(), QStringLiteral("8er"));
+         },
+         "H", "Spieler:    'Spieler 2'  +  'Spieler 1'\n\n    tauschen die Plätze ??"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        const std::unique_ptr<Top48Bench> b = c.bench();
+        b->seed(slot("R1"), c.part);
+        b->seed(slot("R3"), c.part);
+        const QByteArray before = b->bracket.fileBytes();
+        b->prompts.answers.push_back(false);
+        b->engine->moveOrSwap(b->part(c.part), slot("R3"), b->part(c.part), slot("R1"));
+        ASSERT_EQ(b->prompts.questions.size(), 1u);
+        EXPECT_EQ(b->prompts.questions[0].text, QString::fromUtf8(c.question));
+        EXPECT_EQ(b->bracket.fileBytes(), before);
+    }
 }
 
 TEST(EngineStarts, AMoveToAnEmptySlotTakesItsNumber) {

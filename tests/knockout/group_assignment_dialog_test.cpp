@@ -215,6 +215,14 @@ TEST_F(GroupDialog, MarkedGroupsTypedGroupsAndCounts) {
     EXPECT_EQ(messages->last().text, s("Zeichen: '-'  als Gruppenname nicht erlaubt !!\r"
                                        "(Gruppename wird als FILE gespeichert.)"));
     EXPECT_EQ(haupt()->topLevelItemCount(), 3);
+    // "ß" has no capital letter of its own: it stays as typed and is refused.
+    inp->clear();
+    QTest::keyClicks(inp, s("aß"));
+    EXPECT_EQ(inp->text(), s("Aß"));
+    QTest::mouseClick(button("Cmd_Aendern"), Qt::LeftButton);
+    EXPECT_EQ(messages->last().text, s("Zeichen: 'ß'  als Gruppenname nicht erlaubt !!\r"
+                                       "(Gruppename wird als FILE gespeichert.)"));
+    EXPECT_EQ(haupt()->topLevelItemCount(), 3);
 
     // Marking a main row loads it; a new quota changes both rows.
     click(haupt(), 0);

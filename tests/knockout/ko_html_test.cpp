@@ -6,14 +6,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include "engine_fixture.h"
 #include "knockout/output/html_file.h"
+#include "knockout/output/html_writer.h"
 #include "knockout/output/ko_html.h"
-#include "knockout/top48/top48_html.h"
+#include "knockout/top48/top48_output_profile.h"
+#include "store/cp1252.h"
 #include "support/browser_dom.h"
 #include "support/html_parse.h"
 #include "support/temp_folder.h"
@@ -52,8 +55,8 @@ TEST(KoHtmlPage, ParsedByARealParser) {
     MenWithMarkupNames b;
     TempFolder tmp;
     const QString path = tmp.file(QStringLiteral("top48__männlich.html"));
-    const platform::Outcome o =
-        top48::top48_html(path, b.bracket, &b.players, QStringLiteral("männlich"), "H");
+    const platform::Outcome o = output::writeDrawsPage(top48::top48Outputs(), path, b.bracket,
+                                                       &b.players, QStringLiteral("H/ob"));
     ASSERT_TRUE(o.done);
     ASSERT_EQ(o.messages.size(), 1u);
     EXPECT_EQ(o.messages[0].text,
@@ -92,8 +95,211 @@ std::vector<output::HtmlRecord> recordsOf(const Top48Bench& b, int first, int n)
     return out;
 }
 
+// A cell of a draw table as a short token: "#8*" a slot number in blue bold, "#6" a plain one,
+// "L:" / "D:" a light or dark name cell with its text, "P" the placeholder, "T3" / "K2" a teal
+// or black connector with its span, "R:" a result cell, "E" an empty cell, "H:" a heading.
+QString cellToken(const QString& item) {
+    struct Form {
+        const char* pattern;
+        const char* token;  // %1: the first capture
+    };
+    static const Form forms[] = {
+        {R"re(<TD NOWRAP><FONT SIZE="1" COLOR="#0000ff"><B> *(\d+)&nbsp;</B></FONT></TD>)re",
+         "#%1*"},
+        {R"re(<TD NOWRAP><FONT SIZE="1"> *(\d+)&nbsp;</FONT></TD>)re", "#%1"},
+        {R"re(<TD BGCOLOR="#CFFFFF" NOWRAP><FONT FACE="Courier New" SIZE="1">((?:&nbsp;){10})</FONT></TD>)re",
+         "P"},
+        {R"re(<TD BGCOLOR="#CFFFFF" NOWRAP><FONT SIZE="1">(.*)</FONT></TD>)re", "L:%1"},
+        {R"re(<TD BGCOLOR="#4FFFFF" NOWRAP><FONT SIZE="1">(.*)</FONT></TD>)re", "D:%1"},
+        {R"re(<TD BGCOLOR="#00707F" ROWSPAN="(\d+)"><FONT SIZE="1">&nbsp;</FONT></TD>)re", "T%1"},
+        {R"re(<TD BGCOLOR="#000000" ROWSPAN="(\d+)"><FONT SIZE="1">&nbsp;</FONT></TD>)re", "K%1"},
+        {R"re(<TD><P ALIGN="CENTER"><FONT SIZE="1">(.*)</FONT></P></TD>)re", "R:%1"},
+        {R"re(<TD><FONT SIZE="1">(&nbsp;)</FONT></TD>)re", "E"},
+        {R"re(<TD(?: NOWRAP)?><P ALIGN="CENTER"><B><FONT SIZE="2">&nbsp;(.*)&nbsp;</FONT></B></P></TD>)re",
+         "H:%1"},
+    };
+    for (const Form& f : forms) {
+        const QRegularExpression re(QStringLiteral("^") + QLatin1String(f.pattern) +
+                                    QStringLiteral("$"));
+        const QRegularExpressionMatch m = re.match(item);
+        if (m.hasMatch())
+            return QString::fromLatin1(f.token).replace(QStringLiteral("%1"), m.captured(1));
+    }
+    return u'?' + item;
+}
+
+// The rows of the k-th draw table of the page (a table without ALIGN), each as its tokens; the
+// heading row first.
+std::vector<QStringList> drawTableRows(const QByteArray& page, int k) {
+    const QStringList items =
+        store::cp1252::decode(page).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QString open = QStringLiteral(R"(<TABLE BORDER="0" CELLSPACING="0" CELLPADDING="0">)");
+    std::vector<QStringList> rows;
+    int seen = 0;
+    qsizetype i = 0;
+    for (; i < items.size() && seen < k; ++i)
+        if (items[i] == open) ++seen;
+    for (; i < items.size() && items[i] != u"</TABLE>"; ++i) {
+        if (items[i] == u"<TR>")
+            rows.emplace_back();
+        else if (items[i] != u"</TR>" && !rows.empty())
+            rows.back() << cellToken(items[i]);
+    }
+    return rows;
+}
+
+QString escaped(QString text) {
+    return text.replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"));
+}
+
+// The rows a main draw of n slots must have, written from the rules of the page: per record s
+// (block position b) the slot number, the player, a connector on odd rows, then per round column
+// i the winner where `Mal` is i (with the connector of an upper winner) or the column's filler.
+// The players' texts come from the table: name, "," and club, as the bench seeds them; a
+// winner by his name.
+std::vector<QStringList> ruledRows(const store::Table& t, int firstRow, int n,
+                                   const QStringList& heads) {
+    std::vector<QStringList> rows;
+    QStringList head{QStringLiteral("E"), QStringLiteral("H:1.Runde"), QStringLiteral("E")};
+    for (const QString& h : heads) head << QStringLiteral("H:") + h << QStringLiteral("E");
+    rows.push_back(head);
+    const int m = int(heads.size());
+    const auto result = [&](int s) {
+        return QStringLiteral("R:") + escaped(t.text(firstRow + s - 2, "Ergebnis"));
+    };
+    for (int s = 1; s <= n; ++s) {
+        const int row = firstRow + s - 1;
+        const int b = (s - 1) % 4 + 1;
+        const int mal = int(t.intOr0(row, "Mal"));
+        QStringList r;
+        r << QStringLiteral("#%1%2").arg(s).arg(s % 4 == 1 || s % 4 == 0 ? "*" : "");
+        const QString spi = t.trimmed(row, "Spi");
+        const QString player = spi.isEmpty() ? QStringLiteral("&nbsp;")
+                                             : escaped(spi + u',' + t.trimmed(row, "Verein"));
+        r << (b <= 2 ? QStringLiteral("L:") : QStringLiteral("D:")) + player;
+        if (s % 2 == 1) r << (b <= 2 ? QStringLiteral("T2") : QStringLiteral("K2"));
+        for (int i = 1; i <= m; ++i) {
+            if (mal == i) {
+                // A winner slot without a player number (a called match) shows its text as
+                // stored.
+                const QString gew =
+                    t.intOr0(row, "G_Nr1") > 0 ? t.trimmed(row, "Gew") : t.text(row, "Gew");
+                r << (gew.trimmed().isEmpty() ? QStringLiteral("P")
+                                              : QStringLiteral("L:") + escaped(gew));
+                if (i < m && s % (1 << (i + 1)) == (1 << (i - 1)))
+                    r << QStringLiteral("T%1").arg((1 << i) + 1);
+                continue;
+            }
+            const QString empty = QStringLiteral("E");
+            switch (i) {
+                case 1:
+                    r << result(s);
+                    if (s % 4 == 0) r << empty;
+                    break;
+                case 2:
+                    r << (s % 4 == 3 ? result(s) : empty);
+                    for (int c : {8, 16}) {
+                        if (s % c == 0) r << empty;
+                        if (s % c == 7) r << empty;
+                        if (s % c == 1) r << empty;
+                    }
+                    break;
+                case 3:
+                    r << (s % 8 == 5 ? result(s) : empty);
+                    break;
+                case 4:
+                    r << (s % 16 == 9 ? result(s) : empty);
+                    break;
+                default:
+                    r << (s % 32 == 17 ? result(s) : empty);
+            }
+        }
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// The 16- and 32-slot draws of the page against the rules, row by row, with some matches of
+// both played, one called and others open; and the row of the 16-slot final's winner as the
+// rules spell it out.
+void expectRuledDraws(MenWithMarkupNames& b) {
+    // S and F as far as their own matches go; one match of F left at a table.
+    for (bool again = true; again;) {
+        again = false;
+        for (const engine::MatchRef& m : b.engine->matches(b.part())) {
+            const char letter = m.match.winner.letter;
+            if (b.engine->readiness(m) != engine::Readiness::Ready) continue;
+            if (letter != 'S' && !(letter == 'F' && m.match.winner.number % 4 == 2)) continue;
+            b.prompts.tables.push_back(b.engine->freeTables().front());
+            b.engine->call(m, engine::CallMode::Hand);
+            b.prompts.scores.push_back(engine::ScoreResult{
+                QStringLiteral("8,9,10"), m.match.winner.number % 3 ? Winner::A : Winner::B});
+            b.engine->enterResult(m);
+            again = true;
+        }
+    }
+    for (const engine::MatchRef& m : b.engine->matches(b.part()))
+        if (m.match.winner.letter == 'F' && b.engine->readiness(m) == engine::Readiness::Ready) {
+            b.callHand(
+                QString::fromStdString(m.match.upper.padded()).trimmed().toLatin1().constData(), 9);
+            break;
+        }
+    const QByteArray page = output::drawsPageBytes(top48::top48Outputs(), b.bracket, &b.players,
+                                                   QStringLiteral("H/ob"));
+    const QString finale = QStringLiteral("&nbsp;&nbsp;&nbsp;Finale&nbsp;&nbsp;&nbsp;");
+    const struct {
+        int table;  // the draw table's place on the page
+        const char* first;
+        int n;
+        QStringList heads;
+    } draws[] = {
+        {2,
+         "S1",
+         16,
+         {QStringLiteral("1/4 Finale"), QStringLiteral("1/2 Finale"), finale, QString()}},
+        {3,
+         "F1",
+         32,
+         {QStringLiteral("2.Runde"), QStringLiteral("1/4 Finale"), QStringLiteral("1/2 Finale"),
+          finale, QString()}},
+    };
+    int placeholders = 0, results = 0, called = 0;
+    for (const auto& d : draws) {
+        SCOPED_TRACE(d.first);
+        const std::vector<QStringList> written = drawTableRows(page, d.table);
+        const std::vector<QStringList> ruled = ruledRows(b.bracket, b.row(d.first), d.n, d.heads);
+        ASSERT_EQ(written.size(), ruled.size());
+        for (std::size_t r = 0; r < ruled.size(); ++r) {
+            EXPECT_EQ(written[r].join(u' ').toStdString(), ruled[r].join(u' ').toStdString())
+                << "row " << r;
+            placeholders += int(written[r].count(QStringLiteral("P")));
+            for (const QString& c : written[r]) {
+                if (c.startsWith(QStringLiteral("R:8,9,10"))) ++results;
+                if (c.startsWith(QStringLiteral("L:&lt;Tisch:"))) ++called;
+            }
+        }
+    }
+    // The page shows decided, open and called matches alike.
+    EXPECT_GT(placeholders, 0);
+    EXPECT_GT(results, 0);
+    EXPECT_EQ(called, 1);
+    // Record 8 of the 16-slot draw (the final's winner): the number in blue bold, a dark player
+    // cell, the result of record 7 and one empty cell, two empty cells, one empty cell and the
+    // champion's cell, with no connector after it.
+    const QStringList eight = drawTableRows(page, 2)[8];
+    ASSERT_EQ(eight.size(), 8) << eight.join(u' ').toStdString();
+    EXPECT_EQ(eight[0], QStringLiteral("#8*"));
+    EXPECT_TRUE(eight[1].startsWith(QStringLiteral("D:")));
+    EXPECT_TRUE(eight[2].startsWith(QStringLiteral("R:")));
+    EXPECT_EQ(eight.mid(3, 4), QStringList(4, QStringLiteral("E")));
+    EXPECT_TRUE(eight[7] == u"P" || eight[7].startsWith(QStringLiteral("L:")));
+}
+
 // The 8-slot draw, the 2-slot draw of places 3/4 and the 4-slot draw of places 13-16 as
-// written, byte for byte: cells, colours, connectors and their spans, results, CR LF.
+// written, byte for byte: cells, colours, connectors and their spans, results, CR LF; the 16-
+// and 32-slot draws by the rules of their cells.
 TEST(KoHtmlPage, DrawTablesMatchTheGoldenFile) {
     MenWithMarkupNames b;
     b.bracket.setText(b.row("P25"), "Spi", QStringLiteral("Platzhalter"));  // no number
@@ -111,6 +317,7 @@ TEST(KoHtmlPage, DrawTablesMatchTheGoldenFile) {
         writeFile(actual, out.bytes());
         ADD_FAILURE() << "differs from the golden file; written: " << actual.toStdString();
     }
+    expectRuledDraws(b);
 }
 
 // The file cannot be written: the operator is told so, never that it was done, and a page
@@ -119,7 +326,8 @@ TEST(KoHtmlPage, FailuresAreToldAsFailures) {
     MenWithMarkupNames b;
     TempFolder tmp;
     const QString missing = tmp.file(QStringLiteral("fehlt/top48.html"));
-    platform::Outcome o = top48::top48_html(missing, b.bracket, &b.players, "männlich", "H");
+    platform::Outcome o = output::writeDrawsPage(top48::top48Outputs(), missing, b.bracket,
+                                                 &b.players, QStringLiteral("H/ob"));
     EXPECT_FALSE(o.done);
     ASSERT_EQ(o.messages.size(), 1u);
     EXPECT_TRUE(o.messages[0].text.endsWith(QStringLiteral("kann nicht geschrieben werden !")));
@@ -130,7 +338,8 @@ TEST(KoHtmlPage, FailuresAreToldAsFailures) {
     writeFile(path, "alt");
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    o = top48::top48_html(path, b.bracket, &b.players, "männlich", "H");
+    o = output::writeDrawsPage(top48::top48Outputs(), path, b.bracket, &b.players,
+                               QStringLiteral("H/ob"));
     QFile::setPermissions(tmp.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (geteuid() != 0) {
@@ -139,14 +348,16 @@ TEST(KoHtmlPage, FailuresAreToldAsFailures) {
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     for (int run = 0; run < 2; ++run) {
-        o = top48::top48_html(path, b.bracket, &b.players, "männlich", "H");
+        o = output::writeDrawsPage(top48::top48Outputs(), path, b.bracket, &b.players,
+                                   QStringLiteral("H/ob"));
         EXPECT_TRUE(o.done);
     }
     EXPECT_TRUE(readFile(path).startsWith("\r\n<HTML>"));
 
     // An empty bracket table: the head only, and nothing told.
     const store::Table empty(QStringLiteral("Top48.dbf"), b.bracket.layout());
-    o = top48::top48_html(path, empty, &b.players, "weiblich", "D");
+    o = output::writeDrawsPage(top48::top48Outputs(), path, empty, &b.players,
+                               QStringLiteral("D/ob"));
     EXPECT_TRUE(o.done);
     EXPECT_TRUE(o.messages.empty());
     const QByteArray head = readFile(path);
@@ -169,8 +380,8 @@ TEST(KoHtmlPage, ChosenFileName) {
     for (const auto& c : cases)
         EXPECT_EQ(output::cleanHtmlSavePath(QString::fromUtf8(c.chosen)),
                   QString::fromUtf8(c.written));
-    EXPECT_EQ(top48::top48HtmlDefaultName(80), "Top48__männlich");
-    EXPECT_EQ(top48::top48HtmlDefaultName(160), "Top48__weiblich");
+    EXPECT_EQ(top48::top48Outputs().html.fileName({QStringLiteral("H/un")}), "Top48__männlich");
+    EXPECT_EQ(top48::top48Outputs().html.fileName({QStringLiteral("D/ob")}), "Top48__weiblich");
 }
 
 // The page in a real browser: the umlauts read by the declared character set, the markup-like
@@ -181,7 +392,9 @@ TEST(KoHtmlPage, BrowserShowsTheNamesAsText) {
     MenWithMarkupNames b;
     TempFolder tmp;
     const QString path = tmp.file(QStringLiteral("top48.html"));
-    ASSERT_TRUE(top48::top48_html(path, b.bracket, &b.players, "männlich", "H").done);
+    ASSERT_TRUE(output::writeDrawsPage(top48::top48Outputs(), path, b.bracket, &b.players,
+                                       QStringLiteral("H/ob"))
+                    .done);
     const BrowserDom browser = dumpDom(path);
     ASSERT_TRUE(browser.finished) << "chromium did not finish";
     const QString& dom = browser.dom;

@@ -4,7 +4,8 @@
 
 #include "engine_fixture.h"
 #include "knockout/engine/top48_work_tables.h"
-#include "knockout/top48/top48_output.h"
+#include "knockout/top48/top48_output_profile.h"
+#include "output_commands_fixture.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_messages.h"
 #include "platform/recording_report_output.h"
@@ -22,7 +23,7 @@ struct Commands : Top48Bench {
     TempFolder tmp;
     platform::ScopedReportOutput output;
     platform::ScopedMessages messages;
-    top48::Top48Tables tables{tmp.folder(), &bracket, &players};
+    OutputCommands cmd{{tmp.folder(), &bracket, &players}, top48::top48Outputs()};
 
     Commands() {
         bracket.setPath(tmp.folder().tablePath(QStringLiteral("Top48")));
@@ -36,7 +37,7 @@ struct Commands : Top48Bench {
 TEST(KoOutputCommands, UmpireSheetsOfThePart) {
     Commands c;
     // Nothing ready: the notice, no preview, an empty sheet table.
-    EXPECT_FALSE(top48::schiri_zettel(c.tables, "H/ob", true));
+    EXPECT_FALSE(c.cmd.batch({QStringLiteral("H/ob")}, true));
     EXPECT_EQ(c.output->count(), 0);
     ASSERT_EQ(c.messages->count(), 1);
     EXPECT_EQ(c.messages->last().text, "Keine Schiedsrichter-Zettel !!");
@@ -47,7 +48,7 @@ TEST(KoOutputCommands, UmpireSheetsOfThePart) {
     c.seedAll();
     c.messages->clear();
     c.messages->script(Answer::No);
-    EXPECT_FALSE(top48::schiri_zettel(c.tables, "H/ob", true));
+    EXPECT_FALSE(c.cmd.batch({QStringLiteral("H/ob")}, true));
     ASSERT_EQ(c.output->count(), 1);
     EXPECT_EQ(c.output->last().document.name, "Top48_schiri3_Code");
     EXPECT_EQ(c.output->last().size, platform::PreviewSize::Narrow);
@@ -63,18 +64,18 @@ TEST(KoOutputCommands, UmpireSheetsOfThePart) {
     EXPECT_EQ(zettel.trimmed(0, "BarCode"), "MAABAACK");
 
     c.messages->script(Answer::Yes);
-    EXPECT_TRUE(top48::schiri_zettel(c.tables, "H/ob", false));
+    EXPECT_TRUE(c.cmd.batch({QStringLiteral("H/ob")}, false));
     EXPECT_EQ(c.output->last().document.name, "Top48_schiri3");
     const store::Table marked = c.onDisk("Top48");
     for (int rno : {1, 3, 5, 7, 9, 15, 17, 23, 25, 39, 41, 55})
         EXPECT_EQ(marked.trimmed(rno - 1, "R1"), "#") << rno;
     // Printed and marked: the next run has nothing.
     c.messages->clear();
-    EXPECT_FALSE(top48::schiri_zettel(c.tables, "H/ob", true));
+    EXPECT_FALSE(c.cmd.batch({QStringLiteral("H/ob")}, true));
     EXPECT_EQ(c.messages->last().text, "Keine Schiedsrichter-Zettel !!");
 
     // The mark goes again by hand.
-    EXPECT_TRUE(top48::schi_m_entf_e(c.tables, "H/ob", slot("R3")));
+    EXPECT_TRUE(c.cmd.removeMark({QStringLiteral("H/ob")}, slot("R3")));
     EXPECT_EQ(c.onDisk("Top48").trimmed(0, "R1"), "");
 }
 
@@ -82,7 +83,7 @@ TEST(KoOutputCommands, SheetOfOnePair) {
     Commands c;
     c.seedAll("D/un");
     c.messages->script(Answer::Yes);
-    EXPECT_TRUE(top48::schiri_z_einzel(c.tables, "D/un", slot("S3"), true));
+    EXPECT_TRUE(c.cmd.single({QStringLiteral("D/un")}, slot("S3"), true));
     ASSERT_EQ(c.output->count(), 1);
     ASSERT_EQ(c.messages->count(), 1);
     EXPECT_EQ(c.messages->last().text, "Soll die Spiel-Paarung als ausgedruckt markiert werden ?");
@@ -92,10 +93,10 @@ TEST(KoOutputCommands, SheetOfOnePair) {
     // A called pair: printed again, nothing asked; an incomplete pair: nothing at all.
     c.callHand("R1", 3, "D/un");
     c.messages->clear();
-    EXPECT_FALSE(top48::schiri_z_einzel(c.tables, "D/un", slot("R3"), true));
+    EXPECT_FALSE(c.cmd.single({QStringLiteral("D/un")}, slot("R3"), true));
     EXPECT_EQ(c.output->count(), 2);
     EXPECT_EQ(c.messages->count(), 0);
-    EXPECT_FALSE(top48::schiri_z_einzel(c.tables, "D/un", slot("R2"), true));
+    EXPECT_FALSE(c.cmd.single({QStringLiteral("D/un")}, slot("R2"), true));
     EXPECT_EQ(c.output->count(), 2);
     EXPECT_EQ(c.messages->count(), 0);
 }
@@ -103,7 +104,7 @@ TEST(KoOutputCommands, SheetOfOnePair) {
 TEST(KoOutputCommands, DrawsHtmlAndSpreadsheet) {
     Commands c;
     c.seedAll("D/ob");
-    top48::ko48_drucken(c.tables, "D", "ob");
+    c.cmd.print({QStringLiteral("D/ob")});
     ASSERT_EQ(c.output->count(), 3);
     EXPECT_EQ(c.output->outputs()[0].document.name, "Top48_8-16er");
     EXPECT_EQ(c.output->outputs()[1].document.name, "Top48_32er");
@@ -116,7 +117,7 @@ TEST(KoOutputCommands, DrawsHtmlAndSpreadsheet) {
         proposed << path;
         return folder + QStringLiteral("/TOP48 Damen.html");
     };
-    top48::top48HtmlCommand(c.tables, 160, "D", chooser);
+    c.cmd.html({QStringLiteral("D/ob")}, chooser);
     EXPECT_EQ(proposed, QStringList{c.tmp.file(QStringLiteral("Top48__weiblich"))});
     const QString written = folder + QStringLiteral("/top48_damen.html");
     EXPECT_TRUE(QFile::exists(written));
@@ -126,24 +127,24 @@ TEST(KoOutputCommands, DrawsHtmlAndSpreadsheet) {
     EXPECT_TRUE(c.messages->last().text.endsWith(written));
 
     // Cancelled: nothing written, nothing told.
-    top48::top48HtmlCommand(c.tables, 0, "H", [](const QString&) { return QString(); });
+    c.cmd.html({QStringLiteral("H/ob")}, [](const QString&) { return QString(); });
     EXPECT_EQ(c.messages->count(), 1);
 
     platform::ScopedDocumentOpener opener;
-    top48::top48ExcelCommand(c.tables, "D");
+    c.cmd.workbook({QStringLiteral("D/ob")});
     ASSERT_EQ(opener->opened().size(), 1);
     EXPECT_TRUE(opener->opened()[0].endsWith(QStringLiteral("Excel/Top48__weiblich.xlsx")));
 
     // Without an open bracket table the buttons do nothing.
-    top48::Top48Tables closed{c.tmp.folder(), nullptr, nullptr};
+    const OutputCommands closed{{c.tmp.folder(), nullptr, nullptr}, top48::top48Outputs()};
     bool asked = false;
-    top48::top48HtmlCommand(closed, 0, "H", [&](const QString&) {
+    closed.html({QStringLiteral("H/ob")}, [&](const QString&) {
         asked = true;
         return QString();
     });
-    top48::ko48_drucken(closed, "H", "ob");
-    top48::top48ExcelCommand(closed, "H");
-    EXPECT_FALSE(top48::schiri_zettel(closed, "H/ob", true));
+    closed.print({QStringLiteral("H/ob")});
+    closed.workbook({QStringLiteral("H/ob")});
+    EXPECT_FALSE(closed.batch({QStringLiteral("H/ob")}, true));
     EXPECT_FALSE(asked);
     EXPECT_EQ(c.output->count(), 3);
     EXPECT_EQ(opener->opened().size(), 1);

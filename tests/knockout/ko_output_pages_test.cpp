@@ -5,9 +5,9 @@
 
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/output/layouts/umpire_layouts.h"
+#include "knockout/output/print_writer.h"
 #include "knockout/output/umpire_sheets.h"
-#include "knockout/top48/top48_print.h"
-#include "knockout/top48/top48_sheets.h"
+#include "knockout/top48/top48_output_profile.h"
 #include "ko_output_fixture.h"
 #include "platform/report_engine.h"
 #include "platform/report_painter.h"
@@ -94,7 +94,9 @@ TEST(KoOutputPages, UmpireSheetBarcodesReadBack) {
 // The three draw pages of the women's places 25-48 on paper and through the PDF reader.
 TEST(KoOutputPages, DrawPagesShowNamesRoundsAndResults) {
     PlayedWomenLowerHalf b;
-    const auto docs = top48::ko48Documents(top48::ko48PrintData(b.bracket, &b.players, "D", "un"));
+    const auto docs = output::printDocuments(
+        top48::top48Outputs(), output::printPictures(top48::top48Outputs(), b.bracket, &b.players,
+                                                     {QStringLiteral("D/un")}));
     ASSERT_EQ(docs.size(), 3u);
     EXPECT_EQ(docs[0].name, "Top48_8-16er");
     EXPECT_EQ(docs[1].name, "Top48_32er");
@@ -140,7 +142,9 @@ TEST(KoOutputPages, CalledMatchShowsItsTable) {
     Top48Bench b;
     b.seedAll();
     b.callHand("R1", 5);
-    const auto docs = top48::ko48Documents(top48::ko48PrintData(b.bracket, &b.players, "H", "ob"));
+    const auto docs = output::printDocuments(
+        top48::top48Outputs(), output::printPictures(top48::top48Outputs(), b.bracket, &b.players,
+                                                     {QStringLiteral("H/ob")}));
     ASSERT_EQ(docs.size(), 3u);
     const report::PageItem* plan = docs[0].pages[0].find(QStringLiteral("at48_1_6"));
     ASSERT_NE(plan, nullptr);

@@ -4,12 +4,11 @@
 
 #include "engine_fixture.h"
 #include "knockout/engine/top48_work_tables.h"
+#include "knockout/output/html_writer.h"
 #include "knockout/output/layouts/umpire_layouts.h"
 #include "knockout/output/umpire_sheets.h"
-#include "knockout/top48/top48_excel.h"
-#include "knockout/top48/top48_html.h"
-#include "knockout/top48/top48_scan.h"
-#include "knockout/top48/top48_sheets.h"
+#include "knockout/output/xlsx_writer.h"
+#include "knockout/top48/top48_output_profile.h"
 #include "platform/report_engine.h"
 #include "platform/report_painter.h"
 #include "platform/report_table_rows.h"
@@ -19,7 +18,7 @@
 using namespace knockout;
 using namespace knockout::engine::testing;
 using knockout::engine::Winner;
-using knockout::top48::Top48Scan;
+using Top48Scan = knockout::output::TopScan;
 namespace report = platform::report;
 
 namespace {
@@ -70,7 +69,8 @@ TEST(KoOutputRoad, PrintedSheetsScanBackToTheirMatches) {
     ASSERT_EQ(codes, expected);
     for (const auto& u : sheets) {
         SCOPED_TRACE(u.barcode.toStdString());
-        const Top48Scan s = top48::decideTop48Scan(u.barcode, &b.bracket, &b.tables);
+        const Top48Scan s =
+            output::decideTopScan(u.barcode, top48::top48Scan(), &b.bracket, &b.tables);
         ASSERT_EQ(s.action, Top48Scan::Action::Call);
         EXPECT_EQ(s.partKey, "D/un");
         EXPECT_EQ(s.nameA, u.nameA);
@@ -87,7 +87,8 @@ TEST(KoOutputRoad, PrintedSheetsScanBackToTheirMatches) {
         ASSERT_TRUE(one);
         const QStringList codes = scannedCodes({one->sheet}, tmp);
         ASSERT_EQ(codes, QStringList{one->sheet.barcode});
-        const Top48Scan s = top48::decideTop48Scan(codes[0], &b.bracket, &b.tables);
+        const Top48Scan s =
+            output::decideTopScan(codes[0], top48::top48Scan(), &b.bracket, &b.tables);
         ASSERT_EQ(s.action, Top48Scan::Action::ResultEntry) << called;
         b.prompts.scores.push_back(engine::ScoreResult{QStringLiteral("5,6,7"), Winner::B});
         ASSERT_TRUE(b.engine->enterResult(*b.engine->resolve(b.part("D/un"), s.slot)).changed());
@@ -95,16 +96,18 @@ TEST(KoOutputRoad, PrintedSheetsScanBackToTheirMatches) {
         EXPECT_EQ(b.prompts.scoreRequests.back().nameA, one->sheet.nameA);
         EXPECT_EQ(b.prompts.scoreRequests.back().nameB, one->sheet.nameB);
         // Decided now: the same sheet opens the change of winner.
-        EXPECT_EQ(top48::decideTop48Scan(codes[0], &b.bracket, &b.tables).action,
+        EXPECT_EQ(output::decideTopScan(codes[0], top48::top48Scan(), &b.bracket, &b.tables).action,
                   Top48Scan::Action::ChangeWinner);
     }
 
     // The men's pages: both champions on the HTML page and in the spreadsheet.
-    const QByteArray page = top48::top48HtmlBytes(b.bracket, &b.players, "männlich", "H");
+    const QByteArray page = output::drawsPageBytes(top48::top48Outputs(), b.bracket, &b.players,
+                                                   QStringLiteral("H/ob"));
     EXPECT_TRUE(page.contains(">Spieler 1<")) << "the champion of places 1-24";
     EXPECT_TRUE(page.contains(">Spieler 81<")) << "the champion of places 25-48";
     platform::Workbook book;
-    ASSERT_TRUE(top48::top48Sheet(book.sheet(), b.bracket, &b.players, "H", QDate(2026, 12, 27)));
+    ASSERT_TRUE(output::fillDrawSheet(book.sheet(), top48::top48Outputs(), b.bracket, &b.players,
+                                      QStringLiteral("H/ob"), QDate(2026, 12, 27)));
     const QString xlsx = tmp.file(QStringLiteral("top48.xlsx"));
     ASSERT_TRUE(book.saveAs(xlsx));
     const XlsxReadBack x = readXlsx(xlsx);

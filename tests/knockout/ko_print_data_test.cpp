@@ -3,24 +3,25 @@
 #include "knockout/engine/player_list_record.h"
 #include "knockout/output/layouts/draw_layouts.h"
 #include "knockout/output/player_text.h"
-#include "knockout/top48/top48_print.h"
+#include "knockout/output/print_writer.h"
+#include "knockout/top48/top48_output_profile.h"
 #include "ko_output_fixture.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;
 using knockout::engine::Winner;
-using knockout::top48::PrintPicture;
+using knockout::output::PrintPicture;
 
 namespace {
 
 const output::PrintArray& arrayOf(const PrintPicture& p, const char* name) {
-    const QString n = QString::fromLatin1(name);
-    return n == u"at48" ? p.at48 : n == u"bt48" ? p.bt48 : n == u"ct48" ? p.ct48 : p.pt48;
+    return p.array(QString::fromLatin1(name));
 }
 
 TEST(KoPrintData, ArraysOfTheWomensLowerHalf) {
     PlayedWomenLowerHalf b;
-    const auto pictures = top48::ko48PrintData(b.bracket, &b.players, "D", "un");
+    const auto pictures = output::printPictures(top48::top48Outputs(), b.bracket, &b.players,
+                                                {QStringLiteral("D/un")});
     ASSERT_EQ(pictures.size(), 3u);
     EXPECT_EQ(pictures[0].layout, "Top48_8-16er");
     EXPECT_EQ(pictures[1].layout, "Top48_32er");
@@ -77,14 +78,15 @@ TEST(KoPrintData, ArraysOfTheWomensLowerHalf) {
     }
     // The 4-slot draws' players carry their clubs, the 2-slot draws' players do not.
     for (int r = 1; r <= 24; ++r) {
-        const QString player = all.pt48.row(r)[1];
+        const QString player = all.array("pt48").row(r)[1];
         SCOPED_TRACE(r);
         EXPECT_FALSE(player.isEmpty());
         if (player == u"Ohne Verein" || player == u"Nur Name") continue;
         EXPECT_EQ(player.contains(u','), r <= 12) << player.toStdString();
     }
     // Only the part's own players, and no table or time once everything is played.
-    for (const output::PrintArray* a : {&all.at48, &all.bt48, &all.ct48, &all.pt48}) {
+    for (const output::PrintArray* a :
+         {&all.array("at48"), &all.array("bt48"), &all.array("ct48"), &all.array("pt48")}) {
         for (int r = 1; r <= a->size(); ++r) {
             for (int c : {1, 2}) {
                 const QString t = a->row(r)[c];
@@ -105,19 +107,20 @@ TEST(KoPrintData, ArraysOfTheWomensLowerHalf) {
 // 27/28, 31/32 and 35/36; the first has the 32-slot draw only numbered.
 TEST(KoPrintData, WhatEachLayoutReceives) {
     PlayedWomenLowerHalf b;
-    const auto pictures = top48::ko48PrintData(b.bracket, &b.players, "D", "un");
+    const auto pictures = output::printPictures(top48::top48Outputs(), b.bracket, &b.players,
+                                                {QStringLiteral("D/un")});
     ASSERT_EQ(pictures.size(), 3u);
     for (int p = 0; p < 2; ++p) {
         SCOPED_TRACE(p);
         for (int r = 1; r <= 24; ++r)
-            EXPECT_EQ(pictures[p].pt48.row(r)[1].isEmpty(), r < 13 || r > 18) << r;
-        EXPECT_FALSE(pictures[p].bt48.row(1)[1].isEmpty());
+            EXPECT_EQ(pictures[p].array("pt48").row(r)[1].isEmpty(), r < 13 || r > 18) << r;
+        EXPECT_FALSE(pictures[p].array("bt48").row(1)[1].isEmpty());
     }
     for (int r = 1; r <= 32; ++r) {
-        EXPECT_EQ(pictures[0].ct48.row(r)[1], QString());
-        EXPECT_EQ(pictures[0].ct48.row(r)[5], QString::number(r));
+        EXPECT_EQ(pictures[0].array("ct48").row(r)[1], QString());
+        EXPECT_EQ(pictures[0].array("ct48").row(r)[5], QString::number(r));
     }
-    EXPECT_EQ(pictures[1].ct48.row(1)[1], "Spieler 265,TTC 265");
+    EXPECT_EQ(pictures[1].array("ct48").row(1)[1], "Spieler 265,TTC 265");
 }
 
 // A called match shows its table and the time of the call instead of a winner; a planned
@@ -128,25 +131,31 @@ TEST(KoPrintData, OpenMatchesShowTableAndTime) {
     b.callHand("R1", 5, "D/un");
     b.bracket.setText(b.row("R5", "D/un"), "T_1", QStringLiteral(" 9"));
     b.bracket.setText(b.row("R5", "D/un"), "Z_1", QStringLiteral("1545"));
-    const auto pictures = top48::ko48PrintData(b.bracket, &b.players, "D", "un");
+    const auto pictures = output::printPictures(top48::top48Outputs(), b.bracket, &b.players,
+                                                {QStringLiteral("D/un")});
     ASSERT_EQ(pictures.size(), 3u);
-    const output::PrintRow& called = pictures[0].at48.row(1);
+    const output::PrintRow& called = pictures[0].array("at48").row(1);
     EXPECT_EQ(called[2], QString());
     EXPECT_EQ(called[6], "T 5");
     EXPECT_EQ(called[7], "10:01 Uhr");
-    const output::PrintRow& planned = pictures[0].at48.row(3);
+    const output::PrintRow& planned = pictures[0].array("at48").row(3);
     EXPECT_EQ(planned[6], "T 9");
     EXPECT_EQ(planned[7], "15:45 Uhr");
 
     const store::Table empty(QStringLiteral("Top48.dbf"), b.bracket.layout());
-    EXPECT_TRUE(top48::ko48PrintData(empty, &b.players, "D", "un").empty());
+    EXPECT_TRUE(
+        output::printPictures(top48::top48Outputs(), empty, &b.players, {QStringLiteral("D/un")})
+            .empty());
 }
 
 // The caption beside a draw names the places its final decides, as its row says.
 TEST(KoPrintData, CaptionsFollowTheDecidingRow) {
     Top48Bench b;
     auto values = [&](const char* md2) {
-        return top48::ko48PrintData(b.bracket, &b.players, "H", md2).back().values;
+        return output::printPictures(top48::top48Outputs(), b.bracket, &b.players,
+                                     {QStringLiteral("H/") + QLatin1String(md2)})
+            .back()
+            .values;
     };
     const struct {
         int d3;

@@ -3,14 +3,13 @@
 #include "engine_fixture.h"
 #include "knockout/output/sheet_code.h"
 #include "knockout/output/sheet_kind.h"
-#include "knockout/top48/top48_scan.h"
-#include "knockout/top48/top48_sheets.h"
+#include "knockout/top48/top48_output_profile.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;
 using knockout::engine::Winner;
 using knockout::output::SheetKind;
-using knockout::top48::Top48Scan;
+using Top48Scan = knockout::output::TopScan;
 
 namespace {
 
@@ -46,7 +45,38 @@ TEST(KoSheetCode, EveryNumberComesBackFromItsCode) {
             for (const QChar c : code) EXPECT_TRUE(c >= u'A' && c <= u'Z');
         }
     }
-    EXPECT_EQ(top48::top48SheetCode(1, 2, u'H', 1, QStringLiteral("ob")), "MAABAACK");
+    // Codes written by hand from the rule of the sheet: "M" upper half or "N" lower half, each
+    // player number in three digits with every digit as the letter 17 codes above it, the draw
+    // letter K-N for the men's R, S, F and placement draws, O-R for the women's. The first is
+    // the example of the sheets.
+    const struct {
+        int a, b;
+        char d1;
+        int d3;
+        const char* d2;
+        const char* code;
+        char sex, draw;
+    } literals[] = {
+        {1, 2, 'H', 1, "ob", "MAABAACK", 'H', 'R'},
+        {12, 305, 'D', 2, "un", "NABCDAFP", 'D', 'S'},
+        {320, 9, 'H', 3, "ob", "MDCAAAJM", 'H', 'F'},
+        {47, 100, 'H', 12, "un", "NAEHBAAN", 'H', 'P'},
+        {199, 250, 'D', 1, "ob", "MBJJCFAO", 'D', 'R'},
+        {5, 6, 'D', 4, "un", "NAAFAAGR", 'D', 'P'},
+        {88, 77, 'D', 3, "ob", "MAIIAHHQ", 'D', 'F'},
+        {250, 251, 'H', 2, "ob", "MCFACFBL", 'H', 'S'},
+    };
+    for (const auto& l : literals) {
+        SCOPED_TRACE(l.code);
+        const QString code = QString::fromLatin1(l.code);
+        EXPECT_EQ(top48::top48SheetCode(l.a, l.b, QChar(l.d1), l.d3, QString::fromLatin1(l.d2)),
+                  code);
+        EXPECT_EQ(output::classifySheet(code), SheetKind::Top48);
+        EXPECT_EQ(output::lettersNumber(QStringView(code).mid(1, 3)), l.a);
+        EXPECT_EQ(output::lettersNumber(QStringView(code).mid(4, 3)), l.b);
+        EXPECT_EQ(output::sexOfLetter(code[7]), QChar(l.sex));
+        EXPECT_EQ(output::drawOfLetter(code[7]), QChar(l.draw));
+    }
     // Reading stops at the first character that is no digit letter.
     EXPECT_EQ(output::lettersNumber(u"ABZ"), 1);
     EXPECT_EQ(output::lettersNumber(u"ZAB"), 0);
@@ -81,14 +111,15 @@ TEST(KoSheetCode, ForeignSheetsAreToldApartAndRefused) {
         SCOPED_TRACE(c.text);
         const QString text = QString::fromLatin1(c.text);
         EXPECT_EQ(output::classifySheet(text), c.kind);
-        const Top48Scan s = top48::decideTop48Scan(text, nullptr, nullptr);
+        const Top48Scan s = output::decideTopScan(text, top48::top48Scan(), nullptr, nullptr);
         EXPECT_EQ(s.action, Top48Scan::Action::Refuse);
         EXPECT_EQ(s.notice, (output::ScanNotice{c.notice, c.ms}));
         EXPECT_EQ(s.restartMs, 150);
     }
     EXPECT_EQ(output::classifySheet(QString()), SheetKind::Empty);
-    EXPECT_EQ(top48::decideTop48Scan(QStringLiteral("   "), nullptr, nullptr).action,
-              Top48Scan::Action::None);
+    EXPECT_EQ(
+        output::decideTopScan(QStringLiteral("   "), top48::top48Scan(), nullptr, nullptr).action,
+        Top48Scan::Action::None);
 }
 
 // A Top48 code the window cannot act on.
@@ -107,7 +138,8 @@ TEST(KoSheetCode, FaultyTop48Codes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const Top48Scan s = top48::decideTop48Scan(QString::fromLatin1(c.text), nullptr, nullptr);
+        const Top48Scan s = output::decideTopScan(QString::fromLatin1(c.text), top48::top48Scan(),
+                                                  nullptr, nullptr);
         EXPECT_EQ(s.action, Top48Scan::Action::Refuse);
         EXPECT_EQ(s.notice, (output::ScanNotice{QString::fromLatin1(c.notice), c.ms}));
     }
@@ -122,7 +154,7 @@ TEST(KoScanDecision, ThePairAsItsMatchStands) {
     Top48Bench b;
     b.seedAll();
     const QString r1r3 = codeOf(1, 2, "H/ob", 1);
-    Top48Scan s = top48::decideTop48Scan(r1r3, &b.bracket, &b.tables);
+    Top48Scan s = output::decideTopScan(r1r3, top48::top48Scan(), &b.bracket, &b.tables);
     EXPECT_EQ(s.action, Top48Scan::Action::Call);
     EXPECT_EQ(s.partKey, "H/ob");
     EXPECT_EQ(s.slot, slot("R3"));
@@ -131,20 +163,21 @@ TEST(KoScanDecision, ThePairAsItsMatchStands) {
     EXPECT_EQ(s.restartMs, 200);
 
     b.callHand("R1", 7);
-    s = top48::decideTop48Scan(r1r3, &b.bracket, &b.tables);
+    s = output::decideTopScan(r1r3, top48::top48Scan(), &b.bracket, &b.tables);
     EXPECT_EQ(s.action, Top48Scan::Action::ResultEntry);
     EXPECT_EQ(s.slot, slot("R1"));
 
     b.win("R1", Winner::B);
-    s = top48::decideTop48Scan(r1r3, &b.bracket, &b.tables);
+    s = output::decideTopScan(r1r3, top48::top48Scan(), &b.bracket, &b.tables);
     EXPECT_EQ(s.action, Top48Scan::Action::ChangeWinner);
     EXPECT_EQ(s.slot, slot("R3"));
 
     // R2 waits for the winner of R5/R7; then they meet, found by the winner slots.
     const QString r2r6 = codeOf(2, 3, "H/ob", 1);
-    EXPECT_EQ(top48::decideTop48Scan(r2r6, &b.bracket, &b.tables).action, Top48Scan::Action::None);
+    EXPECT_EQ(output::decideTopScan(r2r6, top48::top48Scan(), &b.bracket, &b.tables).action,
+              Top48Scan::Action::None);
     b.play("R5", 3, Winner::A);
-    s = top48::decideTop48Scan(r2r6, &b.bracket, &b.tables);
+    s = output::decideTopScan(r2r6, top48::top48Scan(), &b.bracket, &b.tables);
     EXPECT_EQ(s.action, Top48Scan::Action::Call);
     EXPECT_EQ(s.slot, slot("R6"));
     EXPECT_EQ(s.nameA, "Spieler 2");
@@ -154,7 +187,7 @@ TEST(KoScanDecision, ThePairAsItsMatchStands) {
     for (const QString& code :
          {codeOf(2, 1, "H/ob", 1), codeOf(2, 3, "H/ob", 2), codeOf(81, 82, "H/un", 1)}) {
         SCOPED_TRACE(code.toStdString());
-        s = top48::decideTop48Scan(code, &b.bracket, &b.tables);
+        s = output::decideTopScan(code, top48::top48Scan(), &b.bracket, &b.tables);
         EXPECT_EQ(s.action, Top48Scan::Action::None);
         EXPECT_EQ(s.restartMs, 200);
     }
@@ -169,7 +202,7 @@ TEST(KoScanDecision, WomenLowerHalfAndTheSecondRoundOfTheFDraw) {
     const QString code = codeOf(s1, s3, "D/un", 2);
     EXPECT_TRUE(code.startsWith(u'N'));
     EXPECT_TRUE(code.endsWith(u'P'));
-    Top48Scan s = top48::decideTop48Scan(code, &b.bracket, &b.tables);
+    Top48Scan s = output::decideTopScan(code, top48::top48Scan(), &b.bracket, &b.tables);
     EXPECT_EQ(s.action, Top48Scan::Action::Call);
     EXPECT_EQ(s.partKey, "D/un");
     EXPECT_EQ(s.slot, slot("S3"));
@@ -180,11 +213,13 @@ TEST(KoScanDecision, WomenLowerHalfAndTheSecondRoundOfTheFDraw) {
     const int f1 = 240 + 25;
     const int loserOfS18 = int(b.num("F6", "G_Nr1", "D/un"));
     ASSERT_GT(loserOfS18, 0);
-    s = top48::decideTop48Scan(codeOf(f1, loserOfS18, "D/un", 3), &b.bracket, &b.tables);
+    s = output::decideTopScan(codeOf(f1, loserOfS18, "D/un", 3), top48::top48Scan(), &b.bracket,
+                              &b.tables);
     EXPECT_EQ(s.action, Top48Scan::Action::Call);
     EXPECT_EQ(s.slot, slot("F6"));
     // The same numbers in the men's table name no one.
-    s = top48::decideTop48Scan(codeOf(f1, loserOfS18, "H/un", 3), &b.bracket, &b.tables);
+    s = output::decideTopScan(codeOf(f1, loserOfS18, "H/un", 3), top48::top48Scan(), &b.bracket,
+                              &b.tables);
     EXPECT_EQ(s.action, Top48Scan::Action::None);
 }
 

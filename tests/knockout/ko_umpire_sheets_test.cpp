@@ -6,7 +6,7 @@
 #include "engine_fixture.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/output/umpire_sheets.h"
-#include "knockout/top48/top48_sheets.h"
+#include "knockout/top48/top48_output_profile.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;

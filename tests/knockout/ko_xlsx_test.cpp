@@ -3,7 +3,9 @@
 #include <QDir>
 
 #include "engine_fixture.h"
-#include "knockout/top48/top48_excel.h"
+#include "knockout/output/xlsx_writer.h"
+#include "knockout/top48/top48_output_profile.h"
+#include "output_commands_fixture.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_messages.h"
 #include "support/temp_folder.h"
@@ -30,7 +32,8 @@ struct WomenUpperHalf : Top48Bench {
 
 XlsxReadBack written(const Top48Bench& b, const QString& mhd, const TempFolder& tmp) {
     platform::Workbook book;
-    EXPECT_TRUE(top48::top48Sheet(book.sheet(), b.bracket, &b.players, mhd, QDate(2026, 12, 27)));
+    EXPECT_TRUE(output::fillDrawSheet(book.sheet(), top48::top48Outputs(), b.bracket, &b.players,
+                                      mhd + QStringLiteral("/ob"), QDate(2026, 12, 27)));
     const QString path = tmp.file(QStringLiteral("top48.xlsx"));
     EXPECT_TRUE(book.saveAs(path)) << book.errorText().toStdString();
     return readXlsx(path);
@@ -140,8 +143,17 @@ TEST(KoXlsxSheet, WrittenAndOpened) {
     TempFolder tmp;
     platform::ScopedDocumentOpener opener;
     platform::ScopedMessages messages;
-    const QString first = top48::excel_top48(tmp.folder(), b.bracket, &b.players, "H");
-    const QString second = top48::excel_top48(tmp.folder(), b.bracket, &b.players, "H");
+    // The button's command; the file it handed to the spreadsheet program, empty for none.
+    const auto excel = [&](const store::WorkFolder& work, const store::Table& bracket,
+                           const char* sex) {
+        const qsizetype before = opener->opened().size();
+        store::Table table = bracket;
+        const OutputCommands c{{work, &table, &b.players}, top48::top48Outputs()};
+        c.workbook({QString::fromLatin1(sex) + QStringLiteral("/ob")});
+        return opener->opened().size() > before ? opener->opened().constLast() : QString();
+    };
+    const QString first = excel(tmp.folder(), b.bracket, "H");
+    const QString second = excel(tmp.folder(), b.bracket, "H");
     EXPECT_TRUE(first.endsWith(QStringLiteral("/Excel/Top48__männlich.xlsx")));
     EXPECT_TRUE(second.endsWith(QStringLiteral("/Excel/Top48__männlich_2.xlsx")));
     EXPECT_EQ(opener->opened(), (QStringList{first, second}));
@@ -150,21 +162,21 @@ TEST(KoXlsxSheet, WrittenAndOpened) {
     EXPECT_EQ(QDir(tmp.path() + QStringLiteral("/Excel")).entryList(QDir::Files).size(), 2);
 
     const store::Table empty(QStringLiteral("Top48.dbf"), b.bracket.layout());
-    EXPECT_TRUE(top48::excel_top48(tmp.folder(), empty, &b.players, "D").isEmpty());
+    EXPECT_TRUE(excel(tmp.folder(), empty, "D").isEmpty());
     EXPECT_EQ(opener->opened().size(), 2);
 
     TempFolder blocked;
     writeFile(blocked.file(QStringLiteral("Excel")), "no folder");
-    EXPECT_TRUE(top48::excel_top48(blocked.folder(), b.bracket, &b.players, "H").isEmpty());
+    EXPECT_TRUE(excel(blocked.folder(), b.bracket, "H").isEmpty());
     EXPECT_EQ(opener->opened().size(), 2);
     ASSERT_EQ(messages->count(), 1);
     EXPECT_EQ(messages->last().icon, platform::Icon::Stop);
 
     opener->setAnswer(false);
-    const QString third = top48::excel_top48(tmp.folder(), b.bracket, &b.players, "H");
+    const QString third = excel(tmp.folder(), b.bracket, "H");
     EXPECT_FALSE(third.isEmpty());
-    EXPECT_TRUE(messages->last().text.startsWith(
-        QStringLiteral("Fehler beim öffne von EXCEL, oder kein EXCEL installiert !")));
+    EXPECT_TRUE(messages->last().text.startsWith(QStringLiteral("Die Datei ist gespeichert:\n") +
+                                                 QDir::toNativeSeparators(third)));
 }
 
 }  // namespace

@@ -45,6 +45,34 @@ inline void addGroups(const store::WorkFolder& work, const QString& display,
     }
 }
 
+// The game between two seats of a played group ends with the winner's 3 games against the
+// loser's few (2 or 1 instead of 0), so that the loser's game difference rises while every place
+// stays; the group is evaluated again.
+struct CloseGame {
+    char group;
+    int loser, winner;
+    int loserGames;
+};
+
+inline void playClose(const store::WorkFolder& work, const std::vector<CloseGame>& games) {
+    for (const CloseGame& c : games) {
+        const QString code(QChar::fromLatin1(c.group));
+        store::Table t = store::Table::load(work.tablePath(code));
+        for (int r = 0; r < t.recordCount(); ++r) {
+            const int a = static_cast<int>(t.intOr0(r, "nr_a"));
+            const int b = static_cast<int>(t.intOr0(r, "nr_b"));
+            if (a == c.loser && b == c.winner) groupstage::writeMatchScore(t, r, {c.loserGames, 3});
+            if (a == c.winner && b == c.loser) groupstage::writeMatchScore(t, r, {3, c.loserGames});
+        }
+        t.save();
+        const store::Table ausw = store::Table::load(work.tablePath(QStringLiteral("tt_ausw")));
+        int seats = 0;
+        for (int r = 0; r < ausw.recordCount(); ++r)
+            if (ausw.trimmed(r, "gruppe").trimmed() == code) seats = int(ausw.intOr0(r, "gr_sys"));
+        ASSERT_TRUE(groupstage::start_auswertung(work, code, seats, 3).written) << c.group;
+    }
+}
+
 inline void assignGroups(const store::WorkFolder& work, const std::vector<Assignment>& rows) {
     store::Table d = store::Table::load(work.tablePath(QStringLiteral("ruv_def")));
     for (const Assignment& a : rows) {

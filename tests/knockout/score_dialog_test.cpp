@@ -121,6 +121,31 @@ TEST_F(ScoreDialog, ControlsCarryTheirNamesCaptionsAndTooltips) {
     EXPECT_EQ(frame("Shape2_Spieler"), QColor(0, 0, 0));
 }
 
+// The games are typed first: the dialog opens with the focus in the entry, for a new result
+// and for a change of winner alike, also when opened as the knock-out windows open it.
+TEST_F(ScoreDialog, OpensWithTheFocusInTheEntry) {
+    open();
+    score_dialog::expectKeysLandInTheEntry(dialog.get(), "8,-7,9");
+    reopen(QStringLiteral("5,-8,9,7"), 12);
+    score_dialog::expectKeysLandInTheEntry(dialog.get(), "8,7,9");
+    dialog.reset();
+
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<Top48_10er_inp*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        seen = true;
+        score_dialog::expectKeysLandInTheEntry(d, "8,7,9");
+        QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+        if (d->isVisible()) d->reject();
+    });
+    const std::optional<ScoreResult> result = knockout::askKnockoutScore(nullptr, request());
+    EXPECT_TRUE(seen);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->text, QStringLiteral("8,7,9"));
+    EXPECT_EQ(result->winner, Winner::A);
+}
+
 TEST_F(ScoreDialog, FixedSizeHoldsEveryControl) {
     open();
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());

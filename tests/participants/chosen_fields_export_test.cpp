@@ -405,8 +405,9 @@ TEST_F(ChosenFieldsDialog, NoProgramToShowIt) {
     click("Cmd_Excel");
     ASSERT_EQ(rec->count(), 1);
     EXPECT_EQ(rec->last().text,
-              QStringLiteral("Fehler beim öffne von EXCEL, oder kein EXCEL installiert !\n\n") +
-                  QDir::toNativeSeparators(exportFile(folder)));
+              QStringLiteral("Die Datei ist gespeichert:\n") +
+                  QDir::toNativeSeparators(exportFile(folder)) +
+                  QStringLiteral("\n\nKein Programm auf diesem Rechner konnte sie öffnen."));
     EXPECT_EQ(rec->last().title, QStringLiteral("INFO:"));
     EXPECT_TRUE(QFileInfo::exists(exportFile(folder)));
 }

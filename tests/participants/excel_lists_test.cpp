@@ -410,8 +410,8 @@ TEST(SpreadsheetLists, NoProgramToShowItLeavesTheFileAndSaysSo) {
     const QString file =
         f.tmp().file(QStringLiteral("Excel/Teilnehmer_mit_Gruppe_nach_Gruppen.xlsx"));
     EXPECT_EQ(rec->last().text,
-              QStringLiteral("Fehler beim öffne von EXCEL, oder kein EXCEL installiert !\n\n") +
-                  QDir::toNativeSeparators(file));
+              QStringLiteral("Die Datei ist gespeichert:\n") + QDir::toNativeSeparators(file) +
+                  QStringLiteral("\n\nKein Programm auf diesem Rechner konnte sie öffnen."));
     EXPECT_EQ(rec->last().title, QStringLiteral("INFO:"));
     EXPECT_TRUE(QFileInfo::exists(file));
 }

@@ -303,4 +303,17 @@ TEST(QtNotice, AppearsAtTheMouseWithoutWaitingAndGoesAway) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }, 3000));
 }
 
+TEST(QtNotice, EndNoticeTakesItAwayBeforeItsTime) {
+    QtMessages qt;
+    qt.endNotice();  // none on screen: nothing happens
+    qt.notice(QStringLiteral("4:1 = falsche Eingabe:  3-Gewinnsätze eingestellt !"));
+    QPointer<QLabel> shown = qt.currentNotice();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->isVisible());
+    qt.endNotice();
+    EXPECT_TRUE(!shown || !shown->isVisible());
+    // Gone well before the three seconds of its time.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qt.currentNotice() == nullptr; }, 1000));
+}
+
 }  // namespace

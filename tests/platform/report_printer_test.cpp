@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPushButton>
@@ -78,10 +79,19 @@ TEST(PrintWithoutPrinter, TellsTheOperatorAndOffersAPdfFile) {
         NoPrinter none(c.fileName);
         QPrinter printer(QPrinter::HighResolution);
         EXPECT_EQ(report::printDocument(pages(2), printer, false), c.printed) << c.what;
-        ASSERT_EQ(rec->count(), 1) << c.what;
-        EXPECT_EQ(rec->last().text, kNoPrinter);
-        EXPECT_EQ(rec->last().title, QStringLiteral("ACHTUNG:"));
-        EXPECT_EQ(rec->last().buttons, Buttons::YesNo);
+        ASSERT_EQ(rec->count(), c.printed ? 2 : 1) << c.what;
+        const Message& question = rec->recorded().first();
+        EXPECT_EQ(question.text, kNoPrinter);
+        EXPECT_EQ(question.title, QStringLiteral("ACHTUNG:"));
+        EXPECT_EQ(question.buttons, Buttons::YesNo);
+        // Nothing came out of a printer: the operator is told where the pages went.
+        if (c.printed) {
+            EXPECT_EQ(rec->last().text, QStringLiteral("Gedruckt in die Datei: ") +
+                                            QDir::toNativeSeparators(c.written))
+                << c.what;
+            EXPECT_EQ(rec->last().title, QStringLiteral("INFO:"));
+            EXPECT_EQ(rec->last().buttons, Buttons::Ok);
+        }
         EXPECT_EQ(none.offered, c.answer == Answer::Yes
                                     ? QStringList{QStringLiteral("Spieleliste.pdf")}
                                     : QStringList{})

@@ -84,10 +84,12 @@ TEST(SaveAndOpen, NoProgramToOpenItTellsTheOperatorAndKeepsTheFile) {
         const QString path = exportPath(work.path(), QStringLiteral("Liste.xlsx"));
         EXPECT_TRUE(c.title.isEmpty() ? saveAndOpen(book, path) : saveAndOpen(book, path, c.title));
         ASSERT_EQ(rec->count(), 1);
-        // The operator learns where the file is, to open it himself.
-        EXPECT_EQ(rec->last().text,
-                  QStringLiteral("Fehler beim öffne von EXCEL, oder kein EXCEL installiert !\n\n") +
-                      QDir::toNativeSeparators(path));
+        // The operator learns first that the file was written and where, to open it himself,
+        // then that no program opened it.
+        EXPECT_EQ(rec->last().text, QStringLiteral("Die Datei ist gespeichert:\n") +
+                                        QDir::toNativeSeparators(path) +
+                                        QStringLiteral("\n\nKein Programm auf diesem Rechner "
+                                                       "konnte sie öffnen."));
         EXPECT_EQ(rec->last().title, c.expected);
         EXPECT_TRUE(QFileInfo::exists(path));
     }

@@ -1,5 +1,6 @@
 // Every window of the program, on every page it can show, fits the smallest supported screen
-// with all its controls in reach.
+// with all its controls in reach, and its labels draw a name with markup characters as it
+// stands.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -42,6 +43,7 @@
 #include "knockout/common/group_assignment_dialog.h"
 #include "knockout/common/player_picker.h"
 #include "knockout/common/result_correction_dialog.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/common/score_dialog.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/tisch_belegung.h"
@@ -49,12 +51,9 @@
 #include "knockout/eight/form_8haupt_8trost.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/picker_stand_in.h"
-#include "knockout/sixteen/cont_zeitplan.h"
 #include "knockout/sixteen/form_haupt_trost.h"
-#include "knockout/top24a/cont_zeitplan.h"
 #include "knockout/top24a/form_top24a.h"
 #include "knockout/top24b/form_top24.h"
-#include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/form_top48.h"
 #include "participants/age_class_rename_dialog.h"
 #include "participants/chosen_fields_dialog.h"
@@ -72,6 +71,7 @@
 #include "shell/raw_editor.h"
 #include "store/layout_text.h"
 #include "store/session.h"
+#include "support/plain_text.h"
 
 namespace {
 
@@ -95,14 +95,17 @@ class Windows : public ::testing::Test {
         window->show();
         QApplication::processEvents();
         expectFits(window, QString::fromLatin1(what));
+        expectPlainLabels(window, QString::fromLatin1(what));
         for (QStackedWidget* frame : window->findChildren<QStackedWidget*>()) {
             for (int page = 0; page < frame->count(); ++page) {
                 frame->setCurrentIndex(page);
                 QApplication::processEvents();
-                expectFits(window, QStringLiteral("%1, page %2 (%3)")
-                                       .arg(QLatin1String(what))
-                                       .arg(page + 1)
-                                       .arg(frame->widget(page)->objectName()));
+                const QString view = QStringLiteral("%1, page %2 (%3)")
+                                         .arg(QLatin1String(what))
+                                         .arg(page + 1)
+                                         .arg(frame->widget(page)->objectName());
+                expectFits(window, view);
+                expectPlainLabels(window, view);
             }
         }
         window->close();
@@ -121,6 +124,17 @@ class Windows : public ::testing::Test {
         const QStringList faults = platform::placementFaults(window);
         EXPECT_TRUE(faults.isEmpty())
             << what.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+
+    // Any label may come to show a name from the tables: each draws one with markup characters
+    // as it stands. Only the squares of the mouse-entry help are coloured by markup.
+    static void expectPlainLabels(QWidget* window, const QString& what) {
+        const QStringList faults =
+            plain_text::labelsReadingMarkup(window, {QStringLiteral("Image_Rot_Blau")});
+        EXPECT_TRUE(faults.isEmpty())
+            << what.toStdString() << ":\n  "
+            << faults.mid(0, 10).join(QStringLiteral("\n  ")).toStdString()
+            << (faults.size() > 10 ? "\n  ..." : "");
     }
 
     participants::ParticipantView view() { return {session, {}, {}, -1}; }
@@ -342,8 +356,9 @@ TEST_F(Windows, SixteenPlayerSchedulePanelsFit) {
     knockout::engine::testing::ScriptedPrompts prompts;
     auto* window = new knockout::sixteen::Form_Haupt_Trost(
         tournament.folder(), &prompts, tournament.tmp.file(QStringLiteral("anzeige")));
-    knockout::sixteen::Cont_Zeitplan* panel = window->zeitplan();
-    panel->open(1, u'H');
+    knockout::SchedulePanel* panel = window->zeitplan();
+    panel->enterView(0);
+    panel->open();
     for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
         panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
     check(window, "sixteen-player window with its schedule panels");
@@ -373,7 +388,7 @@ TEST_F(Windows, Top48SchedulePanelsFit) {
     auto* window = new knockout::top48::Form_Top48(tournament.folder(), &prompts,
                                                    tournament.tmp.file(QStringLiteral("anzeige")));
     window->findChild<QPushButton*>(QStringLiteral("Cmd_Zeitplan"))->click();
-    auto* panel = window->findChild<knockout::top48::Cont_Zeitplan*>();
+    auto* panel = window->findChild<knockout::SchedulePanel*>();
     for (const char* b : {"Cmd_Runde1", "Cmd_Automatik"})
         panel->findChild<QPushButton*>(QString::fromLatin1(b))->click();
     check(window, "Top48 window with its schedule panels");
@@ -434,4 +449,11 @@ TEST_F(Windows, EchoWindowFits) {
     for (int p = 1; p <= 16; ++p)
         echo->append(QString::number(p) + QStringLiteral(".;Vorname Nachname;Verein"));
     check(echo, "certificate data echo");
+    // The HTML page's lines are long; the window keeps its size and scrolls.
+    auto* html = new platform::EchoWindow(QStringLiteral("HTML CODE"), QStringLiteral("HTML_CODE"));
+    for (int k = 1; k <= 400; ++k)
+        html->append(QStringLiteral("<TD BGCOLOR=\"#CFFFFF\" NOWRAP><FONT SIZE=\"1\">Spieler %1,"
+                                    "TTC Musterstadt (Nord)</FONT></TD>")
+                         .arg(k));
+    check(html, "HTML page echo");
 }

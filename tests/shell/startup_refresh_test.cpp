@@ -13,6 +13,7 @@
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/layout_text.h"
+#include "support/read_only_folder.h"
 #include "support/strings.h"
 #include "support/temp_folder.h"
 
@@ -81,6 +82,18 @@ void writeGameTable(const TempFolder& work, const QString& fileName, const QStri
     t.setInteger(r, "runde", 1);
     t.setText(r, "name_a", name);
     t.save();
+}
+
+// Groups G0, G1 ... with a game table each, and the settings: n + 2 copies for the refresh.
+void writeTournament(const TempFolder& work, int groups) {
+    Table list(work.file(s("tt_ausw.dbf")), tables::ttAusw());
+    for (int i = 0; i < groups; ++i) {
+        const QString code = s("G%1").arg(i);
+        list.setText(list.appendBlank(), "gruppe", code);
+        writeGameTable(work, code + s(".dbf"), code);
+    }
+    list.save();
+    writeSample(work.file(s("f_vari_g.dbf")), s("Pfad"));
 }
 
 ::testing::AssertionResult sameRows(const QString& expectedPath, const QString& actualPath) {
@@ -304,9 +317,9 @@ TEST(StartupRefresh, ADisplayFolderThatCannotBeMadeStopsNothing) {
     EXPECT_FALSE(QFileInfo::exists(f.display));
 }
 
-// A display folder that refuses writes (read-only, or full) shows it on the first copy and its
-// retry; the copies after it are not tried, so the start waits once and not once per table.
-// A copy held open by a reader says nothing about the folder and gets its own retry.
+// A display folder that takes new files but refuses writes (full) shows it on the first copy
+// and its retry; the copies after it are not tried, so the start waits once and not once per
+// table. A copy held open by a reader says nothing about the folder and gets its own retry.
 TEST(StartupRefresh, AFolderThatRefusesWritesCostsOneWaitNotOnePerCopy) {
     struct Case {
         const char* what;
@@ -316,19 +329,12 @@ TEST(StartupRefresh, AFolderThatRefusesWritesCostsOneWaitNotOnePerCopy) {
     };
     // tt_Ausw, 30 game tables and the settings: 32 copies of two tries each when each is held.
     const Case cases[] = {
-        {"read-only or full", WriteOutcome::Failed, 2, 1},
+        {"full", WriteOutcome::Failed, 2, 1},
         {"every copy held by a reader", WriteOutcome::AccessDenied, 64, 32},
     };
     for (const Case& c : cases) {
         Folders f;
-        Table groups(f.work.file(s("tt_ausw.dbf")), tables::ttAusw());
-        for (int i = 0; i < 30; ++i) {
-            const QString code = s("G%1").arg(i);
-            groups.setText(groups.appendBlank(), "gruppe", code);
-            writeGameTable(f.work, code + s(".dbf"), code);
-        }
-        groups.save();
-        writeSample(f.work.file(s("f_vari_g.dbf")), s("Pfad"));
+        writeTournament(f.work, 30);
         QuickIo quick;
         DisplayIo io = quick.io();
         int writes = 0;
@@ -340,4 +346,31 @@ TEST(StartupRefresh, AFolderThatRefusesWritesCostsOneWaitNotOnePerCopy) {
         EXPECT_EQ(writes, c.writes) << c.what;
         EXPECT_EQ(quick.waits.size(), c.waits) << c.what;
     }
+}
+
+// A display folder on a medium that is read-only for real, holding the copies of the last start:
+// every deletion and every write is refused (a replacement as "access denied"), and none of it
+// is worth a wait. The refresh asks the folder once, waits for nothing and tries nothing more;
+// the old copies stay as they were. The refresh runs with its own file operations and waits.
+TEST(StartupRefresh, AReadOnlyDisplayFolderIsNotWaitedForFileByFile) {
+    Folders f;
+    writeTournament(f.work, 64);
+
+    const shell::DisplayRefresh writable = shell::refreshDisplayFolder(f.work.folder(), f.display);
+    EXPECT_EQ(writable.written, 66);
+    EXPECT_EQ(writable.waits, 0);
+    EXPECT_FALSE(writable.unwritable);
+    const std::string before = f.displayFiles();
+    const QByteArray oldCopy = readFile(f.shown(s("Ext_G7.dbf")));
+    writeGameTable(f.work, s("G7.dbf"), s("changed since"));
+
+    const ReadOnlyFolder readOnly(f.display);
+    if (!readOnly.ok()) GTEST_SKIP() << readOnly.why().toStdString();
+    const shell::DisplayRefresh refused = shell::refreshDisplayFolder(f.work.folder(), f.display);
+    EXPECT_TRUE(refused.unwritable) << readOnly.how().toStdString();
+    EXPECT_EQ(refused.waits, 0) << readOnly.how().toStdString();
+    EXPECT_EQ(refused.retries, 0);
+    EXPECT_EQ(refused.written, 0);
+    EXPECT_EQ(f.displayFiles(), before);
+    EXPECT_EQ(readFile(f.shown(s("Ext_G7.dbf"))), oldCopy);
 }

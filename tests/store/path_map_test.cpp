@@ -36,6 +36,19 @@ TEST(PathMap, MapsDriveLettersAndNetworkPathsUnderTheDrivesRoot) {
         {"D:\\Turnier\\2026", "/srv/laufwerke/D/Turnier/2026"},
         {"\\\\PC2\\turnier\\daten\\", "/srv/laufwerke/UNC/PC2/turnier/daten"},
         {"relativ\\ordner", "relativ/ordner"},
+        // As on Windows, ".." above the root of a drive stays there, and a network path never
+        // leaves its share: no path reaches a folder above the drives root.
+        {"C:\\..\\..\\..\\tmp\\x\\", "/srv/laufwerke/C/tmp/x"},
+        {"C:\\..", "/srv/laufwerke/C"},
+        {"C:..\\x", "/srv/laufwerke/C/x"},
+        {"c:/../../x", "/srv/laufwerke/C/x"},
+        {"D:\\Turnier\\..\\KO\\.\\daten", "/srv/laufwerke/D/KO/daten"},
+        {"D:\\a\\b\\..\\..\\..\\..\\c", "/srv/laufwerke/D/c"},
+        {"\\\\PC2\\share\\..\\..\\x", "/srv/laufwerke/UNC/PC2/share/x"},
+        {"\\\\PC2\\share\\a\\..\\b", "/srv/laufwerke/UNC/PC2/share/b"},
+        {"\\\\PC2\\..\\..\\x", "/srv/laufwerke/UNC/PC2/x"},
+        {"\\\\..\\..\\x", "/srv/laufwerke/UNC/x"},
+        {"\\\\PC2/share/../../../x", "/srv/laufwerke/UNC/PC2/share/x"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::localPath(QString::fromLatin1(c.windows)), QString::fromLatin1(c.local))

@@ -6,7 +6,9 @@
 #include <QTemporaryFile>
 #include <QWidget>
 
+#include "platform/plain_labels.h"
 #include "platform/window_checks.h"
+#include "platform/window_owner.h"
 
 namespace {
 
@@ -66,6 +68,10 @@ int main(int argc, char** argv) {
         }
     }
     QApplication app(argc, argv);
+    // As the program does at its start: data shown as plain text, and every window belonging
+    // to the window it was opened from.
+    platform::showLabelsAsPlainText();
+    platform::installWindowOwnership();
     WindowWatch watch;
     app.installEventFilter(&watch);
     return RUN_ALL_TESTS();

@@ -25,6 +25,9 @@ inline void PrintTo(const QSize& s, std::ostream* os) {
 inline void PrintTo(const QSizeF& s, std::ostream* os) {
     *os << s.width() << 'x' << s.height();
 }
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << '(' << r.x() << ", " << r.y() << ' ' << r.width() << 'x' << r.height() << ')';
+}
 inline void PrintTo(const QRectF& r, std::ostream* os) {
     *os << '(' << r.x() << ", " << r.y() << ' ' << r.width() << 'x' << r.height() << ')';
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
@@ -90,6 +91,28 @@ inline void expectGameEntryControls(const QWidget* dialog) {
     }
     EXPECT_TRUE(labelFound);
     EXPECT_FALSE(namedChild<QFrame>(dialog, "Info_Minus")->isVisible());
+}
+
+// Keys struck at the keyboard: the window system hands them to the dialog's window, which
+// passes them to the control that has the focus.
+inline void strikeAtKeyboard(QWidget* window, const char* text) {
+    for (const char* c = text; *c; ++c) QTest::keyClick(window->windowHandle(), *c);
+}
+
+// The dialog, once on screen, has the focus in the entry "Ergebnis": keys struck at once land
+// there.
+inline void expectKeysLandInTheEntry(QDialog* dialog, const char* text) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    auto* entry = namedChild<QLineEdit>(dialog, "Ergebnis");
+    const QWidget* focus = dialog->focusWidget();
+    EXPECT_EQ(focus, entry) << "the focus is on "
+                            << (focus ? focus->objectName().toStdString() : "nothing");
+    EXPECT_TRUE(QTest::qWaitFor([entry] { return QApplication::focusWidget() == entry; }, 1000))
+        << "the program's focus is on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "nothing");
+    strikeAtKeyboard(dialog, text);
+    EXPECT_TRUE(entry->text().endsWith(QString::fromLatin1(text))) << entry->text().toStdString();
 }
 
 // A test on one open score dialog, driven through its controls.

@@ -1,5 +1,6 @@
 #include "support/temp_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
@@ -16,6 +17,14 @@ QString TempFolder::addFixture(const QString& fixture, const QString& target) co
         throw std::runtime_error("fixture missing: " + fixture.toStdString());
     QFile::setPermissions(dst, QFile::ReadOwner | QFile::WriteOwner);
     return dst;
+}
+
+void TempFolder::addFixtureFolder(const QString& fixture) const {
+    const QDir src(QStringLiteral(RUV_FIXTURES) + u'/' + fixture);
+    const QStringList names = src.entryList(QDir::Files | QDir::Hidden);
+    if (names.isEmpty())
+        throw std::runtime_error("fixture folder missing: " + fixture.toStdString());
+    for (const QString& name : names) addFixture(fixture + u'/' + name);
 }
 
 QByteArray readFile(const QString& path) {

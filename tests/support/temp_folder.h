@@ -14,6 +14,8 @@ class TempFolder {
     QString file(const QString& name) const { return path_ + u'/' + name; }
     // Copies a fixture file (tests/fixtures/<name>) into the folder under the target name.
     QString addFixture(const QString& fixture, const QString& target = {}) const;
+    // Copies every file of a fixture folder (tests/fixtures/<name>) into the folder.
+    void addFixtureFolder(const QString& fixture) const;
 
   private:
     QTemporaryDir dir_;

@@ -235,24 +235,51 @@ void revertTarget(store::Table& t, const Snapshot& s, const QString& code) {
 
 // ---- phase 6: closing ----------------------------------------------------------------------
 
+// How the stage's groups came out, for its closing words.
+struct Tally {
+    QStringList notWritten;  // trimmed codes of the groups the disk refused
+    bool tooFew = false;     // a group had too few players (its own message said so)
+};
+
+Tally tally(const std::vector<TargetBuild>& builds) {
+    Tally t;
+    for (const TargetBuild& b : builds) {
+        if (b.result == TargetResult::TooFew) t.tooFew = true;
+        if (b.result == TargetResult::Failed)
+            t.notWritten << QStringLiteral("'%1'").arg(b.code.trimmed());
+    }
+    return t;
+}
+
+// A group the disk refused has no message of its own (a refused group list is named once for
+// all of them), so the groups are named here, and no text says they can now be used.
 std::optional<platform::Message> closingMessage(const StageDef& stage, const StagePlan& plan,
-                                                bool anyFailed) {
+                                                const Tally& t) {
+    if (!t.notWritten.isEmpty()) {
+        return platform::toTell(
+            QStringLiteral("Nicht erstellt (Schreibfehler):  ") + t.notWritten.join(u",  ") +
+                QStringLiteral("\n\nBitte die Ursache beheben und die Gruppen neu erzeugen !"),
+            QStringLiteral("FEHLER:"), platform::Icon::Stop);
+    }
     switch (stage.closing) {
         case ClosingMessage::None:
             return std::nullopt;
         case ClosingMessage::PrintSheets:
             return platform::toTell(
-                anyFailed ? QStringLiteral("Bei Gruppen ohne Fehlermeldung können \n\n"
-                                           "Schiri-Zettel und Spiele-Liste jetzt normal "
-                                           "ausgedruckt werden !")
-                          : QStringLiteral("Schiri-Zettel und Spiele-Liste können jetzt normal "
-                                           "ausgedruckt werden !"),
+                t.tooFew ? QStringLiteral("Bei Gruppen ohne Fehlermeldung können \n\n"
+                                          "Schiri-Zettel und Spiele-Liste jetzt normal "
+                                          "ausgedruckt werden !")
+                         : QStringLiteral("Schiri-Zettel und Spiele-Liste können jetzt normal "
+                                          "ausgedruckt werden !"),
                 {}, platform::Icon::Exclamation);
         case ClosingMessage::Delivery:
             if (!plan.delivered) return std::nullopt;
             return platform::toTell(
-                QStringLiteral("Die Vorrunden-Ergebnisse können jetzt übernommen werden !"), {},
-                platform::Icon::Exclamation);
+                t.tooFew
+                    ? QStringLiteral("Bei Gruppen ohne Fehlermeldung können \n\n"
+                                     "die Vorrunden-Ergebnisse jetzt übernommen werden !")
+                    : QStringLiteral("Die Vorrunden-Ergebnisse können jetzt übernommen werden !"),
+                {}, platform::Icon::Exclamation);
     }
     return std::nullopt;
 }
@@ -325,14 +352,12 @@ StageOutcome applyStage(const SystemDef& system, int stageIndex, StagePlan& plan
     }
     // One write of the group list for the whole stage.
     registerBuilt(ctx.work, builds, winningGames);
-    bool anyFailed = false, reverted = false;
+    bool reverted = false;
     for (const TargetBuild& b : builds) {
         if (b.result == TargetResult::Failed) {
             revertTarget(ttAlle, before, b.code);
             reverted = true;
         }
-        anyFailed =
-            anyFailed || b.result == TargetResult::Failed || b.result == TargetResult::TooFew;
         for (const platform::Message& m : b.messages) done.messages.push_back(m);
     }
     if (reverted) {
@@ -352,7 +377,8 @@ StageOutcome applyStage(const SystemDef& system, int stageIndex, StagePlan& plan
             writePlaceOffsets(ctx.work, offsets, page.klasse, ctx.today, ctx.displayDir);
         for (platform::Message& m : written.messages) done.messages.push_back(std::move(m));
     }
-    if (auto closing = closingMessage(stage, plan, anyFailed)) done.messages.push_back(*closing);
+    if (auto closing = closingMessage(stage, plan, tally(builds)))
+        done.messages.push_back(*closing);
     return done;
 }
 

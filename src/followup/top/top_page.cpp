@@ -318,8 +318,12 @@ void TopPage::buildLabelCell(SlotControls& s, QWidget* box, QGridLayout* grid, i
     const QString tip = buttonTip(s);
     s.button = infoButton(box, *info, text(s.row->label), tip);
     s.button->setFixedWidth(s.label->sizeHint().width() + 24);
-    s.button->hide();
+    s.button->setVisible(s.row->buttonAlways);
+    s.label->setVisible(!s.row->buttonAlways);
     grid->addWidget(s.button, row, 0);
+    // The column is as wide as the button from the start, so that nothing beside it moves when
+    // the button comes.
+    grid->setColumnMinimumWidth(0, std::max(grid->columnMinimumWidth(0), s.button->width()));
 }
 
 void TopPage::buildComboRow(SlotControls& s, QWidget* box, QGridLayout* grid, int row) {
@@ -537,8 +541,9 @@ void TopPage::comboChanged(int slot) {
 void TopPage::nameChanged(int slot) {
     SlotControls& s = slots_[slot];
     const QString name = s.edit->text();
+    const bool toggles = s.button && !s.row->buttonAlways;
     if (!name.trimmed().isEmpty()) {
-        if (s.button) {
+        if (toggles) {
             s.label->hide();
             s.button->show();
         }
@@ -553,7 +558,7 @@ void TopPage::nameChanged(int slot) {
             }
         }
     } else {
-        if (s.button) {
+        if (toggles) {
             s.button->hide();
             s.label->show();
         }

@@ -33,6 +33,7 @@ struct RowDef {
     // Its button, caption as the label: a standings button over the label (combos) or a
     // qualifier button in place of it (name boxes), shown once the box is filled.
     const char* button = nullptr;
+    bool buttonAlways = false;     // the button stands in place of the label from the start
     Prefix prefix = Prefix::None;  // the proposed name: prefix + suffix
     const char* suffix = nullptr;
     const char* labelName = nullptr;  // object names where the page's code knows them

@@ -37,6 +37,8 @@ constexpr ColumnDef prelimColumn(const char* title, const char* headingTip) {
 
 // ---- the final groups C, D (and E) from slot 2 on --------------------------------------------
 
+// Who qualifies for a final group can be asked at any time: its button is always there.
+
 constexpr RowDef finalRow(int slot, const char* label, const char* caption, const char* tip,
                           const char* button, const char* suffix, const char* labelName,
                           const char* captionName) {
@@ -45,6 +47,7 @@ constexpr RowDef finalRow(int slot, const char* label, const char* caption, cons
             .tip = tip,
             .explanation = caption,
             .button = button,
+            .buttonAlways = true,
             .prefix = Prefix::Intermediate,
             .suffix = suffix,
             .labelName = labelName,

@@ -14,11 +14,6 @@
 
 namespace knockout {
 
-AutoSchedulePanel::AutoSchedulePanel(const QString& separateCaption, Plan plan, QWidget* window)
-    : AutoSchedulePanel(separateCaption,
-                        QStringLiteral("m/w       \"   gleichzeitig.  (T1-T12  u.  T13-T24)"),
-                        false, std::move(plan), window) {}
-
 AutoSchedulePanel::AutoSchedulePanel(const QString& separateCaption,
                                      const QString& simultaneousCaption, bool simultaneousChosen,
                                      Plan plan, QWidget* window)
@@ -91,9 +86,7 @@ void AutoSchedulePanel::leave() {
 }
 
 void AutoSchedulePanel::enter() {
-    const platform::Outcome o = plan_(inputs());
-    emit stateChanged();
-    if (platform::show(o)) leave();
+    if (platform::show(plan_(inputs()))) leave();
 }
 
 }  // namespace knockout

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "knockout/common/group_assignment_dialog.h"
+#include "knockout/common/player_list_repair.h"
 #include "knockout/common/player_picker.h"
 #include "knockout/common/window_prompts.h"
 #include "knockout/top48/click_area.h"
@@ -92,10 +93,13 @@ void BracketWindowBase::onMatch(
 
 void BracketWindowBase::apply(const engine::OpResult& r) {
     try {
-        if (r.bracketChanged && bracket()) bracket()->save();
+        // The player list before the bracket: a placement cut short between the two leaves
+        // list rows the bracket does not use yet rather than players the list does not know
+        // (whatever else a cut leaves, the check at the next opening enters again).
         if (r.playersChanged)
             for (store::Table* t : playerTables())
                 if (t) t->save();
+        if (r.bracketChanged && bracket()) bracket()->save();
         if (r.occupancyChanged)
             if (store::Table* o = openOccupancy()) o->save();
     } catch (const store::StoreError& e) {
@@ -225,6 +229,12 @@ PickerSlot BracketWindowBase::clickedSlot() const {
     const top48::SlotLabel* l = area_->slotLabel(pickerSlot_);
     if (!l) return {};
     return {l->def().name, l->text(), l->comment(), {}};
+}
+
+void BracketWindowBase::checkPlayerTables() {
+    const platform::Outcome o = repairPlayerTables(session_, pickerCaller());
+    if (!o.messages.empty()) spiChanged_ = true;
+    platform::show(o);
 }
 
 void BracketWindowBase::markChanged(bool bracketTable, bool playerList) {

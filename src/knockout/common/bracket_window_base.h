@@ -120,14 +120,22 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     BracketWindowBase(const BracketWindowTraits& traits, const store::WorkFolder& work,
                       engine::Prompts* prompts, const QString& displayDir, QWidget* parent);
 
-    // The window shown as the selector opens it, fitted to the screen, and beside it the table
-    // window where the operator wants one: tableWindow opens it, or shows an open one and gives
-    // nothing. A table window opened here belongs to the main menu, as this window does, so that
-    // the menu's modality leaves both usable.
+    // The window shown as the selector opens it, placed among the other knock-out windows, and
+    // beside it the table window where the operator wants one: tableWindow opens it, or shows an
+    // open one and gives nothing. A table window opened here belongs to the main menu, as this
+    // window does, so that the menu's modality leaves both usable.
     void presentWithTableWindow(const QSize& size, const std::function<QWidget*()>& tableWindow);
+    // Sized and placed where it and the other knock-out windows on screen can each be reached:
+    // side by side where they fit, else overlapping with every title bar in view; left of the
+    // table windows' column when it shows one.
+    void placeAmongKnockouts(const QSize& size, bool besideTableColumn);
     // The canvas of the board in the scroll area "Zeichnung", wired to the slot menu, the drops
     // and the result correction.
     QScrollArea* buildDrawArea(top48::DrawArea* area);
+
+    // At opening, once the bracket and the player tables are open: numbers of the bracket that
+    // the player tables do not know are entered again, and the operator is told which.
+    void checkPlayerTables();
 
     // What the window gives.
     virtual store::Table* bracket() = 0;

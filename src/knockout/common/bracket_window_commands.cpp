@@ -5,11 +5,13 @@
 
 #include "knockout/common/bracket_window_base.h"
 #include "knockout/common/popup_choice.h"
+#include "knockout/common/table_window.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
-#include "platform/screen_fit.h"
+#include "platform/screen_registry.h"
+#include "platform/window_placement.h"
 #include "shell/display_feed.h"
 #include "store/store_error.h"
 
@@ -19,7 +21,7 @@ void BracketWindowBase::presentWithTableWindow(const QSize& size,
                                                const std::function<QWidget*()>& tableWindow) {
     QWidget* menu = parentWidget();
     setAttribute(Qt::WA_DeleteOnClose);
-    platform::fitOnScreen(this, size);
+    placeAmongKnockouts(size, platform::flags().Tisch_Show);
     show();
     if (platform::flags().Tisch_Show) {
         QWidget* tables = tableWindow();
@@ -27,10 +29,21 @@ void BracketWindowBase::presentWithTableWindow(const QSize& size,
         if (tables && menu && !tables->parentWidget()) {
             tables->setParent(menu, tables->windowFlags());
             tables->show();
+            // Shown anew after the change of parent: back to its column.
+            if (auto* t = qobject_cast<TableWindow*>(tables)) t->placeOnScreen();
         }
     }
     activateWindow();
     dummy_->setFocus();
+}
+
+void BracketWindowBase::placeAmongKnockouts(const QSize& size, bool besideTableColumn) {
+    QList<QWidget*> others;
+    for (QWidget* w : platform::screens().windows()) {
+        if (w != this && qobject_cast<BracketWindowBase*>(w)) others << w;
+    }
+    platform::placeAmong(this, size, others,
+                         platform::roomBeside(this, besideTableColumn ? kTableColumn : 0));
 }
 
 QScrollArea* BracketWindowBase::buildDrawArea(top48::DrawArea* area) {

@@ -17,6 +17,7 @@
 
 #include "knockout/common/group_name_check.h"
 #include "knockout/common/list_font.h"
+#include "platform/capitals_as_typed.h"
 #include "platform/drop_list.h"
 #include "platform/messages.h"
 #include "platform/named_button.h"
@@ -148,11 +149,7 @@ void Hpt_Tro_Gru_Def::buildControls(const QString& name) {
     inpGruppe_->setObjectName(QStringLiteral("Inp_gruppe"));
     inpGruppe_->setMaxLength(4);
     inpGruppe_->setMaximumWidth(80);
-    connect(inpGruppe_, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        const int at = inpGruppe_->cursorPosition();
-        inpGruppe_->setText(typed.toUpper());
-        inpGruppe_->setCursorPosition(at);
-    });
+    platform::typeInCapitals(inpGruppe_);
     anzQuali_ = new QSpinBox(this);
     anzQuali_->setObjectName(QStringLiteral("Anz_Quali"));
     anzQuali_->setRange(-9, 9);

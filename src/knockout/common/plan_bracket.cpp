@@ -34,8 +34,12 @@ QString slotText(engine::SlotName s) {
 
 }  // namespace
 
+std::optional<int> ScheduleBracket::viewStart(const store::Table&, const ScheduleView& view) const {
+    return view.offset;
+}
+
 bool matchOpen(const store::Table& bracket, int row) {
-    return bracket.trimmed(row - 1, "Gew").isEmpty();
+    return row >= 1 && row <= bracket.recordCount() && bracket.trimmed(row - 1, "Gew").isEmpty();
 }
 
 QString plannedTable(const store::Table& bracket, int row) {

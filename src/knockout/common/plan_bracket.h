@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "knockout/common/schedule_descriptor.h"
 #include "knockout/engine/system_layout.h"
 #include "platform/outcome.h"
 #include "store/dbf_table.h"
@@ -27,9 +28,14 @@ class ScheduleBracket {
     // The open draw; else the one on disk, opened; a new one only when the file is missing. A
     // table that is there but damaged is never replaced without the operator's yes.
     virtual DrawForPlan ensure() = 0;
+    // The row before the first one of the view in the table: by default the view's offset.
+    // Nothing when the table holds no such view.
+    virtual std::optional<int> viewStart(const store::Table& bracket,
+                                         const ScheduleView& view) const;
 };
 
-// Whether the match recorded in the row is neither called nor decided (`Gew` empty).
+// Whether the match recorded in the row is neither called nor decided (`Gew` empty); a row
+// beyond the table holds no open match.
 bool matchOpen(const store::Table& bracket, int row);
 QString plannedTable(const store::Table& bracket, int row);
 QString plannedTime(const store::Table& bracket, int row);

@@ -66,6 +66,14 @@ QString timeProblem(const QString& timeBox) {
     return {};
 }
 
+QString tableProblem(const QString& tableBox, int tables) {
+    const QString t = storedTable(tableBox);
+    if (t.trimmed().isEmpty() || digitsOrBlanks(t)) return {};
+    return QStringLiteral("Den Tisch „%1“ gibt es nicht: geplant werden die Tische 1 bis %2.")
+        .arg(t.trimmed())
+        .arg(tables);
+}
+
 int minutesOf(const QString& minutesBox) {
     return digitsValue(fixed(minutesBox, 5).mid(3));
 }

@@ -8,11 +8,13 @@
 namespace knockout {
 
 // One table box and time box with its arrow and caption, as a schedule panel shows it.
-struct SchedulePairView {
+struct SchedulePair {
     bool visible = false;
     QString table;  // "T 99"
     QString time;   // "99:99"
     QString caption;
+    // What the bracket held when the round was shown: a stored value goes back unchecked.
+    QString loadedTable, loadedTime;
 };
 
 // "T " and two positions; two positions, ":" and two; the fixed "00:" and two positions.
@@ -34,6 +36,9 @@ bool digitsOrBlanks(QStringView s);
 // Why a time box cannot be stored, in German; empty when it can. A blank box plans nothing;
 // else it must be four digits of a time of day.
 QString timeProblem(const QString& timeBox);
+// The same for a table box: digits or blanks. A number beyond the playing tables is stored,
+// and its match is then called by hand.
+QString tableProblem(const QString& tableBox, int tables);
 
 // The minutes of the "00:99" box; blank counts as 0.
 int minutesOf(const QString& minutesBox);

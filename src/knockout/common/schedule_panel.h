@@ -4,8 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "knockout/common/schedule_boxes.h"
-#include "platform/outcome.h"
+#include "knockout/common/schedule_state.h"
 
 class QLabel;
 class QPushButton;
@@ -15,48 +14,47 @@ namespace knockout {
 class AutoSchedulePanel;
 class MaskedBox;
 
-// The schedule panel of a knock-out window: per round a table and a time for every open match,
-// one round at a time, with its round buttons, "Zurück zum Hauptmenü", "Speichern" and
-// "Zeitplan-Automatik". It lies over the draw in place of the command bar; the automatic panel
-// opens beside it. While either is open the scanner is held. What the boxes hold and where
-// they are stored is the system's.
+// The schedule panel of a knock-out window (`Cont_Zeitplan`): per round a table and a time for
+// every open match of the view shown, one round at a time, with its round buttons, "Zurück zum
+// Hauptmenü", "Speichern" and "Zeitplan-Automatik". It lies over the draw in place of the
+// command bar; the automatic panel (`Cont_ZpAutom`) opens beside it. While either is open the
+// scanner is held. The system's schedule says what the rounds hold and how they are stored.
 class SchedulePanel : public QFrame {
     Q_OBJECT
   public:
+    // Both panels become children of the window; they start hidden.
+    SchedulePanel(const ScheduleDescriptor& schedule, ScheduleBracket& bracket, QWidget* window);
+
+    ScheduleState& state() { return state_; }
+    AutoSchedulePanel* automatic() const { return automatic_; }
     bool isOpen() const { return open_; }
-    // "Zeitplan": shows the panel as it was left.
+
+    // "Zeitplan": shows the panel as it was left, or with no round shown when the schedule says
+    // so.
     void open();
+    // "Zurück zum Hauptmenü", also for the window's controls that need the draw: the question
+    // first. False when a refused save keeps the panel open.
+    bool closePanel();
+    // The window is about to show another view. While the panel is open with unsaved typing in
+    // the shown round it asks whether to save it into the view shown so far. False when that
+    // save was refused.
+    bool leaveView();
+    // The window shows that view now: the panel is reset and, when open with a round shown,
+    // presses that round's button again.
+    void enterView(int view);
 
   signals:
-    // "Zurück zum Hauptmenü": the window shows its command bar again.
+    // The panel closed: the window shows its command bar again.
     void closed();
+    // A round or the automatic plan was written into the bracket.
+    void planWritten();
 
   protected:
-    // pairCounts: how many box pairs each round has, from round 1.
-    SchedulePanel(std::vector<int> pairCounts, QWidget* window);
-    // The system's automatic panel, made in its constructor, which then paints the panel.
-    void setAutomatic(AutoSchedulePanel* automatic);
-    AutoSchedulePanel* automaticPanel() const { return automatic_; }
-
-    void refresh();
-    void pressRound(int round);
-    // Asks q and stores the shown round on Yes; false when that store was refused.
-    bool settle(const std::optional<platform::Message>& q);
     void contextMenuEvent(QContextMenuEvent* e) override;
-
-    virtual void typed(int round, int k, bool table, const QString& text) = 0;
-    virtual SchedulePairView pairView(int round, int k) const = 0;
-    virtual bool women() const = 0;
-    virtual int highlightedRound() const = 0;
-    // The questions before a round button shows a round and before the panel closes.
-    virtual std::optional<platform::Message> roundQuestion() const = 0;
-    virtual std::optional<platform::Message> closeQuestion() const = 0;
-    virtual void showRound(int round) = 0;
-    virtual platform::Outcome saveShown() = 0;
 
   private:
     struct PairWidgets {
-        QLabel* caption = nullptr;
+        QLabel* caption = nullptr;  // only where the schedule names the matches
         QLabel* arrow = nullptr;
         MaskedBox* table = nullptr;
         MaskedBox* time = nullptr;
@@ -64,9 +62,14 @@ class SchedulePanel : public QFrame {
 
     QWidget* buildButtons();
     void build();
-    void back();
+    void refresh();
+    void pressRound(int round);
+    // Asks q; Yes stores the shown round, No tells the state. False when the store was refused.
+    bool settle(const std::optional<platform::Message>& q);
+    bool saveShown();
+    void showAutomatic();
 
-    std::vector<int> pairCounts_;
+    ScheduleState state_;
     bool open_ = false;
     std::vector<QPushButton*> roundButtons_;
     std::vector<std::vector<PairWidgets>> pairs_;

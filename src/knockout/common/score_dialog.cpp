@@ -52,6 +52,8 @@ Top48_10er_inp::Top48_10er_inp(const engine::ScoreRequest& request, QWidget* par
     platform::flags().Ergebnis_Eingabe_aktiv = true;
     buildControls();
     open(request);
+    // The games are typed first; the winner follows from them.
+    ergebnis_->setFocus();
 }
 
 void Top48_10er_inp::buildControls() {

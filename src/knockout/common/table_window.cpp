@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kRowPixels = 32;
 constexpr int kExtraPixels = 20;
-// The window's left edge stands this far left of the right edge of the screen's work area.
-constexpr int kFromRightEdge = 220;
 constexpr int kMaxWidth = 225;
 constexpr const char* kRowProperty = "tableRow";
 const QString kAlias = QStringLiteral("Spiele");
@@ -104,8 +102,8 @@ void TableWindow::placeOnScreen() {
     const int wanted = kRowPixels * static_cast<int>(rows_.size()) + kExtraPixels;
     setMaximumWidth(kMaxWidth);
     // The title bar needs room too, so the window never reaches below the work area.
-    resize(kFromRightEdge, std::min(wanted, platform::roomForHeight(this)));
-    move(area.right() + 1 - kFromRightEdge, area.top());
+    resize(kTableColumn, std::min(wanted, platform::roomForHeight(this)));
+    move(area.right() + 1 - kTableColumn, area.top());
 }
 
 void TableWindow::refresh() {
@@ -175,7 +173,7 @@ bool TableWindow::event(QEvent* e) {
         const QRect area = screen()->availableGeometry();
         const QRect frame = frameGeometry();
         const int over = frame.right() - area.right();
-        if (frame.left() == area.right() + 1 - kFromRightEdge && over > 0 && over < width())
+        if (frame.left() == area.right() + 1 - kTableColumn && over > 0 && over < width())
             resize(width() - over, height());
     }
     return QWidget::event(e);

@@ -23,6 +23,10 @@ struct ShownTable {
     TablePartition partition;
 };
 
+// The table windows stand in the column of this width at the right edge of the screen's work
+// area; the knock-out windows keep out of it.
+inline constexpr int kTableColumn = 220;
+
 // The narrow side window beside a knock-out window that lists the playing tables with the match
 // at each. It only reads the occupancy table; a right click on a table hands the winner entry or
 // the take-back to the knock-out window that owns the match, found by its form name. While it is
@@ -35,6 +39,8 @@ class TableWindow : public QWidget {
     // change of the occupancy. A table that cannot be read leaves the rows as they were shown.
     void refresh();
     const std::vector<ShownTable>& shown() const { return rows_; }
+    // At the top of the table windows' column, as high as its rows (at most the screen's).
+    void placeOnScreen();
 
   protected:
     // The ways besides the right-click menu in which the operator ends the scanner pause.
@@ -54,7 +60,6 @@ class TableWindow : public QWidget {
 
   private:
     void buildGrid();
-    void placeOnScreen();
     void showRows();
     void openMenu(int row, const QPoint& globalPos);
     void handOver(const ShownTable& table, bool winner);

@@ -1,19 +1,37 @@
 #pragma once
 
-#include <initializer_list>
+#include <functional>
+#include <vector>
 
 #include "knockout/common/plan_bracket.h"
 #include "store/session.h"
 
-// The bracket table of a layout as the schedule panels of the Top24 windows open it.
+// The bracket table of a layout as the schedule panels of the Top windows open it.
 namespace knockout {
 
-// The layout's table open in the session when it holds a whole draw: every row, and the fields
-// the plan reads and writes (`Gew`, `T_1`, `Z_1`) with the further ones named.
-store::Table* openWholeDraw(store::Session& session, const engine::SystemLayout& layout,
-                            std::initializer_list<const char*> furtherFields = {});
+// Opens the table when its file is there, never replacing it; else build() makes it. True when
+// the table is open afterwards.
+bool openOrBuild(store::Session& session, const QString& table, const std::function<bool()>& build);
 
-// The refusal when the layout's table holds no whole draw of the system named ("Top24").
-DrawForPlan noWholeDraw(const engine::SystemLayout& layout, const QString& system);
+// The bracket table of a Top system in its window's set of open tables.
+class SessionBracket : public ScheduleBracket {
+  public:
+    // system: its name in the refusal ("TOP48"). build: the window's way to a whole draw when
+    // none is open (opening the one on disk, or making one with its companion tables and its
+    // questions); true when a draw is open afterwards, false when the operator declined.
+    SessionBracket(store::Session& session, const engine::SystemLayout& layout, QString system,
+                   std::function<bool()> build, std::vector<const char*> furtherFields = {});
+    // The layout's table when it holds a whole draw: every row, and the fields the plan reads
+    // and writes (`Gew`, `T_1`, `Z_1`) with the further ones named.
+    store::Table* open() override;
+    DrawForPlan ensure() override;
+
+  private:
+    store::Session& session_;
+    const engine::SystemLayout& layout_;
+    QString system_;
+    std::function<bool()> build_;
+    std::vector<const char*> further_;
+};
 
 }  // namespace knockout

@@ -13,12 +13,13 @@ using top48::SlotLabelDef;
 namespace {
 
 // The eight-player knock-out over the placement draw for places 5-8; the two placement finals
-// beside that draw.
+// beside that draw. Narrow enough that both panels side by side leave the table windows'
+// column free on the smallest screen.
 constexpr DrawPlacement kPlacements[] = {
-    {1, 34, 40, 100, 15},
-    {4, 34, 322, 100, 15},
-    {7, 336, 322, 100, 15},
-    {8, 336, 412, 100, 15},
+    {1, 34, 40, 90, 15},
+    {4, 34, 322, 90, 15},
+    {7, 300, 322, 90, 15},
+    {8, 300, 412, 90, 15},
 };
 
 constexpr int kCaptionHeight = 16;
@@ -38,9 +39,9 @@ void addCaptions(DrawBoard& b) {
         int width;
     } places[] = {
         {"N_1", "Platz   1 + 2", "R8", 110},
-        {"N_2", "Platz   3 + 4", "P1", 200},
-        {"N_7", "Platz  5 + 6", "P9", 200},
-        {"N_8", "Platz   7 + 8", "P5", 200},
+        {"N_2", "Platz   3 + 4", "P1", 170},
+        {"N_7", "Platz  5 + 6", "P9", 170},
+        {"N_8", "Platz   7 + 8", "P5", 170},
     };
     for (const auto& p : places) {
         const QRect over = b.slot(QLatin1String(p.over))->rect;

@@ -35,7 +35,7 @@ namespace knockout::eight {
 
 namespace {
 
-constexpr QSize kWindowSize(1140, 660);
+constexpr QSize kWindowSize(1030, 660);
 const char* const kHptTroTisch = sixteen::kHptTroTisch;
 
 QString alias(const char* table) {
@@ -114,6 +114,7 @@ void Form_8Haupt_8Trost::load() {
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }
+    checkPlayerTables();
 }
 
 // The controls.

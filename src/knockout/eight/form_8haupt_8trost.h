@@ -6,8 +6,9 @@
 #include <optional>
 
 #include "knockout/common/main_consolation_window.h"
-#include "knockout/eight/ko8_output.h"
+#include "knockout/eight/eight_tables.h"
 #include "knockout/engine/engine.h"
+#include "knockout/output/output_commands.h"
 #include "platform/path_map.h"
 #include "store/session.h"
 
@@ -157,7 +158,8 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     void schiriEinzel(Panel panel, const QString& slot);
     void markierungEntfernen(Panel panel, const QString& slot);
     // The tables the outputs read, and an output run under the scanner pause, repainted after.
-    Ko8Tables outputTables();
+    output::OutputTables outputTables();
+    output::Shown outputShown(Panel panel);
     void underPause(const std::function<void()>& work);
     // The scanner's decision on a code, once the code is in hand, carried out; when the timer
     // runs again (0: not at all).

@@ -5,9 +5,9 @@
 #include <QTimer>
 
 #include "knockout/common/discipline_picker.h"
+#include "knockout/common/output_steps.h"
 #include "knockout/eight/form_8haupt_8trost.h"
-#include "knockout/eight/ko8_output.h"
-#include "knockout/eight/ko8_scan.h"
+#include "knockout/eight/ko8_output_profile.h"
 #include "knockout/output/sheet_kind.h"
 #include "knockout/sixteen/settings_panel.h"
 #include "knockout/top48/command_bar.h"
@@ -19,8 +19,8 @@ namespace knockout::eight {
 namespace {
 
 // The draw letter of a panel's half.
-QChar panelDraw(Panel p) {
-    return p == Panel::Haupt ? QChar(u'H') : QChar(u'D');
+QString panelDraw(Panel p) {
+    return p == Panel::Haupt ? QStringLiteral("H") : QStringLiteral("D");
 }
 
 }  // namespace
@@ -71,8 +71,12 @@ void Form_8Haupt_8Trost::cmdBarCode() {
 
 // The outputs: each command makes its checks, then runs its program under the scanner pause.
 
-Ko8Tables Form_8Haupt_8Trost::outputTables() {
-    return {work_, bracket(), aktivD0_, Ueberschrift().trimmed()};
+output::OutputTables Form_8Haupt_8Trost::outputTables() {
+    return {work_, bracket()};
+}
+
+output::Shown Form_8Haupt_8Trost::outputShown(Panel panel) {
+    return {panelDraw(panel), aktivD0_, Ueberschrift().trimmed()};
 }
 
 void Form_8Haupt_8Trost::underPause(const std::function<void()>& work) {
@@ -85,40 +89,53 @@ void Form_8Haupt_8Trost::underPause(const std::function<void()>& work) {
 void Form_8Haupt_8Trost::cmdSchiriZettel() {
     commonStart();
     if (refusedWithoutDiscipline()) return;
-    underPause([this] { schiri_zettel(outputTables(), scannerOn_, saetze_ == 4); });
+    underPause([this] {
+        showSheetRun(output::batchSheetRun(outputTables(), ko8Outputs(), outputShown(Panel::Haupt),
+                                           scannerOn_, saetze_ == 4),
+                     bracket());
+    });
 }
 
 void Form_8Haupt_8Trost::cmdDrucken() {
     commonStart();
     if (refusedWithoutDiscipline() || !bracket()) return;
-    underPause([this] { Hpt8_Tro8_Drucken(outputTables()); });
+    underPause([this] {
+        showPrintRun(output::printRun(outputTables(), ko8Outputs(), outputShown(Panel::Haupt)));
+    });
 }
 
 void Form_8Haupt_8Trost::cmdHtml() {
     commonStart();
     if (refusedWithoutDiscipline() || !bracket()) return;
     underPause([this] {
-        ko8HtmlCommand(outputTables(), htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog());
+        htmlCommand(outputTables(), ko8Outputs(), outputShown(Panel::Haupt),
+                    htmlChooser_ ? htmlChooser_ : htmlSaveDialog(), this);
     });
 }
 
 void Form_8Haupt_8Trost::cmdExcel() {
     commonStart();
     if (refusedWithoutDiscipline() || !bracket()) return;
-    underPause([this] { ko8ExcelCommand(outputTables()); });
+    underPause(
+        [this] { workbookCommand(outputTables(), ko8Outputs(), outputShown(Panel::Haupt)); });
 }
 
 void Form_8Haupt_8Trost::schiriEinzel(Panel panel, const QString& slot) {
     if (noDiscipline()) return;
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
-    if (s) schiri_z_einzel(outputTables(), panelDraw(panel), *s, scannerOn_, saetze_ == 4);
+    if (s)
+        showSheetRun(output::singleSheetRun(outputTables(), ko8Outputs(), outputShown(panel), *s,
+                                            scannerOn_, saetze_ == 4),
+                     bracket());
     feld_anzeigen();
 }
 
 void Form_8Haupt_8Trost::markierungEntfernen(Panel panel, const QString& slot) {
     if (noDiscipline()) return;
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
-    if (s) schi_m_entf_e(outputTables(), panelDraw(panel), *s);
+    if (s)
+        platform::show(
+            output::removeSheetMark(outputTables(), ko8Outputs(), outputShown(panel), *s));
     feld_anzeigen();
 }
 
@@ -131,7 +148,8 @@ void Form_8Haupt_8Trost::markierungEntfernen(const QString& slot) {
 }
 
 int Form_8Haupt_8Trost::handleScan(const QString& code) {
-    const Ko8Scan s = decideKo8Scan(code, bracket(), openOccupancy());
+    const output::MainConsolationScan s =
+        output::decideMainConsolationScan(code, ko8Scan(), bracket(), openOccupancy());
     closeOccupancy();
     const QString slot = QString::fromStdString(s.slot.padded()).trimmed();
     const Panel panel = s.draw == u'D' ? Panel::Trost : Panel::Haupt;
@@ -145,21 +163,21 @@ int Form_8Haupt_8Trost::handleScan(const QString& code) {
         feld_anzeigen();
     };
     switch (s.action) {
-        case Ko8Scan::Action::Refuse:
+        case output::MainConsolationScan::Action::Refuse:
             platform::messages().present(output::scanMessage(s.notice));
             break;
-        case Ko8Scan::Action::HandOver16:
+        case output::MainConsolationScan::Action::HandOver:
             // The sixteen-player window owns the scanner now and takes the next scans.
-            if (const auto notice = handOverTo16er(code)) {
+            if (const auto notice = output::handOverScan(ko8Scan(), code)) {
                 platform::messages().present(output::scanMessage(*notice));
                 return 150;
             }
             break;
-        case Ko8Scan::Action::ResultEntry:
+        case output::MainConsolationScan::Action::ResultEntry:
             showDiscipline(s.heading);
             rc_gewinner(panel, slot);
             break;
-        case Ko8Scan::Action::Call:
+        case output::MainConsolationScan::Action::Call:
             showDiscipline({});
             // The two names stay in view while the table is chosen; a scanned pair is called
             // also when the window works without calls.
@@ -173,11 +191,11 @@ int Form_8Haupt_8Trost::handleScan(const QString& code) {
             });
             callDisplay_->hide();
             break;
-        case Ko8Scan::Action::ChangeWinner:
+        case output::MainConsolationScan::Action::ChangeWinner:
             showDiscipline({});
             rc_gew_wechsel(panel, slot);
             break;
-        case Ko8Scan::Action::None:
+        case output::MainConsolationScan::Action::None:
             break;
     }
     return s.restartMs;

@@ -1,7 +1,6 @@
 // The scanner of the eight-player window: the box of the shared window base, the shared
 // switch followed on every activation, and the enrolment for the codes the sixteen-player
 // window hands over.
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -12,10 +11,6 @@
 namespace knockout::eight {
 
 void Form_8Haupt_8Trost::enrollScanner() {
-    // The frame is a label, whose size follows its own empty text: it must hold the box.
-    const QMargins m = barCodeShape_->layout()->contentsMargins();
-    barCodeShape_->setMinimumSize(barCodeBox_->width() + m.left() + m.right(),
-                                  barCodeBox_->sizeHint().height() + m.top() + m.bottom());
     // The sixteen-player window hands the codes of these draws over by this window's name.
     enrollForHandOver(kForm8Haupt8Trost);
 }

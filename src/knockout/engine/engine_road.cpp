@@ -190,8 +190,9 @@ OpResult Engine::changeWinner(const MatchRef& m) {
     w.bracket.setText(mr, "Gew", w.name(p, win));
     w.bracket.setInteger(mr, "G_Nr1", w.number(p, win));
     if (L_.rules.clearR1OnResult) w.bracket.setText(mr, "R1", QStringLiteral(" "));
+    // No automatic byes here: a bye that the change makes due comes with the next winner
+    // entry of the draw (or by hand), as after any other step that is not a result.
     if (m.match.route) w.setOccupant(p, m.match.route->to, w.name(p, lose), w.number(p, lose));
-    if (L_.rules.autoByesAfterResult) w.autoByesAfterResult(p);
     return commit(w, r);
 }
 

@@ -153,6 +153,20 @@ bool untouched(const detail::BracketState& w, const PartitionRef& p, SlotName s)
            w.bracket.trimmed(mr, "Gew").isEmpty() && w.bracket.intOr0(mr, "G_Nr1") <= 0;
 }
 
+// The question before two first-round players change places, in the words of each system;
+// the eight-player system quotes both names, since its two draws stand side by side.
+QString swapQuestion(System system) {
+    switch (system) {
+        case System::Ko8:
+            return QStringLiteral("Spieler:    '%1'  +  '%2'\n\n    tauschen die Plätze ??");
+        case System::Top24B:
+        case System::Ko16:
+            return QStringLiteral("Spieler:   %1  +  %2\n\n    tauschen die Plätze ??");
+        default:
+            return QStringLiteral("Spieler:  %1  +  %2\n\n    tauschen die Plätze ??");
+    }
+}
+
 }  // namespace
 
 QString Engine::seedRefusal(const PartitionRef& p, SlotName slot) const {
@@ -204,12 +218,10 @@ OpResult Engine::moveOrSwap(const PartitionRef& from, SlotName source, const Par
     r.bracketChanged = true;
     r.playersChanged = w.players && registry_;
     if (!w.name(to, target).isEmpty()) {
-        // The eight-player system quotes both names, since its two draws stand side by side.
-        const QString text =
-            L_.system == System::Ko8
-                ? QStringLiteral("Spieler:    '%1'  +  '%2'\n\n    tauschen die Plätze ??")
-                : QStringLiteral("Spieler:  %1  +  %2\n\n    tauschen die Plätze ??");
-        const Question ask{text.arg(w.name(from, source), w.name(to, target)), {}, false, false};
+        const Question ask{swapQuestion(L_.system).arg(w.name(from, source), w.name(to, target)),
+                           {},
+                           false,
+                           false};
         if (!prompts_.confirm(ask)) return {};
         for (const char* f : {"Spi", "InterneNr", "Verein", "Bezirk"}) {
             const QByteArray a = w.bracket.raw(rs, f);

@@ -30,6 +30,7 @@ class MainConsolationPlayers : public PlayerRegistry {
     void free(store::Table& t, int number) const override;
     void renumber(store::Table& t, int from, int to) const override;
     void swap(store::Table& t, int a, int b) const override;
+    bool knows(const store::Table& t, int number) const override { return rowOf(t, number) >= 0; }
 
     // The seed of a player number: its first-round position within its draw.
     int seedOf(int number) const;

@@ -30,6 +30,8 @@ class PlayerRegistry {
     virtual void renumber(store::Table& t, int from, int to) const = 0;
     // The rows of a and b exchange their numbers (found before either changes).
     virtual void swap(store::Table& t, int a, int b) const = 0;
+    // Whether a row of the table names a person under the number.
+    virtual bool knows(const store::Table& t, int number) const = 0;
 };
 
 // The player list of a Top system (`Top48Spieler`, `Top24Spieler`, `Top24aSpieler`): one row
@@ -40,6 +42,7 @@ class TopPlayerList : public PlayerRegistry {
     void free(store::Table& t, int number) const override;
     void renumber(store::Table& t, int from, int to) const override;
     void swap(store::Table& t, int a, int b) const override;
+    bool knows(const store::Table& t, int number) const override { return rowOf(t, number) >= 0; }
     // The first row with that number, or -1.
     static int rowOf(const store::Table& t, int number);
 };

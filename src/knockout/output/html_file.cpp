@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <memory>
+
+#include "platform/echo_window.h"
+#include "store/cp1252.h"
 
 namespace knockout::output {
 
@@ -19,27 +23,37 @@ QString htmlDoneText(const QString& title, const QString& path) {
            QStringLiteral("  als HTML-Datei fürs Internet gespeichert!\n\n") + path;
 }
 
-platform::Outcome writeHtmlFile(const QString& path, const QByteArray& bytes,
-                                const QString& title) {
+QStringList htmlLines(const QByteArray& bytes) {
+    QStringList lines = store::cp1252::decode(bytes).split(QStringLiteral("\r\n"));
+    // The page begins with the line break of its first item.
+    if (!lines.isEmpty() && lines.constFirst().isEmpty()) lines.removeFirst();
+    return lines;
+}
+
+platform::Outcome writeHtmlFile(const QString& path, const QByteArray& bytes, const QString& title,
+                                QWidget* echoOwner) {
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
-    if (ok && file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        ok = false;
+    if (ok) {
+        std::unique_ptr<platform::EchoWindow> echo;
+        if (echoOwner) {
+            echo = std::make_unique<platform::EchoWindow>(QStringLiteral("HTML CODE"),
+                                                          QStringLiteral("HTML_CODE"), echoOwner);
+            echo->show();
+            for (const QString& line : htmlLines(bytes)) echo->append(line);
+        }
+        if (file.write(bytes) != bytes.size()) {
+            file.cancelWriting();
+            ok = false;
+        }
+        if (ok) ok = file.commit();
+        if (echo) echo->close();
     }
-    if (ok) ok = file.commit();
     if (!ok)
         return platform::refused(platform::toTell(
             QDir::toNativeSeparators(path) + QStringLiteral("\n\nkann nicht geschrieben werden !"),
             QStringLiteral("FEHLER:"), platform::Icon::Stop));
     return {true, {platform::toTell(htmlDoneText(title, path))}};
-}
-
-platform::Outcome writeDrawsPage(const QString& chosenPath, const QByteArray& bytes,
-                                 const QString& title, bool headOnly) {
-    platform::Outcome written = writeHtmlFile(cleanHtmlSavePath(chosenPath), bytes, title);
-    if (written.done && headOnly) written.messages.clear();
-    return written;
 }
 
 }  // namespace knockout::output

@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "platform/outcome.h"
+
+class QWidget;
 
 // Where a knock-out HTML page goes and how its writing ends for the operator.
 namespace knockout::output {
@@ -14,13 +17,14 @@ QString cleanHtmlSavePath(const QString& chosenPath);
 
 // Writes the page in one go, replacing a file there only when the new one is complete. The
 // outcome tells the operator: "E R L E D I G T  !!" with the title and the path when it was
-// written, the path and why when it was not.
-platform::Outcome writeHtmlFile(const QString& path, const QByteArray& bytes, const QString& title);
+// written, the path and why when it was not. With an owner, the small window "HTML CODE" over it
+// shows the page's lines while the file is written; it is gone again before the outcome is told.
+platform::Outcome writeHtmlFile(const QString& path, const QByteArray& bytes, const QString& title,
+                                QWidget* echoOwner = nullptr);
 
-// writeHtmlFile on the cleaned path; a page of the head only (its table has no rows) tells
-// nothing but a failure.
-platform::Outcome writeDrawsPage(const QString& chosenPath, const QByteArray& bytes,
-                                 const QString& title, bool headOnly);
+// The lines of a page as the echo window shows them: every item that the page writes after its
+// CR LF.
+QStringList htmlLines(const QByteArray& bytes);
 
 QString htmlDoneText(const QString& title, const QString& path);
 

@@ -115,11 +115,6 @@ std::vector<HtmlRecord> htmlDrawRecords(const store::Table& t, const engine::Par
     return out;
 }
 
-std::vector<HtmlRecord> htmlRecords(const store::Table& t, const engine::PartitionRef& part, int d3,
-                                    const store::Table* players) {
-    return htmlDrawRecords(t, part, drawOf(*part.layout, d3), players);
-}
-
 namespace html {
 
 QString lightCell(const HtmlSlot& slot) {
@@ -292,20 +287,6 @@ void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& r, bool rig
             QStringLiteral("</P></TD>"));
     out.add(QStringLiteral("</TR>"));
     out.add(QStringLiteral("</TABLE>"));
-}
-
-void htmlPartRow(HtmlItems& out, const std::vector<HtmlRecord>& recs, const QStringList& roundNames,
-                 const QString& caption, HtmlPartStyle style) {
-    out.add(QStringLiteral("<TR><TD><BR>"));
-    if (recs.size() >= 8)
-        htmlDrawTable(out, recs, roundNames, style.padded);
-    else if (recs.size() == 4)
-        htmlFourSlotTable(out, recs);
-    else
-        htmlTwoSlotTable(out, recs, style.pairsRight);
-    out.add(QStringLiteral("<BR></TD>"));
-    out.add(html::labelCell(caption));
-    out.add(QStringLiteral("</TR>"));
 }
 
 }  // namespace knockout::output

@@ -48,9 +48,6 @@ HtmlRecord htmlRecord(const store::Table& bracket, int row, const store::Table* 
 std::vector<HtmlRecord> htmlDrawRecords(const store::Table& bracket,
                                         const engine::PartitionRef& part,
                                         const engine::DrawDef& draw, const store::Table* players);
-// The records of the partition's draw with that `D_3`, `Setz_Nr` 1 first.
-std::vector<HtmlRecord> htmlRecords(const store::Table& bracket, const engine::PartitionRef& part,
-                                    int d3, const store::Table* players);
 
 namespace html {
 
@@ -94,16 +91,5 @@ void htmlDrawTable(HtmlItems& out, const std::vector<HtmlRecord>& records,
 void htmlFourSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records);
 void htmlTwoSlotTable(HtmlItems& out, const std::vector<HtmlRecord>& records,
                       bool rightAligned = false);
-
-// How a system's page draws its parts: padded as htmlDrawTable says, the two-slot tables
-// right-aligned or not.
-struct HtmlPartStyle {
-    bool padded = true;
-    bool pairsRight = false;
-};
-// One part of a draw as a row of the main table, with its caption beside it: a main draw (8
-// slots and more), a four-slot or a two-slot placement draw.
-void htmlPartRow(HtmlItems& out, const std::vector<HtmlRecord>& records,
-                 const QStringList& roundNames, const QString& caption, HtmlPartStyle style = {});
 
 }  // namespace knockout::output

@@ -158,7 +158,7 @@ void xlsxPlaceLabel(platform::Sheet& s, int row, int col, const QString& text, b
     if (centred) st.align = platform::Align::Center;
 }
 
-void xlsxDrawPage(platform::Sheet& s, const QString& title, const QDate& today) {
+void xlsxDrawPage(platform::Sheet& s, const QString& title, const QDate& today, int lastRow) {
     platform::PageSetup& page = s.page();
     page.orientation = platform::Orientation::Landscape;
     page.header = QStringLiteral("&C") + platform::headerLiteral(title) + QStringLiteral("&R") +
@@ -168,7 +168,7 @@ void xlsxDrawPage(platform::Sheet& s, const QString& title, const QDate& today) 
     page.centerHorizontally = true;
     page.repeatFirstRow = 1;
     page.repeatLastRow = 1;
-    s.setFontSize(platform::CellRange{1, 1, 210, 26}, 9);
+    s.setFontSize(platform::CellRange{1, 1, lastRow, 26}, 9);
 }
 
 }  // namespace knockout::output

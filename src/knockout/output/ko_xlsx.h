@@ -41,8 +41,10 @@ void xlsxMainDraw(platform::Sheet& sheet, int h, const std::vector<XlsxRecord>& 
 void xlsxTwoSlotDraw(platform::Sheet& sheet, const std::vector<XlsxRecord>& records, int z);
 void xlsxFourSlotDraw(platform::Sheet& sheet, const std::vector<XlsxRecord>& records, int z);
 // The page of a draw sheet: landscape, the title in the centre header and the date on the right,
-// "page of pages" in the footer, no gridlines, centred, row 1 on every page; A1:Z210 in size 9.
-void xlsxDrawPage(platform::Sheet& sheet, const QString& title, const QDate& today);
+// "page of pages" in the footer, no gridlines, centred, row 1 on every page; the cells of A1 to
+// Z of the last row in size 9.
+void xlsxDrawPage(platform::Sheet& sheet, const QString& title, const QDate& today,
+                  int lastRow = 210);
 
 // A place caption in Arial 10 bold.
 void xlsxPlaceLabel(platform::Sheet& sheet, int row, int col, const QString& text, bool centred);

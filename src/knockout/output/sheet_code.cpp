@@ -48,6 +48,11 @@ QString topSheetCode(QChar system, int numberA, int numberB, QChar d1, int d3) {
            topDrawLetter(d1, d3);
 }
 
+QString mainConsolationSheetCode(int d0, int a, int b, QChar section) {
+    if (d0 < 1 || d0 > 99 || a < 1 || a > 999 || b < 1 || b > 999) return {};
+    return digitLetters(d0, 2) + digitLetters(a, 3) + digitLetters(b, 3) + section;
+}
+
 MainConsolationCode readMainConsolationCode(QStringView t) {
     MainConsolationCode c;
     if (t.size() < 9) return c;

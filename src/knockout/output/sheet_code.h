@@ -26,6 +26,10 @@ struct MainConsolationCode {
     bool namesPlayers() const { return first > 0 && second > 0; }
 };
 MainConsolationCode readMainConsolationCode(QStringView nineLetters);
+// The nine letters of a main/consolation sheet: the discipline in two digits, the two player
+// numbers in three each, the section letter. Nothing for numbers that do not fit (a discipline
+// above 99 or below 1, a player number above 999 or below 1).
+QString mainConsolationSheetCode(int d0, int numberA, int numberB, QChar section);
 
 // The last letter of a Top system's code: the draw by `D_3` (1 R, 2 S, 3 F, from 4 the
 // placement draws) for men "K" to "N", for women "O" to "R".

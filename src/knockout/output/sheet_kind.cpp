@@ -31,10 +31,14 @@ SheetKind classifySheet(const QString& t) {
     return SheetKind::OtherLength;
 }
 
-ScanNotice foreignNotice(std::span<const ForeignSheet> notices, SheetKind kind) {
+ForeignSheet foreignSheet(std::span<const ForeignSheet> notices, SheetKind kind) {
     for (const ForeignSheet& f : notices)
-        if (f.kind == kind) return f.notice;
-    return {};
+        if (f.kind == kind) return f;
+    return {kind, {}};
+}
+
+ScanNotice foreignNotice(std::span<const ForeignSheet> notices, SheetKind kind) {
+    return foreignSheet(notices, kind).notice;
 }
 
 platform::Message scanMessage(const ScanNotice& notice) {

@@ -34,13 +34,15 @@ struct ScanNotice {
     bool operator==(const ScanNotice&) const = default;
 };
 
-// A window's notices for the kinds it refuses.
+// A window's notices for the kinds it refuses, and when its scanner timer runs again after one.
 struct ForeignSheet {
     SheetKind kind;
     ScanNotice notice;
+    int restartMs = 150;
 };
 
-// The notice of that kind in the window's list; empty text when the list has none.
+// The entry of that kind in the window's list; an empty notice when the list has none.
+ForeignSheet foreignSheet(std::span<const ForeignSheet> notices, SheetKind kind);
 ScanNotice foreignNotice(std::span<const ForeignSheet> notices, SheetKind kind);
 
 // The notice as the message service shows it.

@@ -8,10 +8,11 @@ namespace knockout::output {
 
 namespace {
 
-TopScan refuse(const QString& text, int ms) {
+TopScan refuse(const QString& text, int ms, int restartMs = 150) {
     TopScan s;
     s.action = TopScan::Action::Refuse;
     s.notice = {text, ms};
+    s.restartMs = restartMs;
     return s;
 }
 
@@ -53,8 +54,8 @@ TopScan decideTopScan(const QString& text, const TopScanSystem& sys, const store
     const SheetKind kind = classifySheet(t);
     if (kind == SheetKind::Empty) return {};
     if (kind != sys.own) {
-        const ScanNotice n = foreignNotice(sys.foreign, kind);
-        return refuse(n.text, n.ms);
+        const ForeignSheet f = foreignSheet(sys.foreign, kind);
+        return refuse(f.notice.text, f.notice.ms, f.restartMs);
     }
     const int first = lettersNumber(QStringView(t).mid(1, 3));
     const int second = lettersNumber(QStringView(t).mid(4, 3));

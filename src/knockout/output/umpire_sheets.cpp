@@ -1,6 +1,7 @@
 #include "knockout/output/umpire_sheets.h"
 
 #include "knockout/engine/player_list.h"
+#include "knockout/output/sheet_code.h"
 
 namespace knockout::output {
 
@@ -87,6 +88,37 @@ QString sheetTime(const QString& z1) {
     const QString z = z1.trimmed();
     if (z.isEmpty()) return {};
     return z.left(2) + u':' + z.mid(2, 2);
+}
+
+QString mainConsolationGroupText(const QString& heading, QChar d1) {
+    return heading.trimmed() +
+           (d1 == u'H' ? QStringLiteral("  (Haupt)") : QStringLiteral("  (Trost)"));
+}
+
+QString topRowCode(QChar system, int a, int b, const store::Table& t, int row) {
+    const QString d1 = t.trimmed(row, "D_1");
+    return topSheetCode(system, a, b, d1.isEmpty() ? QChar(u'H') : d1[0],
+                        int(t.intOr0(row, "D_3")));
+}
+
+QString mainConsolationRoundText(const SheetPair& p, int placementRound) {
+    const engine::MatchSlots& m = p.match;
+    const bool final = m.matchSetz == m.draw->finalSetz();
+    int round = placementRound;
+    if (m.draw->letter != 'P')
+        // The match row lies one level above its two winner slots.
+        round = m.side == Side::Player ? 1 : engine::mal(m.matchSetz);
+    else if (m.draw->size == 2 || final)
+        round = placementRound + 1;
+    return QStringLiteral("Runde %1").arg(round);
+}
+
+QString finalAddition(const SheetPair& p, const QString& finalePrefix) {
+    const engine::MatchSlots& m = p.match;
+    if (m.matchSetz != m.draw->finalSetz()) return {};
+    if (m.draw->d3 == 1) return finalePrefix + QStringLiteral("Finale");
+    const int place = m.draw->finalPlace;
+    return QStringLiteral("Platz %1+%2").arg(place).arg(place + 1);
 }
 
 std::vector<UmpireSheet> batchSheets(const store::Table& t, const engine::PartitionRef& part,

@@ -95,4 +95,15 @@ bool removeMark(store::Table& bracket, const engine::PartitionRef& part, engine:
 // "14:30" from "1430"; empty from a blank time.
 QString sheetTime(const QString& z1);
 
+// What the sheets of the main/consolation systems say alike: the heading and "  (Haupt)" or
+// "  (Trost)"; the round of a pair ("Runde 1" up the main draws, the placement draws from
+// placementRound on, their finals a round later); for a final the places it decides ("Platz
+// 3+4"), for the main draw's final "Finale" after the given prefix.
+QString mainConsolationGroupText(const QString& heading, QChar d1);
+// The eight letters of a Top system's sheet (topSheetCode) from the table row whose `D_1` and
+// `D_3` count.
+QString topRowCode(QChar system, int numberA, int numberB, const store::Table& table, int row);
+QString mainConsolationRoundText(const SheetPair& pair, int placementRound);
+QString finalAddition(const SheetPair& pair, const QString& finalePrefix);
+
 }  // namespace knockout::output

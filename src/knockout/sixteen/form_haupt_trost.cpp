@@ -13,12 +13,13 @@
 #include "knockout/common/disciplines.h"
 #include "knockout/common/main_consolation_commands.h"
 #include "knockout/common/player_tables.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/common/top_bar.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/sixteen/closing_tidy.h"
 #include "knockout/sixteen/command_defs.h"
-#include "knockout/sixteen/cont_zeitplan.h"
 #include "knockout/sixteen/half_paint.h"
+#include "knockout/sixteen/ko16_schedule.h"
 #include "knockout/sixteen/settings_panel.h"
 #include "knockout/sixteen/sixteen_board.h"
 #include "knockout/sixteen/sixteen_tables.h"
@@ -120,6 +121,7 @@ void Form_Haupt_Trost::load() {
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }
+    checkPlayerTables();
 }
 
 // The controls.
@@ -244,11 +246,11 @@ void Form_Haupt_Trost::buildGroupBar() {
 
 void Form_Haupt_Trost::setOption_M_W(int value) {
     groupBar_->hide();
-    if (zeitplan_) zeitplan_->leaveDraw();
+    if (zeitplan_) zeitplan_->leaveView();
     ko48Teil_ = value == 2 ? 48 : 0;
     showHalf();
     feld_anzeigen();
-    if (zeitplan_) zeitplan_->enterDraw(aktivD0_, ko48Teil_ == 0 ? QChar(u'H') : QChar(u'D'));
+    if (zeitplan_) zeitplan_->enterView(ko48Teil_ == 0 ? 0 : 1);
 }
 
 void Form_Haupt_Trost::showHalf() {

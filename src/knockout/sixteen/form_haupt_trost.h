@@ -12,11 +12,19 @@ class QLabel;
 class QRadioButton;
 class QScrollArea;
 
+namespace knockout {
+class SchedulePanel;
+}  // namespace knockout
+
+namespace knockout::output {
+struct OutputTables;
+struct Shown;
+}  // namespace knockout::output
+
 namespace knockout::sixteen {
 
-class Cont_Zeitplan;
+class Ko16ScheduleBracket;
 class SettingsPanel;
-struct Ko16Tables;
 
 // The sixteen-player main and consolation knock-out window "Spezielles  KO für Haupt- u.
 // Trostrunde" (form name FORM_HAUPT_TROST): one discipline of `KO_Hpt_Tro` on show, and of it
@@ -39,7 +47,11 @@ class Form_Haupt_Trost : public MainConsolationWindow {
 
     // The half on show: 0 main draw, 48 consolation draw.
     using MainConsolationWindow::ko_48_teil;
-    Cont_Zeitplan* zeitplan() const { return zeitplan_; }
+    SchedulePanel* zeitplan() const { return zeitplan_; }
+    // The save dialog of the HTML button; the file dialog when none is set.
+    void setHtmlChooser(std::function<QString(const QString&)> chooser) {
+        htmlChooser_ = std::move(chooser);
+    }
     // The code the scanner box hands over (or the eight-player window hands on), handled to its
     // end.
     void scanned(const QString& code) override;
@@ -128,7 +140,8 @@ class Form_Haupt_Trost : public MainConsolationWindow {
 
     // The outputs and the schedule panels (form_haupt_trost_outputs.cpp): the tables they read,
     // and an output run under the scanner pause with the repaint after it.
-    Ko16Tables outputTables();
+    output::OutputTables outputTables();
+    output::Shown outputShown();
     void underPause(const std::function<void()>& work);
     void buildZeitplan();
     void closeZeitplan();
@@ -143,7 +156,9 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     QRadioButton* consolationOption_ = nullptr;
     QLabel* halfLabel_ = nullptr;
 
-    Cont_Zeitplan* zeitplan_ = nullptr;
+    std::unique_ptr<Ko16ScheduleBracket> scheduleBracket_;
+    SchedulePanel* zeitplan_ = nullptr;
+    std::function<QString(const QString&)> htmlChooser_;
 };
 
 }  // namespace knockout::sixteen

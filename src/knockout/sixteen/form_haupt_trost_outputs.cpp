@@ -1,17 +1,22 @@
 // The output commands and the schedule panels of the sixteen-player window.
 #include <QScrollArea>
-#include "knockout/sixteen/cont_zeitplan.h"
+#include "knockout/common/output_steps.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/sixteen/form_haupt_trost.h"
-#include "knockout/sixteen/ko16_output.h"
+#include "knockout/sixteen/ko16_output_profile.h"
+#include "knockout/sixteen/ko16_schedule.h"
 #include "knockout/sixteen/sixteen_tables.h"
 #include "knockout/top48/command_bar.h"
-#include "knockout/top48/top48_output.h"
 #include "platform/messages.h"
 
 namespace knockout::sixteen {
 
-Ko16Tables Form_Haupt_Trost::outputTables() {
-    return {work_, bracket(), aktivD0_, ko48Teil_ == 0 ? QChar(u'H') : QChar(u'D'),
+output::OutputTables Form_Haupt_Trost::outputTables() {
+    return {work_, bracket()};
+}
+
+output::Shown Form_Haupt_Trost::outputShown() {
+    return {ko48Teil_ == 0 ? QStringLiteral("H") : QStringLiteral("D"), aktivD0_,
             Ueberschrift().trimmed()};
 }
 
@@ -25,45 +30,59 @@ void Form_Haupt_Trost::underPause(const std::function<void()>& work) {
 
 void Form_Haupt_Trost::cmdSchiriZettel() {
     commonStart();
-    underPause([this] { schiri_zettel(outputTables(), scannerOn_, saetze_ == 4); });
+    underPause([this] {
+        showSheetRun(output::batchSheetRun(outputTables(), ko16Outputs(), outputShown(), scannerOn_,
+                                           saetze_ == 4),
+                     bracket());
+    });
 }
 
 void Form_Haupt_Trost::cmdDrucken() {
     commonStart();
-    underPause([this] { Hpt_Tro_Drucken(outputTables()); });
+    underPause(
+        [this] { showPrintRun(output::printRun(outputTables(), ko16Outputs(), outputShown())); });
 }
 
 void Form_Haupt_Trost::cmdHtml() {
     commonStart();
-    underPause([this] { ko16HtmlCommand(outputTables(), top48::htmlSaveDialog()); });
+    underPause([this] {
+        htmlCommand(outputTables(), ko16Outputs(), outputShown(),
+                    htmlChooser_ ? htmlChooser_ : htmlSaveDialog(), this);
+    });
 }
 
 void Form_Haupt_Trost::cmdExcel() {
     commonStart();
-    underPause([this] { ko16ExcelCommand(outputTables()); });
+    underPause([this] { workbookCommand(outputTables(), ko16Outputs(), outputShown()); });
 }
 
 void Form_Haupt_Trost::schiriEinzel(const QString& slot) {
     if (noDiscipline()) return;
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
-    if (s) schiri_z_einzel(outputTables(), *s, scannerOn_, saetze_ == 4);
+    if (s)
+        showSheetRun(output::singleSheetRun(outputTables(), ko16Outputs(), outputShown(), *s,
+                                            scannerOn_, saetze_ == 4),
+                     bracket());
     feld_anzeigen();
 }
 
 void Form_Haupt_Trost::markierungEntfernen(const QString& slot) {
     if (noDiscipline()) return;
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
-    if (s) schi_m_entf_e(outputTables(), *s);
+    if (s)
+        platform::show(output::removeSheetMark(outputTables(), ko16Outputs(), outputShown(), *s));
     feld_anzeigen();
 }
 
 void Form_Haupt_Trost::buildZeitplan() {
-    zeitplan_ = new Cont_Zeitplan([this] { return bracket(); }, this);
-    connect(zeitplan_, &Cont_Zeitplan::closed, this, [this] { commands_->show(); });
+    scheduleBracket_ = std::make_unique<Ko16ScheduleBracket>([this] { return bracket(); },
+                                                             [this] { return aktivD0_; });
+    zeitplan_ = new SchedulePanel(ko16Schedule(), *scheduleBracket_, this);
+    connect(zeitplan_, &SchedulePanel::closed, this, [this] { commands_->show(); });
 }
 
 void Form_Haupt_Trost::closeZeitplan() {
-    if (zeitplan_ && zeitplan_->isOpen()) zeitplan_->close();
+    if (zeitplan_) zeitplan_->closePanel();
 }
 
 void Form_Haupt_Trost::cmdZeitplan() {
@@ -78,7 +97,8 @@ void Form_Haupt_Trost::cmdZeitplan() {
     }
     // Over the draw, in place of the command bar.
     zeitplan_->move(scroll_->geometry().topLeft() + QPoint(8, 8));
-    zeitplan_->open(aktivD0_, ko48Teil_ == 0 ? QChar(u'H') : QChar(u'D'));
+    zeitplan_->enterView(ko48Teil_ == 0 ? 0 : 1);
+    zeitplan_->open();
     commands_->hide();
 }
 

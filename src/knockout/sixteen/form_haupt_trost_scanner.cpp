@@ -6,7 +6,7 @@
 
 #include "knockout/common/scanner_focus.h"
 #include "knockout/sixteen/form_haupt_trost.h"
-#include "knockout/sixteen/ko16_scan.h"
+#include "knockout/sixteen/ko16_output_profile.h"
 #include "knockout/top48/command_bar.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
@@ -25,7 +25,8 @@ void Form_Haupt_Trost::BarCode_aktivieren() {
 
 void Form_Haupt_Trost::scanned(const QString& code) {
     barCodeValue_ = code;
-    const Ko16Scan s = decideKo16Scan(code, bracket(), openOccupancy());
+    const output::MainConsolationScan s =
+        output::decideMainConsolationScan(code, ko16Scan(), bracket(), openOccupancy());
     closeOccupancy();
     const QString slot = QString::fromStdString(s.slot.padded()).trimmed();
     const auto showDraw = [this, &s] {
@@ -37,25 +38,25 @@ void Form_Haupt_Trost::scanned(const QString& code) {
         setOption_M_W(s.draw == u'H' ? 1 : 2);
     };
     switch (s.action) {
-        case Ko16Scan::Action::Refuse:
+        case output::MainConsolationScan::Action::Refuse:
             platform::messages().present(output::scanMessage(s.notice));
             break;
-        case Ko16Scan::Action::HandOver8:
+        case output::MainConsolationScan::Action::HandOver:
             // The eight-player window owns the scanner now and takes the next scans.
-            if (const auto notice = handOverTo8er(code)) {
+            if (const auto notice = output::handOverScan(ko16Scan(), code)) {
                 platform::messages().present(output::scanMessage(*notice));
                 barCodeValue_.clear();
                 armTimer(150);
             }
             barCodeValue_.clear();
             return;
-        case Ko16Scan::Action::ResultEntry:
+        case output::MainConsolationScan::Action::ResultEntry:
             aktivD0_ = s.d0;
             setUeberschrift(s.heading);
             setOption_M_W(s.draw == u'H' ? 1 : 2);
             rc_gewinner(slot);
             break;
-        case Ko16Scan::Action::Call:
+        case output::MainConsolationScan::Action::Call:
             showDraw();
             // The two names stay in view while the table is chosen; a scanned pair is called
             // also when the window works without calls.
@@ -65,13 +66,13 @@ void Form_Haupt_Trost::scanned(const QString& code) {
             barCode_.clear();
             hideCallDisplay();
             break;
-        case Ko16Scan::Action::ChangeWinner:
+        case output::MainConsolationScan::Action::ChangeWinner:
             showDraw();
             barCode_ = QStringLiteral("Code_16");
             rc_gew_wechsel(slot);
             barCode_.clear();
             break;
-        case Ko16Scan::Action::None:
+        case output::MainConsolationScan::Action::None:
             break;
     }
     barCodeValue_.clear();

@@ -1,115 +1,67 @@
 #include "knockout/sixteen/ko16_schedule.h"
 
+#include "knockout/common/schedule_plan.h"
+#include "knockout/common/sixteen_draw_rounds.h"
 #include "knockout/engine/ko16_layout.h"
+#include "knockout/engine/partition.h"
 
 namespace knockout::sixteen {
-
 namespace {
 
-// Each draw's sixteen players play once in every round.
-constexpr std::array<std::array<int, kMatchesPerRound>, kScheduleRounds> kRounds{{
-    {1, 3, 5, 7, 9, 11, 13, 15},
-    {2, 6, 10, 14, 18, 22, 26, 30},
-    {4, 12, 33, 35, 20, 28, 37, 39},
-    {8, 41, 34, 45, 24, 43, 38, 47},
-}};
-
-int boxNumber(const QString& digits) {
-    bool ok = false;
-    const int n = digits.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
-int startMinutes(const QString& startBox) {
-    return 60 * boxNumber(startBox.left(2)) + boxNumber(startBox.right(2));
-}
-
-// hhmm; a blank time where the hours would take three digits, which `Z_1` cannot hold.
-QString timeText(int minutes) {
-    if (minutes / 60 > 99) return QStringLiteral("    ");
-    return QStringLiteral("%1%2")
-        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
-std::optional<engine::PartitionRef> halfOf(const store::Table& bracket, int d0, bool consolation) {
-    return engine::findPartition(bracket, engine::ko16System(), consolation ? "D" : "H", d0).ref;
+ScheduleDescriptor build() {
+    ScheduleDescriptor d;
+    d.rounds = sixteenDrawRounds();
+    for (const bool consolation : {false, true}) {
+        ScheduleView v;
+        v.offset = consolation ? 48 : 0;
+        v.partition = consolation ? "D" : "H";
+        v.women = consolation;
+        v.roundTail = QStringLiteral("  (Platz 1-16)   SPEICHERN ?");
+        v.closeTail = QStringLiteral(" (Platz 1-16)    SPEICHERN ?");
+        d.views.push_back(v);
+    }
+    d.marks = ScheduleMarks::ClearedByNo;
+    d.checks = ScheduleChecks::None;
+    d.noDraw = platform::Message{platform::Message::Kind::Box,
+                                 QStringLiteral("Noch keine Disziplin ausgewählt ! "),
+                                 {},
+                                 platform::Icon::Question,
+                                 platform::Buttons::Ok,
+                                 platform::Answer::None,
+                                 0};
+    d.openShowsNoRound = true;
+    d.separateCaption = QStringLiteral("m/w  starten getrennt.  ( nur 8 Tische T1 -T8 )");
+    d.simultaneousCaption = QStringLiteral("m/w       \"   gleichzeitig.  (T1 -T8  und  T9 -T16)");
+    d.simultaneousChosen = true;
+    d.planSlots = twoViewSlots;
+    return d;
 }
 
 }  // namespace
 
-std::span<const int> ko16RoundRows(int round) {
-    if (round < 1 || round > kScheduleRounds) return {};
-    return kRounds[static_cast<std::size_t>(round - 1)];
+const ScheduleDescriptor& ko16Schedule() {
+    static const ScheduleDescriptor d = build();
+    return d;
 }
 
-bool ko16MatchOpen(const store::Table& bracket, int row) {
-    return row >= 0 && row < bracket.recordCount() &&
-           bracket.trimmed(row, "Gew").trimmed().isEmpty();
+Ko16ScheduleBracket::Ko16ScheduleBracket(std::function<store::Table*()> table,
+                                         std::function<int()> discipline)
+    : table_(std::move(table)), discipline_(std::move(discipline)) {}
+
+store::Table* Ko16ScheduleBracket::open() {
+    return table_();
 }
 
-std::vector<Ko16PlannedMatch> ko16AutomaticPlan(const Ko16AutoRequest& r) {
-    std::vector<Ko16PlannedMatch> out;
-    const int start = startMinutes(r.startBox);
-    const int d = boxNumber(r.minutesBox);
-    const QString typedStart = r.startBox.left(2) + r.startBox.right(2);
-    for (int round = 1; round <= kScheduleRounds; ++round) {
-        for (int second = 0; second < 2; ++second) {
-            const bool consolation = (second == 1) != r.consolationFirst;
-            // Separate: the draws alternate slot by slot; simultaneous: both in slot r - 1.
-            const int slot = r.simultaneous ? round - 1 : 2 * round - 2 + second;
-            const QString time = slot == 0 ? typedStart : timeText(start + slot * d);
-            const int firstTable = r.simultaneous && second == 1 ? 9 : 1;
-            const auto rows = ko16RoundRows(round);
-            for (std::size_t k = 0; k < rows.size(); ++k)
-                out.push_back({consolation, rows[k],
-                               QString::number(firstTable + int(k)).rightJustified(2, u' '), time});
-        }
-    }
-    return out;
+DrawForPlan Ko16ScheduleBracket::ensure() {
+    return {table_(), {}};
 }
 
-int applyKo16Plan(store::Table& bracket, int d0, const std::vector<Ko16PlannedMatch>& plan) {
-    const auto main = halfOf(bracket, d0, false);
-    const auto consolation = halfOf(bracket, d0, true);
-    int written = 0;
-    for (const Ko16PlannedMatch& m : plan) {
-        const auto& half = m.consolation ? consolation : main;
-        if (!half) continue;
-        const int row = half->tableRow(m.position);
-        if (!ko16MatchOpen(bracket, row)) continue;
-        bracket.setText(row, "T_1", m.table);
-        bracket.setText(row, "Z_1", m.time);
-        ++written;
-    }
-    return written;
-}
-
-Ko16Round loadKo16Round(const store::Table& bracket, const engine::PartitionRef& half, int round) {
-    Ko16Round out;
-    const auto rows = ko16RoundRows(round);
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const int row = half.tableRow(rows[k]);
-        if (!ko16MatchOpen(bracket, row)) continue;
-        out[k].shown = true;
-        out[k].table = bracket.text(row, "T_1").leftJustified(2, u' ', true);
-        out[k].time = bracket.text(row, "Z_1").leftJustified(4, u' ', true);
-    }
-    return out;
-}
-
-int saveKo16Round(store::Table& bracket, const engine::PartitionRef& half, int round,
-                  const Ko16Round& entries) {
-    int written = 0;
-    const auto rows = ko16RoundRows(round);
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const int row = half.tableRow(rows[k]);
-        if (!ko16MatchOpen(bracket, row)) continue;
-        bracket.setText(row, "T_1", entries[k].table);
-        bracket.setText(row, "Z_1", entries[k].time);
-        ++written;
-    }
-    return written;
+std::optional<int> Ko16ScheduleBracket::viewStart(const store::Table& bracket,
+                                                  const ScheduleView& view) const {
+    const auto half =
+        engine::findPartition(bracket, engine::ko16System(), view.partition, discipline_()).ref;
+    if (!half) return std::nullopt;
+    return half->first - 1;
 }
 
 }  // namespace knockout::sixteen

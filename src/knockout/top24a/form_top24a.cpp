@@ -11,16 +11,17 @@
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/top_bar.h"
+#include "knockout/common/whole_draw.h"
 #include "knockout/engine/bracket_record.h"
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top24a_layout.h"
-#include "knockout/top24a/cont_zeitplan.h"
 #include "knockout/top24a/top24a_board.h"
 #include "knockout/top24a/top24a_commands.h"
-#include "knockout/top24a/top24a_schedule_bracket.h"
+#include "knockout/top24a/top24a_schedule.h"
 #include "knockout/top24a/top24a_tables.h"
 #include "knockout/top48/command_bar.h"
 #include "knockout/top48/draw_area.h"
@@ -114,6 +115,7 @@ void Form_Top24a::load() {
                                       platform::Icon::Stop);
         }
     }
+    checkPlayerTables();
     rebuildOccupancy();
 }
 
@@ -185,9 +187,11 @@ void Form_Top24a::buildControls() {
     };
     commands_ = new top48::CommandBar(actions, this, top24aCommandDefs());
     column->addWidget(commands_);
-    scheduleBracket_ = std::make_unique<Top24aBracket>(session_, [this] { return ensureDraw(); });
-    schedule_ = new Cont_Zeitplan(*scheduleBracket_, this);
-    connect(schedule_, &Cont_Zeitplan::closed, commands_, &QWidget::show);
+    scheduleBracket_ = std::make_unique<SessionBracket>(
+        session_, engine::top24aSystem(), QStringLiteral("Top24"), [this] { return ensureDraw(); },
+        std::vector<const char*>{"Spi"});
+    schedule_ = new SchedulePanel(top24aSchedule(), *scheduleBracket_, this);
+    connect(schedule_, &SchedulePanel::closed, commands_, &QWidget::show);
 
     groups_ = new top48::GroupPanel(this, 4, QStringLiteral("A-D   6er  Gruppen"));
     groups_->setGroups(followup::aWahl().empty() ? followup::buildAWahl(work_) : followup::aWahl());
@@ -229,7 +233,7 @@ void Form_Top24a::colourForSex() {
 void Form_Top24a::chooseSex(Sex sex) {
     // Unsaved typing of the schedule panel is stored for the sex it was typed for, or dropped;
     // a store that was refused keeps that sex on show.
-    if (sex != sex_ && !schedule_->leaveSex()) {
+    if (sex != sex_ && !schedule_->leaveView()) {
         (sex_ == Sex::Men ? men_ : women_)->setChecked(true);
         return;
     }
@@ -238,7 +242,7 @@ void Form_Top24a::chooseSex(Sex sex) {
     colourForSex();
     groups_->reset(sex == Sex::Women);
     feld_anzeigen();
-    schedule_->enterSex(sex == Sex::Women);
+    schedule_->enterView(sex == Sex::Women ? 1 : 0);
     if (!schedule_->isOpen()) endPause();
 }
 

@@ -4,7 +4,7 @@
 
 #include "followup/top/evaluation_marks.h"
 #include "knockout/common/bracket_window_base.h"
-#include "knockout/output/top_output.h"
+#include "knockout/output/output_commands.h"
 #include "knockout/top48/part_captions.h"
 
 class QFrame;
@@ -15,10 +15,12 @@ namespace knockout::top48 {
 class GroupPanel;
 }  // namespace knockout::top48
 
-namespace knockout::top24a {
+namespace knockout {
+class SchedulePanel;
+class SessionBracket;
+}  // namespace knockout
 
-class Cont_Zeitplan;
-class Top24aBracket;
+namespace knockout::top24a {
 
 using top48::Sex;
 
@@ -44,7 +46,7 @@ class Form_Top24a : public BracketWindowBase {
     bool BarCode24_aktiv() const { return scannerOn_; }
     bool Top48Spi_geaendert() const { return spiChanged_; }
     top48::GroupPanel* groupPanel() const { return groups_; }
-    Cont_Zeitplan* schedulePanel() const { return schedule_; }
+    SchedulePanel* schedulePanel() const { return schedule_; }
     // The save dialog of the HTML button; the file dialog when none is set.
     void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
 
@@ -118,7 +120,7 @@ class Form_Top24a : public BracketWindowBase {
     void cmdBeenden();
     // The buttons whose programs come with the outputs, the scanner's decoder and the schedule;
     // one line each.
-    output::TopOutputTables outputTables();
+    output::OutputTables outputTables();
     QString sexKey() const;  // "H" or "D"
     void cmdSchiriZettel();
     void cmdDrucken();
@@ -138,8 +140,8 @@ class Form_Top24a : public BracketWindowBase {
 
     QScrollArea* scroll_ = nullptr;
     top48::GroupPanel* groups_ = nullptr;
-    std::unique_ptr<Top24aBracket> scheduleBracket_;
-    Cont_Zeitplan* schedule_ = nullptr;  // over the draw in place of the command bar
+    std::unique_ptr<SessionBracket> scheduleBracket_;
+    SchedulePanel* schedule_ = nullptr;  // over the draw in place of the command bar
     QFrame* info_ = nullptr;
     QFrame* sexOptions_ = nullptr;
     QRadioButton* men_ = nullptr;

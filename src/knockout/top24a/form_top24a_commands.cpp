@@ -3,15 +3,16 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include "knockout/common/output_steps.h"
 #include "knockout/common/popup_choice.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top24a_layout.h"
-#include "knockout/top24a/cont_zeitplan.h"
 #include "knockout/top24a/form_top24a.h"
 #include "knockout/top24a/top24a_board.h"
 #include "knockout/top24a/top24a_commands.h"
-#include "knockout/top24a/top24a_output.h"
+#include "knockout/top24a/top24a_output_profile.h"
 #include "knockout/top24a/top24a_tables.h"
 #include "knockout/top48/command_bar.h"
 #include "knockout/top48/draw_area.h"
@@ -44,7 +45,7 @@ QString sexWord(Sex sex) {
 // show. The scanner waits while they preview, ask and write; the marks of printed sheets show on
 // the repaint.
 
-output::TopOutputTables Form_Top24a::outputTables() {
+output::OutputTables Form_Top24a::outputTables() {
     return {work_, bracket(), players()};
 }
 
@@ -56,7 +57,8 @@ void Form_Top24a::cmdSchiriZettel() {
     info_->hide();
     if (!bracket()) return;
     barCode8Pause_ = true;
-    top24aBatchSheets(outputTables(), sexKey(), scannerOn_);
+    showSheetRun(output::batchSheetRun(outputTables(), top24aOutputs(), {sexKey()}, scannerOn_),
+                 bracket());
     feld_anzeigen();
     endPause();
 }
@@ -65,7 +67,7 @@ void Form_Top24a::cmdDrucken() {
     info_->hide();
     if (!bracket()) return;
     barCode8Pause_ = true;
-    ko24a_Drucken(outputTables(), sexKey());
+    showPrintRun(output::printRun(outputTables(), top24aOutputs(), {sexKey()}));
     endPause();
 }
 
@@ -73,8 +75,8 @@ void Form_Top24a::cmdHtml() {
     info_->hide();
     if (!bracket()) return;
     barCode8Pause_ = true;
-    top24aHtmlCommand(outputTables(), ko_80_teil(),
-                      htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog());
+    htmlCommand(outputTables(), top24aOutputs(), {sexKey()},
+                htmlChooser_ ? htmlChooser_ : htmlSaveDialog(), this);
     feld_anzeigen();
     endPause();
 }
@@ -84,7 +86,7 @@ void Form_Top24a::cmdExcel() {
     if (!bracket()) return;
     barCode8Pause_ = true;
     timer_->stop();
-    top24aExcelCommand(outputTables(), sexKey());
+    workbookCommand(outputTables(), top24aOutputs(), {sexKey()});
     feld_anzeigen();
     endPause();
 }
@@ -100,7 +102,9 @@ void Form_Top24a::schiriEinzel(const QString& slot) {
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
     if (!s || !bracket()) return;
     barCode8Pause_ = true;
-    top24aSingleSheet(outputTables(), sexKey(), *s, scannerOn_);
+    showSheetRun(
+        output::singleSheetRun(outputTables(), top24aOutputs(), {sexKey()}, *s, scannerOn_),
+        bracket());
     feld_anzeigen();
     endPause();
 }
@@ -108,7 +112,7 @@ void Form_Top24a::schiriEinzel(const QString& slot) {
 void Form_Top24a::markierungEntfernen(const QString& slot) {
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
     if (!s || !bracket()) return;
-    top24aRemoveMark(outputTables(), sexKey(), *s);
+    platform::show(output::removeSheetMark(outputTables(), top24aOutputs(), {sexKey()}, *s));
     feld_anzeigen();
 }
 

@@ -36,17 +36,19 @@ void Form_Top24a::chooseGroup(int k) {
 }
 
 void Form_Top24a::seedChosenGroup(int k, const QString& g) {
-    const std::optional<store::Table> found = top48::chosenGroupStandings(marks_, work_, g);
-    if (!found) return;
-    const store::Table& standings = *found;
+    const top48::ChosenStandings found = top48::chosenGroupStandings(marks_, work_, g);
+    platform::show(found.messages);
+    if (!found.standings) return;
+    const store::Table& standings = *found.standings;
     store::Table* b = bracket();
     store::Table* o = occupancy();
     const auto p = shownPartition();
     if (!b || !o || !p) return;
     const SeedOutcome out = seedGroup(engine::EngineTables{b, o, players(), kTables, {}},
                                       &registry_, *p, standings, g, k, *prompts_, work_);
-    if (out.bracketChanged) b->save();
+    // The player list first, as in every seeding.
     if (out.playersChanged && players()) players()->save();
+    if (out.bracketChanged) b->save();
     top48Changed_ = spiChanged_ = true;
     if (!out.inPlay.isEmpty()) {
         platform::messages().tell(QStringLiteral("Gruppe: %1  = \"%2\"\n\nNicht ersetzt:\n")

@@ -1,17 +1,17 @@
 // The scanner box's reads in the Top24 variant A window: what the sheet's code asks, on the sex
 // it names.
 #include "knockout/top24a/form_top24a.h"
-#include "knockout/top24a/top24a_scan.h"
+#include "knockout/top24a/top24a_output_profile.h"
 #include "platform/messages.h"
 
 namespace knockout::top24a {
 
 void Form_Top24a::scanned(const QString& code) {
-    const Top24aScan s = decideTop24aScan(code, bracket(), occupancy());
+    const output::TopScan s = output::decideTopScan(code, top24aScan(), bracket(), occupancy());
     barCodeValue_.clear();
-    if (s.action == Top24aScan::Action::Refuse)
+    if (s.action == output::TopScan::Action::Refuse)
         platform::messages().present(output::scanMessage(s.notice));
-    if (s.action == Top24aScan::Action::None || s.action == Top24aScan::Action::Refuse) {
+    if (s.action == output::TopScan::Action::None || s.action == output::TopScan::Action::Refuse) {
         armTimer(s.restartMs);
         return;
     }
@@ -19,13 +19,13 @@ void Form_Top24a::scanned(const QString& code) {
     if (sex != sex_) chooseSex(sex);
     const QString slot = QString::fromStdString(s.slot.padded()).trimmed();
     switch (s.action) {
-        case Top24aScan::Action::ResultEntry:
+        case output::TopScan::Action::ResultEntry:
             rc_gewinner(slot);
             break;
-        case Top24aScan::Action::Call:
+        case output::TopScan::Action::Call:
             callScannedPair(slot, s.nameA, s.nameB);
             break;
-        case Top24aScan::Action::ChangeWinner:
+        case output::TopScan::Action::ChangeWinner:
             rc_gew_wechsel(slot);
             break;
         default:

@@ -1,6 +1,6 @@
 #include "knockout/engine/top24a_layout.h"
 #include "knockout/output/layouts/draw_layouts.h"
-#include "knockout/top24a/top24a_print.h"
+#include "knockout/top24a/top24a_output_profile.h"
 
 namespace knockout::top24a {
 

@@ -12,16 +12,17 @@
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/common/top_bar.h"
+#include "knockout/common/whole_draw.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top24b_layout.h"
 #include "knockout/output/top24_zettel.h"
-#include "knockout/top24b/cont_zeitplan24.h"
 #include "knockout/top24b/seed_panel.h"
 #include "knockout/top24b/top24b_board.h"
-#include "knockout/top24b/top24b_schedule_bracket.h"
+#include "knockout/top24b/top24b_schedule.h"
 #include "knockout/top24b/top24b_tables.h"
 #include "knockout/top48/command_bar.h"
 #include "knockout/top48/draw_area.h"
@@ -30,7 +31,6 @@
 #include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
-#include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
 #include "shell/display_feed.h"
 #include "shell/table_defs.h"
@@ -92,7 +92,8 @@ Form_Top24* Form_Top24::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_Top24(work, nullptr, platform::displayFolder(), menu);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    platform::fitOnScreen(w, kWindowSize);
+    // No table window of its own: the whole width is its room.
+    w->placeAmongKnockouts(kWindowSize, false);
     w->show();
     w->activateWindow();
     if (QPushButton* b = w->commands_->button("Cmd_Schiri_Zettel")) b->setFocus();
@@ -132,6 +133,7 @@ void Form_Top24::load() {
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }
+    checkPlayerTables();
 }
 
 void Form_Top24::readSavedGroups() {
@@ -204,10 +206,14 @@ void Form_Top24::buildControls() {
     };
     commands_ = new top48::CommandBar(actions, this, defs);
     column->addWidget(commands_);
-    scheduleBracket_ = std::make_unique<Top24bBracket>(session_, [this] { return ensureDraw(); });
-    schedule_ = new Cont_Zeitplan24(*scheduleBracket_, this);
-    connect(schedule_, &Cont_Zeitplan24::closed, commands_, &QWidget::show);
-    connect(schedule_, &Cont_Zeitplan24::planWritten, this, [this] {
+    // A table on disk is opened, never replaced; the window builds one only while it is missing.
+    scheduleBracket_ = std::make_unique<SessionBracket>(
+        session_, engine::top24bSystem(), QStringLiteral("Top24"), [this] {
+            return openOrBuild(session_, QLatin1String(kTop24Ko), [this] { return ensureDraw(); });
+        });
+    schedule_ = new SchedulePanel(top24bSchedule(), *scheduleBracket_, this);
+    connect(schedule_, &SchedulePanel::closed, commands_, &QWidget::show);
+    connect(schedule_, &SchedulePanel::planWritten, this, [this] {
         top48Changed_ = true;
         feld_anzeigen();
     });
@@ -258,13 +264,13 @@ void Form_Top24::showResultsReachable(bool reachable) {
 
 void Form_Top24::chooseSex(Sex sex) {
     // Unsaved typing of the schedule panel is stored for the sex it was typed for, or dropped.
-    if (sex != sex_) schedule_->leaveSex();
+    if (sex != sex_) schedule_->leaveView();
     sex_ = sex;
     (sex == Sex::Men ? men_ : women_)->setChecked(true);
     colourForSex();
     seeds_->reset(sex == Sex::Women);
     seeds_->setLetterHints(groups_[sex == Sex::Men ? 0 : 1]);
-    schedule_->enterSex(ko_48_teil());
+    schedule_->enterView(sex == Sex::Women ? 1 : 0);
     feld_anzeigen();
 }
 

@@ -7,7 +7,7 @@
 #include "knockout/common/player_picker_host.h"
 #include "knockout/engine/engine.h"
 #include "knockout/engine/player_list.h"
-#include "knockout/output/top_output.h"
+#include "knockout/output/output_commands.h"
 #include "knockout/top48/part_captions.h"
 #include "platform/path_map.h"
 #include "store/session.h"
@@ -23,11 +23,14 @@ class CommandBar;
 class DrawArea;
 }  // namespace knockout::top48
 
+namespace knockout {
+class SchedulePanel;
+class SessionBracket;
+}  // namespace knockout
+
 namespace knockout::top24b {
 
-class Cont_Zeitplan24;
 class SeedPanel;
-class Top24bBracket;
 
 inline constexpr const char* kTop24Ko = "Top24_KO";
 inline constexpr const char* kTop24Spieler = "Top24Spieler";
@@ -58,7 +61,7 @@ class Form_Top24 : public BracketWindowBase {
     Sex sex() const { return sex_; }
     bool Top48Spi_geaendert() const { return spiChanged_; }
     SeedPanel* seedPanel() const { return seeds_; }
-    Cont_Zeitplan24* schedulePanel() const { return schedule_; }
+    SchedulePanel* schedulePanel() const { return schedule_; }
     // Tests answer the save dialog of the HTML button.
     void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
 
@@ -132,7 +135,8 @@ class Form_Top24 : public BracketWindowBase {
     void cmdInfo();
     void cmdBeenden();
     // The outputs, the schedule and the groups for places 17-24.
-    output::TopOutputTables outputTables();
+    output::OutputTables outputTables();
+    output::Shown outputShown() const;
     void cmdSchiriZettel();
     void cmdDrucken();
     void cmdHtml();
@@ -150,8 +154,8 @@ class Form_Top24 : public BracketWindowBase {
 
     QScrollArea* scroll_ = nullptr;
     SeedPanel* seeds_ = nullptr;
-    std::unique_ptr<Top24bBracket> scheduleBracket_;
-    Cont_Zeitplan24* schedule_ = nullptr;  // over the draw in place of the command bar
+    std::unique_ptr<SessionBracket> scheduleBracket_;
+    SchedulePanel* schedule_ = nullptr;  // over the draw in place of the command bar
     output::HtmlSaveChooser htmlChooser_;
     QFrame* info_ = nullptr;
     QFrame* sexOptions_ = nullptr;

@@ -6,13 +6,14 @@
 #include <array>
 
 #include "followup/top/evaluation_marks.h"
+#include "knockout/common/output_steps.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/engine/table_occupancy.h"
-#include "knockout/top24b/cont_zeitplan24.h"
 #include "knockout/top24b/form_top24.h"
 #include "knockout/top24b/groups_17_24.h"
 #include "knockout/top24b/seed_panel.h"
 #include "knockout/top24b/top24b_board.h"
-#include "knockout/top24b/top24b_output.h"
+#include "knockout/top24b/top24b_output_profile.h"
 #include "knockout/top48/command_bar.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/part_paint.h"
@@ -28,48 +29,54 @@ namespace knockout::top24b {
 // The outputs of the sex on show: umpire sheets, printed draws, the HTML page and the
 // spreadsheet; the marks of printed sheets show on the repaint.
 
-output::TopOutputTables Form_Top24::outputTables() {
+output::OutputTables Form_Top24::outputTables() {
     return {work_, bracket(), players()};
+}
+
+output::Shown Form_Top24::outputShown() const {
+    return {sex_ == Sex::Men ? QStringLiteral("H") : QStringLiteral("D")};
 }
 
 void Form_Top24::cmdSchiriZettel() {
     info_->hide();
-    schiri_zettel(outputTables(), top24bSex(ko_48_teil()));
+    showSheetRun(output::batchSheetRun(outputTables(), top24bOutputs(), outputShown(), false),
+                 bracket());
     feld_anzeigen();
 }
 
 void Form_Top24::cmdDrucken() {
     info_->hide();
     if (!bracket()) return;
-    ko24_Drucken(outputTables(), top24bSex(ko_48_teil()));
+    showPrintRun(output::printRun(outputTables(), top24bOutputs(), outputShown()));
 }
 
 void Form_Top24::cmdHtml() {
     info_->hide();
     if (!bracket()) return;
-    top24bHtmlCommand(outputTables(), ko_48_teil(),
-                      htmlChooser_ ? htmlChooser_ : output::htmlSaveDialog());
+    htmlCommand(outputTables(), top24bOutputs(), outputShown(),
+                htmlChooser_ ? htmlChooser_ : htmlSaveDialog(), this);
     feld_anzeigen();
 }
 
 void Form_Top24::cmdExcel() {
     info_->hide();
     if (!bracket()) return;
-    top24bExcelCommand(outputTables(), ko_48_teil());
+    workbookCommand(outputTables(), top24bOutputs(), outputShown());
     feld_anzeigen();
 }
 
 void Form_Top24::schiriEinzel(const QString& slot) {
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
     if (!s) return;
-    schiri_z_einzel(outputTables(), top24bSex(ko_48_teil()), *s);
+    showSheetRun(output::singleSheetRun(outputTables(), top24bOutputs(), outputShown(), *s, false),
+                 bracket());
     feld_anzeigen();
 }
 
 void Form_Top24::markierungEntfernen(const QString& slot) {
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
     if (!s) return;
-    schi_m_entf_e(outputTables(), top24bSex(ko_48_teil()), *s);
+    platform::show(output::removeSheetMark(outputTables(), top24bOutputs(), outputShown(), *s));
     feld_anzeigen();
 }
 

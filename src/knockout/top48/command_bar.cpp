@@ -52,6 +52,9 @@ CommandBar::CommandBar(const Actions& actions, QWidget* parent, const std::vecto
         if (QLatin1String(d.member) == QLatin1String("Cmd_BarCode")) {
             b->setIcon(graphicIcon("barcode1.gif"));
             b->setIconSize(QSize(48, 20));
+        } else if (QLatin1String(d.member) == QLatin1String("Cmd_Urkunde")) {
+            b->setIcon(graphicIcon("urkunde.gif"));
+            b->setIconSize(QSize(28, 24));
         }
         grid->addWidget(b, i / 6, i % 6);
         ++i;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "graphic/graphic.h"
 #include "knockout/top48/slot_label.h"
 
 namespace knockout::top48 {
@@ -49,6 +50,12 @@ DrawArea::DrawArea(const DrawBoard& b, QWidget* parent) : QWidget(parent) {
                                              : QColor(200, 220, 255));
         label->setPalette(p);
         captions_.insert(c.name, label);
+    }
+    for (const PictureDef& pic : b.pictures) {
+        auto* label = new QLabel(this);
+        label->setObjectName(pic.name);
+        label->setGeometry(pic.rect);
+        label->setPixmap(graphicPixmap(pic.file));
     }
     for (const SlotLabelDef& s : b.slotDefs) {
         auto* label = new SlotLabel(s, this);

@@ -20,11 +20,15 @@ namespace {
 // between the two slotDefs that play for it.
 using Placement = DrawPlacement;
 
+// The three main draws (A and B one below the other, C beside them) over the placement draws,
+// close enough that a whole part is in view beside the table window on the smallest screen.
 constexpr Placement kPlacements[] = {
-    {1, 36, 40, 120, 12},   {2, 36, 290, 112, 11},   {3, 660, 40, 104, 10},
-    {4, 36, 730, 112, 12},  {5, 416, 730, 112, 12},  {6, 796, 730, 112, 12},
-    {7, 36, 870, 112, 12},  {8, 416, 870, 112, 12},  {9, 796, 870, 112, 12},
-    {10, 36, 960, 112, 12}, {11, 416, 960, 112, 12}, {12, 796, 960, 112, 12},
+    // clang-format off
+    {1, 36, 40, 100, 11},  {2, 36, 258, 96, 10},   {3, 516, 40, 86, 9},
+    {4, 36, 634, 96, 10},  {5, 376, 634, 96, 10},  {6, 716, 634, 96, 10},
+    {7, 36, 736, 96, 10},  {8, 376, 736, 96, 10},  {9, 716, 736, 96, 10},
+    {10, 36, 792, 96, 10}, {11, 376, 792, 96, 10}, {12, 716, 792, 96, 10},
+    // clang-format on
 };
 
 constexpr int kCaptionHeight = 16;
@@ -172,9 +176,9 @@ void addCaptions(DrawBoard& b, const engine::SystemLayout& L) {
         }
         const int k = (d.finalPlace + 1) / 2;
         const QRect fin = slotRect(kPlacements, d, 2 * d.finalSetz());
-        const QRect at = d.d3 <= 3
-                             ? QRect(fin.x(), fin.y() - kCaptionHeight - 2, 140, kCaptionHeight)
-                             : QRect(p.x0, p.y0 - kCaptionHeight - 2, 200, kCaptionHeight);
+        const QRect at =
+            d.d3 <= 3 ? QRect(fin.x(), fin.y() - kCaptionHeight - 2, fin.width(), kCaptionHeight)
+                      : QRect(p.x0, p.y0 - kCaptionHeight - 2, 200, kCaptionHeight);
         b.captions.push_back(
             {QStringLiteral("N_%1").arg(k),
              QStringLiteral("Platz   %1 + %2").arg(d.finalPlace).arg(d.finalPlace + 1), at});
@@ -228,6 +232,7 @@ void fitCanvas(DrawBoard& b) {
     QRect all;
     for (const SlotLabelDef& s : b.slotDefs) all = all.united(s.rect);
     for (const MatchDef& m : b.matches) all = all.united(m.resultRect);
+    for (const PictureDef& p : b.pictures) all = all.united(p.rect);
     b.canvas = QSize(all.right() + 20, all.bottom() + 20);
 }
 

@@ -50,11 +50,19 @@ struct ContainerDef {
     QRect rect;
 };
 
+// A picture of the draw area that only decorates it.
+struct PictureDef {
+    QString name;
+    const char* file;  // one of the program's pictures
+    QRect rect;
+};
+
 struct DrawBoard {
     std::vector<SlotLabelDef> slotDefs;
     std::vector<MatchDef> matches;
     std::vector<CaptionDef> captions;
     std::vector<ContainerDef> containers;
+    std::vector<PictureDef> pictures;
     QSize canvas;
 
     const SlotLabelDef* slot(const QString& name) const;
@@ -73,7 +81,7 @@ struct DrawPlacement {
 // placement puts it (a missing placement: the first). Captions and the canvas are the caller's.
 DrawBoard layoutBoard(const engine::SystemLayout& layout,
                       std::span<const DrawPlacement> placements);
-// The canvas size that holds every slot and result label of the board.
+// The canvas size that holds every slot label, result label and picture of the board.
 void fitCanvas(DrawBoard& board);
 
 // The board of the Top48 window, built once.

@@ -13,19 +13,20 @@
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/top_bar.h"
+#include "knockout/common/whole_draw.h"
 #include "knockout/engine/player_list_record.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_new_draw.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/top48/command_bar.h"
-#include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/group_panel.h"
 #include "knockout/top48/info_panel.h"
-#include "knockout/top48/schedule_bracket.h"
+#include "knockout/top48/top48_schedule.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_fit.h"
@@ -84,13 +85,13 @@ Form_Top48::Form_Top48(const store::WorkFolder& work, engine::Prompts* prompts,
     setObjectName(QStringLiteral("Form_Top48"));
     setWindowTitle(QStringLiteral("Spezielles TOP 48  KO-System"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setMaximumSize(1000, 860);
     platform::screens().add(this);
     load();
     buildControls();
     // Init: the window's size, the men's places 1-24 on show, the result labels guarded while no
-    // draw exists.
+    // draw exists. It grows, where the screen has room, until the whole part is in view.
     resize(kWindowSize);
+    setMaximumSize(sizeForWholeDraw());
     chooseHalf(Half::Upper);
     area_->setResultsReachable(top48Exists());
 }
@@ -100,10 +101,16 @@ Form_Top48::~Form_Top48() = default;
 Form_Top48* Form_Top48::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_Top48(work, nullptr, platform::displayFolder(), menu);
-    w->presentWithTableWindow(kWindowSize, [&work]() -> QWidget* {
+    w->presentWithTableWindow(w->sizeForWholeDraw(), [&work]() -> QWidget* {
         return Tisch48_Belegung::open(work, QStringLiteral("Top48"));
     });
     return w;
+}
+
+QSize Form_Top48::sizeForWholeDraw() {
+    layout()->activate();
+    const QSize beyond = area_->size() - scroll_->maximumViewportSize();
+    return size().expandedTo(size() + beyond);
 }
 
 // Load.
@@ -123,6 +130,7 @@ void Form_Top48::load() {
             openPlayerList();
         }
     }
+    checkPlayerTables();
     rebuildOccupancy();
 }
 
@@ -193,9 +201,11 @@ void Form_Top48::buildControls() {
     };
     commands_ = new CommandBar(actions, this);
     column->addWidget(commands_);
-    scheduleBracket_ = std::make_unique<WindowBracket>(session_, [this] { return ensureDraw(); });
-    schedule_ = new Cont_Zeitplan(*scheduleBracket_, this);
-    connect(schedule_, &Cont_Zeitplan::closed, commands_, &QWidget::show);
+    scheduleBracket_ = std::make_unique<SessionBracket>(
+        session_, engine::top48System(), QStringLiteral("TOP48"), [this] { return ensureDraw(); },
+        std::vector<const char*>{"Spi"});
+    schedule_ = new SchedulePanel(top48Schedule(), *scheduleBracket_, this);
+    connect(schedule_, &SchedulePanel::closed, commands_, &QWidget::show);
 
     groups_ = new GroupPanel(this);
     groups_->setGroups(followup::aWahl().empty() ? followup::buildAWahl(work_) : followup::aWahl());
@@ -254,8 +264,8 @@ void Form_Top48::chooseSex(Sex sex) {
 void Form_Top48::chooseHalf(Half half) {
     // Unsaved typing of the schedule panel is saved into the part it was typed for, or dropped;
     // a save that was refused keeps that part on show.
-    if (!schedule_->leavePart()) {
-        part_ = schedule_->state().part();
+    if (!schedule_->leaveView()) {
+        part_ = partOfScheduleView(schedule_->state().view());
         showPartOptions();
         colourForSex();
         groups_->reset(part_.sex == Sex::Women);
@@ -265,7 +275,7 @@ void Form_Top48::chooseHalf(Half half) {
     part_.half = half;
     showPartOptions();
     feld_anzeigen();
-    schedule_->enterPart(part_);
+    schedule_->enterView(scheduleView(part_));
     if (!schedule_->isOpen()) endPause();
 }
 

@@ -8,9 +8,9 @@
 
 #include "followup/top/evaluation_marks.h"
 #include "knockout/common/bracket_window_base.h"
+#include "knockout/output/output_commands.h"
 #include "knockout/top48/group_seeding.h"
 #include "knockout/top48/part_captions.h"
-#include "knockout/top48/top48_output.h"
 #include "platform/path_map.h"
 
 class QFrame;
@@ -18,12 +18,15 @@ class QLabel;
 class QRadioButton;
 class QScrollArea;
 
+namespace knockout {
+class SchedulePanel;
+class SessionBracket;
+}  // namespace knockout
+
 namespace knockout::top48 {
 
-class Cont_Zeitplan;
 class DrawArea;
 class GroupPanel;
-class WindowBracket;
 
 // The Top48 knock-out window "Spezielles TOP 48  KO-System" (form name FORM_TOP48): one part of
 // the bracket table on show (men or women, places 1-24 or 25-48), the group panel that seeds it,
@@ -43,6 +46,9 @@ class Form_Top48 : public BracketWindowBase {
     // Opens the window as the selector does, the table window beside it, and returns it. Both
     // belong to the main menu while it is open, so that its modality leaves them usable.
     static Form_Top48* open(const store::WorkFolder& work);
+    // The window's size at which its scroll area shows the whole part on show, at least the
+    // size it opens with.
+    QSize sizeForWholeDraw();
 
     // The part on show.
     const Part& part() const { return part_; }
@@ -75,7 +81,7 @@ class Form_Top48 : public BracketWindowBase {
     // at a fixed place of the window. The call display names the pair meanwhile.
     void setBar_Code(const QString& value) { barCode_ = value; }
     // Tests answer the HTML button's save dialog themselves.
-    void setHtmlChooser(HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
+    void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
 
     // PlayerPickerHost.
     PickerCaller pickerCaller() const override { return PickerCaller::Top48; }
@@ -138,7 +144,8 @@ class Form_Top48 : public BracketWindowBase {
     void cmdZeitplan();
     void schiriEinzel(const QString& slot) override;
     void markierungEntfernen(const QString& slot) override;
-    Top48Tables outputTables();
+    output::OutputTables outputTables();
+    output::Shown outputShown() const;
 
     // The scanner switch applied to the box.
     void barcode_aktivieren() { showScannerBox(); }
@@ -149,12 +156,12 @@ class Form_Top48 : public BracketWindowBase {
     Part part_;
     QString filter_;
     std::array<OverrideAnswer, 8> overrides_;
-    HtmlSaveChooser htmlChooser_;
+    output::HtmlSaveChooser htmlChooser_;
 
     QScrollArea* scroll_ = nullptr;
     GroupPanel* groups_ = nullptr;
-    std::unique_ptr<WindowBracket> scheduleBracket_;
-    Cont_Zeitplan* schedule_ = nullptr;  // over the draw in place of the command bar
+    std::unique_ptr<SessionBracket> scheduleBracket_;
+    SchedulePanel* schedule_ = nullptr;  // over the draw in place of the command bar
     QFrame* info_ = nullptr;
     QFrame* sexOptions_ = nullptr;
     QFrame* halfOptions_ = nullptr;

@@ -4,20 +4,21 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include "knockout/common/output_steps.h"
 #include "knockout/common/popup_choice.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/top48/command_bar.h"
-#include "knockout/top48/cont_zeitplan.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/form_top48.h"
 #include "knockout/top48/group_panel.h"
 #include "knockout/top48/layouts/top48_plaetze.h"
 #include "knockout/top48/places_list.h"
 #include "knockout/top48/slot_label.h"
-#include "knockout/top48/top48_output.h"
+#include "knockout/top48/top48_output_profile.h"
 #include "platform/messages.h"
 #include "platform/report_engine.h"
 #include "platform/report_output.h"
@@ -35,15 +36,20 @@ using engine::kTop48Tisch;
 // The outputs: umpire sheets, printed draws, the HTML page and the spreadsheet. The scanner
 // waits while they preview, ask and write; the marks of printed sheets show on the repaint.
 
-Top48Tables Form_Top48::outputTables() {
+output::OutputTables Form_Top48::outputTables() {
     return {work_, bracket(), players()};
+}
+
+output::Shown Form_Top48::outputShown() const {
+    return {QString::fromStdString(part_.key())};
 }
 
 void Form_Top48::cmdSchiriZettel() {
     info_->hide();
     if (!bracket()) return;
     barCode8Pause_ = true;
-    schiri_zettel(outputTables(), QString::fromStdString(part_.key()), scannerOn_);
+    showSheetRun(output::batchSheetRun(outputTables(), top48Outputs(), outputShown(), scannerOn_),
+                 bracket());
     feld_anzeigen();
     endPause();
 }
@@ -52,7 +58,7 @@ void Form_Top48::cmdDrucken() {
     info_->hide();
     if (!bracket()) return;
     barCode8Pause_ = true;
-    ko48_drucken(outputTables(), part_.d1(), part_.d2());
+    showPrintRun(output::printRun(outputTables(), top48Outputs(), outputShown()));
     endPause();
 }
 
@@ -60,8 +66,8 @@ void Form_Top48::cmdHtml() {
     info_->hide();
     if (!bracket()) return;
     barCode8Pause_ = true;
-    top48HtmlCommand(outputTables(), part_.offset(), part_.d1(),
-                     htmlChooser_ ? htmlChooser_ : htmlSaveDialog());
+    htmlCommand(outputTables(), top48Outputs(), outputShown(),
+                htmlChooser_ ? htmlChooser_ : htmlSaveDialog(), this);
     feld_anzeigen();
     endPause();
 }
@@ -71,7 +77,7 @@ void Form_Top48::cmdExcel() {
     if (!bracket()) return;
     barCode8Pause_ = true;
     timer_->stop();
-    top48ExcelCommand(outputTables(), part_.d1());
+    workbookCommand(outputTables(), top48Outputs(), outputShown());
     feld_anzeigen();
     endPause();
 }
@@ -87,7 +93,9 @@ void Form_Top48::schiriEinzel(const QString& slot) {
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
     if (!s || !bracket()) return;
     barCode8Pause_ = true;
-    schiri_z_einzel(outputTables(), QString::fromStdString(part_.key()), *s, scannerOn_);
+    showSheetRun(
+        output::singleSheetRun(outputTables(), top48Outputs(), outputShown(), *s, scannerOn_),
+        bracket());
     feld_anzeigen();
     endPause();
 }
@@ -95,7 +103,7 @@ void Form_Top48::schiriEinzel(const QString& slot) {
 void Form_Top48::markierungEntfernen(const QString& slot) {
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
     if (!s || !bracket()) return;
-    schi_m_entf_e(outputTables(), QString::fromStdString(part_.key()), *s);
+    platform::show(output::removeSheetMark(outputTables(), top48Outputs(), outputShown(), *s));
     feld_anzeigen();
 }
 

@@ -32,9 +32,10 @@ void Form_Top48::chooseGroup(int k) {
 }
 
 void Form_Top48::seedChosenGroup(int k, const QString& g) {
-    const std::optional<store::Table> found = chosenGroupStandings(marks_, work_, g);
-    if (!found) return;
-    const store::Table& standings = *found;
+    const ChosenStandings found = chosenGroupStandings(marks_, work_, g);
+    platform::show(found.messages);
+    if (!found.standings) return;
+    const store::Table& standings = *found.standings;
     OverrideAnswer& answer = overrides_[k - 1];
     answer.value.clear();
     QStringList inPlay;
@@ -52,9 +53,11 @@ void Form_Top48::seedChosenGroup(int k, const QString& g) {
         engine::OpResult r;
         r.bracketChanged = out.bracketChanged;
         r.playersChanged = out.playersChanged;
+        // The player list first: a save cut short between the two then leaves rows the bracket
+        // does not use yet, not players the list does not know.
         if (r.changed()) {
-            if (b) b->save();
             if (players() && out.playersChanged) players()->save();
+            if (b) b->save();
         }
     }
     top48Changed_ = spiChanged_ = true;

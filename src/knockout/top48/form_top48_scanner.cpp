@@ -1,17 +1,17 @@
 // The scanner box's reads in the Top48 window: what the sheet's code asks, on the part it
 // names.
 #include "knockout/top48/form_top48.h"
-#include "knockout/top48/top48_scan.h"
+#include "knockout/top48/top48_output_profile.h"
 #include "platform/messages.h"
 
 namespace knockout::top48 {
 
 void Form_Top48::scanned(const QString& code) {
-    const Top48Scan s = decideTop48Scan(code, bracket(), occupancy());
+    const output::TopScan s = output::decideTopScan(code, top48Scan(), bracket(), occupancy());
     barCodeValue_.clear();
-    if (s.action == Top48Scan::Action::Refuse)
+    if (s.action == output::TopScan::Action::Refuse)
         platform::messages().present(output::scanMessage(s.notice));
-    if (s.action == Top48Scan::Action::None || s.action == Top48Scan::Action::Refuse) {
+    if (s.action == output::TopScan::Action::None || s.action == output::TopScan::Action::Refuse) {
         armTimer(s.restartMs);
         return;
     }
@@ -22,13 +22,13 @@ void Form_Top48::scanned(const QString& code) {
     selectPartition(target);
     const QString slot = QString::fromStdString(s.slot.padded()).trimmed();
     switch (s.action) {
-        case Top48Scan::Action::ResultEntry:
+        case output::TopScan::Action::ResultEntry:
             rc_gewinner(slot);
             break;
-        case Top48Scan::Action::Call:
+        case output::TopScan::Action::Call:
             callScannedPair(slot, s.nameA, s.nameB);
             break;
-        case Top48Scan::Action::ChangeWinner:
+        case output::TopScan::Action::ChangeWinner:
             rc_gew_wechsel(slot);
             break;
         default:

@@ -5,7 +5,7 @@
 #include "groupstage/standings.h"
 #include "knockout/engine/top48_layout.h"
 #include "participants/long_names.h"
-#include "platform/messages.h"
+#include "platform/outcome.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
 
@@ -127,29 +127,31 @@ SeedOutcome seedGroup(engine::Engine& engine, const store::Table& bracket,
     return out;
 }
 
-std::optional<store::Table> chosenGroupStandings(followup::EvaluationMarks& marks,
-                                                 const store::WorkFolder& work, const QString& g) {
+ChosenStandings chosenGroupStandings(followup::EvaluationMarks& marks,
+                                     const store::WorkFolder& work, const QString& g) {
+    ChosenStandings out;
     // A collective umpire-sheet group has no standings of its own: the draw stays.
     const std::optional<int> seats = listedSeats(work, g);
     if (seats && *seats == 0) {
-        platform::messages().tell(
+        out.messages.push_back(platform::toTell(
             QStringLiteral("Die Gruppe „%1“ ist eine Sammelgruppe und hat keine Platzierung.")
                 .arg(g),
-            QString(), platform::Icon::Stop);
-        return std::nullopt;
+            QString(), platform::Icon::Stop));
+        return out;
     }
     const followup::Evaluation ran = followup::spez_auswertung(marks, work, g);
-    for (const platform::Message& m : ran.messages) platform::messages().present(m);
-    if (!work.tableExists(g)) return std::nullopt;
+    out.messages = ran.messages;
+    if (!work.tableExists(g)) return out;
     const QString standingsName = groupstage::standingsTableName(g);
     if (ran.failed || !work.tableExists(standingsName)) {
-        platform::messages().tell(
+        out.messages.push_back(platform::toTell(
             QStringLiteral("Für die Gruppe „%1“ gibt es keine Platzierung; nichts wurde gesetzt.")
                 .arg(g),
-            QString(), platform::Icon::Stop);
-        return std::nullopt;
+            QString(), platform::Icon::Stop));
+        return out;
     }
-    return store::Table::load(work.tablePath(standingsName));
+    out.standings = store::Table::load(work.tablePath(standingsName));
+    return out;
 }
 
 }  // namespace knockout::top48

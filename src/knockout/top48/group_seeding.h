@@ -8,6 +8,7 @@
 #include "followup/top/evaluation_marks.h"
 #include "knockout/engine/engine.h"
 #include "knockout/top48/part_captions.h"
+#include "platform/outcome.h"
 #include "store/dbf_table.h"
 #include "store/work_folder.h"
 
@@ -54,12 +55,15 @@ std::optional<int> listedSeats(const store::WorkFolder& work, const QString& cod
 // its first six places, each as place, name and club.
 QString groupPlacesText(const store::WorkFolder& work, const QString& code);
 
-// The standings of the chosen group, evaluated first; nothing for a group without a table, and
-// nothing with the operator told why for a collective umpire-sheet group or a group that has no
-// standings.
-std::optional<store::Table> chosenGroupStandings(followup::EvaluationMarks& marks,
-                                                 const store::WorkFolder& work,
-                                                 const QString& code);
+// The standings of the chosen group, evaluated first, with what the operator is to be told:
+// the evaluation's messages, and why there are none for a collective umpire-sheet group or a
+// group that has no standings. No standings for a group without a table.
+struct ChosenStandings {
+    std::optional<store::Table> standings;
+    std::vector<platform::Message> messages;
+};
+ChosenStandings chosenGroupStandings(followup::EvaluationMarks& marks,
+                                     const store::WorkFolder& work, const QString& code);
 
 // The replacement question of a choice; first: the differing slot is that of place 1 or 4.
 QString replacementQuestion(QChar letter, const QString& group, bool first);

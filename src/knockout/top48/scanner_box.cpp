@@ -32,8 +32,19 @@ ScannerBox buildScannerBox(QWidget* bar, std::function<void()> onEnter) {
     s.box->setFocusPolicy(Qt::ClickFocus);  // outside the tab order
     s.box->setFixedWidth(120);
     frame->addWidget(s.box);
+    // The frame is a label, whose size would follow its own empty text: it holds the box.
+    const QMargins m = frame->contentsMargins();
+    shape->setMinimumSize(s.box->width() + m.left() + m.right(),
+                          s.box->sizeHint().height() + m.top() + m.bottom());
     col->addWidget(s.label);
     col->addWidget(shape);
+    // The bar keeps the room of the hidden box, so that switching the scanner on moves nothing
+    // and takes nothing from the draw below.
+    for (QWidget* w : {static_cast<QWidget*>(s.label), static_cast<QWidget*>(s.shape)}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
     for (QWidget* w : {static_cast<QWidget*>(s.label), static_cast<QWidget*>(s.shape),
                        static_cast<QWidget*>(s.box)})
         w->hide();

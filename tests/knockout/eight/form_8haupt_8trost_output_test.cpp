@@ -9,13 +9,13 @@
 
 #include "eight_window_fixture.h"
 #include "knockout/common/knockout_window.h"
-#include "knockout/eight/ko8_sheets.h"
+#include "knockout/eight/ko8_output_profile.h"
 #include "knockout/sixteen/form_haupt_trost.h"
-#include "knockout/sixteen/ko16_scan.h"
-#include "knockout/sixteen/ko16_sheets.h"
+#include "knockout/sixteen/ko16_output_profile.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
 #include "platform/scanner_router.h"
+#include "support/echo_watch.h"
 #include "support/scanner_input.h"
 
 namespace eight_window {
@@ -86,7 +86,13 @@ TEST_F(Outputs, TheOutputButtonsRunTheirPrograms) {
         proposed = p;
         return display.file(QStringLiteral("Seite Jungen.html"));
     });
-    click("Cmd_Htlm");
+    {
+        EchoWatch echo(*messages, QStringLiteral("HTML_CODE"));
+        const int before = messages->count();
+        click("Cmd_Htlm");
+        expectHtmlEcho(echo, w.get(), display.file(QStringLiteral("seite_jungen.html")), before,
+                       *messages);
+    }
     EXPECT_EQ(QFileInfo(proposed).fileName(), QStringLiteral("KO__Jungen 15"));
     EXPECT_TRUE(QFile::exists(display.file(QStringLiteral("seite_jungen.html"))));
     EXPECT_TRUE(messages->last().text.startsWith(QStringLiteral("E R L E D I G T  !!")));
@@ -204,8 +210,8 @@ TEST_F(Outputs, CodesAreHandedOverBetweenTheTwoWindows) {
     // The sixteen-player window's hand-over reaches this window, which takes the scanner.
     platform::flags().claimScanner(platform::ScannerOwner::MainConsolation16);
     prompts.tables.push_back(4);
-    EXPECT_FALSE(
-        knockout::sixteen::handOverTo8er(knockout::eight::barcode_schiri(1, 1, 2, u'H', 1)));
+    EXPECT_FALSE(knockout::output::handOverScan(knockout::sixteen::ko16Scan(),
+                                                knockout::eight::barcode_schiri(1, 1, 2, u'H', 1)));
     EXPECT_TRUE(platform::flags().BCode_8er());
     EXPECT_EQ(label(H, "R1")->color(), knockout::top48::kCalled);
     EXPECT_EQ(table(QStringLiteral("Hpt_Tro_Tisch")).intOr0(3, "SpiNr1"), 1);

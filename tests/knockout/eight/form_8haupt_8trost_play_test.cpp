@@ -92,6 +92,23 @@ TEST_F(Played, TheFifthGroupIsToldThatTheDrawIsFull) {
     EXPECT_EQ(seat("E1"), Seat{});
 }
 
+// Five groups with quotas 2, 2, 2, 1 and 1: the winners on 1, 8, 5, 4 and 6; the seconds of the
+// first three groups are the leftovers for 2, 7 and 3, scanned in that order, best game
+// difference first (B2 +2, C2 +1, A2 0). B2 takes 2 and C2 7; A2 is left with slot 3, which
+// excludes his group, and takes it in the forced pass.
+TEST_F(Played, LeftoversByGameDifferenceTheLastOneForced) {
+    disciplines({"Jungen 15"});
+    groups({3, 3, 3, 3, 3});
+    main_consolation::playClose(work(), {{'B', 2, 1, 2}, {'C', 2, 1, 1}});
+    assign({{"H01", "A", 2}, {"H01", "B", 2}, {"H01", "C", 2}, {"H01", "D", 1}, {"H01", "E", 1}});
+    open();
+    press("Cmd_Gruppen");
+    press("Cmd_HPT");
+    EXPECT_EQ(firstRound(H), QStringList({s("A1"), s("B2"), s("A2"), s("D1"), s("C1"), s("E1"),
+                                          s("C2"), s("B1")}));
+    EXPECT_EQ(seat("A2"), (Seat{3, 3, s("HAUPT")}));
+}
+
 TEST_F(Played, BothDrawsArePlayedToTheEndWithTwoAndFourWinningGames) {
     fillBoth();
     winningGames("Option3");

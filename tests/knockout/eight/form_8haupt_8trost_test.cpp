@@ -402,5 +402,45 @@ TEST_F(EightWindowTest, ClosingDropsWhatBelongedToADeletedDisciplineOnly) {
     EXPECT_EQ(players, QStringList({s("1"), s("3")}));
 }
 
+// A kill between the consolation fill's two saves, as a program that wrote the draw first left
+// it: the new consolation draw beside the player table of the main fill. The next opening
+// enters the four consolation players again, marked for their draw, and leaves the main draw's
+// rows as they were.
+TEST_F(EightWindowTest, PlayersMissingFromTheTableAreEnteredAgainAtOpening) {
+    disciplines({"Jungen 15"});
+    groups({6, 6});
+    assign({{"H01", "A", 4}, {"H01", "B", 4}, {"T01", "A", -5}, {"T01", "B", -5}});
+    open();
+    press("Cmd_Gruppen");
+    press("Cmd_HPT");
+    const QString list = t.tmp.file(QStringLiteral("Tln_Hpt8_Tro8.dbf"));
+    const QByteArray afterMain = readFile(list);
+    const store::Table mainRows = table(QStringLiteral("Tln_Hpt8_Tro8"));
+    press("Cmd_Gruppen");
+    press("Cmd_Trost");
+    ASSERT_EQ(text(T, "R1"), QStringLiteral("A5"));
+    knockout_window::reopenAfterKill(w, messages, list, afterMain, [this] { open(); });
+    ASSERT_EQ(messages->count(), 1) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(messages->last().text, knockout_window::reenteredNotice(
+                                         "Tln_Hpt8_Tro8",
+                                         "Disziplin 1,  Nr. 17   A5\nDisziplin 1,  Nr. 20   B6\n"
+                                         "Disziplin 1,  Nr. 21   A6\nDisziplin 1,  Nr. 24   B5\n"));
+    const store::Table tln = table(QStringLiteral("Tln_Hpt8_Tro8"));
+    ASSERT_EQ(tln.recordCount(), 12);
+    for (int r = 0; r < tln.recordCount(); ++r) {
+        const int n = int(tln.intOr0(r, "Lfd_Nr"));
+        const QString name = tln.trimmed(r, "Name");
+        EXPECT_EQ(tln.trimmed(r, "Hpt_Tro"),
+                  n > 16 ? QStringLiteral("TROST") : QStringLiteral("HAUPT"))
+            << name.toStdString();
+        EXPECT_EQ(tln.intOr0(r, "Setz_Nr"), n > 16 ? n - 16 : n) << name.toStdString();
+        EXPECT_EQ(tln.trimmed(r, "Player"), u'P' + name);
+    }
+    ASSERT_EQ(mainRows.recordCount(), 8);
+    for (int r = 0; r < 8; ++r)
+        for (int f = 0; f < tln.fieldCount(); ++f)
+            EXPECT_EQ(tln.raw(r, f), mainRows.raw(r, f)) << r;
+}
+
 }  // namespace
 }  // namespace eight_window

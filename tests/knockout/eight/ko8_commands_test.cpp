@@ -7,12 +7,13 @@
 #include <QFile>
 
 #include "knockout/common/player_tables.h"
-#include "knockout/eight/ko8_output.h"
-#include "knockout/eight/ko8_print.h"
-#include "knockout/eight/ko8_scan.h"
-#include "knockout/eight/ko8_sheets.h"
+#include "knockout/eight/eight_tables.h"
+#include "knockout/eight/ko8_output_profile.h"
 #include "knockout/engine/bracket_builder.h"
+#include "knockout/output/discipline_players.h"
+#include "knockout/output/print_writer.h"
 #include "ko8_bench.h"
+#include "output_commands_fixture.h"
 #include "platform/recording_messages.h"
 #include "platform/recording_report_output.h"
 #include "support/page_readers.h"
@@ -21,6 +22,7 @@
 using namespace knockout;
 using namespace knockout::engine::testing;
 using knockout::engine::Winner;
+using knockout::output::Shown;
 using platform::Answer;
 
 namespace {
@@ -31,7 +33,12 @@ struct Commands : Ko8Bench {
     TempFolder tmp;
     platform::ScopedReportOutput output;
     platform::ScopedMessages messages;
-    eight::Ko8Tables tables{tmp.folder(), &bracket, 2, QStringLiteral("Herren")};
+    OutputCommands cmd{{tmp.folder(), &bracket}, eight::ko8Outputs()};
+    // The discipline shown; a single sheet names the draw of the panel it is asked from.
+    static Shown shown(QChar draw = u'H', int discipline = 2,
+                       const QString& heading = QStringLiteral("Herren")) {
+        return {QString(draw), discipline, heading};
+    }
     Commands() {
         bracket.setPath(tmp.folder().tablePath(QStringLiteral("KO_Hpt8_Tro8")));
         bracket.save();
@@ -72,13 +79,13 @@ TEST(Ko8Commands, BatchSheetsOfBothHalvesCarryCodesABarcodeReaderReadsBack) {
     c.seedAll("H");
     c.seedAll("D");
     // No player file: no player was ever put in by the window, nothing is printed or told.
-    EXPECT_FALSE(eight::schiri_zettel(c.tables, true, true));
+    EXPECT_FALSE(c.cmd.batch(c.shown(), true, true));
     EXPECT_EQ(c.output->count(), 0);
     EXPECT_EQ(c.messages->count(), 0);
 
     c.writePlayerFile(21);
     c.messages->script({Answer::Yes});
-    EXPECT_TRUE(eight::schiri_zettel(c.tables, true, true));
+    EXPECT_TRUE(c.cmd.batch(c.shown(), true, true));
     ASSERT_EQ(c.output->count(), 1);
     const auto& doc = c.output->last().document;
     EXPECT_EQ(doc.name, QStringLiteral("ko_schiri4_Hpt_Tro_Code"));
@@ -91,8 +98,10 @@ TEST(Ko8Commands, BatchSheetsOfBothHalvesCarryCodesABarcodeReaderReadsBack) {
     // Every code read back names a pair this window calls.
     for (const QString& code : read) {
         SCOPED_TRACE(code.toStdString());
-        EXPECT_EQ(eight::decideKo8Scan(code, &c.bracket, &c.Ko8Bench::tables).action,
-                  eight::Ko8Scan::Action::Call);
+        EXPECT_EQ(output::decideMainConsolationScan(code, eight::ko8Scan(), &c.bracket,
+                                                    &c.Ko8Bench::tables)
+                      .action,
+                  output::MainConsolationScan::Action::Call);
     }
     const store::Table zettel = c.onDisk("Top24Zettel");
     ASSERT_EQ(zettel.recordCount(), 8);
@@ -107,17 +116,17 @@ TEST(Ko8Commands, BatchSheetsOfBothHalvesCarryCodesABarcodeReaderReadsBack) {
 
     // Marked: the batch skips them; the single sheet still prints and asks nothing.
     c.messages->clear();
-    EXPECT_FALSE(eight::schiri_zettel(c.tables, false, false));
+    EXPECT_FALSE(c.cmd.batch(c.shown(), false, false));
     EXPECT_EQ(c.messages->last().text, QStringLiteral("Keine Schiedsrichter-Zettel !!"));
     c.output->clear();
     c.messages->clear();
-    EXPECT_FALSE(eight::schiri_z_einzel(c.tables, u'D', slot("R3"), false, false));
+    EXPECT_FALSE(c.cmd.single(c.shown(u'D'), slot("R3"), false, false));
     ASSERT_EQ(c.output->count(), 1);
     EXPECT_EQ(c.output->last().document.name, QStringLiteral("Top48_schiri3"));
     EXPECT_EQ(c.messages->count(), 0);
     EXPECT_EQ(c.onDisk("Top24Zettel").trimmed(0, "Name_a"), QStringLiteral("Spieler 17"));
     // The mark goes from the pair of that half only.
-    EXPECT_TRUE(eight::schi_m_entf_e(c.tables, u'D', slot("R3")));
+    EXPECT_TRUE(c.cmd.removeMark(c.shown(u'D'), slot("R3")));
     const store::Table unmarked = c.onDisk("KO_Hpt8_Tro8");
     EXPECT_TRUE(unmarked.trimmed(c.row("R1", "D"), "R1").trimmed().isEmpty());
     EXPECT_EQ(unmarked.trimmed(c.row("R1", "H"), "R1"), QStringLiteral("#"));
@@ -125,7 +134,7 @@ TEST(Ko8Commands, BatchSheetsOfBothHalvesCarryCodesABarcodeReaderReadsBack) {
     // Without the player file the single sheet prints nothing either.
     QFile::remove(c.tmp.folder().tablePath(QLatin1String(eight::kTlnHpt8Tro8)));
     c.output->clear();
-    EXPECT_FALSE(eight::schiri_z_einzel(c.tables, u'D', slot("R3"), false, false));
+    EXPECT_FALSE(c.cmd.single(c.shown(u'D'), slot("R3"), false, false));
     EXPECT_EQ(c.output->count(), 0);
 }
 
@@ -143,47 +152,47 @@ TEST(Ko8Commands, PrintedDrawsArraysAndPage) {
     c.playFirstRound("D");
     c.callHand("R2", 5, "D");
     c.writePlayerFile(21);
-    store::Table list{QStringLiteral("Spieler.dbf"), engine::playerListRecord()};
-    ASSERT_TRUE(eight::loadDisciplinePlayers(c.tables, list));
-    const auto data = eight::ko8PrintData(c.bracket, &list, 2, QStringLiteral(" Herren "));
-    ASSERT_TRUE(data);
-    EXPECT_EQ(data->ueschr0, QStringLiteral("Herren"));
+    const store::Table list = output::disciplinePlayerList(
+        store::Table::load(c.tmp.folder().tablePath(QLatin1String(eight::kTlnHpt8Tro8))), 2);
+    const auto pictures = output::printPictures(eight::ko8Outputs(), c.bracket, &list,
+                                                c.shown(u'H', 2, QStringLiteral(" Herren ")));
+    ASSERT_EQ(pictures.size(), 1u);
+    const output::PrintPicture& data = pictures[0];
+    EXPECT_EQ(data.values.value(QStringLiteral("UESCHR0")), QStringLiteral("Herren"));
     struct Cell {
         const output::PrintArray* array;
         int row, col;
         const char* text;
     };
     const Cell cells[] = {
-        {&data->at48, 1, 1, "Spieler 1,TTC 1 (Nord)"},
-        {&data->at48, 9, 1, "Spieler 17,TTC 17 (Nord)"},
-        {&data->at48, 9, 2, "Spieler 17"},
-        {&data->at48, 9, 3, "5,6,7"},
-        {&data->at48, 10, 6, "T 5"},  // R2/R6 at table 5: table and time, no winner
-        {&data->at48, 10, 2, ""},
-        {&data->at48, 16, 5, "16"},
-        {&data->at48, 8, 2, ""},  // the last row of a part has no winner slot
-        {&data->bt48, 3, 1, ""},
-        {&data->bt48, 3, 5, "3"},
-        {&data->pt48, 1, 4, "Platz 1+2"},
-        {&data->pt48, 4, 4, "Platz 7+8"},
-        {&data->pt48, 9, 1, "Spieler 18,TTC 18 (Nord)"},  // a routed loser with his club
-        {&data->pt48, 9, 4, ""},
+        {&data.array("at48"), 1, 1, "Spieler 1,TTC 1 (Nord)"},
+        {&data.array("at48"), 9, 1, "Spieler 17,TTC 17 (Nord)"},
+        {&data.array("at48"), 9, 2, "Spieler 17"},
+        {&data.array("at48"), 9, 3, "5,6,7"},
+        {&data.array("at48"), 10, 6, "T 5"},  // R2/R6 at table 5: table and time, no winner
+        {&data.array("at48"), 10, 2, ""},
+        {&data.array("at48"), 16, 5, "16"},
+        {&data.array("at48"), 8, 2, ""},  // the last row of a part has no winner slot
+        {&data.array("bt48"), 3, 1, ""},
+        {&data.array("bt48"), 3, 5, "3"},
+        {&data.array("pt48"), 1, 4, "Platz 1+2"},
+        {&data.array("pt48"), 4, 4, "Platz 7+8"},
+        {&data.array("pt48"), 9, 1, "Spieler 18,TTC 18 (Nord)"},  // a routed loser with his club
+        {&data.array("pt48"), 9, 4, ""},
     };
     for (const Cell& k : cells) {
         SCOPED_TRACE(
             QStringLiteral("%1 %2/%3").arg(k.array->name).arg(k.row).arg(k.col).toStdString());
         EXPECT_EQ(k.array->row(k.row)[k.col], QString::fromUtf8(k.text));
     }
-    EXPECT_TRUE(data->at48.row(10)[7].endsWith(QStringLiteral(" Uhr")));
+    EXPECT_TRUE(data.array("at48").row(10)[7].endsWith(QStringLiteral(" Uhr")));
     // Without a player row a slot shows the name the bracket holds.
-    const auto bare = eight::ko8PrintData(c.bracket, nullptr, 21, QStringLiteral("Damen"));
-    ASSERT_TRUE(bare);
-    EXPECT_EQ(bare->at48.row(1)[1].trimmed(), QStringLiteral("Spieler 1"));
-    eight::Ko8Tables damen = c.tables;
-    damen.d0 = 21;
-    damen.heading = QStringLiteral("Damen");
+    const Shown damen = c.shown(u'H', 21, QStringLiteral("Damen"));
+    const auto bare = output::printPictures(eight::ko8Outputs(), c.bracket, nullptr, damen);
+    ASSERT_EQ(bare.size(), 1u);
+    EXPECT_EQ(bare[0].array("at48").row(1)[1].trimmed(), QStringLiteral("Spieler 1"));
 
-    eight::Hpt8_Tro8_Drucken(c.tables);
+    c.cmd.print(c.shown());
     ASSERT_EQ(c.output->count(), 1);
     EXPECT_EQ(c.output->last().document.name, QStringLiteral("Hpt8_Tro8_P1-8"));
     const QString page = pdfText(c.output->last().document, c.tmp);
@@ -194,7 +203,7 @@ TEST(Ko8Commands, PrintedDrawsArraysAndPage) {
     EXPECT_FALSE(page.contains(QStringLiteral("Fremder")));
 
     c.output->clear();
-    eight::Hpt8_Tro8_Drucken(damen);
+    c.cmd.print(damen);
     ASSERT_EQ(c.output->count(), 1);
     const QString damenPage = pdfText(c.output->last().document, c.tmp);
     EXPECT_TRUE(damenPage.contains(QStringLiteral("Fremder 1,Anderer Verein (Nord)")));
@@ -203,9 +212,7 @@ TEST(Ko8Commands, PrintedDrawsArraysAndPage) {
     // Discipline 0 or one the table does not hold prints nothing.
     for (int d0 : {0, 9}) {
         c.output->clear();
-        eight::Ko8Tables none = c.tables;
-        none.d0 = d0;
-        eight::Hpt8_Tro8_Drucken(none);
+        c.cmd.print(c.shown(u'H', d0));
         EXPECT_EQ(c.output->count(), 0) << d0;
     }
 }
@@ -214,7 +221,7 @@ TEST(Ko8Commands, TheSpreadsheetAndThePageWithoutTheirInputs) {
     Commands c;
     c.seedAll("H");
     // The player file is missing: told, and nothing is written.
-    eight::ko8ExcelCommand(c.tables);
+    c.cmd.workbook(c.shown());
     ASSERT_EQ(c.messages->count(), 1);
     EXPECT_EQ(c.messages->last().text,
               QStringLiteral("Teilnehmer-File: 'TLN_Hpt8_Tro8.dbf' fehlt !   Abbruch."));
@@ -222,14 +229,12 @@ TEST(Ko8Commands, TheSpreadsheetAndThePageWithoutTheirInputs) {
     EXPECT_EQ(c.messages->last().icon, platform::Icon::Stop);
     // A discipline the table does not hold ends silently, the file missing or not.
     c.messages->clear();
-    eight::Ko8Tables none = c.tables;
-    none.d0 = 9;
-    eight::ko8ExcelCommand(none);
+    c.cmd.workbook(c.shown(u'H', 9));
     EXPECT_EQ(c.messages->count(), 0);
 
     // The save dialog proposes the caption in the working folder; cancelled, nothing is told.
     QString proposed;
-    eight::ko8HtmlCommand(c.tables, [&](const QString& p) {
+    c.cmd.html(c.shown(), [&](const QString& p) {
         proposed = p;
         return QString();
     });

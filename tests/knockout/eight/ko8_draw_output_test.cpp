@@ -4,8 +4,9 @@
 
 #include <QFile>
 
-#include "knockout/eight/ko8_excel.h"
-#include "knockout/eight/ko8_html.h"
+#include "knockout/eight/ko8_output_profile.h"
+#include "knockout/output/html_writer.h"
+#include "knockout/output/xlsx_writer.h"
 #include "ko8_bench.h"
 #include "support/html_parse.h"
 #include "support/temp_folder.h"
@@ -44,12 +45,14 @@ struct Board : Ko8Bench {
 TEST(Ko8Html, BothDrawsOnOnePageThroughARealParser) {
     Board b;
     TempFolder tmp;
-    EXPECT_EQ(eight::ko8HtmlDefaultName(QStringLiteral(" Jungen U13 ")),
-              QStringLiteral("KO__Jungen U13"));
+    EXPECT_EQ(
+        eight::ko8Outputs().html.fileName({QStringLiteral("H"), 2, QStringLiteral(" Jungen U13 ")}),
+        QStringLiteral("KO__Jungen U13"));
     // The proposal saved as it stands: blanks become underscores, the name lower case.
     const QString path = tmp.file(QStringLiteral("KO__Jungen U13.html"));
     const platform::Outcome o =
-        eight::Hpt8_Tro8_html(path, b.bracket, &b.list, 2, QStringLiteral("Herren"));
+        output::writeDrawsPage(eight::ko8Outputs(), path, b.bracket, &b.list,
+                               {QStringLiteral("H"), 2, QStringLiteral("Herren")});
     const QString written = tmp.file(QStringLiteral("ko__jungen_u13.html"));
     ASSERT_TRUE(o.done);
     ASSERT_EQ(o.messages.size(), 1u);
@@ -95,13 +98,15 @@ TEST(Ko8Html, BothDrawsOnOnePageThroughARealParser) {
     EXPECT_EQ(bytes.count("CELLPADDING=\"0\" ALIGN=\"CENTER\">"), 2);
 
     // A discipline the table does not hold: the head and the end only.
-    const QByteArray none = eight::ko8HtmlBytes(b.bracket, &b.list, 9, QStringLiteral("X"));
+    const QByteArray none = output::drawsPageBytes(eight::ko8Outputs(), b.bracket, &b.list,
+                                                   {QStringLiteral("H"), 9, QStringLiteral("X")});
     EXPECT_TRUE(none.contains("</HTML>"));
     EXPECT_FALSE(none.contains("Platz"));
 
     // A page that cannot be written is told as a failure, never as done.
-    const platform::Outcome failed = eight::Hpt8_Tro8_html(
-        tmp.file(QStringLiteral("fehlt/x.html")), b.bracket, &b.list, 2, QStringLiteral("Herren"));
+    const platform::Outcome failed = output::writeDrawsPage(
+        eight::ko8Outputs(), tmp.file(QStringLiteral("fehlt/x.html")), b.bracket, &b.list,
+        {QStringLiteral("H"), 2, QStringLiteral("Herren")});
     EXPECT_FALSE(failed.done);
     ASSERT_EQ(failed.messages.size(), 1u);
     EXPECT_FALSE(failed.messages[0].text.contains(QStringLiteral("E R L E D I G T")));
@@ -111,8 +116,9 @@ TEST(Ko8Excel, BothDrawsReadBackCellByCell) {
     Board b;
     TempFolder tmp;
     platform::Workbook book;
-    ASSERT_TRUE(eight::ko8Sheet(book.sheet(), b.bracket, &b.list, 2, QStringLiteral("Herren"),
-                                QDate(2026, 12, 28)));
+    ASSERT_TRUE(output::fillDrawSheet(book.sheet(), eight::ko8Outputs(), b.bracket, &b.list,
+                                      {QStringLiteral("H"), 2, QStringLiteral("Herren")},
+                                      QDate(2026, 12, 28)));
     const QString path = tmp.file(QStringLiteral("ko8.xlsx"));
     ASSERT_TRUE(book.saveAs(path)) << book.errorText().toStdString();
     const XlsxReadBack x = readXlsx(path);
@@ -171,8 +177,9 @@ TEST(Ko8Excel, BothDrawsReadBackCellByCell) {
 
     // A discipline the table does not hold gives no sheet.
     platform::Workbook none;
-    EXPECT_FALSE(eight::ko8Sheet(none.sheet(), b.bracket, &b.list, 9, QStringLiteral("Herren"),
-                                 QDate(2026, 12, 28)));
+    EXPECT_FALSE(output::fillDrawSheet(none.sheet(), eight::ko8Outputs(), b.bracket, &b.list,
+                                       {QStringLiteral("H"), 9, QStringLiteral("Herren")},
+                                       QDate(2026, 12, 28)));
 }
 
 }  // namespace

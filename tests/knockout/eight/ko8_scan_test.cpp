@@ -3,19 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "knockout/common/knockout_window.h"
-#include "knockout/eight/ko8_scan.h"
-#include "knockout/eight/ko8_sheets.h"
-#include "knockout/sixteen/ko16_scan.h"
-#include "knockout/sixteen/ko16_sheets.h"
+#include "knockout/eight/ko8_output_profile.h"
+#include "knockout/sixteen/ko16_output_profile.h"
 #include "ko8_bench.h"
 #include "platform/scanner_router.h"
 #include "sixteen/ko16_bench.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;
-using knockout::eight::Ko8Scan;
+using Ko8Scan = knockout::output::MainConsolationScan;
 using knockout::engine::Winner;
-using knockout::sixteen::Ko16Scan;
+using Ko16Scan = knockout::output::MainConsolationScan;
 
 namespace {
 
@@ -44,7 +42,8 @@ TEST(Ko8Scan, OtherSheetsAndBrokenCodesAreRefusedWithTheirNotice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const Ko8Scan s = eight::decideKo8Scan(QString::fromLatin1(c.text), nullptr, nullptr);
+        const Ko8Scan s = output::decideMainConsolationScan(QString::fromLatin1(c.text),
+                                                            eight::ko8Scan(), nullptr, nullptr);
         EXPECT_EQ(s.action, Ko8Scan::Action::Refuse);
         EXPECT_TRUE(s.notice.text.endsWith(QString::fromUtf8(c.notice)))
             << s.notice.text.toStdString();
@@ -52,10 +51,14 @@ TEST(Ko8Scan, OtherSheetsAndBrokenCodesAreRefusedWithTheirNotice) {
         EXPECT_EQ(s.restartMs, c.restart);
     }
     // The sixteen-player window decodes the same "-" code as its own and finds nothing wrong.
-    EXPECT_NE(sixteen::decideKo16Scan(QStringLiteral("AC-ADAAGE"), nullptr, nullptr).notice.text,
+    EXPECT_NE(output::decideMainConsolationScan(QStringLiteral("AC-ADAAGE"), sixteen::ko16Scan(),
+                                                nullptr, nullptr)
+                  .notice.text,
               QStringLiteral("Falscher Code"));
-    EXPECT_EQ(eight::decideKo8Scan(QStringLiteral("  "), nullptr, nullptr).action,
-              Ko8Scan::Action::None);
+    EXPECT_EQ(
+        output::decideMainConsolationScan(QStringLiteral("  "), eight::ko8Scan(), nullptr, nullptr)
+            .action,
+        Ko8Scan::Action::None);
 }
 
 // One discipline through the decisions: ready pairs are called, a pair at a table of the
@@ -101,7 +104,8 @@ TEST(Ko8Scan, PairsAreFoundByTheirNumbersStateAndPanel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Ko8Scan s = eight::decideKo8Scan(c.text, &b.bracket, &b.tables);
+        const Ko8Scan s =
+            output::decideMainConsolationScan(c.text, eight::ko8Scan(), &b.bracket, &b.tables);
         EXPECT_EQ(s.action, c.action);
         EXPECT_EQ(s.restartMs, 200);
         EXPECT_EQ(s.draw, QChar(c.draw));
@@ -109,16 +113,19 @@ TEST(Ko8Scan, PairsAreFoundByTheirNumbersStateAndPanel) {
             EXPECT_EQ(s.slot, slot(c.slot));
         }
     }
-    const Ko8Scan call = eight::decideKo8Scan(code(17, 18, 'D', 1), &b.bracket, &b.tables);
+    const Ko8Scan call = output::decideMainConsolationScan(code(17, 18, 'D', 1), eight::ko8Scan(),
+                                                           &b.bracket, &b.tables);
     EXPECT_EQ(call.nameA, QStringLiteral("Spieler 17"));
     EXPECT_EQ(call.nameB, QStringLiteral("Spieler 18"));
     EXPECT_EQ(call.d0, 2);
-    const Ko8Scan entry = eight::decideKo8Scan(code(19, 20, 'D', 1), &b.bracket, &b.tables);
+    const Ko8Scan entry = output::decideMainConsolationScan(code(19, 20, 'D', 1), eight::ko8Scan(),
+                                                            &b.bracket, &b.tables);
     EXPECT_EQ(entry.heading, QStringLiteral("Herren"));
 
     // The placement draw's pair once both have arrived there.
     b.play("R5", 2, Winner::A, "H");  // 3 beats 4, who goes to P11
-    const Ko8Scan placement = eight::decideKo8Scan(code(2, 4, 'H', 4), &b.bracket, &b.tables);
+    const Ko8Scan placement = output::decideMainConsolationScan(
+        code(2, 4, 'H', 4), eight::ko8Scan(), &b.bracket, &b.tables);
     EXPECT_EQ(placement.action, Ko8Scan::Action::Call);
     EXPECT_EQ(placement.slot, slot("P11"));
 }
@@ -151,14 +158,15 @@ TEST(Ko8Scan, CodesTravelBetweenTheTwoWindowsThroughTheRouter) {
 
     platform::scannerRouter().withdraw(QLatin1String(kFormHauptTrost));
     platform::scannerRouter().withdraw(QLatin1String(kForm8Haupt8Trost));
-    const Ko8Scan away = eight::decideKo8Scan(code16, nullptr, nullptr);
-    ASSERT_EQ(away.action, Ko8Scan::Action::HandOver16);
+    const Ko8Scan away =
+        output::decideMainConsolationScan(code16, eight::ko8Scan(), nullptr, nullptr);
+    ASSERT_EQ(away.action, Ko8Scan::Action::HandOver);
     EXPECT_EQ(away.restartMs, 0);
-    const auto missing16 = eight::handOverTo16er(code16);
+    const auto missing16 = output::handOverScan(eight::ko8Scan(), code16);
     ASSERT_TRUE(missing16);
     EXPECT_EQ(*missing16, (output::ScanNotice{
                               QStringLiteral("16er Haupt/Trost noch nicht gestartet !"), 2000}));
-    const auto missing8 = sixteen::handOverTo8er(code8);
+    const auto missing8 = output::handOverScan(sixteen::ko16Scan(), code8);
     ASSERT_TRUE(missing8);
     EXPECT_EQ(missing8->text, QStringLiteral("8er Haupt/Trost noch nicht gestartet !"));
 
@@ -169,19 +177,23 @@ TEST(Ko8Scan, CodesTravelBetweenTheTwoWindowsThroughTheRouter) {
     Ko16Scan got16;
     Ko8Scan got8;
     Enrolment sixteenWindow(kFormHauptTrost, [&](const QString& c) {
-        got16 = sixteen::decideKo16Scan(c, &sixteenBoard.bracket, &sixteenBoard.tables);
+        got16 = output::decideMainConsolationScan(c, sixteen::ko16Scan(), &sixteenBoard.bracket,
+                                                  &sixteenBoard.tables);
     });
     Enrolment eightWindow(kForm8Haupt8Trost, [&](const QString& c) {
-        got8 = eight::decideKo8Scan(c, &eightBoard.bracket, &eightBoard.tables);
+        got8 = output::decideMainConsolationScan(c, eight::ko8Scan(), &eightBoard.bracket,
+                                                 &eightBoard.tables);
     });
 
-    EXPECT_FALSE(eight::handOverTo16er(QLatin1Char(' ') + code16));
+    EXPECT_FALSE(output::handOverScan(eight::ko8Scan(), QLatin1Char(' ') + code16));
     EXPECT_EQ(sixteenWindow.seen, (QStringList{QStringLiteral("activate"), code16}));
     EXPECT_EQ(got16.action, Ko16Scan::Action::Call);
     EXPECT_EQ(got16.slot, slot("R19"));
 
-    ASSERT_EQ(sixteen::decideKo16Scan(code8, nullptr, nullptr).action, Ko16Scan::Action::HandOver8);
-    EXPECT_FALSE(sixteen::handOverTo8er(code8));
+    ASSERT_EQ(
+        output::decideMainConsolationScan(code8, sixteen::ko16Scan(), nullptr, nullptr).action,
+        Ko16Scan::Action::HandOver);
+    EXPECT_FALSE(output::handOverScan(sixteen::ko16Scan(), code8));
     EXPECT_EQ(eightWindow.seen, (QStringList{QStringLiteral("activate"), code8}));
     EXPECT_EQ(got8.action, Ko8Scan::Action::Call);
     EXPECT_EQ(got8.draw, QChar(u'D'));

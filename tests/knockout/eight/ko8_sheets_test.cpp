@@ -2,7 +2,7 @@
 // every kind of match, one batch over both halves with each half's group text, and the codes.
 #include <gtest/gtest.h>
 
-#include "knockout/eight/ko8_sheets.h"
+#include "knockout/eight/ko8_output_profile.h"
 #include "ko8_bench.h"
 #include "sheet_lookup.h"
 

@@ -25,6 +25,8 @@ struct FillCase {
     std::vector<Assignment> assignments;
     QStringList firstRound;  // R1, R3, ... R31
     QString unplacedNote;    // a line of the message naming qualifiers without a slot
+    // Games lost closely, which give their losers a better game difference.
+    std::vector<main_consolation::CloseGame> close = {};
 };
 
 class Fill : public SixteenWindowTest, public ::testing::WithParamInterface<FillCase> {};
@@ -33,9 +35,11 @@ TEST_P(Fill, TheQualifiersTakeTheirSlots) {
     const FillCase& c = GetParam();
     disciplines({"Jungen 15"});
     groups(c.groups);
+    main_consolation::playClose(work(), c.close);
     assign(c.assignments);
     open();
-    click("Cmd_HPT");
+    press("Cmd_Gruppen");
+    press("Cmd_HPT");
     EXPECT_EQ(firstRound(*w), c.firstRound);
     const QStringList texts = messages->texts();
     const bool told = std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
@@ -61,6 +65,32 @@ INSTANTIATE_TEST_SUITE_P(
                  {s("A1"), s("B4"), s("D3"), s("C2"), s("B2"), s("A3"), s("C4"), s("D1"), s("C1"),
                   s("D4"), s("B3"), s("A2"), s("D2"), s("C3"), s("A4"), s("B1")},
                  {}},
+        // The fourths by game difference, B4 (-3), C4 (-5), D4 (-7), A4 (-9), each on the
+        // first free leftover slot of 7, 10, 15, 2 that does not face his own group's winner:
+        // B4 on 7, C4 on 15, D4 on 10; A4 is left with slot 2 beside A1 and takes it in the
+        // forced pass.
+        FillCase{"FourthsByGameDifferenceTheLastOneForced",
+                 {4, 4, 4, 4},
+                 {{"H51", "A", 4}, {"H51", "B", 4}, {"H51", "C", 4}, {"H51", "D", 4}},
+                 {s("A1"), s("A4"), s("D3"), s("C2"), s("B2"), s("A3"), s("B4"), s("D1"), s("C1"),
+                  s("D4"), s("B3"), s("A2"), s("D2"), s("C3"), s("C4"), s("B1")},
+                 {},
+                 {{'B', 4, 1, 2},
+                  {'B', 4, 2, 2},
+                  {'B', 4, 3, 2},
+                  {'C', 4, 1, 2},
+                  {'C', 4, 2, 2},
+                  {'D', 4, 1, 2}}},
+        // A4 and B4 equal (-5) above C4 and D4 (-9): among equals the later row of the
+        // participant file goes first, so B4 before A4 and D4 before C4. B4 takes 7, A4 10,
+        // D4 15 and C4 slot 2.
+        FillCase{"EqualGameDifferencesTakeTheLaterRowFirst",
+                 {4, 4, 4, 4},
+                 {{"H51", "A", 4}, {"H51", "B", 4}, {"H51", "C", 4}, {"H51", "D", 4}},
+                 {s("A1"), s("C4"), s("D3"), s("C2"), s("B2"), s("A3"), s("B4"), s("D1"), s("C1"),
+                  s("A4"), s("B3"), s("A2"), s("D2"), s("C3"), s("D4"), s("B1")},
+                 {},
+                 {{'A', 4, 1, 2}, {'A', 4, 2, 2}, {'B', 4, 1, 2}, {'B', 4, 2, 2}}},
         // Three groups of five: slot 2 stays empty for a bye of the first group's winner.
         FillCase{"ThreeGroupsOfFive",
                  {5, 5, 5},
@@ -148,6 +178,45 @@ TEST_F(SixteenWindowTest, MoreThanEightGroupsSeedNobody) {
     EXPECT_TRUE(messages->texts().contains(s(
         "max = 8 Gruppen erlaubt !!  Es wurden jedoch   9  definiert !\n\nVorgang abgebrochen !")));
     EXPECT_EQ(text("R1"), QString());
+}
+
+// A kill between the fill's two saves, as a program that wrote the draw first left it: the new
+// draw beside player tables that were never written. The next opening enters the discipline's
+// eight players into the main draw's table, as the fill would have, and says so.
+TEST_F(SixteenWindowTest, PlayersMissingFromTheTableAreEnteredAgainAtOpening) {
+    disciplines({"Jungen 15"});
+    groups({4, 4});
+    assign({{"H51", "A", 4}, {"H51", "B", 4}});
+    open();
+    ASSERT_FALSE(work().tableExists(QStringLiteral("TLN_Haupt")));
+    press("Cmd_Gruppen");
+    press("Cmd_HPT");
+    ASSERT_EQ(text("R1"), s("A1"));
+    w.reset();
+    ASSERT_TRUE(work().removeTable(QStringLiteral("TLN_Haupt")));
+    ASSERT_TRUE(work().removeTable(QStringLiteral("TLN_Trost")));
+    messages->clear();
+
+    open();
+    ASSERT_EQ(messages->count(), 1) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(messages->last().text,
+              knockout_window::reenteredNotice(
+                  "TLN_Haupt",
+                  "Disziplin 1,  Nr. 1   A1\nDisziplin 1,  Nr. 4   B4\nDisziplin 1,  Nr. 5   A3\n"
+                  "Disziplin 1,  Nr. 8   B2\nDisziplin 1,  Nr. 9   A2\nDisziplin 1,  Nr. 12   B3\n"
+                  "Disziplin 1,  Nr. 13   A4\nDisziplin 1,  Nr. 16   B1\n"));
+    const store::Table tln = table(QStringLiteral("TLN_Haupt"));
+    ASSERT_EQ(tln.recordCount(), 8);
+    for (int r = 0; r < tln.recordCount(); ++r) {
+        const QString name = tln.trimmed(r, "Name");
+        EXPECT_EQ(tln.trimmed(r, "Disz"), s("1")) << name.toStdString();
+        EXPECT_EQ(tln.intOr0(r, "Setz_Nr"), tln.intOr0(r, "Lfd_Nr")) << name.toStdString();
+        EXPECT_EQ(tln.trimmed(r, "Player"), u'P' + name);
+        EXPECT_EQ(tln.trimmed(r, "Age_Group"), s("Jungen 15"));
+        EXPECT_EQ(tln.trimmed(r, "Disziplin"), s("Jungen 15"));
+        EXPECT_EQ(tln.trimmed(r, "Gruppe").trimmed(), name.left(1));
+    }
+    EXPECT_TRUE(table(QStringLiteral("TLN_Trost")).recordCount() == 0);
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // The outputs, the schedule panel and the scanner of the sixteen-player window, driven through
 // its buttons and its scanner box.
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "knockout/sixteen/cont_zeitplan.h"
-#include "knockout/sixteen/ko16_sheets.h"
+#include "knockout/common/schedule_panel.h"
+#include "knockout/sixteen/ko16_output_profile.h"
 #include "knockout/top48/command_bar.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
 #include "sixteen_window_fixture.h"
+#include "support/echo_watch.h"
 #include "support/scanner_input.h"
 
 namespace sixteen_window {
@@ -50,6 +52,22 @@ TEST_F(Outputs, TheOutputButtonsRunTheirPrograms) {
     output->clear();
     click("Cmd_Drucken");
     EXPECT_EQ(output->count(), 2);
+
+    // The HTML page of the draw on show, its lines going by in the echo window meanwhile.
+    QString proposed;
+    w->setHtmlChooser([&](const QString& p) {
+        proposed = p;
+        return display.file(QStringLiteral("Jungen Haupt.html"));
+    });
+    {
+        EchoWatch echo(*messages, QStringLiteral("HTML_CODE"));
+        const int before = messages->count();
+        click("Cmd_Htlm");
+        expectHtmlEcho(echo, w.get(), display.file(QStringLiteral("jungen_haupt.html")), before,
+                       *messages);
+    }
+    EXPECT_EQ(QFileInfo(proposed).fileName(), QStringLiteral("KO__Jungen 15__Hauptrunde"));
+    EXPECT_TRUE(messages->last().text.startsWith(QStringLiteral("E R L E D I G T  !!")));
     click("Cmd_Excel");
     for (const QString& t : messages->texts())
         EXPECT_FALSE(t.contains(QStringLiteral("noch nicht verfügbar"))) << t.toStdString();
@@ -59,7 +77,7 @@ TEST_F(Outputs, TheOutputButtonsRunTheirPrograms) {
 TEST_F(Outputs, TheSchedulePanelLiesOverTheDrawInPlaceOfTheCommandBar) {
     fillMain();
     click("Cmd_Zeitplan");
-    knockout::sixteen::Cont_Zeitplan* panel = w->zeitplan();
+    knockout::SchedulePanel* panel = w->zeitplan();
     ASSERT_TRUE(panel->isVisible());
     EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cmd_Hpt_Group")->isVisible());
     EXPECT_TRUE(platform::flags().scannerHeld());

@@ -8,6 +8,7 @@
 #include "platform/recording_report_output.h"
 #include "sixteen_window_fixture.h"
 #include "store/cp1252.h"
+#include "support/echo_watch.h"
 #include "support/menu_pick.h"
 #include "support/xlsx_read_back.h"
 
@@ -76,43 +77,10 @@ TEST_F(Places, TheCertificateFileListsThePlacesOfTheDrawOnShowInPlaceOrder) {
     EXPECT_EQ(certificateBytes(), bytes);
 }
 
-// What the operator sees of the small "Serienbrief-Daten" window: its caption and lines as it
-// closes, and how many messages had been given when it opened and when it closed.
-class EchoWatch : public QObject {
-  public:
-    explicit EchoWatch(const platform::RecordingMessages& messages) : messages_(messages) {
-        qApp->installEventFilter(this);
-    }
-    ~EchoWatch() override { qApp->removeEventFilter(this); }
-
-    int shown = 0;
-    QString title, lines;
-    int messagesAtShow = -1, messagesAtHide = -1;
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || !w->isWindow() || w->objectName() != QLatin1String("Serienbrief_Daten"))
-            return false;
-        if (e->type() == QEvent::Show) {
-            ++shown;
-            title = w->windowTitle();
-            messagesAtShow = messages_.count();
-        } else if (e->type() == QEvent::Hide) {
-            if (auto* edit = w->findChild<QPlainTextEdit*>()) lines = edit->toPlainText();
-            messagesAtHide = messages_.count();
-        }
-        return false;
-    }
-
-  private:
-    const platform::RecordingMessages& messages_;
-};
-
 TEST_F(Places, TheCertificateLinesGoByInTheirWindowWhileTheFileIsWritten) {
     playMain();
     {
-        EchoWatch watch(*messages);
+        EchoWatch watch(*messages, s("Serienbrief_Daten"));
         const int before = messages->count();
         click("Cmd_Urkunde");
         EXPECT_EQ(watch.shown, 1);
@@ -136,7 +104,7 @@ TEST_F(Places, TheCertificateLinesGoByInTheirWindowWhileTheFileIsWritten) {
     QFile::remove(path);
     ASSERT_TRUE(QDir().mkdir(path));
     {
-        EchoWatch watch(*messages);
+        EchoWatch watch(*messages, s("Serienbrief_Daten"));
         const int before = messages->count();
         click("Cmd_Urkunde");
         EXPECT_EQ(watch.shown, 1);
@@ -152,7 +120,7 @@ TEST_F(Places, TheCertificateLinesGoByInTheirWindowWhileTheFileIsWritten) {
     // No decided place in the consolation draw: no window opens.
     ASSERT_TRUE(QDir(path).removeRecursively());
     click("Shape_fem");
-    EchoWatch watch(*messages);
+    EchoWatch watch(*messages, s("Serienbrief_Daten"));
     click("Cmd_Urkunde");
     EXPECT_EQ(watch.shown, 0);
     EXPECT_EQ(messages->last().text, s("Noch keine Platzierung vorhanden !"));

@@ -67,6 +67,17 @@ TEST_P(PlayToTheEnd, EveryHalfGivesSixteenDistinctPlaces) {
         EXPECT_EQ(numbers.size(), 16u) << half;
         // The seed-1 player wins every match he plays: place 1.
         EXPECT_EQ(list.front().number, *half == 'H' ? 1 : 49);
+        // The upper player wins every match: through the loser routes of the draw layout the
+        // places fall to these seeds (the consolation draw's numbers run 48 higher).
+        const int base = *half == 'H' ? 0 : 48;
+        std::vector<int> seeds;
+        for (const auto& p : list) seeds.push_back(p.number - base);
+        EXPECT_EQ(seeds, (std::vector<int>{1, 9, 5, 13, 3, 11, 7, 15, 2, 10, 6, 14, 4, 12, 8, 16}))
+            << half;
+        std::vector<int> order;
+        for (const auto& p : list) order.push_back(p.place);
+        EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}))
+            << half;
     }
     for (const auto& r : prompts.scoreRequests) EXPECT_EQ(r.winningGames, c.winningGames);
     // Every table is free again.
@@ -184,8 +195,19 @@ TEST_F(Played, FirstRoundByesAndRemovingAPlayer) {
 TEST_F(Played, DraggingSwapsTwoFirstRoundPlayers) {
     fillBoth();
     const QString a = text("R1"), b = text("R5");
+    ASSERT_FALSE(a.isEmpty());
+    ASSERT_FALSE(b.isEmpty());
+    // The question names the dragged player first; No leaves both where they are.
+    const std::size_t asked = prompts.questions.size();
+    prompts.answers.push_back(false);
+    drop("R1", "R5");
+    ASSERT_EQ(prompts.questions.size(), asked + 1);
+    EXPECT_EQ(prompts.questions.back().text,
+              s("Spieler:   ") + a + s("  +  ") + b + s("\n\n    tauschen die Plätze ??"));
+    EXPECT_EQ(text("R1"), a);
+    EXPECT_EQ(text("R5"), b);
     prompts.answers.push_back(true);
-    w->drag_label_label(s("R1"), s("R5"));
+    drop("R1", "R5");
     EXPECT_EQ(text("R1"), b);
     EXPECT_EQ(text("R5"), a);
 }

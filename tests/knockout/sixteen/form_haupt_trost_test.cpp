@@ -1,6 +1,8 @@
 // Opening the sixteen-player window, its halves and disciplines, the settings and the closing.
 #include <QFile>
+#include <QPushButton>
 
+#include "graphic/graphic.h"
 #include "knockout/common/group_assignment_dialog.h"
 #include "knockout_stand_in.h"
 #include "sixteen_window_fixture.h"
@@ -27,6 +29,32 @@ TEST_F(SixteenWindowTest, AFirstStartShowsNoDisciplineAndMakesTwentyFourTables) 
     menu("R1", s("Freilos autom. 1.Runde"));
     ASSERT_GT(messages->count(), 0);
     EXPECT_EQ(messages->last().text, s("Noch keine Disziplin ausgewählt."));
+}
+
+// Whether the picture stands somewhere in the image, pixel for pixel.
+bool showsPicture(const QImage& drawn, const QImage& picture) {
+    const QImage a = drawn.convertToFormat(QImage::Format_RGB32);
+    const QImage p = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y + p.height() <= a.height(); ++y)
+        for (int x = 0; x + p.width() <= a.width(); ++x)
+            if (a.copy(x, y, p.width(), p.height()) == p) return true;
+    return false;
+}
+
+// The certificate button is a picture button: its picture is drawn on it, and it has no
+// caption.
+TEST_F(SixteenWindowTest, TheCertificateButtonShowsItsPicture) {
+    open();
+    auto* button = namedChild<QPushButton>(w.get(), "Cmd_Urkunde");
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_TRUE(button->text().isEmpty());
+    EXPECT_TRUE(button->toolTip().startsWith(s("Für WORD-Serienbrief:")));
+    const QImage picture = graphicPixmap("urkunde.gif").toImage();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(showsPicture(button->grab().toImage(), picture));
+    // The button beside it shows no such picture.
+    EXPECT_FALSE(
+        showsPicture(namedChild<QPushButton>(w.get(), "Cmd_Config")->grab().toImage(), picture));
 }
 
 TEST_F(SixteenWindowTest, TheOccupancyKeepsItsCallsOnlyInTheCurrentLayout) {

@@ -4,12 +4,11 @@
 
 #include "knockout/common/player_tables.h"
 #include "knockout/output/layouts/umpire_layouts.h"
+#include "knockout/output/print_writer.h"
 #include "knockout/output/top24_zettel.h"
-#include "knockout/sixteen/ko16_output.h"
-#include "knockout/sixteen/ko16_print.h"
-#include "knockout/sixteen/ko16_scan.h"
-#include "knockout/sixteen/ko16_sheets.h"
+#include "knockout/sixteen/ko16_output_profile.h"
 #include "ko16_bench.h"
+#include "output_commands_fixture.h"
 #include "platform/recording_messages.h"
 #include "platform/recording_report_output.h"
 #include "platform/report_engine.h"
@@ -30,7 +29,8 @@ struct Commands : Ko16Bench {
     TempFolder tmp;
     platform::ScopedReportOutput output;
     platform::ScopedMessages messages;
-    sixteen::Ko16Tables tables{tmp.folder(), &bracket, 7, u'H', QStringLiteral("Herren")};
+    OutputCommands cmd{{tmp.folder(), &bracket}, sixteen::ko16Outputs()};
+    output::Shown shown{QStringLiteral("H"), 7, QStringLiteral("Herren")};
     Commands() {
         bracket.setPath(tmp.folder().tablePath(QStringLiteral("KO_Hpt_Tro")));
         bracket.save();
@@ -56,13 +56,13 @@ TEST(Ko16Commands, BatchSheetsCarryCodesABarcodeReaderReadsBack) {
     Commands c;
     c.seedAll("H");
     // No player file: no player was ever put in by the window, nothing is printed or told.
-    EXPECT_FALSE(sixteen::schiri_zettel(c.tables, true, true));
+    EXPECT_FALSE(c.cmd.batch(c.shown, true, true));
     EXPECT_EQ(c.output->count(), 0);
     EXPECT_EQ(c.messages->count(), 0);
 
     c.writePlayerFile("TLN_Haupt");
     c.messages->script({Answer::Yes});
-    EXPECT_TRUE(sixteen::schiri_zettel(c.tables, true, true));
+    EXPECT_TRUE(c.cmd.batch(c.shown, true, true));
     ASSERT_EQ(c.output->count(), 1);
     const auto& doc = c.output->last().document;
     EXPECT_EQ(doc.name, QStringLiteral("ko_schiri4_Hpt_Tro_Code"));
@@ -79,15 +79,15 @@ TEST(Ko16Commands, BatchSheetsCarryCodesABarcodeReaderReadsBack) {
 
     // Marked: the batch skips them; the single sheet still prints and asks nothing.
     c.messages->clear();
-    EXPECT_FALSE(sixteen::schiri_zettel(c.tables, false, false));
+    EXPECT_FALSE(c.cmd.batch(c.shown, false, false));
     EXPECT_EQ(c.messages->last().text, QStringLiteral("Keine Schiedsrichter-Zettel !!"));
     c.output->clear();
     c.messages->clear();
-    EXPECT_FALSE(sixteen::schiri_z_einzel(c.tables, slot("R3"), false, false));
+    EXPECT_FALSE(c.cmd.single(c.shown, slot("R3"), false, false));
     ASSERT_EQ(c.output->count(), 1);
     EXPECT_EQ(c.output->last().document.name, QStringLiteral("Top48_schiri3"));
     EXPECT_EQ(c.messages->count(), 0);
-    EXPECT_TRUE(sixteen::schi_m_entf_e(c.tables, slot("R3")));
+    EXPECT_TRUE(c.cmd.removeMark(c.shown, slot("R3")));
     EXPECT_TRUE(c.onDisk("KO_Hpt_Tro").trimmed(c.row("R1", "H"), "R1").trimmed().isEmpty());
 }
 
@@ -114,7 +114,8 @@ TEST(Ko16Commands, ExampleCodesRoundTripThroughTheReader) {
     };
     for (const Case& k : {Case{a.barcode, 7, 'H'}, Case{b.barcode, 12, 'D'}}) {
         ASSERT_TRUE(read.contains(k.code));
-        const auto s = sixteen::decideKo16Scan(k.code, nullptr, nullptr);
+        const auto s =
+            output::decideMainConsolationScan(k.code, sixteen::ko16Scan(), nullptr, nullptr);
         EXPECT_EQ(s.d0, k.d0);
         EXPECT_EQ(s.draw, QChar(k.draw));
     }
@@ -122,26 +123,27 @@ TEST(Ko16Commands, ExampleCodesRoundTripThroughTheReader) {
 
 TEST(Ko16Commands, PrintedDrawArraysAndPages) {
     Commands c;
-    c.tables.d1 = u'D';
+    c.shown.key = QStringLiteral("D");
     c.seedAll("D");
     for (const char* s : {"R1", "R5", "R9", "R13", "R17", "R21", "R25", "R29"})
         c.play(s, 1, Winner::A, "D");
     c.callHand("R2", 5, "D");
-    const auto data =
-        sixteen::ko16PrintData(c.bracket, &c.players, 7, u'D', QStringLiteral("Herren"));
-    ASSERT_TRUE(data);
-    EXPECT_EQ(data->ueschr0, QStringLiteral("    Herren"));
-    EXPECT_EQ(data->pt48.row(12)[4], QStringLiteral("TROSTRUNDE"));
-    EXPECT_EQ(data->pt48.row(9)[4], QStringLiteral("Plätze 1 bis 16   Teil 1"));
-    EXPECT_EQ(data->at48.row(1)[1], QStringLiteral("Spieler 49,TTC 49"));
-    EXPECT_EQ(data->at48.row(1)[2], QStringLiteral("Spieler 49"));
-    EXPECT_EQ(data->at48.row(1)[3], QStringLiteral("5,6,7"));
-    EXPECT_EQ(data->at48.row(2)[6], QStringLiteral("T 5"));  // R2/R6 at table 5
-    EXPECT_TRUE(data->at48.row(2)[7].endsWith(QStringLiteral(" Uhr")));
-    EXPECT_TRUE(data->at48.row(2)[2].isEmpty());
+    const auto pictures =
+        output::printPictures(sixteen::ko16Outputs(), c.bracket, &c.players, c.shown);
+    ASSERT_EQ(pictures.size(), 2u);
+    const output::PrintPicture* data = &pictures.back();
+    EXPECT_EQ(data->values.value(QStringLiteral("UESCHR0")), QStringLiteral("    Herren"));
+    EXPECT_EQ(data->array("pt48").row(12)[4], QStringLiteral("TROSTRUNDE"));
+    EXPECT_EQ(data->array("pt48").row(9)[4], QStringLiteral("Plätze 1 bis 16   Teil 1"));
+    EXPECT_EQ(data->array("at48").row(1)[1], QStringLiteral("Spieler 49,TTC 49"));
+    EXPECT_EQ(data->array("at48").row(1)[2], QStringLiteral("Spieler 49"));
+    EXPECT_EQ(data->array("at48").row(1)[3], QStringLiteral("5,6,7"));
+    EXPECT_EQ(data->array("at48").row(2)[6], QStringLiteral("T 5"));  // R2/R6 at table 5
+    EXPECT_TRUE(data->array("at48").row(2)[7].endsWith(QStringLiteral(" Uhr")));
+    EXPECT_TRUE(data->array("at48").row(2)[2].isEmpty());
     // The first-round losers enter the losers' draw with their club.
-    EXPECT_EQ(data->bt48.row(1)[2], QStringLiteral("Spieler 50,TTC 50"));
-    EXPECT_EQ(data->at48.row(16)[5], QStringLiteral("16"));
+    EXPECT_EQ(data->array("bt48").row(1)[2], QStringLiteral("Spieler 50,TTC 50"));
+    EXPECT_EQ(data->array("at48").row(16)[5], QStringLiteral("16"));
 
     struct Title {
         const char* heading;
@@ -154,7 +156,7 @@ TEST(Ko16Commands, PrintedDrawArraysAndPages) {
                   QString::fromLatin1(t.title));
 
     c.writePlayerFile("TLN_Trost");
-    sixteen::Hpt_Tro_Drucken(c.tables);
+    c.cmd.print(c.shown);
     ASSERT_EQ(c.output->count(), 2);
     EXPECT_EQ(c.output->outputs()[0].document.name, QStringLiteral("Top24_16_4_P1-8"));
     EXPECT_EQ(c.output->outputs()[1].document.name, QStringLiteral("Top24_16_4_P9-16"));
@@ -168,9 +170,9 @@ TEST(Ko16Commands, PrintedDrawArraysAndPages) {
                              "Platz 11+12", "Platz 13+14", "Platz 15+16"})
         EXPECT_TRUE(second.contains(QString::fromUtf8(text))) << text;
     // A discipline the table does not hold prints nothing.
-    c.tables.d0 = 9;
+    c.shown.d0 = 9;
     c.output->clear();
-    sixteen::Hpt_Tro_Drucken(c.tables);
+    c.cmd.print(c.shown);
     EXPECT_EQ(c.output->count(), 0);
 }
 

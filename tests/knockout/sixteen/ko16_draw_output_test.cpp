@@ -8,8 +8,9 @@
 #include <QJsonObject>
 #include <QProcess>
 
-#include "knockout/sixteen/ko16_excel.h"
-#include "knockout/sixteen/ko16_html.h"
+#include "knockout/output/html_writer.h"
+#include "knockout/output/xlsx_writer.h"
+#include "knockout/sixteen/ko16_output_profile.h"
 #include "ko16_bench.h"
 #include "support/html_parse.h"
 #include "support/temp_folder.h"
@@ -44,11 +45,13 @@ struct ConsolationDraw : Ko16Bench {
 TEST(Ko16Html, TheDrawPageThroughARealParser) {
     ConsolationDraw b;
     TempFolder tmp;
-    EXPECT_EQ(sixteen::ko16HtmlDefaultName(QStringLiteral(" Herren "), u'D'),
-              QStringLiteral("KO__Herren__Trostrunde"));
+    EXPECT_EQ(
+        sixteen::ko16Outputs().html.fileName({QStringLiteral("D"), 4, QStringLiteral(" Herren ")}),
+        QStringLiteral("KO__Herren__Trostrunde"));
     const QString path = tmp.file(QStringLiteral("KO Herren Trost.html"));
     const platform::Outcome o =
-        sixteen::ko16_html(path, b.bracket, &b.players, u'D', 4, QStringLiteral("Herren"));
+        output::writeDrawsPage(sixteen::ko16Outputs(), path, b.bracket, &b.players,
+                               {QStringLiteral("D"), 4, QStringLiteral("Herren")});
     ASSERT_TRUE(o.done);
     ASSERT_EQ(o.messages.size(), 1u);
     EXPECT_TRUE(o.messages[0].text.startsWith(QStringLiteral("E R L E D I G T  !!")));
@@ -70,9 +73,9 @@ TEST(Ko16Html, TheDrawPageThroughARealParser) {
                                    "Platz 11+12", "Platz 13+14", "Platz 15+16"}));
 
     // A page that cannot be written is told as a failure, never as done.
-    const platform::Outcome failed =
-        sixteen::ko16_html(tmp.file(QStringLiteral("fehlt/x.html")), b.bracket, &b.players, u'D', 4,
-                           QStringLiteral("Herren"));
+    const platform::Outcome failed = output::writeDrawsPage(
+        sixteen::ko16Outputs(), tmp.file(QStringLiteral("fehlt/x.html")), b.bracket, &b.players,
+        {QStringLiteral("D"), 4, QStringLiteral("Herren")});
     EXPECT_FALSE(failed.done);
     ASSERT_EQ(failed.messages.size(), 1u);
     EXPECT_FALSE(failed.messages[0].text.contains(QStringLiteral("E R L E D I G T")));
@@ -82,8 +85,9 @@ TEST(Ko16Excel, TheDrawSheetReadBackCellByCell) {
     ConsolationDraw b;
     TempFolder tmp;
     platform::Workbook book;
-    ASSERT_TRUE(sixteen::ko16Sheet(book.sheet(), b.bracket, &b.players, u'D', 4,
-                                   QStringLiteral("Herren"), QDate(2026, 12, 27)));
+    ASSERT_TRUE(output::fillDrawSheet(book.sheet(), sixteen::ko16Outputs(), b.bracket, &b.players,
+                                      {QStringLiteral("D"), 4, QStringLiteral("Herren")},
+                                      QDate(2026, 12, 27)));
     const QString path = tmp.file(QStringLiteral("ko16.xlsx"));
     ASSERT_TRUE(book.saveAs(path)) << book.errorText().toStdString();
     const XlsxReadBack x = readXlsx(path);
@@ -127,11 +131,16 @@ TEST(Ko16Excel, TheDrawSheetReadBackCellByCell) {
     }
     EXPECT_TRUE(x.bold(QStringLiteral("A5")));
     EXPECT_FALSE(x.bold(QStringLiteral("A6")));
+    // "Platz 1+2" right-aligned beside the final, "Platz 9+10" centred, the others as written.
+    EXPECT_EQ(x.cell(QStringLiteral("E5"))[u"align"].toString(), QStringLiteral("right"));
+    EXPECT_EQ(x.cell(QStringLiteral("F40"))[u"align"].toString(), QStringLiteral("center"));
+    EXPECT_EQ(x.cell(QStringLiteral("G18"))[u"align"].toString(), QString());
 
     // A discipline without rows gives no sheet.
     platform::Workbook none;
-    EXPECT_FALSE(sixteen::ko16Sheet(none.sheet(), b.bracket, &b.players, u'D', 9,
-                                    QStringLiteral("Herren"), QDate(2026, 12, 27)));
+    EXPECT_FALSE(output::fillDrawSheet(none.sheet(), sixteen::ko16Outputs(), b.bracket, &b.players,
+                                       {QStringLiteral("D"), 9, QStringLiteral("Herren")},
+                                       QDate(2026, 12, 27)));
 }
 
 }  // namespace

@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "knockout/common/knockout_window.h"
-#include "knockout/sixteen/ko16_scan.h"
-#include "knockout/sixteen/ko16_sheets.h"
+#include "knockout/sixteen/ko16_output_profile.h"
 #include "ko16_bench.h"
 #include "platform/scanner_router.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;
 using knockout::engine::Winner;
-using knockout::sixteen::Ko16Scan;
+using Ko16Scan = knockout::output::MainConsolationScan;
 
 namespace {
 
@@ -67,16 +66,21 @@ TEST(Ko16Scan, OtherSheetsAndBrokenCodesAreRefusedWithTheirNotice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const Ko16Scan s = sixteen::decideKo16Scan(QString::fromLatin1(c.text), nullptr, nullptr);
+        const Ko16Scan s = output::decideMainConsolationScan(QString::fromLatin1(c.text),
+                                                             sixteen::ko16Scan(), nullptr, nullptr);
         EXPECT_EQ(s.action, Ko16Scan::Action::Refuse);
         EXPECT_TRUE(s.notice.text.endsWith(QString::fromUtf8(c.notice)))
             << s.notice.text.toStdString();
         EXPECT_EQ(s.notice.ms, c.ms);
         EXPECT_EQ(s.restartMs, 150);
     }
-    EXPECT_EQ(sixteen::decideKo16Scan(QStringLiteral("ABC-D"), nullptr, nullptr).notice.text,
+    EXPECT_EQ(output::decideMainConsolationScan(QStringLiteral("ABC-D"), sixteen::ko16Scan(),
+                                                nullptr, nullptr)
+                  .notice.text,
               nine + QStringLiteral("Falsch:\n\nRUV - Schiri-Zettel !"));
-    EXPECT_EQ(sixteen::decideKo16Scan(QStringLiteral("   "), nullptr, nullptr).action,
+    EXPECT_EQ(output::decideMainConsolationScan(QStringLiteral("   "), sixteen::ko16Scan(), nullptr,
+                                                nullptr)
+                  .action,
               Ko16Scan::Action::None);
 }
 
@@ -110,7 +114,8 @@ TEST(Ko16Scan, PairsAreFoundByTheirNumbersAndState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Ko16Scan s = sixteen::decideKo16Scan(c.text, &b.bracket, &b.tables);
+        const Ko16Scan s =
+            output::decideMainConsolationScan(c.text, sixteen::ko16Scan(), &b.bracket, &b.tables);
         EXPECT_EQ(s.action, c.action);
         EXPECT_EQ(s.restartMs, 200);
         EXPECT_EQ(s.draw, QChar(c.draw));
@@ -118,11 +123,13 @@ TEST(Ko16Scan, PairsAreFoundByTheirNumbersAndState) {
             EXPECT_EQ(s.slot, slot(c.slot));
         }
     }
-    const Ko16Scan call = sixteen::decideKo16Scan(code(9, 10, 'H', 1), &b.bracket, &b.tables);
+    const Ko16Scan call = output::decideMainConsolationScan(
+        code(9, 10, 'H', 1), sixteen::ko16Scan(), &b.bracket, &b.tables);
     EXPECT_EQ(call.nameA, QStringLiteral("Spieler 9"));
     EXPECT_EQ(call.nameB, QStringLiteral("Spieler 10"));
     EXPECT_EQ(call.d0, 7);
-    const Ko16Scan entry = sixteen::decideKo16Scan(code(3, 4, 'H', 1), &b.bracket, &b.tables);
+    const Ko16Scan entry = output::decideMainConsolationScan(
+        code(3, 4, 'H', 1), sixteen::ko16Scan(), &b.bracket, &b.tables);
     EXPECT_EQ(entry.heading, QStringLiteral("Herren"));
 }
 
@@ -130,12 +137,13 @@ TEST(Ko16Scan, PairsAreFoundByTheirNumbersAndState) {
 // before it handles the code, and without it the operator is told.
 TEST(Ko16Scan, EightPlayerCodesAreHandedOverThroughTheRouter) {
     const QString code = QStringLiteral("ABAABAACC");
-    const Ko16Scan s = sixteen::decideKo16Scan(code, nullptr, nullptr);
-    ASSERT_EQ(s.action, Ko16Scan::Action::HandOver8);
+    const Ko16Scan s =
+        output::decideMainConsolationScan(code, sixteen::ko16Scan(), nullptr, nullptr);
+    ASSERT_EQ(s.action, Ko16Scan::Action::HandOver);
     EXPECT_EQ(s.restartMs, 0);
 
     platform::scannerRouter().withdraw(QLatin1String(knockout::kForm8Haupt8Trost));
-    const auto missing = sixteen::handOverTo8er(code);
+    const auto missing = output::handOverScan(sixteen::ko16Scan(), code);
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->text, QStringLiteral("8er Haupt/Trost noch nicht gestartet !"));
     EXPECT_EQ(missing->ms, 2000);
@@ -148,7 +156,7 @@ TEST(Ko16Scan, EightPlayerCodesAreHandedOverThroughTheRouter) {
     // A window that went away does not take the enrolment of the one that came after it.
     platform::scannerRouter().withdraw(QStringLiteral("FORM_8HAUPT_8TROST"), &other);
     EXPECT_TRUE(platform::scannerRouter().isEnrolled(QStringLiteral("FORM_8HAUPT_8TROST")));
-    EXPECT_FALSE(sixteen::handOverTo8er(QStringLiteral(" ABAABAACC ")));
+    EXPECT_FALSE(output::handOverScan(sixteen::ko16Scan(), QStringLiteral(" ABAABAACC ")));
     EXPECT_EQ(seen, (QStringList{QStringLiteral("activate"), code}));
     platform::scannerRouter().withdraw(QLatin1String(knockout::kForm8Haupt8Trost));
     EXPECT_FALSE(platform::scannerRouter().isEnrolled(QStringLiteral("FORM_8HAUPT_8TROST")));

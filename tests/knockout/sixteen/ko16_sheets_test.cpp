@@ -5,7 +5,7 @@
 #include "knockout/common/player_tables.h"
 #include "knockout/output/discipline_players.h"
 #include "knockout/output/top24_zettel.h"
-#include "knockout/sixteen/ko16_sheets.h"
+#include "knockout/sixteen/ko16_output_profile.h"
 #include "ko16_bench.h"
 #include "sheet_lookup.h"
 

@@ -5,6 +5,7 @@
 #include "knockout/top48/draw_area.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
+#include "support/echo_watch.h"
 #include "support/page_readers.h"
 #include "support/xlsx_read_back.h"
 #include "top24a_bench.h"
@@ -18,11 +19,13 @@ class Top24aOutputs : public top24a_window::Top24aWindowTest {
   protected:
     Top24aOutputs() {
         platform::flags() = platform::ProgramFlags{};
-        // The men seeded in a draw on disk, as an earlier session left it.
+        // The men seeded in a draw on disk, with their player list, as an earlier session left it.
         knockout::engine::testing::Top24aBench b;
         b.seedAll("H");
         b.bracket.setPath(t.folder().path(QStringLiteral("Top24a_KO.dbf")));
         b.bracket.save();
+        b.players.setPath(t.folder().path(QStringLiteral("Top24aSpieler.dbf")));
+        b.players.save();
         open();
         QApplication::setActiveWindow(w.get());
         QApplication::processEvents();
@@ -79,12 +82,18 @@ TEST_F(Top24aOutputs, SheetsScannedBackAndTheDrawsWrittenOut) {
         chosen = proposed;
         return t.folder().path(QStringLiteral("top24.html"));
     });
-    press("Cmd_Htlm");
+    {
+        EchoWatch echo(*messages, QStringLiteral("HTML_CODE"));
+        const int before = messages->count();
+        press("Cmd_Htlm");
+        expectHtmlEcho(echo, w.get(), t.folder().path(QStringLiteral("top24.html")), before,
+                       *messages);
+    }
     EXPECT_EQ(chosen, t.folder().path(QStringLiteral("Top24__männlich")));
     const QByteArray page = readFile(t.folder().path(QStringLiteral("top24.html")));
     EXPECT_TRUE(page.contains("charset=windows-1252"));
     // The winner of R1/R3 in the second round's column, with the result under the pair.
-    EXPECT_TRUE(page.contains(">" + label("R2")->text().toLatin1() + " "));
+    EXPECT_TRUE(page.contains(">" + label("R2")->text().toLatin1() + "</FONT>"));
     EXPECT_TRUE(page.contains(">8,9,10 "));
 
     platform::ScopedDocumentOpener opener;

@@ -5,11 +5,15 @@
 #include <QPushButton>
 #include <set>
 
+#include "graphic/graphic.h"
 #include "knockout/engine/bracket_record.h"
+#include "knockout/engine/top24a_layout.h"
 #include "knockout/top24a/top24a_tables.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/group_panel.h"
 #include "knockout/top48/slot_label.h"
+#include "platform/recording_report_output.h"
+#include "support/menu_pick.h"
 #include "top24a_window_fixture.h"
 
 using namespace top24a_window;
@@ -50,6 +54,79 @@ TEST_F(Top24aWindow, OpeningWithoutADrawBuildsNothingAndFreesEveryTable) {
     EXPECT_FALSE(w->BarCode24_aktiv());
     ASSERT_GT(messages->count(), 0);
     EXPECT_EQ(messages->last().text, QStringLiteral("noch keine Top24  Datei vorhanden !"));
+}
+
+// The fixed captions of the draw area: beside each entry slot of S and F the pairing whose loser
+// it receives, over each final the two places it decides, over R, S and F their headings; and
+// the picture among them.
+TEST_F(Top24aWindow, TheFixedCaptionsNamePairingsPlacesAndDraws) {
+    open();
+    knockout::top48::DrawArea* area = w->drawArea();
+    const auto caption = [&](const char* name) -> QLabel* {
+        QLabel* l = area->caption(QLatin1String(name));
+        EXPECT_NE(l, nullptr) << name;
+        return l;
+    };
+    struct Pairing {
+        const char* name;
+        const char* text;
+        const char* entry;
+    };
+    const Pairing pairings[] = {
+        {"N__1", "B2-C1", "S6"},  {"N__2", "D1-C2", "S10"}, {"N__3", "A1-D2", "S22"},
+        {"N__4", "A2-B1", "S26"}, {"N__5", "C4-D3", "F6"},  {"N__6", "C3-A4", "F10"},
+        {"N__7", "D4-B3", "F22"}, {"N__8", "A3-B4", "F26"},
+    };
+    for (const Pairing& p : pairings) {
+        SCOPED_TRACE(p.name);
+        QLabel* l = caption(p.name);
+        if (!l) continue;
+        EXPECT_EQ(l->text(), QLatin1String(p.text));
+        EXPECT_TRUE(l->isVisible());
+        // On the row of its entry slot, at its left.
+        const QRect entry = label(p.entry)->geometry();
+        EXPECT_EQ(l->geometry().center().y(), entry.center().y());
+        EXPECT_LT(l->geometry().right(), entry.left());
+    }
+    struct Place {
+        const char* name;
+        const char* text;
+        const char* final;
+    };
+    const Place places[] = {
+        {"N_1", "Platz   1 + 2", "R8"},       {"N_2", "Platz   3 + 4", "P2"},
+        {"N_3", "Platz   5 + 6", "S16"},      {"N_4", "Platz   7 + 8", "P6"},
+        {"N_7", "Platz   9 + 10 ", "P28"},    {"N_8", "Platz   11 + 12", "P14"},
+        {"Label24", "Platz  13 + 14", "F16"}, {"Label1", "Platz  15 + 16", "P10"},
+        {"N_9", "Platz  17 + 18", "P36"},     {"N_10", "Platz   19 + 20", "P18"},
+        {"N_11", "Platz   21 + 22", "P44"},   {"N_12", "Platz   23 + 24", "P22"},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        QLabel* l = caption(p.name);
+        if (!l) continue;
+        EXPECT_EQ(l->text(), QLatin1String(p.text));
+        // Above its draw.
+        const QRect fin = label(p.final)->geometry();
+        EXPECT_LT(l->geometry().bottom(), fin.top());
+    }
+    for (const char* unnamed : {"N_5", "N_6"})
+        EXPECT_EQ(area->caption(QLatin1String(unnamed)), nullptr);
+    const std::pair<const char*, const char*> headings[] = {
+        {"N___1", "A -Teil  1-24"}, {"N___2", "B -Teil  1-24"}, {"N___3", "C -Teil  1-24"}};
+    for (const auto& [name, text] : headings) {
+        if (QLabel* l = caption(name)) {
+            EXPECT_EQ(l->text(), QLatin1String(text)) << name;
+        }
+    }
+    // The picture is drawn on the area, pixel for pixel.
+    const QImage duo = graphicPixmap("duo.gif").toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(duo.isNull());
+    auto* picture = namedChild<QLabel>(area, "Image_duo");
+    ASSERT_TRUE(picture->isVisible());
+    const QImage drawn =
+        area->grab(picture->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(drawn.copy(0, 0, duo.width(), duo.height()), duo);
 }
 
 TEST_F(Top24aWindow, BothSexesAreSeededFromFourGroupsIntoTheirOwnBlocks) {
@@ -127,7 +204,7 @@ TEST_F(Top24aWindow, AShorterGroupAsksBeforeEveryChangeAndLeavesNoStrayNumber) {
         EXPECT_NE(list.trimmed(r, "Name_a"), QStringLiteral("D5"));
 }
 
-TEST_F(Top24aWindow, TheMensDrawsPlayedToTheEndGiveTwentyFourDistinctPlaces) {
+TEST_F(Top24aWindow, TheMensDrawsPlayedToTheEndGiveEachPlaceItsPlayer) {
     makeGroups({6, 6, 6, 6});
     open();
     seedFour(QStringLiteral("J"));
@@ -151,16 +228,32 @@ TEST_F(Top24aWindow, TheMensDrawsPlayedToTheEndGiveTwentyFourDistinctPlaces) {
     const store::Table tables = table(QStringLiteral("Top24aTisch"));
     for (int r = 0; r < tables.recordCount(); ++r)
         EXPECT_TRUE(tables.trimmed(r, "Spieler1").isEmpty()) << r + 1;
-    w->makePlacesList();
+    // The places list as the operator makes it: the button, then the printer from its menu.
+    platform::ScopedReportOutput output;
+    {
+        MenuPick pick(QStringLiteral("Ausdruck auf Drucker"));
+        QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Plaetze"), Qt::LeftButton);
+    }
+    ASSERT_EQ(output->count(), 1);
+    EXPECT_EQ(output->last().document.name, QStringLiteral("Top24a_KO_Plaetze"));
     const store::Table places = table(QStringLiteral("Top24aPlaetze"));
     ASSERT_EQ(places.recordCount(), 24);
-    std::set<QString> names;
+    // The upper slot of every match won, but for D2 over A1: followed along the draws' loser
+    // routes, R gives places 1-4, S (with the R quarterfinal losers) 5-8, its losers' draws 9-12,
+    // F (with the S first-round losers) 13-16 and its losers' draws 17-24.
+    const QStringList expected{
+        "D2", "D1", "B2", "A2", "A3", "C3", "C2", "B1",  // R, its semifinal losers, S, P5-P7
+        "C1", "D4", "A1", "C4",                          // P25-P31, P13-P15
+        "A5", "C5", "A4", "B4",                          // F, P9-P11
+        "D3", "B3", "C6", "A6",                          // P33-P39, P17-P19
+        "B6", "B5", "D6", "D5",                          // P41-P47, P21-P23
+    };
+    QStringList listed;
     for (int r = 0; r < 24; ++r) {
         EXPECT_EQ(places.intOr0(r, "Platz"), r + 1);
-        EXPECT_FALSE(places.trimmed(r, "Name_a").isEmpty()) << r + 1;
-        names.insert(places.trimmed(r, "Name_a"));
+        listed << places.trimmed(r, "Name_a");
     }
-    EXPECT_EQ(names.size(), std::size_t(24));
+    EXPECT_EQ(listed, expected);
     EXPECT_EQ(places.trimmed(0, "Name_a"), text("R8"));
 }
 
@@ -277,6 +370,34 @@ TEST_F(Top24aWindow, ADrawTableWithAnotherRowCountIsReplacedOnlyAfterYesAndKeptA
     EXPECT_EQ(table(QStringLiteral("Top24a_KO")).recordCount(), 128);
     EXPECT_EQ(table(QStringLiteral("Top24a_KO_alt")).recordCount(), 127);
     EXPECT_EQ(text("R1"), QStringLiteral("A1"));
+}
+
+// A kill between the seeding's two saves, as the program wrote them before: the new draw on
+// disk beside the player list as it was. The next opening enters the players again and says so.
+TEST_F(Top24aWindow, PlayersMissingFromTheListAreEnteredAgainAtOpening) {
+    makeGroups({6});
+    open();
+    const QString list = t.tmp.file(QStringLiteral("Top24aSpieler.dbf"));
+    const QByteArray old = readFile(list);
+    press("Cmd_Gruppen");
+    chooseGroup(1, QStringLiteral("JA"));
+    knockout_window::reopenAfterKill(w, messages, list, old, [this] { open(); });
+    ASSERT_EQ(messages->count(), 1) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(messages->last().text,
+              knockout_window::reenteredNotice("Top24aSpieler",
+                                               "Nr. 1   A1\nNr. 7   A2\nNr. 9   A3\n"
+                                               "Nr. 18   A4\nNr. 25   A5\nNr. 39   A6\n"));
+    const store::Table players = table(QStringLiteral("Top24aSpieler"));
+    const store::Table b = table(QStringLiteral("Top24a_KO"));
+    for (const char* slot : kStarts[0]) {
+        const int n = knockout::engine::top24aSystem()
+                          .locate(*knockout::engine::SlotName::parse(slot))
+                          ->row();
+        const int row = knockout::engine::TopPlayerList::rowOf(players, n);
+        ASSERT_GE(row, 0) << slot;
+        EXPECT_EQ(players.trimmed(row, "Name_a"), b.trimmed(n - 1, "Spi")) << slot;
+        EXPECT_EQ(players.trimmed(row, "Player_a"), u'P' + b.trimmed(n - 1, "Spi")) << slot;
+    }
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 #include <QJsonObject>
 #include <QProcess>
 
-#include "knockout/top24a/top24a_excel.h"
-#include "knockout/top24a/top24a_html.h"
+#include "knockout/output/html_writer.h"
+#include "knockout/output/xlsx_writer.h"
+#include "knockout/top24a/top24a_output_profile.h"
 #include "support/temp_folder.h"
 #include "support/xlsx_read_back.h"
 #include "top24a_bench.h"
@@ -56,8 +57,8 @@ TEST(Top24aHtml, ParsedByARealParser) {
     MenShown b;
     TempFolder tmp;
     const QString path = tmp.file(QStringLiteral("top24__männlich.html"));
-    const platform::Outcome o =
-        top24a::top24a_html(path, b.bracket, &b.players, QStringLiteral("männlich"), "H");
+    const platform::Outcome o = output::writeDrawsPage(top24a::top24aOutputs(), path, b.bracket,
+                                                       &b.players, {QStringLiteral("H")});
     ASSERT_TRUE(o.done);
     ASSERT_EQ(o.messages.size(), 1u);
     EXPECT_EQ(o.messages[0].text,
@@ -83,8 +84,10 @@ TEST(Top24aHtml, ParsedByARealParser) {
 // The women's page is proposed under its own name, so that taking the default does not replace
 // the men's page.
 TEST(Top24aHtml, DefaultNameOfEachSex) {
-    EXPECT_EQ(top24a::top24aHtmlDefaultName(0), QStringLiteral("Top24__männlich"));
-    EXPECT_EQ(top24a::top24aHtmlDefaultName(64), QStringLiteral("Top24__weiblich"));
+    EXPECT_EQ(top24a::top24aOutputs().html.fileName({QStringLiteral("H")}),
+              QStringLiteral("Top24__männlich"));
+    EXPECT_EQ(top24a::top24aOutputs().html.fileName({QStringLiteral("D")}),
+              QStringLiteral("Top24__weiblich"));
 }
 
 // An empty table writes the head only and tells nothing.
@@ -92,8 +95,8 @@ TEST(Top24aHtml, EmptyTableWritesTheHeadOnly) {
     store::Table empty(QStringLiteral("Top24a_KO.dbf"), Top24aBench().bracket.layout());
     TempFolder tmp;
     const QString path = tmp.file(QStringLiteral("leer.html"));
-    const platform::Outcome o =
-        top24a::top24a_html(path, empty, nullptr, QStringLiteral("weiblich"), "D");
+    const platform::Outcome o = output::writeDrawsPage(top24a::top24aOutputs(), path, empty,
+                                                       nullptr, {QStringLiteral("D")});
     EXPECT_TRUE(o.done);
     EXPECT_TRUE(o.messages.empty());
     EXPECT_FALSE(readFile(path).contains("Platz"));
@@ -105,7 +108,8 @@ TEST(Top24aExcel, ReadBackCellByCell) {
     MenShown b;
     TempFolder tmp;
     platform::Workbook book;
-    ASSERT_TRUE(top24a::top24aSheet(book.sheet(), b.bracket, &b.players, "H", QDate(2026, 12, 27)));
+    ASSERT_TRUE(output::fillDrawSheet(book.sheet(), top24a::top24aOutputs(), b.bracket, &b.players,
+                                      {QStringLiteral("H")}, QDate(2026, 12, 27)));
     const QString path = tmp.file(QStringLiteral("top24a.xlsx"));
     ASSERT_TRUE(book.saveAs(path)) << book.errorText().toStdString();
     const XlsxReadBack x = readXlsx(path);
@@ -131,7 +135,8 @@ TEST(Top24aExcel, ReadBackCellByCell) {
 
     platform::Workbook none;
     store::Table empty(QStringLiteral("Top24a_KO.dbf"), b.bracket.layout());
-    EXPECT_FALSE(top24a::top24aSheet(none.sheet(), empty, nullptr, "D", QDate(2026, 12, 27)));
+    EXPECT_FALSE(output::fillDrawSheet(none.sheet(), top24a::top24aOutputs(), empty, nullptr,
+                                       {QStringLiteral("D")}, QDate(2026, 12, 27)));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "knockout/output/layouts/draw_layouts.h"
-#include "knockout/top24a/top24a_print.h"
+#include "knockout/output/print_writer.h"
+#include "knockout/top24a/top24a_output_profile.h"
 #include "top24a_bench.h"
 
 using namespace knockout;
@@ -18,28 +19,30 @@ TEST(Top24aPrint, ArraysOfTheWomen) {
     b.seedAll("D");
     b.seedAll("H");
     b.playAll(Winner::A, "D");
-    const auto pictures = top24a::ko24aPrintData(b.bracket, &b.players, "D");
+    const auto pictures = output::printPictures(top24a::top24aOutputs(), b.bracket, &b.players,
+                                                {QStringLiteral("D")});
     ASSERT_EQ(pictures.size(), 3u);
     EXPECT_EQ(pictures[0].layout, "Top24a_8-16er");
     EXPECT_EQ(pictures[1].layout, "Top24a_c16er");
     EXPECT_EQ(pictures[2].layout, "Top24a_4_2er");
 
     const auto& first = pictures[0];
-    EXPECT_EQ(first.at48.row(1)[1], QStringLiteral("Spieler 65,TTC 65"));
-    EXPECT_TRUE(first.ct48.row(1)[1].isEmpty()) << "draw F comes with the second page";
+    EXPECT_EQ(first.array("at48").row(1)[1], QStringLiteral("Spieler 65,TTC 65"));
+    EXPECT_TRUE(first.array("ct48").row(1)[1].isEmpty()) << "draw F comes with the second page";
     for (int r = 13; r <= 18; ++r) {
-        EXPECT_FALSE(first.pt48.row(r)[1].isEmpty()) << r;
-        EXPECT_FALSE(first.pt48.row(r)[1].contains(u',')) << "by name only, row " << r;
+        EXPECT_FALSE(first.array("pt48").row(r)[1].isEmpty()) << r;
+        EXPECT_FALSE(first.array("pt48").row(r)[1].contains(u',')) << "by name only, row " << r;
     }
-    EXPECT_TRUE(first.pt48.row(1)[1].isEmpty()) << "the four-player draws wait for page three";
+    EXPECT_TRUE(first.array("pt48").row(1)[1].isEmpty())
+        << "the four-player draws wait for page three";
 
     const auto& all = pictures[2];
-    EXPECT_TRUE(all.pt48.row(1)[1].contains(QStringLiteral(",TTC ")))
-        << all.pt48.row(1)[1].toStdString();
-    EXPECT_FALSE(all.pt48.row(23)[1].contains(u','));
-    EXPECT_EQ(all.pt48.row(21)[4], QStringLiteral("weiblich"));
-    EXPECT_EQ(all.pt48.row(5)[4], QStringLiteral("Platz 13+14"));
-    EXPECT_EQ(all.pt48.row(7)[4], QStringLiteral("Platz 9+10"));
+    EXPECT_TRUE(all.array("pt48").row(1)[1].contains(QStringLiteral(",TTC ")))
+        << all.array("pt48").row(1)[1].toStdString();
+    EXPECT_FALSE(all.array("pt48").row(23)[1].contains(u','));
+    EXPECT_EQ(all.array("pt48").row(21)[4], QStringLiteral("weiblich"));
+    EXPECT_EQ(all.array("pt48").row(5)[4], QStringLiteral("Platz 13+14"));
+    EXPECT_EQ(all.array("pt48").row(7)[4], QStringLiteral("Platz 9+10"));
     // Beside the draws, the captions come from the deciding rows.
     EXPECT_EQ(all.values[output::layouts::drawCaptionName(9)].toString(),
               QStringLiteral("Platz 15+16"));
@@ -47,7 +50,7 @@ TEST(Top24aPrint, ArraysOfTheWomen) {
               QStringLiteral("Platz 11+12"));
     EXPECT_EQ(all.values[QStringLiteral("UESCHR0")].toString(), QStringLiteral("TOP 24"));
 
-    EXPECT_EQ(top24a::ko24aDocuments(pictures).size(), 3u);
+    EXPECT_EQ(output::printDocuments(top24a::top24aOutputs(), pictures).size(), 3u);
 }
 
 // A match still to play prints its planned table and time; an empty table prints nothing.
@@ -56,13 +59,16 @@ TEST(Top24aPrint, PlanOfAPendingMatchAndEmptyTable) {
     b.seedAll("H");
     b.bracket.setText(0, "T_1", QStringLiteral(" 7"));
     b.bracket.setText(0, "Z_1", QStringLiteral("1015"));
-    const auto pictures = top24a::ko24aPrintData(b.bracket, &b.players, "H");
+    const auto pictures = output::printPictures(top24a::top24aOutputs(), b.bracket, &b.players,
+                                                {QStringLiteral("H")});
     ASSERT_EQ(pictures.size(), 3u);
-    EXPECT_EQ(pictures[0].at48.row(1)[6], QStringLiteral("T 7"));
-    EXPECT_EQ(pictures[0].at48.row(1)[7], QStringLiteral("10:15 Uhr"));
+    EXPECT_EQ(pictures[0].array("at48").row(1)[6], QStringLiteral("T 7"));
+    EXPECT_EQ(pictures[0].array("at48").row(1)[7], QStringLiteral("10:15 Uhr"));
 
     store::Table empty(QStringLiteral("Top24a_KO.dbf"), b.bracket.layout());
-    EXPECT_TRUE(top24a::ko24aPrintData(empty, nullptr, "H").empty());
+    EXPECT_TRUE(
+        output::printPictures(top24a::top24aOutputs(), empty, nullptr, {QStringLiteral("H")})
+            .empty());
 }
 
 }  // namespace

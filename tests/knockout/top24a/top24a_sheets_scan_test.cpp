@@ -4,15 +4,14 @@
 #include <string>
 
 #include "knockout/output/umpire_sheets.h"
-#include "knockout/top24a/top24a_scan.h"
-#include "knockout/top24a/top24a_sheets.h"
+#include "knockout/top24a/top24a_output_profile.h"
 #include "top24a_bench.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;
 using knockout::engine::Winner;
 using knockout::output::UmpireSheet;
-using knockout::top24a::Top24aScan;
+using Top24aScan = knockout::output::TopScan;
 
 namespace {
 
@@ -104,15 +103,17 @@ TEST(Top24aScan, RefusedTexts) {
     };
     Top24aBench b;
     for (const Case& c : cases) {
-        const Top24aScan s =
-            top24a::decideTop24aScan(QString::fromLatin1(c.text), &b.bracket, &b.tables);
+        const Top24aScan s = output::decideTopScan(QString::fromLatin1(c.text),
+                                                   top24a::top24aScan(), &b.bracket, &b.tables);
         EXPECT_EQ(s.action, Top24aScan::Action::Refuse) << c.text;
         EXPECT_EQ(s.notice.text, QString::fromUtf8(c.notice)) << c.text;
         EXPECT_EQ(s.notice.ms, c.ms) << c.text;
         EXPECT_EQ(s.restartMs, 150) << c.text;
     }
-    EXPECT_EQ(top24a::decideTop24aScan(QStringLiteral("  "), &b.bracket, &b.tables).action,
-              Top24aScan::Action::None);
+    EXPECT_EQ(
+        output::decideTopScan(QStringLiteral("  "), top24a::top24aScan(), &b.bracket, &b.tables)
+            .action,
+        Top24aScan::Action::None);
 }
 
 // One sheet through its life: ready, called, decided; then a later pair, found through the
@@ -122,7 +123,8 @@ TEST(Top24aScan, SheetThroughTheMatch) {
     b.seedAll("H");
     b.seedAll("D");
     const auto scan = [&](const char* code) {
-        return top24a::decideTop24aScan(QString::fromLatin1(code), &b.bracket, &b.tables);
+        return output::decideTopScan(QString::fromLatin1(code), top24a::top24aScan(), &b.bracket,
+                                     &b.tables);
     };
     Top24aScan s = scan("KAABAACK");
     EXPECT_EQ(s.action, Top24aScan::Action::Call);

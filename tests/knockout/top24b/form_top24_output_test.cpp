@@ -17,13 +17,14 @@
 #include "followup/group_wahl.h"
 #include "groups/tournament_folder.h"
 #include "knockout/common/masked_box.h"
-#include "knockout/top24b/cont_zeitplan24.h"
+#include "knockout/common/schedule_panel.h"
 #include "knockout/top24b/form_top24.h"
 #include "knockout/top48/draw_area.h"
 #include "knockout/top48/slot_label.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_messages.h"
 #include "platform/recording_report_output.h"
+#include "support/echo_watch.h"
 #include "support/named_child.h"
 #include "support/page_readers.h"
 #include "support/temp_folder.h"
@@ -132,7 +133,13 @@ TEST_F(Top24bWindowOutputs, TheDrawsPrintedAndWrittenOut) {
         proposed = p;
         return t.folder().path(QStringLiteral("Mein Feld.html"));
     });
-    click("Cmd_Htlm");
+    {
+        EchoWatch echo(*messages, QStringLiteral("HTML_CODE"));
+        const int before = messages->count();
+        click("Cmd_Htlm");
+        expectHtmlEcho(echo, w.get(), t.folder().path(QStringLiteral("mein_feld.html")), before,
+                       *messages);
+    }
     EXPECT_EQ(proposed, t.folder().path(QStringLiteral("Top24__männlich")));
     const QString page = t.folder().path(QStringLiteral("mein_feld.html"));
     QProcess p;
@@ -162,7 +169,7 @@ TEST_F(Top24bWindowOutputs, TheDrawsPrintedAndWrittenOut) {
 // its printout; closing shows the bar again.
 TEST_F(Top24bWindowOutputs, TheSchedulePanelInPlaceOfTheBar) {
     click("Cmd_Zeitplan");
-    knockout::top24b::Cont_Zeitplan24* panel = w->schedulePanel();
+    knockout::SchedulePanel* panel = w->schedulePanel();
     ASSERT_TRUE(panel->isVisible());
     EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cmd_Hpt_Group")->isVisible());
     click("Cmd_Runde1", panel);

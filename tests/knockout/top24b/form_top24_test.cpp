@@ -251,6 +251,7 @@ TEST_F(Top24bWindow, TheFifthsAndSixthsOfTheSeedingGroupsPlayPlaces17To24) {
         out.sort();
         return out;
     };
+    const int before = messages->count();
     QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Gruppe1u2"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(names("H_17"), (QStringList{"A5", "B5", "C5", "D5"}));
@@ -258,6 +259,54 @@ TEST_F(Top24bWindow, TheFifthsAndSixthsOfTheSeedingGroupsPlayPlaces17To24) {
     EXPECT_TRUE(work().tableExists(QStringLiteral("H_17")));
     for (const QString& text : messages->texts())
         EXPECT_FALSE(text.contains(QStringLiteral("nicht verfügbar"))) << text.toStdString();
+    // Each group's seats by the letters A-D, its six games in the rounds of a group of four,
+    // its row in the group list with 3 winning games and its copy in the display folder; the
+    // operator is told of each group and then that its sheets can be printed.
+    const store::Table ttAlle = table(QStringLiteral("tt_alle"));
+    const store::Table ausw = table(QStringLiteral("tt_ausw"));
+    for (const auto& [code, place] : {std::pair{"H_17", 5}, std::pair{"H_21", 6}}) {
+        SCOPED_TRACE(code);
+        const QString group = QLatin1String(code);
+        for (int r : groups::groupMembers(ttAlle, padded(group))) {
+            const QString name = ttAlle.trimmed(r, "name");
+            ASSERT_EQ(name.size(), 2) << name.toStdString();
+            EXPECT_EQ(name.mid(1), QString::number(place));
+            EXPECT_EQ(ttAlle.text(r, "lfdnr"),
+                      QStringLiteral("0%1").arg(name.at(0).unicode() - u'A' + 1));
+        }
+        const store::Table games = table(group);
+        const int seats[6][3] = {{1, 4, 1}, {2, 3, 1}, {1, 3, 2}, {2, 4, 2}, {1, 2, 3}, {3, 4, 3}};
+        ASSERT_EQ(games.recordCount(), 6);
+        for (int g = 0; g < 6; ++g) {
+            EXPECT_EQ(games.intOr0(g, "spiel"), g + 1);
+            EXPECT_EQ(games.intOr0(g, "runde"), seats[g][2]) << g + 1;
+            EXPECT_EQ(games.intOr0(g, "nr_a"), seats[g][0]) << g + 1;
+            EXPECT_EQ(games.intOr0(g, "nr_b"), seats[g][1]) << g + 1;
+            EXPECT_EQ(games.trimmed(g, "name_a"),
+                      QString(QChar(u'A' + seats[g][0] - 1)) + QString::number(place));
+            EXPECT_EQ(games.trimmed(g, "name_b"),
+                      QString(QChar(u'A' + seats[g][1] - 1)) + QString::number(place));
+            EXPECT_EQ(games.trimmed(g, "gruppe"), group);
+        }
+        int listed = 0;
+        for (int r = 0; r < ausw.recordCount(); ++r) {
+            if (ausw.text(r, "gruppe") != padded(group)) continue;
+            ++listed;
+            EXPECT_EQ(ausw.intOr0(r, "gr_sys"), 4);
+            EXPECT_EQ(ausw.intOr0(r, "t2_5satz"), 3);
+        }
+        EXPECT_EQ(listed, 1);
+        EXPECT_TRUE(
+            QFile::exists(QDir(display.path())
+                              .filePath(QStringLiteral("Ext_") + group + QStringLiteral(".dbf"))));
+    }
+    QStringList built;
+    for (int i = before; i < messages->count(); ++i) built << messages->recorded()[i].text;
+    EXPECT_EQ(built, (QStringList{"Spielfolgeablauf Gruppe: 'H_17'   erstellt.",
+                                  "Spielfolgeablauf Gruppe: 'H_21'   erstellt.",
+                                  "Schiri-Zettel und Spiele-Liste können jetzt normal ausgedruckt "
+                                  "werden !"}));
+    EXPECT_EQ(messages->recorded()[before].title, QStringLiteral("ERLEDIGT !"));
 
     const int told = messages->count();
     messages->script({platform::Answer::No, platform::Answer::No});
@@ -451,6 +500,35 @@ TEST_F(Top24bWindow, ClearingDeletesBothDrawsAndTheSavedPicks) {
     const store::Table tisch = table(QStringLiteral("Top24Tisch"));
     for (int r = 0; r < tisch.recordCount(); ++r)
         EXPECT_TRUE(tisch.trimmed(r, "Spieler1").isEmpty()) << r + 1;
+}
+
+// A kill between the seeding's two saves, as the program wrote them before: the new draw on
+// disk beside the player list as it was. The next opening enters the four players again, with
+// their identities from the participant register, and says so.
+TEST_F(Top24bWindow, PlayersMissingFromTheListAreEnteredAgainAtOpening) {
+    for (const QChar l : QStringLiteral("ABCD"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    open();
+    const QString list = t.tmp.file(QStringLiteral("Top24Spieler.dbf"));
+    const QByteArray old = readFile(list);
+    QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_Gruppen"), Qt::LeftButton);
+    choose(1, QStringLiteral("HA"));
+    knockout_window::reopenAfterKill(w, messages, list, old, [this] { open(); });
+    ASSERT_EQ(messages->count(), 1) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(messages->last().text,
+              knockout_window::reenteredNotice(
+                  "Top24Spieler", "Nr. 1   A1\nNr. 5   A2\nNr. 12   A3\nNr. 15   A4\n"));
+    const store::Table players = table(QStringLiteral("Top24Spieler"));
+    const std::pair<int, const char*> groupA[] = {{1, "A1"}, {5, "A2"}, {12, "A3"}, {15, "A4"}};
+    for (const auto& [number, name] : groupA) {
+        const int row = knockout::engine::TopPlayerList::rowOf(players, number);
+        ASSERT_GE(row, 0) << number;
+        EXPECT_EQ(players.trimmed(row, "Name_a"), QLatin1String(name));
+        EXPECT_EQ(players.trimmed(row, "InterNr_a"),
+                  QStringLiteral("A00") + QLatin1String(name).right(1));
+        EXPECT_EQ(players.trimmed(row, "Player_a"), u'P' + QLatin1String(name));
+        EXPECT_EQ(players.trimmed(row, "Gruppe").trimmed(), QStringLiteral("HA"));
+    }
 }
 
 }  // namespace

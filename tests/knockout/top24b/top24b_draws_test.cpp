@@ -5,9 +5,10 @@
 #include <QJsonObject>
 #include <QProcess>
 
-#include "knockout/top24b/top24b_excel.h"
-#include "knockout/top24b/top24b_html.h"
-#include "knockout/top24b/top24b_print.h"
+#include "knockout/output/html_writer.h"
+#include "knockout/output/print_writer.h"
+#include "knockout/output/xlsx_writer.h"
+#include "knockout/top24b/top24b_output_profile.h"
 #include "support/temp_folder.h"
 #include "support/xlsx_read_back.h"
 #include "top24b_bench.h"
@@ -45,28 +46,30 @@ const QString kMarkup = QStringLiteral("Maier <i>&Co");
 // entries with club, the table and time of open matches only, the captions of the places.
 TEST(Top24bPrint, ArraysOfTheWomen) {
     Women b;
-    const auto p = top24b::ko24PrintData(b.bracket, &b.players, QStringLiteral("D"));
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->at48.row(1)[1], QStringLiteral("Spieler 49,TTC 49"));
-    EXPECT_EQ(p->at48.row(1)[2], QStringLiteral("Spieler 49"));
-    EXPECT_EQ(p->at48.row(1)[3], QStringLiteral("5,6,7"));
-    EXPECT_EQ(p->at48.row(3)[1], kMarkup + QStringLiteral(",TTC 'X' (Süd)"));
-    EXPECT_EQ(p->at48.row(16)[5], QStringLiteral("16"));
+    const auto pictures = output::printPictures(top24b::top24bOutputs(), b.bracket, &b.players,
+                                                {QStringLiteral("D")});
+    ASSERT_EQ(pictures.size(), 2u);
+    const output::PrintPicture* p = &pictures.back();
+    EXPECT_EQ(p->array("at48").row(1)[1], QStringLiteral("Spieler 49,TTC 49"));
+    EXPECT_EQ(p->array("at48").row(1)[2], QStringLiteral("Spieler 49"));
+    EXPECT_EQ(p->array("at48").row(1)[3], QStringLiteral("5,6,7"));
+    EXPECT_EQ(p->array("at48").row(3)[1], kMarkup + QStringLiteral(",TTC 'X' (Süd)"));
+    EXPECT_EQ(p->array("at48").row(16)[5], QStringLiteral("16"));
     // Called: neither winner nor table; planned: table and time.
-    EXPECT_EQ(p->at48.row(2)[2], QString());
-    EXPECT_EQ(p->at48.row(6)[6], QStringLiteral("T 7"));
-    EXPECT_EQ(p->at48.row(6)[7], QStringLiteral("09:40 Uhr"));
-    EXPECT_EQ(p->at48.row(1)[6], QString());
+    EXPECT_EQ(p->array("at48").row(2)[2], QString());
+    EXPECT_EQ(p->array("at48").row(6)[6], QStringLiteral("T 7"));
+    EXPECT_EQ(p->array("at48").row(6)[7], QStringLiteral("09:40 Uhr"));
+    EXPECT_EQ(p->array("at48").row(1)[6], QString());
     // The loser of R1/R3 enters the consolation at S2 with his club.
-    EXPECT_EQ(p->bt48.row(1)[1], QString());
-    EXPECT_EQ(p->bt48.row(1)[2], QStringLiteral("Spieler 50,TTC 50"));
-    EXPECT_EQ(p->pt48.row(1)[4], QStringLiteral("Platz 1+2"));
-    EXPECT_EQ(p->pt48.row(8)[4], QStringLiteral("Platz 15+16"));
-    EXPECT_EQ(p->pt48.row(9)[4], QStringLiteral("Plätze 1 bis 16   Teil 1"));
-    EXPECT_EQ(p->pt48.row(11)[4], QStringLiteral("weiblich"));
+    EXPECT_EQ(p->array("bt48").row(1)[1], QString());
+    EXPECT_EQ(p->array("bt48").row(1)[2], QStringLiteral("Spieler 50,TTC 50"));
+    EXPECT_EQ(p->array("pt48").row(1)[4], QStringLiteral("Platz 1+2"));
+    EXPECT_EQ(p->array("pt48").row(8)[4], QStringLiteral("Platz 15+16"));
+    EXPECT_EQ(p->array("pt48").row(9)[4], QStringLiteral("Plätze 1 bis 16   Teil 1"));
+    EXPECT_EQ(p->array("pt48").row(11)[4], QStringLiteral("weiblich"));
     EXPECT_EQ(p->values.value(QStringLiteral("UESCHR0")), QStringLiteral("TOP 24"));
 
-    const auto docs = top24b::ko24Documents(*p);
+    const auto docs = output::printDocuments(top24b::top24bOutputs(), pictures);
     ASSERT_EQ(docs.size(), 2u);
     EXPECT_EQ(docs[0].name, QStringLiteral("Top24_16_4_P1-8"));
     EXPECT_EQ(docs[1].name, QStringLiteral("Top24_16_4_P9-16"));
@@ -82,10 +85,16 @@ TEST(Top24bPrint, ArraysOfTheWomen) {
     EXPECT_FALSE(docs[1].pages[0].findText(QStringLiteral("1.Runde"))) << "the consolation";
 
     // The men are another block; an empty table prints nothing.
-    EXPECT_EQ(top24b::ko24PrintData(b.bracket, &b.players, QStringLiteral("H"))->at48.row(1)[2],
-              QString());
+    EXPECT_EQ(
+        output::printPictures(top24b::top24bOutputs(), b.bracket, &b.players, {QStringLiteral("H")})
+            .back()
+            .array("at48")
+            .row(1)[2],
+        QString());
     store::Table empty(QStringLiteral("Top24_KO.dbf"), b.bracket.layout());
-    EXPECT_FALSE(top24b::ko24PrintData(empty, &b.players, QStringLiteral("D")));
+    EXPECT_TRUE(
+        output::printPictures(top24b::top24bOutputs(), empty, &b.players, {QStringLiteral("D")})
+            .empty());
 }
 
 // The page through Python's own HTML parser: well formed, its bytes as declared, names and the
@@ -94,8 +103,8 @@ TEST(Top24bHtml, ParsedByARealParser) {
     Women b;
     TempFolder tmp;
     const QString path = tmp.file(QStringLiteral("top24__weiblich.html"));
-    const platform::Outcome o =
-        top24b::Top24_KO_html(path, b.bracket, &b.players, QStringLiteral("weiblich"), "D");
+    const platform::Outcome o = output::writeDrawsPage(top24b::top24bOutputs(), path, b.bracket,
+                                                       &b.players, {QStringLiteral("D")});
     ASSERT_TRUE(o.done);
     const QByteArray bytes = readFile(path);
     EXPECT_TRUE(bytes.startsWith("\r\n<HTML>"));
@@ -127,8 +136,10 @@ TEST(Top24bHtml, ParsedByARealParser) {
     EXPECT_EQ(firstRounds, 1);
     EXPECT_FALSE(cells.contains(QStringLiteral("Spieler 1"))) << "a man on the women's page";
 
-    EXPECT_EQ(top24b::top24bHtmlDefaultName(0), QStringLiteral("Top24__männlich"));
-    EXPECT_EQ(top24b::top24bHtmlDefaultName(48), QStringLiteral("Top24__weiblich"));
+    EXPECT_EQ(top24b::top24bOutputs().html.fileName({QStringLiteral("H")}),
+              QStringLiteral("Top24__männlich"));
+    EXPECT_EQ(top24b::top24bOutputs().html.fileName({QStringLiteral("D")}),
+              QStringLiteral("Top24__weiblich"));
 }
 
 // The sheet read back by an independent reader: the main draw numbered with its lines, the
@@ -138,8 +149,8 @@ TEST(Top24bExcel, ReadBackCellByCell) {
     Women b;
     TempFolder tmp;
     platform::Workbook book;
-    ASSERT_TRUE(top24b::top24bSheet(book.sheet(), b.bracket, &b.players, QStringLiteral("D"),
-                                    QDate(2026, 12, 27)));
+    ASSERT_TRUE(output::fillDrawSheet(book.sheet(), top24b::top24bOutputs(), b.bracket, &b.players,
+                                      {QStringLiteral("D")}, QDate(2026, 12, 27)));
     const QString path = tmp.file(QStringLiteral("top24.xlsx"));
     ASSERT_TRUE(book.saveAs(path)) << book.errorText().toStdString();
     const XlsxReadBack x = readXlsx(path);

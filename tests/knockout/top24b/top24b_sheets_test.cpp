@@ -3,7 +3,7 @@
 #include <map>
 
 #include "knockout/output/umpire_sheets.h"
-#include "knockout/top24b/top24b_sheets.h"
+#include "knockout/top24b/top24b_output_profile.h"
 #include "top24b_bench.h"
 
 using namespace knockout;

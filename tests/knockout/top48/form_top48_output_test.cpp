@@ -5,12 +5,14 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "followup/prelim_fixture.h"
 #include "knockout/top48/part_paint.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
 #include "platform/report_painter.h"
+#include "support/echo_watch.h"
 #include "support/page_readers.h"
 #include "support/xlsx_read_back.h"
 #include "top48_window_fixture.h"
@@ -69,8 +71,30 @@ TEST_F(Top48Outputs, SheetsScannedBackAndThePagesOfThePlayedHalf) {
     EXPECT_EQ(output->last().document.name, "Top48_schiri3_Code");
     EXPECT_EQ(w->drawArea()->line(QStringLiteral("RV2"))->borderColor(), QColor(255, 0, 0));
     EXPECT_EQ(w->drawArea()->line(QStringLiteral("SV2"))->borderColor(), QColor(255, 0, 0));
-    const QStringList codes = zbarCodeList(output->last().document, t.tmp);
+    QStringList codes = zbarCodeList(output->last().document, t.tmp);
+    // Every seeded first-round pair of the men's upper half has its sheet, and its code is
+    // "M", the record numbers of the pair's two rows in three digits each with every digit as
+    // the letter 17 codes above it, and the draw's letter: K for R, L for S, M for F.
+    const auto letters = [](int number) {
+        QString out;
+        for (const QChar c : QString::number(number).rightJustified(3, u'0'))
+            out += QChar(c.unicode() + 17);
+        return out;
+    };
+    QStringList expected;
+    const store::Table drawn = table(QStringLiteral("Top48"));
+    for (int r = 0; r + 1 < drawn.recordCount(); ++r) {
+        const int d3 = int(drawn.intOr0(r, "D_3"));
+        if (drawn.trimmed(r, "D_1") != u"H" || drawn.trimmed(r, "D_2") != u"ob" || d3 < 1 ||
+            d3 > 3 || drawn.intOr0(r, "Setz_Nr") % 2 == 0 || drawn.trimmed(r, "Spi").isEmpty() ||
+            drawn.trimmed(r + 1, "Spi").isEmpty())
+            continue;
+        expected << u'M' + letters(r + 1) + letters(r + 2) + QChar("KLM"[d3 - 1]);
+    }
+    codes.sort();
+    expected.sort();
     EXPECT_EQ(codes.size(), 12);
+    EXPECT_EQ(codes, expected);
     const QString r1r3 = QStringLiteral("MAABAACK");
     ASSERT_TRUE(codes.contains(r1r3));
 
@@ -135,7 +159,13 @@ TEST_F(Top48Outputs, SheetsScannedBackAndThePagesOfThePlayedHalf) {
         chosen = proposed;
         return t.folder().path(QStringLiteral("Top48 Herren.html"));
     });
-    press("Cmd_Htlm");
+    {
+        EchoWatch echo(*messages, QStringLiteral("HTML_CODE"));
+        const int before = messages->count();
+        press("Cmd_Htlm");
+        expectHtmlEcho(echo, w.get(), t.folder().path(QStringLiteral("top48_herren.html")), before,
+                       *messages);
+    }
     EXPECT_EQ(chosen, t.folder().path(QStringLiteral("Top48__männlich")));
     const QByteArray page = readFile(t.folder().path(QStringLiteral("top48_herren.html")));
     EXPECT_TRUE(page.contains(">" + champion.toLatin1() + "<"));
@@ -148,6 +178,57 @@ TEST_F(Top48Outputs, SheetsScannedBackAndThePagesOfThePlayedHalf) {
 
     for (const QString& text : messages->texts())
         EXPECT_FALSE(text.contains(QStringLiteral("nicht verfügbar"))) << text.toStdString();
+}
+
+// The words of a PDF's first page with their left and right edges, as the PDF reader finds them.
+struct PdfWord {
+    QString text;
+    double left, right;
+};
+std::vector<PdfWord> pdfWords(const platform::report::Document& doc, const TempFolder& tmp) {
+    const QString pdf = tmp.file(doc.name + QStringLiteral("_words.pdf"));
+    std::vector<PdfWord> out;
+    if (!platform::report::writePdf(doc, pdf)) return out;
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+             QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return out;
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"[0-9.]+\">([^<]*)</word>"));
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    for (auto it = word.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        out.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return out;
+}
+
+// The sheet of a pair called to table 7 names the table as the bracket keeps it, " 7": on the
+// page the gap between "Tisch" and "7" is two blanks wide, two thirds of the three blanks
+// before the time.
+TEST_F(Top48Outputs, TheSheetNamesTheTableAsTheBracketKeepsIt) {
+    openSeeded();
+    play.tables = {7};
+    menu("R1", QStringLiteral("Spiel Aufruf Hand !"));
+    ASSERT_EQ(table(QStringLiteral("Top48")).text(0, "T_1"), QStringLiteral(" 7"));
+    output->clear();
+    menu("R1", QStringLiteral("Direkt drucken"));
+    ASSERT_EQ(output->count(), 1);
+    const platform::report::Document& doc = output->last().document;
+    EXPECT_EQ(table(QStringLiteral("Top48Zettel")).text(0, "Tisch"), QStringLiteral(" 7"));
+    const auto* item = doc.pages[0].find(QStringLiteral("tisch"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->text.startsWith(QStringLiteral("Tisch  7   "))) << item->text.toStdString();
+
+    const std::vector<PdfWord> words = pdfWords(doc, t.tmp);
+    std::size_t i = 0;
+    while (i + 2 < words.size() && !(words[i].text == u"Tisch" && words[i + 1].text == u"7")) ++i;
+    ASSERT_LT(i + 2, words.size()) << "no \"Tisch 7\" on the page";
+    const double beforeNumber = words[i + 1].left - words[i].right;
+    const double beforeTime = words[i + 2].left - words[i + 1].right;
+    EXPECT_NEAR(beforeNumber / beforeTime, 2.0 / 3.0, 0.15);
 }
 
 }  // namespace

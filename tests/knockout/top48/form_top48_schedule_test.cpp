@@ -6,7 +6,8 @@
 #include <QRadioButton>
 
 #include "knockout/common/masked_box.h"
-#include "knockout/top48/cont_zeitplan.h"
+#include "knockout/common/schedule_panel.h"
+#include "support/full_medium.h"
 #include "top48_window_fixture.h"
 
 using namespace top48_window;
@@ -78,6 +79,29 @@ TEST_F(Top48Schedule, SaveWithoutADrawBuildsItThroughTheWindow) {
     EXPECT_TRUE(w->Top48_geaendert());
     EXPECT_TRUE(w->Top48Spi_geaendert());
     EXPECT_TRUE(w->tables().isOpen(QStringLiteral("top48spieler")));
+}
+
+// A draw that cannot be written while the save builds it is refused with the store's reason,
+// and the typing stays to be saved again.
+TEST_F(Top48Schedule, ADrawThatCannotBeWrittenIsRefused) {
+    open();
+    click(w.get(), "Cmd_Zeitplan");
+    click(panel(), "Cmd_Runde1");
+    type("Z1x1", "0930");
+    {
+        FileSizeLimit limit(4096);
+        click(panel(), "Cmd_Save");
+    }
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_TRUE(messages->last().text.contains(QStringLiteral("Nichts wurde gespeichert.")))
+        << messages->last().text.toStdString();
+    EXPECT_EQ(messages->last().icon, platform::Icon::Stop);
+    EXPECT_FALSE(t.folder().tableExists(QStringLiteral("Top48")));
+    EXPECT_EQ(box("Z1x1")->text(), QStringLiteral("09:30"));
+    messages->clear();
+    click(panel(), "Cmd_Save");
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Erledigt !")});
+    EXPECT_EQ(table(QStringLiteral("Top48")).text(0, "Z_1"), QStringLiteral("0930"));
 }
 
 // The half switch with the edited round: Yes saves into the part shown so far, and the round is

@@ -150,4 +150,40 @@ TEST_F(Top48Seeding, ThePlaceButtonListsTheGroupsFirstSix) {
     EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cmd_A")->isVisible());
 }
 
+// A kill between the seeding's two saves, as the program wrote them before: the new draw on
+// disk beside the player list as it was. The next opening enters the six players again, with
+// what the draw and the participant register know of them, and says so.
+TEST_F(Top48Seeding, PlayersMissingFromTheListAreEnteredAgainAtOpening) {
+    makePrelim(work(), display.path(), QStringLiteral("JA"), 6, QStringLiteral("A"));
+    open();
+    const QString list = t.tmp.file(QStringLiteral("Top48Spieler.dbf"));
+    const QByteArray old = readFile(list);
+    press("Cmd_Gruppen");
+    choose(1, QStringLiteral("JA"));
+    knockout_window::reopenAfterKill(w, messages, list, old, [this] { open(); });
+    ASSERT_EQ(messages->count(), 1) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(messages->last().text,
+              knockout_window::reenteredNotice("Top48Spieler",
+                                               "Nr. 1   A1\nNr. 9   A2\nNr. 25   A3\n"
+                                               "Nr. 81   A4\nNr. 89   A5\nNr. 105   A6\n"));
+    EXPECT_EQ(messages->last().title, QStringLiteral("ACHTUNG:"));
+    const store::Table players = table(QStringLiteral("Top48Spieler"));
+    for (int i = 0; i < 6; ++i) {
+        const int row = knockout::engine::TopPlayerList::rowOf(players, kRecordsA[i]);
+        ASSERT_GE(row, 0) << kRecordsA[i];
+        const QString k = QString::number(i + 1);
+        EXPECT_EQ(players.trimmed(row, "Name_a"), u'A' + k);
+        EXPECT_EQ(players.trimmed(row, "Verein_a"), QStringLiteral("VA"));
+        EXPECT_EQ(players.trimmed(row, "InterNr_a"), QStringLiteral("A00") + k);
+        EXPECT_EQ(players.trimmed(row, "Player_a"), QStringLiteral("PA") + k);
+        EXPECT_EQ(players.trimmed(row, "Ak_Group_a"), QStringLiteral("Jungen 15"));
+        EXPECT_EQ(players.trimmed(row, "Gruppe").trimmed(), QStringLiteral("JA"));
+    }
+    // Opened again, nothing is missing and nothing is said.
+    w.reset();
+    messages->clear();
+    open();
+    EXPECT_EQ(messages->count(), 0) << messages->texts().join(u'|').toStdString();
+}
+
 }  // namespace

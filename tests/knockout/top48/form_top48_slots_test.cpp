@@ -1,9 +1,11 @@
 // The slot and result labels of the Top48 window: what the slot menu offers where, that each
 // entry, drop and double click reaches the part on show, and the table window's hand-over.
 #include <QRadioButton>
+#include <QToolTip>
 
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/table_window_fixture.h"
+#include "support/plain_text.h"
 #include "top48_window_fixture.h"
 
 using namespace top48_window;
@@ -194,3 +196,48 @@ TEST_F(Top48Slots, TheTableWindowHandsItsMatchToThePartItIsIn) {
 }
 
 }  // namespace
+
+// A name from the draw is drawn as it stands, markup characters and all: in its slot label, in
+// the label's tool tip and in the call display of the table window.
+TEST_F(Top48Slots, NamesAreDrawnAsTheyStandNeverReadAsMarkup) {
+    const QString name = plain_text::markupName();
+    Top48Bench b;
+    for (const auto& st : b.layout.starts) {
+        if (st.slot != knockout::engine::testing::slot("R1")) {
+            b.seed(st.slot);
+            continue;
+        }
+        knockout::engine::PlayerData d;
+        d.name = name;
+        d.interneNr = QStringLiteral("ID1");
+        d.verein = QStringLiteral("TTC & Co");
+        b.engine->placeStart(b.part(), st.slot, d);
+    }
+    b.callHand("R3", 5);
+    save(b);
+    open();
+
+    SlotLabel* slotLabel = label("R1");
+    EXPECT_EQ(slotLabel->text(), name);
+    EXPECT_EQ(plain_text::markupFault(slotLabel), QString());
+
+    QToolTip::showText(slotLabel->mapToGlobal(slotLabel->rect().center()), slotLabel->toolTip(),
+                       slotLabel);
+    QLabel* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->inherits("QTipLabel")) tip = qobject_cast<QLabel*>(top);
+    }
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->text(), name);
+    EXPECT_EQ(plain_text::markupFault(tip), QString());
+    QToolTip::hideText();
+
+    knockout::Tisch48_Belegung* tw =
+        knockout::Tisch48_Belegung::open(work(), QStringLiteral("Top48"));
+    ASSERT_NE(tw, nullptr);
+    tw->show();
+    QApplication::processEvents();
+    auto* called = namedChild<QLabel>(table_windows::frameOf(tw, 4), "Spieler1");
+    EXPECT_EQ(called->text(), name);
+    EXPECT_EQ(plain_text::markupFault(called), QString());
+}

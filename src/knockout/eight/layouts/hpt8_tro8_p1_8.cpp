@@ -1,6 +1,6 @@
 #include <QFont>
 
-#include "knockout/eight/ko8_print.h"
+#include "knockout/eight/ko8_output_profile.h"
 #include "knockout/engine/ko8_layout.h"
 #include "knockout/output/draw_rows.h"
 #include "knockout/output/layouts/draw_layouts.h"

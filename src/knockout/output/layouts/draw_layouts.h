@@ -55,6 +55,8 @@ Layout top48_4_2er();
 // Top24 variant B): places 1-8 from at48 and pt48, places 9-16 from bt48 and pt48.
 Layout top24_16_4_P1_8();
 Layout top24_16_4_P9_16();
+// One of the two by its name.
+std::optional<Layout> top24_16_4Layout(const QString& name);
 
 // The layout of that name ("Top48_8-16er", "Top48_32er", "Top48_4_2er").
 std::optional<Layout> top48DrawLayout(const QString& name);

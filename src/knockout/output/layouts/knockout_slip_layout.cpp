@@ -16,7 +16,9 @@ QString playerText(const Context& c, const char* nr, const char* name) {
 
 QString tableAndTime(const Context& c) {
     QStringList parts;
-    const QString tisch = c.text(QStringLiteral("Tisch")).trimmed();
+    // The table as the bracket keeps it (" 7", right-aligned); only the field's padding goes.
+    QString tisch = c.text(QStringLiteral("Tisch"));
+    while (tisch.endsWith(u' ')) tisch.chop(1);
     const QString zeit = c.text(QStringLiteral("Zeit")).trimmed();
     if (!tisch.isEmpty()) parts << QStringLiteral("Tisch ") + tisch;
     if (!zeit.isEmpty()) parts << zeit + QStringLiteral(" Uhr");

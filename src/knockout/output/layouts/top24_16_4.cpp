@@ -66,4 +66,10 @@ Layout top24_16_4_P9_16() {
                 {{8, 13}, {5, 5}, {10, 15}});
 }
 
+std::optional<Layout> top24_16_4Layout(const QString& name) {
+    if (name == u"Top24_16_4_P1-8") return top24_16_4_P1_8();
+    if (name == u"Top24_16_4_P9-16") return top24_16_4_P9_16();
+    return std::nullopt;
+}
+
 }  // namespace knockout::output::layouts

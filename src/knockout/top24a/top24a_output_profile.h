@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "knockout/engine/partition.h"
+#include "knockout/output/output_profile.h"
+#include "knockout/output/top_scan.h"
+#include "knockout/output/umpire_sheets.h"
+#include "platform/report_layout.h"
+
+// What the Top24 variant A outputs look like: the umpire sheets' rounds, group text and code
+// (the sheets of a run are kept in memory, so that no other window's run can mix with them),
+// the printed draws, the HTML page and the spreadsheet of a sex, and the scanner's notices.
+namespace knockout::top24a {
+
+// "Runde 1" to "Runde 3", or the places a final decides ("Platz 1+2" ...).
+QString top24aRoundText(const output::SheetPair& pair);
+
+// "TOP24m" or "TOP24w".
+QString top24aGroupText(const engine::PartitionRef& part);
+
+// The 8 characters of a variant A sheet: "K", the two numbers, the draw letter of `D_1`, `D_3`.
+QString top24aSheetCode(int numberA, int numberB, QChar d1, int d3);
+
+output::SheetSystem top24aSheetSystem(const engine::PartitionRef& part);
+
+// The printed pages "Top24a_8-16er", "Top24a_c16er" and "Top24a_4_2er"; nothing for another
+// name.
+std::optional<platform::report::Layout> top24aDrawLayout(const QString& name);
+
+// Shown: the sex on show, "H" or "D".
+const output::OutputProfile& top24aOutputs();
+const output::TopScanSystem& top24aScan();
+
+}  // namespace knockout::top24a

@@ -1,0 +1,231 @@
+#include "platform/window_owner.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/window_checks.h"
+
+namespace platform {
+
+namespace {
+
+// The windows an operator works in; menus, tooltips and notices come and go above them.
+bool isOperatorWindow(const QWidget* w) {
+    if (!w || !w->isWindow()) return false;
+    switch (w->windowType()) {
+        case Qt::Window:
+        case Qt::Dialog:
+        case Qt::Sheet:
+        case Qt::Tool:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool onScreen(const QWidget* w) {
+    return w && w->isVisible() && !w->isMinimized();
+}
+
+class Ownership : public QObject {
+  public:
+    QWidget* owner(const QWidget* except) const;
+    QWidget* openerOf(const QWidget* w) const { return openers_.value(w).data(); }
+    void setBase(QWidget* w) { base_ = w; }
+    void install();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void activated(QWidget* w);
+    void shown(QWidget* w);
+    void hidden(QWidget* w);
+    // Returns the operator from the closed window to its owner.
+    void handBack(const QWidget* w);
+    QWidget* lastActive() const;
+    QWidget* returnTarget(const QWidget* hidden) const;
+    void returnTo(const QPointer<QWidget>& target, quint64 shownBefore);
+    void keepBaseBeneath();
+
+    bool installed_ = false;
+    QPointer<QWidget> base_;
+    QList<QPointer<QWidget>> history_;  // windows in the order they were last activated
+    QHash<const QWidget*, QPointer<QWidget>> openers_;
+    quint64 shown_ = 0;  // windows shown so far: a window shown later takes the operator
+};
+
+Ownership& ownership() {
+    static Ownership rule;
+    return rule;
+}
+
+QWidget* Ownership::owner(const QWidget* except) const {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != except && isOperatorWindow(active) && onScreen(active)) return active;
+    // No window is active while one box has closed and the window system has not yet handed the
+    // focus back, or when it gave it elsewhere: the window worked in last is the owner.
+    for (auto it = history_.crbegin(); it != history_.crend(); ++it) {
+        QWidget* w = it->data();
+        if (w && w != except && w != base_ && onScreen(w)) return w;
+    }
+    if (base_ && base_ != except && onScreen(base_)) return base_;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != except && isOperatorWindow(w) && onScreen(w)) return w;
+    }
+    return nullptr;
+}
+
+void Ownership::install() {
+    if (installed_ || !qApp) return;
+    installed_ = true;
+    qApp->installEventFilter(this);
+}
+
+bool Ownership::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::WindowActivate && type != QEvent::Show && type != QEvent::Hide)
+        return false;
+    if (!watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (!isOperatorWindow(w)) return false;
+    // Minimising and restoring are the window system's business.
+    if (event->spontaneous() && type != QEvent::WindowActivate) return false;
+    if (type == QEvent::WindowActivate) {
+        activated(w);
+    } else if (type == QEvent::Show) {
+        shown(w);
+    } else {
+        hidden(w);
+    }
+    return false;
+}
+
+void Ownership::activated(QWidget* w) {
+    history_.removeIf([w](const QPointer<QWidget>& p) { return !p || p == w; });
+    if (!w->isVisible()) {
+        // The window system activated a window that has closed meanwhile (a box answered at
+        // once): the operator goes back to its owner all the same.
+        if (w != base_) handBack(w);
+        return;
+    }
+    history_.append(w);
+    if (w == base_) {
+        // Queued: the window system raises the window it activates after telling us.
+        QTimer::singleShot(0, this, [this] { keepBaseBeneath(); });
+    }
+}
+
+void Ownership::shown(QWidget* w) {
+    ++shown_;
+    if (w == base_) return;
+    QWidget* opener = owner(w);
+    if (!opener) return;
+    if (!openers_.contains(w)) {
+        connect(w, &QObject::destroyed, this, [this, w] { openers_.remove(w); });
+    }
+    openers_.insert(w, opener);
+    // Tell the window system before the window is mapped. A window with a parent has that
+    // parent's window as transient parent already; a dialog, box or preview without one, or hung
+    // on the base window while it was opened from another, gets the window it was opened from.
+    // The screens themselves keep the parent they were given (the menu, whose modality they
+    // share).
+    if (w->windowType() != Qt::Dialog && w->windowType() != Qt::Sheet) return;
+    QWindow* handle = w->windowHandle();
+    QWindow* ownerHandle = opener->windowHandle();
+    if (!handle || !ownerHandle) return;
+    const QWidget* parent = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    if (!parent || parent == base_) handle->setTransientParent(ownerHandle);
+}
+
+QWidget* Ownership::lastActive() const {
+    for (auto it = history_.crbegin(); it != history_.crend(); ++it) {
+        if (*it) return it->data();
+    }
+    return nullptr;
+}
+
+void Ownership::hidden(QWidget* w) {
+    if (w == base_) return;
+    // Only the window that held the operator hands him back; a window closed behind others
+    // leaves the focus where it is.
+    const QWidget* active = QApplication::activeWindow();
+    if (active != w && !(active == nullptr && lastActive() == w)) return;
+    handBack(w);
+}
+
+void Ownership::handBack(const QWidget* w) {
+    const QPointer<QWidget> target = returnTarget(w);
+    const quint64 shownBefore = shown_;
+    // Queued, so that Qt and the window system have done with the closing window first.
+    QTimer::singleShot(0, this, [this, target, shownBefore] { returnTo(target, shownBefore); });
+}
+
+QWidget* Ownership::returnTarget(const QWidget* hidden) const {
+    // The window it was opened from, or that one's owner when it has gone (a few steps: reused
+    // windows may have been opened from each other).
+    const QWidget* w = hidden;
+    for (int step = 0; step < 8 && w; ++step) {
+        w = openerOf(w);
+        if (w && w != hidden && onScreen(w)) return const_cast<QWidget*>(w);
+    }
+    if (const QWidget* parent = hidden->parentWidget()) {
+        if (onScreen(parent->window())) return parent->window();
+    }
+    return owner(hidden);
+}
+
+void Ownership::returnTo(const QPointer<QWidget>& target, quint64 shownBefore) {
+    if (shown_ != shownBefore) return;
+    QWidget* t = onScreen(target) ? target.data() : owner(nullptr);
+    if (!t) return;
+    if (blockedByModal(t)) {
+        t = QApplication::activeModalWidget();
+        if (!onScreen(t)) return;
+    }
+    t->raise();
+    t->activateWindow();
+}
+
+void Ownership::keepBaseBeneath() {
+    if (!onScreen(base_) || QApplication::activeWindow() != base_) return;
+    // The windows the operator has not activated yet first, then the others in the order he last
+    // used them, so that the one he used last ends on top.
+    QList<QWidget*> order;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == base_ || !isOperatorWindow(w) || !onScreen(w)) continue;
+        if (!history_.contains(w)) order.append(w);
+    }
+    for (const QPointer<QWidget>& p : std::as_const(history_)) {
+        if (p && p != base_ && isOperatorWindow(p) && onScreen(p)) order.append(p.data());
+    }
+    for (QWidget* w : std::as_const(order)) w->raise();
+}
+
+}  // namespace
+
+QWidget* ownerWindow() {
+    return ownership().owner(nullptr);
+}
+
+QWidget* ownerOf(const QWidget* window) {
+    if (!window) return nullptr;
+    if (QWidget* opener = ownership().openerOf(window)) return opener;
+    return window->parentWidget() ? window->parentWidget()->window() : nullptr;
+}
+
+void setBaseWindow(QWidget* window) {
+    ownership().setBase(window);
+}
+
+void installWindowOwnership() {
+    ownership().install();
+}
+
+}  // namespace platform

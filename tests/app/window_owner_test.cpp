@@ -1,0 +1,252 @@
+// Which window a box, a preview, a dialog or a picker belongs to, driven as the operator meets
+// them: the eight-player knock-out window opened from the main menu through the special-systems
+// selector, over a tournament with two groups played out; each window it opens is answered as it
+// comes up.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <optional>
+
+#include "app/main_menu.h"
+#include "app/start_program.h"
+#include "followup/group_wahl.h"
+#include "followup/top/evaluation_marks.h"
+#include "knockout/common/discipline_kind.h"
+#include "knockout/common/tisch_belegung.h"
+#include "knockout/main_consolation_setup.h"
+#include "knockout/top48/slot_label.h"
+#include "platform/path_map.h"
+#include "platform/preview_window.h"
+#include "platform/program_flags.h"
+#include "platform/recording_messages.h"
+#include "platform/screen_registry.h"
+#include "platform/window_owner.h"
+#include "support/named_child.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+bool isNewWindow(const QWidget* w, const QList<QWidget*>& before) {
+    const Qt::WindowType type = w->windowType();
+    return w->isVisible() && !before.contains(w) && (type == Qt::Dialog || type == Qt::Window);
+}
+
+// A window that came up, and the window the window system was told it belongs to.
+struct Seen {
+    QString kind;
+    QWindow* transientParent = nullptr;
+};
+
+class OwnedWindows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        drivesBefore_ = qgetenv("RUV_LAUFWERKE");
+        qputenv("RUV_LAUFWERKE", tmp_.path().toUtf8());
+        env_.workDir = tmp_.file(QStringLiteral("turnier"));
+        QDir().mkpath(env_.workDir);
+        env_.displayDir = platform::displayFolder();
+        QDir().mkpath(env_.displayDir);
+        setupMessages_.emplace();
+        shell::startUp(env_);
+        platform::installWindowOwnership();
+        const store::WorkFolder work(env_.workDir);
+        main_consolation::addDisciplines(work, knockout::DrawKind::Ko8, {"Jungen 15"});
+        main_consolation::addGroups(work, env_.displayDir, {6, 6});
+        main_consolation::assignGroups(
+            work, {{"H01", "A", 4}, {"H01", "B", 4}, {"T01", "A", -5}, {"T01", "B", -5}});
+
+        menu_ = new shell::MainMenu(work, tmp_.path() + QStringLiteral("/prog/"));
+        menu_->setWindowModality(Qt::ApplicationModal);
+        menu_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(menu_));
+        press(menu_, "Cmd_Spezial");
+        selector_ = platform::screens().findForm(QStringLiteral("erg_uebern"));
+        ASSERT_NE(selector_, nullptr);
+        press(selector_, "Cmd_Hpt8_Tro8");
+        ko_ = platform::screens().findForm(QStringLiteral("FORM_8HAUPT_8TROST"));
+        ASSERT_NE(ko_, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ko_));
+        // Both draws built from the groups, as the operator does before play.
+        press(ko_, "Cmd_Gruppen");
+        press(ko_, "Cmd_HPT");
+        press(ko_, "Cmd_Gruppen");
+        press(ko_, "Cmd_Trost");
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ko_));
+        // From here on the real message boxes.
+        setupMessages_.reset();
+    }
+
+    void TearDown() override {
+        platform::screens().releaseAllExcept(QStringLiteral("FORM_START"));
+        delete menu_;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        platform::flags() = platform::ProgramFlags{};
+        followup::aWahl().clear();
+        followup::programMarks().resetAll();
+        qputenv("RUV_LAUFWERKE", drivesBefore_);
+    }
+
+    // A button of a window clicked with the mouse, as far as it is on screen.
+    static void press(QWidget* window, const char* member) {
+        auto* b = namedChild<QAbstractButton>(window, member);
+        ASSERT_TRUE(b->isVisible()) << member;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    // Runs the step, answering every window that comes up meanwhile with `answer` (which closes
+    // it); returns what came up, in order.
+    std::vector<Seen> answered(const std::function<void()>& step,
+                               const std::function<QString(QWidget*)>& answer) {
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        std::vector<Seen> seen;
+        QList<QPointer<QWidget>> handled;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!isNewWindow(w, before) || handled.contains(w)) continue;
+                handled.append(w);
+                seen.push_back({QString(), w->windowHandle()->transientParent()});
+                seen.back().kind = answer(w);
+                return;
+            }
+        });
+        poll.start();
+        step();
+        // Modeless windows are answered after the step has returned.
+        for (int i = 0; i < 50; ++i) {
+            bool open = false;
+            for (QWidget* w : QApplication::topLevelWidgets()) open |= isNewWindow(w, before);
+            if (!open && !seen.empty()) break;
+            QTest::qWait(10);
+        }
+        poll.stop();
+        return seen;
+    }
+
+    void expectOwnedByTheKnockOutWindow(const std::vector<Seen>& seen, const QStringList& kinds) {
+        QStringList came;
+        for (const Seen& s : seen) {
+            came << s.kind;
+            EXPECT_EQ(s.transientParent, ko_->windowHandle())
+                << s.kind.toStdString() << " is not told to belong to the knock-out window";
+        }
+        EXPECT_EQ(came, kinds);
+        // Back in the window the operator works in, not in the menu beneath it.
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return QApplication::activeWindow() == ko_.data(); }, 1000))
+            << "active: "
+            << (QApplication::activeWindow()
+                    ? qPrintable(QApplication::activeWindow()->objectName())
+                    : "none");
+    }
+
+    TempFolder tmp_;
+    QByteArray drivesBefore_;
+    shell::StartEnvironment env_;
+    std::optional<platform::ScopedMessages> setupMessages_;
+    QPointer<shell::MainMenu> menu_;
+    QPointer<QWidget> selector_;
+    QPointer<QWidget> ko_;
+};
+
+// The knock-out windows' own answers to what comes up from them.
+QString closeByButton(QWidget* w, const char* button) {
+    QTest::mouseClick(namedChild<QAbstractButton>(w, button), Qt::LeftButton);
+    return w->objectName();
+}
+
+TEST_F(OwnedWindows, TheHtmlPageDialogAndItsMessageBelongToTheKnockOutWindow) {
+    const QString page = tmp_.file(QStringLiteral("felder.html"));
+    const auto seen = answered([this] { press(ko_, "Cmd_Htlm"); },
+                               [&](QWidget* w) -> QString {
+                                   if (auto* d = qobject_cast<QFileDialog*>(w)) {
+                                       d->selectFile(page);
+                                       static_cast<QDialog*>(d)->accept();
+                                       return QStringLiteral("Dateiname:");
+                                   }
+                                   auto* box = qobject_cast<QMessageBox*>(w);
+                                   if (!box) return w->objectName();
+                                   QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+                                   return QStringLiteral("Meldung");
+                               });
+    // The box comes up while the file dialog has just closed and no window is active.
+    expectOwnedByTheKnockOutWindow(seen, {QStringLiteral("Dateiname:"), QStringLiteral("Meldung")});
+    EXPECT_TRUE(QFileInfo::exists(page));
+}
+
+TEST_F(OwnedWindows, ThePreviewOfTheDrawsBelongsToTheKnockOutWindow) {
+    const auto seen = answered([this] { press(ko_, "Cmd_Drucken"); },
+                               [](QWidget* w) { return closeByButton(w, "Cmd_Schliessen"); });
+    ASSERT_FALSE(seen.empty());
+    expectOwnedByTheKnockOutWindow(seen,
+                                   QStringList(int(seen.size()), QStringLiteral("PreviewForm")));
+}
+
+TEST_F(OwnedWindows, TheDisciplinePickerBelongsToTheKnockOutWindow) {
+    const auto seen = answered([this] { press(ko_, "Cmd_Disziplin"); },
+                               [](QWidget* w) { return closeByButton(w, "Cmd_Abbr"); });
+    expectOwnedByTheKnockOutWindow(seen, {QStringLiteral("Form_AkCode")});
+}
+
+TEST_F(OwnedWindows, ThePlayerPickerOfASlotBelongsToTheKnockOutWindow) {
+    auto* slot = ko_->findChild<QWidget*>(QStringLiteral("Cont_Haupt"))
+                     ->findChild<knockout::top48::SlotLabel*>(QStringLiteral("R1"));
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->isVisible());
+    QTest::mousePress(slot, Qt::RightButton, {}, slot->rect().center());
+    auto* menu = ko_->findChild<QMenu*>(QStringLiteral("Menu_Feld"));
+    ASSERT_NE(menu, nullptr);
+    QAction* place = nullptr;
+    for (QAction* a : menu->actions())
+        if (QString(a->text()).remove(u'&') == QLatin1String("Teilnehmer setzen")) place = a;
+    ASSERT_NE(place, nullptr);
+    const auto seen = answered(
+        [&] {
+            place->trigger();
+            menu->close();
+        },
+        [](QWidget* w) {
+            QTest::keyClick(w, Qt::Key_Escape);
+            return w->objectName();
+        });
+    expectOwnedByTheKnockOutWindow(seen, {QStringLiteral("FORM_SPIELERWAHL")});
+}
+
+// The menu brought to the front (by a click, or by the window system) stays beneath the windows
+// opened from it: they are raised over it again, the one the operator used last on top.
+TEST_F(OwnedWindows, TheMenuComingToTheFrontPutsItsWindowsBackAboveIt) {
+    QList<QWidget*> raised;
+    struct RaiseSpy : QObject {
+        QList<QWidget*>* raised;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::ZOrderChange && o->isWidgetType() &&
+                static_cast<QWidget*>(o)->isWindow())
+                raised->append(static_cast<QWidget*>(o));
+            return false;
+        }
+    } spy;
+    spy.raised = &raised;
+    qApp->installEventFilter(&spy);
+    menu_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raised.contains(ko_.data()); }, 1000));
+    qApp->removeEventFilter(&spy);
+    EXPECT_EQ(QApplication::activeWindow(), menu_.data()) << "the menu keeps the keyboard";
+    EXPECT_FALSE(raised.contains(menu_.data()));
+    EXPECT_EQ(raised.last(), ko_.data()) << "the window used last ends on top";
+    EXPECT_EQ(platform::ownerOf(ko_), selector_.data()) << "opened from the selector";
+}
+
+}  // namespace
