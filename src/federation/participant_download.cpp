@@ -178,7 +178,9 @@ class Reader {
     // holds no '<' after its first character, so the last one before its end begins it.
     QByteArrayView startTag(const QXmlStreamReader& r, qsizetype* begin = nullptr) {
         const qsizetype e = map_->byteAt(r.characterOffset());
-        const qsizetype b = std::max(map_->base(), QByteArrayView(file_).first(e).lastIndexOf('<'));
+        qsizetype b = e - 1;
+        while (b > map_->base() && file_[b] != '<') --b;
+        b = std::max(b, map_->base());
         if (begin) *begin = b;
         return QByteArrayView(file_).sliced(b, e - b);
     }
