@@ -1,6 +1,7 @@
 #include "store/file_save.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -79,21 +80,26 @@ bool isTemporarySuffix(const QString& suffix) {
     return pattern.match(suffix).hasMatch();
 }
 
+// Every save looks through the folder once, unsorted and without a name filter: a filter is
+// compiled anew for each listing, which costs more than testing each name.
 void removeLeftovers(const QFileInfo& target) {
     const QDir dir = target.absoluteDir();
-    // The filter only narrows the listing; each name is tested exactly.
-    const QStringList near = dir.entryList({target.fileName() + QStringLiteral(".*")},
-                                           QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : near) {
-        if (isSaveLeftover(name, target.fileName())) QFile::remove(dir.filePath(name));
+    const QString name = target.fileName();
+    QStringList found;
+    QDirIterator it(dir.path(), QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        if (isSaveLeftover(it.fileName(), name)) found << it.fileName();
     }
+    for (const QString& leftover : found) QFile::remove(dir.filePath(leftover));
 }
 
 }  // namespace
 
 bool isSaveLeftover(const QString& fileName, const QString& targetName) {
     const qsizetype base = targetName.size() + 1;
-    return fileName.size() > base && fileName.startsWith(targetName + u'.', Qt::CaseInsensitive) &&
+    return fileName.size() > base && fileName[base - 1] == u'.' &&
+           fileName.startsWith(targetName, Qt::CaseInsensitive) &&
            isTemporarySuffix(fileName.mid(base));
 }
 
