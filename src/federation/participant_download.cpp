@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,6 +24,15 @@ class ByteMap {
             byte_ = 0;
         }
         while (char_ < pos && byte_ < bytes_.size()) {
+            // Most of a file is ASCII, one unit a byte: eight of them at a time.
+            quint64 eight = 0;
+            while (pos - char_ >= 8 && bytes_.size() - byte_ >= 8) {
+                memcpy(&eight, bytes_.data() + byte_, 8);
+                if (eight & 0x8080808080808080ull) break;
+                char_ += 8;
+                byte_ += 8;
+            }
+            if (char_ >= pos || byte_ >= bytes_.size()) break;
             const auto lead = static_cast<uchar>(bytes_[byte_]);
             const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
             char_ += length == 4 ? 2 : 1;
@@ -45,6 +55,7 @@ using RawAttributes = std::vector<std::pair<QByteArrayView, QByteArrayView>>;
 
 RawAttributes rawAttributes(QByteArrayView tag) {
     RawAttributes out;
+    out.reserve(16);  // room for a person's dozen at once
     qsizetype i = 1;
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (i < tag.size() && !isSpace(tag[i]) && tag[i] != '>' && tag[i] != '/') ++i;
@@ -81,24 +92,24 @@ DownloadValue value(const QXmlStreamAttributes& attrs, const RawAttributes& raw,
 // A person has many attributes: each one is matched to its value once, in one pass over the
 // decoded and one over the raw attributes, rather than searched for by every value.
 DownloadPerson readPerson(const QXmlStreamAttributes& a, QByteArrayView tag) {
-    static constexpr std::pair<const char*, DownloadValue DownloadPerson::*> kValues[] = {
-        {"licence-nr", &DownloadPerson::licenceNr},
-        {"lastname", &DownloadPerson::lastname},
-        {"firstname", &DownloadPerson::firstname},
-        {"club-name", &DownloadPerson::clubName},
-        {"club-nr", &DownloadPerson::clubNr},
-        {"sex", &DownloadPerson::sex},
-        {"ttr", &DownloadPerson::ttr},
-        {"club-federation-nickname", &DownloadPerson::verband},
-        {"internal-nr", &DownloadPerson::internalNr},
-        {"birthyear", &DownloadPerson::birthyear}};
+    static constexpr std::pair<QLatin1StringView, DownloadValue DownloadPerson::*> kValues[] = {
+        {QLatin1StringView("licence-nr"), &DownloadPerson::licenceNr},
+        {QLatin1StringView("lastname"), &DownloadPerson::lastname},
+        {QLatin1StringView("firstname"), &DownloadPerson::firstname},
+        {QLatin1StringView("club-name"), &DownloadPerson::clubName},
+        {QLatin1StringView("club-nr"), &DownloadPerson::clubNr},
+        {QLatin1StringView("sex"), &DownloadPerson::sex},
+        {QLatin1StringView("ttr"), &DownloadPerson::ttr},
+        {QLatin1StringView("club-federation-nickname"), &DownloadPerson::verband},
+        {QLatin1StringView("internal-nr"), &DownloadPerson::internalNr},
+        {QLatin1StringView("birthyear"), &DownloadPerson::birthyear}};
     constexpr std::size_t kCount = std::size(kValues);
     DownloadPerson p;
     std::array<bool, kCount> text{}, raw{};
     for (const QXmlStreamAttribute& attribute : a) {
         const QStringView name = attribute.qualifiedName();
         for (std::size_t i = 0; i < kCount; ++i) {
-            if (text[i] || name != QLatin1String(kValues[i].first)) continue;
+            if (text[i] || name != kValues[i].first) continue;
             (p.*kValues[i].second).text = attribute.value().toString();
             text[i] = true;
             break;
@@ -106,7 +117,8 @@ DownloadPerson readPerson(const QXmlStreamAttributes& a, QByteArrayView tag) {
     }
     for (const auto& [name, bytes] : rawAttributes(tag)) {
         for (std::size_t i = 0; i < kCount; ++i) {
-            if (raw[i] || name != QByteArrayView(kValues[i].first)) continue;
+            if (raw[i] || name != QByteArrayView(kValues[i].first.data(), kValues[i].first.size()))
+                continue;
             (p.*kValues[i].second).raw = bytes.toByteArray();
             raw[i] = true;
             break;

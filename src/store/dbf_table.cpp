@@ -833,6 +833,10 @@ void Table::setDeleted(int row, bool deleted) {
     touch();
 }
 
+void Table::reserve(int rows) {
+    if (rows > count_) data_.reserve(qsizetype(rows) * recLen_);
+}
+
 int Table::appendBlank() {
     data_.append(blankRecord());
     ++count_;
@@ -870,7 +874,8 @@ void Table::pack() {
 }
 
 void Table::zap() {
-    data_.clear();
+    // The room stays for the rows that mostly follow.
+    data_.resize(0);
     count_ = 0;
     touch();
 }
@@ -929,15 +934,32 @@ void Table::copyValue(const Table& src, int srow, int sf, int drow, int df) {
 }
 
 void Table::appendFrom(const Table& source, const RowFilter& filter) {
-    std::vector<std::pair<int, int>> pairs;  // (source field, our field)
+    // (source field, our field); a field of the same kind on both sides is copied by its bytes,
+    // which is what copyValue does with it, without asking for each row.
+    struct Pair {
+        int sf, df;
+        bool bytes;
+    };
+    std::vector<Pair> pairs;
     for (int df = 0; df < fieldCount(); ++df) {
         const int sf = source.fieldIndex(layout_[df].name);
-        if (sf >= 0) pairs.emplace_back(sf, df);
+        if (sf < 0) continue;
+        const FieldDef& s = source.layout_[sf];
+        const FieldDef& d = layout_[df];
+        pairs.push_back({sf, df,
+                         !isMemoType(s.type) && s.type == d.type && s.width == d.width &&
+                             s.decimals == d.decimals});
     }
+    reserve(count_ + source.recordCount());
     for (int r = 0; r < source.recordCount(); ++r) {
         if (filter && !filter(source, r)) continue;
         const int d = appendBlank();
-        for (auto [sf, df] : pairs) copyValue(source, r, sf, d, df);
+        for (const Pair& p : pairs) {
+            if (p.bytes)
+                memcpy(cell(d, p.df), source.cell(r, p.sf), layout_[p.df].width);
+            else
+                copyValue(source, r, p.sf, d, p.df);
+        }
         if (source.isDeleted(r)) setDeleted(d, true);
     }
 }

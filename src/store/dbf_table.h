@@ -89,6 +89,7 @@ class Table {
     bool isDeleted(int row) const;
     void setDeleted(int row, bool deleted);
     int appendBlank();                // returns the new row
+    void reserve(int rows);           // room for as many rows in all, for appending
     void insertBlank(int beforeRow);  // the rows from beforeRow on move one down
     void pack();                      // drops deleted rows
     void zap();                       // drops all rows
