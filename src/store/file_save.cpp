@@ -1,7 +1,6 @@
 #include "store/file_save.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -9,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "store/file_names.h"
 #include "store/store_error.h"
 
 namespace store {
@@ -37,10 +37,6 @@ FileSave saveSynced(const QString& path, const QByteArray& bytes) {
     }
     if (!f.commit()) return {f.error(), f.errorString()};
     return {};
-}
-
-std::filesystem::path fsPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 // Without waiting for the disk: a new file beside the target (with the rights a new file gets,
@@ -80,17 +76,16 @@ bool isTemporarySuffix(const QString& suffix) {
     return pattern.match(suffix).hasMatch();
 }
 
-// Every save looks through the folder once, unsorted and without a name filter: a filter is
-// compiled anew for each listing, which costs more than testing each name.
+// Every save looks through the folder once, by the names alone: a name filter would be compiled
+// anew for each listing, and the file information of each entry is not needed.
 void removeLeftovers(const QFileInfo& target) {
     const QDir dir = target.absoluteDir();
     const QString name = target.fileName();
     QStringList found;
-    QDirIterator it(dir.path(), QDir::Files | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        it.next();
-        if (isSaveLeftover(it.fileName(), name)) found << it.fileName();
-    }
+    eachFileName(dir.path(), [&](const QString& entry) {
+        if (isSaveLeftover(entry, name)) found << entry;
+        return false;
+    });
     for (const QString& leftover : found) QFile::remove(dir.filePath(leftover));
 }
 

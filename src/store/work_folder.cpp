@@ -1,10 +1,10 @@
 #include "store/work_folder.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "store/file_names.h"
 #include "store/file_save.h"
 #include "store/store_error.h"
 
@@ -20,17 +20,6 @@ namespace {
 
 constexpr QDir::Filters kFiles = QDir::Files | QDir::Hidden | QDir::System;
 
-// Hands the name of each file of the folder to visit, in the order the system lists them, until
-// visit returns true. Unsorted, as most look-ups need one name only.
-template <typename Visit>
-void eachFile(const QString& dir, Visit visit) {
-    QDirIterator it(dir, kFiles);
-    while (it.hasNext()) {
-        it.next();
-        if (visit(it.fileName())) return;
-    }
-}
-
 }  // namespace
 
 QStringList WorkFolder::entries() const {
@@ -40,7 +29,7 @@ QStringList WorkFolder::entries() const {
 WorkFolder WorkFolder::listed() const {
     WorkFolder copy(*this);
     auto index = std::make_shared<QHash<QString, QStringList>>();
-    eachFile(dir_, [&](const QString& e) {
+    eachFileName(dir_, [&](const QString& e) {
         (*index)[e.toLower()] << e;
         return false;
     });
@@ -58,7 +47,7 @@ QStringList WorkFolder::spellings(const QString& fileName) const {
     if (!isPlainName(fileName)) return {};
     if (index_) return index_->value(fileName.toLower());
     QStringList out;
-    eachFile(dir_, [&](const QString& e) {
+    eachFileName(dir_, [&](const QString& e) {
         if (e.compare(fileName, Qt::CaseInsensitive) == 0) out << e;
         return false;
     });
@@ -80,7 +69,7 @@ QString WorkFolder::find(const QString& fileName) const {
     // The name as spelt wins; of other spellings (two can only stand on a file system that
     // cares about case) the first one listed.
     QString found;
-    eachFile(dir_, [&](const QString& e) {
+    eachFileName(dir_, [&](const QString& e) {
         if (e.compare(fileName, Qt::CaseInsensitive) != 0) return false;
         if (found.isEmpty() || e == fileName) found = e;
         return e == fileName;
