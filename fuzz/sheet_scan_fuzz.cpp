@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "knockout/eight/ko8_output_profile.h"
+#include "knockout/eight/ko8_scan_profile.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/engine/ko8_layout.h"
@@ -26,9 +26,9 @@
 #include "knockout/output/sheet_code.h"
 #include "knockout/output/sheet_kind.h"
 #include "knockout/output/top_scan.h"
-#include "knockout/sixteen/ko16_output_profile.h"
-#include "knockout/top24a/top24a_output_profile.h"
-#include "knockout/top48/top48_output_profile.h"
+#include "knockout/sixteen/ko16_scan_profile.h"
+#include "knockout/top24a/top24a_scan_profile.h"
+#include "knockout/top48/top48_scan_profile.h"
 #include "shell/table_defs.h"
 
 namespace {

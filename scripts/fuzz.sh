@@ -20,6 +20,7 @@ jobs=$(nproc 2>/dev/null || echo 4)
 inputs=(
   "ko_tables_fuzz fuzz/seeds/ko_tables"
   "result_split_fuzz fuzz/seeds/result_split"
+  "sheet_scan_fuzz fuzz/seeds/sheet_scan"
   "upload_start_tag_fuzz fuzz/seeds/upload_start_tags tests/fixtures/federation tests/fixtures/upload"
 )
 targets="table_reader_fuzz participant_download_fuzz"

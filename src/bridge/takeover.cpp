@@ -402,6 +402,92 @@ int firstByName(const store::Table& t, const QString& prefix) {
     return best;
 }
 
+// Asked when the number of a chosen player belongs to another player in tt_alle.
+platform::Message numberHeldQuestion(const store::Table& t, int holder, const RuvEntry& e,
+                                     const QString& prefix) {
+    return {platform::Message::Kind::Box,
+            u'\'' + prefix + QStringLiteral("'  schon vergeben an: \r\rAlt:   ") +
+                t.text(holder, "name") + QStringLiteral("  (") + t.trimmed(holder, "verein") +
+                QStringLiteral(")\rNeu:  ") + e.name.trimmed() + QStringLiteral("  (") +
+                e.verein.trimmed() + QStringLiteral(")\r\rLfd-Nr: ") + prefix +
+                QStringLiteral("   auf neuen Datensatz ändern ?"),
+            {},
+            Icon::Exclamation,
+            platform::Buttons::YesNoCancel,
+            Answer::None,
+            0};
+}
+
+// The old holder of a number keeps his rows, marked as no longer holding it.
+void retireNumber(store::Table& t, const QString& old) {
+    for (int r = 0; r < t.recordCount(); ++r) {
+        if (!t.isDeleted(r) && store::exactEquals(t.text(r, "name"), old)) {
+            t.setText(r, "name", QStringLiteral("...") + t.text(r, "name").mid(3));
+        }
+    }
+}
+
+// One chosen player into tt_alle: rows of every age group under a new number, the further age
+// groups where the number is his already, and after a yes the number taken from the player who
+// holds it. False when the operator cancels.
+bool storeChosen(store::Table& t, const RuvEntry& e, const Ask& ask) {
+    if (e.name.trimmed().isEmpty()) return true;
+    const QString prefix = e.name.left(4);
+    const int found = firstByName(t, prefix);
+    if (found < 0) {
+        appendEveryAgeGroup(t, e);
+        return true;
+    }
+    if (store::exactEquals(t.text(found, "name"), e.name) &&
+        store::exactEquals(t.text(found, "verein"), e.verein)) {
+        for (QChar letter : e.nachmAk) {
+            const int n = letter.unicode() - u'A';
+            if (n >= 0 && n < kSinglesDisciplines && !e.ageGroups[n].isEmpty()) {
+                appendAgeGroup(t, e, n);
+            }
+        }
+        return true;
+    }
+    const QString old = t.text(found, "name");
+    const Answer a = ask(numberHeldQuestion(t, found, e, prefix));
+    if (a == Answer::Cancel) return false;
+    if (a != Answer::Yes) return true;
+    retireNumber(t, old);
+    appendEveryAgeGroup(t, e);
+    return true;
+}
+
+// The age class of every row whose taken-over age group the age-class list knows.
+void setAgeClasses(const store::WorkFolder& work, store::Table& t) {
+    const QString akName = QString::fromLatin1(tables::kAkXcode);
+    if (!work.tableExists(akName)) return;
+    const store::Table ak = store::Table::load(work.tablePath(akName));
+    for (int r = 0; r < t.recordCount(); ++r) {
+        if (t.isDeleted(r)) continue;
+        if (const auto cls = shell::akForTakenOverAgeGroup(ak, t.text(r, "age_group"))) {
+            t.setText(r, "ak", *cls);
+        }
+    }
+}
+
+// The knock-out program's tournament name into the settings' "TURNIERNAME".
+void takeTournamentName(const store::WorkFolder& work, const QString& path) {
+    const store::WorkFolder ko(platform::existingLocalPath(path));
+    const QString config = QStringLiteral("koconfig.dbf");
+    const QString settings = QString::fromLatin1(tables::kSettings);
+    if (!ko.exists(config) || !work.tableExists(settings)) return;
+    const std::optional<QString> name = readTournamentName(store::Table::load(ko.path(config)));
+    store::Table s = store::Table::load(work.tablePath(settings));
+    for (int r = 0; name && r < s.recordCount(); ++r) {
+        if (!s.isDeleted(r) && s.text(r, "ko_ruv").startsWith(QLatin1String("RUV")) &&
+            store::exactEquals(s.text(r, "zweck"), QStringLiteral("TURNIERNAME"))) {
+            s.setText(r, "daten", *name);
+            s.save();
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 platform::Outcome Takeover::store(const store::WorkFolder& work, const QString& path,
@@ -413,84 +499,18 @@ platform::Outcome Takeover::store(const store::WorkFolder& work, const QString& 
     }
     bool cancelled = false;
     for (int i : shownChosen()) {
-        const RuvEntry& e = chosen_[i];
-        if (e.name.trimmed().isEmpty()) continue;
-        const QString prefix = e.name.left(4);
-        const int found = firstByName(t, prefix);
-        if (found < 0) {
-            appendEveryAgeGroup(t, e);
-            continue;
-        }
-        if (store::exactEquals(t.text(found, "name"), e.name) &&
-            store::exactEquals(t.text(found, "verein"), e.verein)) {
-            for (QChar letter : e.nachmAk) {
-                const int n = letter.unicode() - u'A';
-                if (n >= 0 && n < kSinglesDisciplines && !e.ageGroups[n].isEmpty()) {
-                    appendAgeGroup(t, e, n);
-                }
-            }
-            continue;
-        }
-        const QString old = t.text(found, "name");
-        const Answer a =
-            ask({platform::Message::Kind::Box,
-                 u'\'' + prefix + QStringLiteral("'  schon vergeben an: \r\rAlt:   ") + old +
-                     QStringLiteral("  (") + t.trimmed(found, "verein") +
-                     QStringLiteral(")\rNeu:  ") + e.name.trimmed() + QStringLiteral("  (") +
-                     e.verein.trimmed() + QStringLiteral(")\r\rLfd-Nr: ") + prefix +
-                     QStringLiteral("   auf neuen Datensatz ändern ?"),
-                 {},
-                 Icon::Exclamation,
-                 platform::Buttons::YesNoCancel,
-                 Answer::None,
-                 0});
-        if (a == Answer::Cancel) {
+        if (!storeChosen(t, chosen_[i], ask)) {
             cancelled = true;
             break;
         }
-        if (a != Answer::Yes) continue;
-        // The old holder of the number keeps his rows, marked as no longer holding it.
-        for (int r = 0; r < t.recordCount(); ++r) {
-            if (!t.isDeleted(r) && store::exactEquals(t.text(r, "name"), old)) {
-                t.setText(r, "name", QStringLiteral("...") + t.text(r, "name").mid(3));
-            }
-        }
-        appendEveryAgeGroup(t, e);
     }
-    const QString akName = QString::fromLatin1(tables::kAkXcode);
-    if (work.tableExists(akName)) {
-        const store::Table ak = store::Table::load(work.tablePath(akName));
-        for (int r = 0; r < t.recordCount(); ++r) {
-            if (t.isDeleted(r)) continue;
-            if (const auto cls = shell::akForTakenOverAgeGroup(ak, t.text(r, "age_group"))) {
-                t.setText(r, "ak", *cls);
-            }
-        }
-    }
+    setAgeClasses(work, t);
     t.save();
     rebuildRuv(t);
     chosen_.clear();
 
     const int live = static_cast<int>(ruv_.size());
-    if (ccAnzRuv_ == 0 && live >= ccAnzKo_ && !isNetworkPath(path)) {
-        const QString folder = platform::existingLocalPath(path);
-        const store::WorkFolder ko(folder);
-        const QString config = QStringLiteral("koconfig.dbf");
-        const QString settings = QString::fromLatin1(tables::kSettings);
-        if (ko.exists(config) && work.tableExists(settings)) {
-            const std::optional<QString> name =
-                readTournamentName(store::Table::load(ko.path(config)));
-            store::Table s = store::Table::load(work.tablePath(settings));
-            for (int r = 0; name && r < s.recordCount(); ++r) {
-                if (!s.isDeleted(r) && s.text(r, "ko_ruv").startsWith(QLatin1String("RUV")) &&
-                    store::exactEquals(s.text(r, "zweck"), QStringLiteral("TURNIERNAME"))) {
-                    s.setText(r, "daten", *name);
-                    s.save();
-                    break;
-                }
-            }
-        }
-    }
+    if (ccAnzRuv_ == 0 && live >= ccAnzKo_ && !isNetworkPath(path)) takeTournamentName(work, path);
     platform::Outcome out;
     out.messages.push_back(
         toTell((cancelled ? QStringLiteral("ABBRUCH  !!") : QStringLiteral("ERLEDIGT !! ")) +

@@ -129,3 +129,12 @@ TEST_F(DrawSaving, NothingToSave) {
     save.heading = s("..");
     EXPECT_TRUE(run()[0].contains(s("kein gültiger Dateiname")));
 }
+
+TEST_F(DrawSaving, AnUnreadableDrawFileIsToldAndNotCopied) {
+    writeFile(tmp.folder().find(s("KO_E_C.DBF")), "kein dBase");
+    const QStringList told = run();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_FALSE(told[0].isEmpty());
+    EXPECT_FALSE(told[0].startsWith(s("Feld für Übernahme"))) << told[0].toStdString();
+    EXPECT_FALSE(QFile::exists(platform::localPath(save.pathRuvKo) + u'/' + name));
+}

@@ -55,6 +55,11 @@ class TakingOver : public ::testing::Test {
         t.setText(r, "age_group", s(ageGroup));
         t.save();
     }
+    // Numbers 2 and 3 held in tt_alle by players of another club.
+    void holdersOfTwoAndThree() {
+        addTtAlle("  2-Berg Bert", "AKA", "SV Süd");
+        addTtAlle("  3-Cramer Cora", "AKA", "SV Süd");
+    }
     static bridge::Ask answering(std::vector<Answer> answers, QStringList* asked = nullptr) {
         auto left = std::make_shared<std::vector<Answer>>(std::move(answers));
         return [left, asked](const platform::Message& m) {
@@ -164,8 +169,7 @@ TEST_F(TakingOver, StoringNewPlayersAndAnAnswerForANumberHeldByAnother) {
                        {{1, "Abel", "Anna", "TTC Nord", "AB", "NU1", "Senioren 40 A|Gibtsnicht"},
                         {2, "Bode", "Ben"},
                         {3, "Cech", "Cem"}});
-    addTtAlle("  2-Berg Bert", "AKA", "SV Süd");
-    addTtAlle("  3-Cramer Cora", "AKA", "SV Süd");
+    holdersOfTwoAndThree();
     Takeover t = open();
     t.addAll();
     QStringList asked;
@@ -185,6 +189,35 @@ TEST_F(TakingOver, StoringNewPlayersAndAnAnswerForANumberHeldByAnother) {
                            s("1-Abel Anna/AB/Gibtsnicht/P1B"), s("2-Bode Ben/A/AKA/P2A")}));
     EXPECT_TRUE(t.chosen().empty());
     EXPECT_TRUE(t.shownKo().empty()) << "Cech stays out of the list until the page opens again";
+}
+
+TEST_F(TakingOver, ANoLeavesTheNumberToItsHolderAndTheNextPlayerIsStillAsked) {
+    ko_tables::koTeiln(ko, s("ko_teiln.dbf"), {{2, "Bode", "Ben"}, {3, "Cech", "Cem"}});
+    holdersOfTwoAndThree();
+    Takeover t = open();
+    t.addAll();
+    QStringList asked;
+    const platform::Outcome out =
+        t.store(tmp.folder(), s("D:\\KO\\"), answering({Answer::No, Answer::Yes}, &asked));
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[1].startsWith(s("'  3-'  schon vergeben an: "))) << asked[1].toStdString();
+    EXPECT_EQ(out.messages[0].text,
+              s("ERLEDIGT !! \r\rAusgewählte Teilnehmer ins RUV übernommen !"));
+    EXPECT_EQ(ttAlle(), (QStringList{s("2-Berg Bert//AKA/"), s("...-Cramer Cora//AKA/"),
+                                     s("3-Cech Cem/A/AKA/P3A")}));
+}
+
+TEST_F(TakingOver, StoringWithNobodyChosenIsRefusedAndWritesNothing) {
+    ko_tables::koTeiln(ko, s("ko_teiln.dbf"), {{1, "Abel", "Anna"}});
+    addTtAlle("  9-Zorn Zora", "AKA");
+    Takeover t = open();
+    QStringList asked;
+    const platform::Outcome out = t.store(tmp.folder(), s("D:\\KO\\"), answering({}, &asked));
+    EXPECT_FALSE(out.done);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0].text, s("Es waren keine KO-Teilnehmer ausgewählt !"));
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(ttAlle(), (QStringList{s("9-Zorn Zora//AKA/")}));
 }
 
 TEST_F(TakingOver, TheTournamentNameComesOnlyIntoAnEmptyTournament) {

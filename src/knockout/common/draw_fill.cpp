@@ -45,94 +45,85 @@ bool hasOpenGame(const store::Table& games) {
     return false;
 }
 
-}  // namespace
+Message groupNotBuilt(const QString& g, DrawKind kind) {
+    return box(QStringLiteral("Gruppe: '%1'   noch nicht erstellt ! \n\nFehlender "
+                              "Spielfolgeablauf%2, Gruppe wird ignoriert !")
+                   .arg(g, kind == DrawKind::Ko8 ? QStringLiteral(" ") : QString()),
+               QStringLiteral("Gruppe wird ignoriert !"), Icon::Stop);
+}
 
-Collected collectQualifiers(const store::WorkFolder& work, DrawKind kind, bool mainDraw,
-                            int discipline) {
-    Collected out;
-    const auto code = disciplineCode(kind, discipline);
-    const int cap = drawCapacity(kind);
-    if (!code || !work.tableExists(kRuvDef)) {
-        out.messages.push_back(noParticipants(mainDraw));
-        return out;
+// A game table that cannot be read counts as one with games still open.
+bool resultsMissing(const store::WorkFolder& work, const QString& g) {
+    try {
+        return hasOpenGame(store::Table::load(work.tablePath(g)));
+    } catch (const store::StoreError&) {
+        return true;
     }
-    const QString wanted = (mainDraw ? u'H' : u'T') + *code;
-    const store::Table def = store::Table::load(work.tablePath(kRuvDef));
-    QString missing;
-    int p = 1;
-    for (int r = 0; r < def.recordCount(); ++r) {
-        if (def.isDeleted(r) || def.trimmed(r, "Disz").trimmed() != wanted) continue;
-        const QString g = def.trimmed(r, "Gruppe").trimmed();
-        if (!work.tableExists(g)) {
+}
+
+// The rows of a group's standings its quota takes: from `skip` on, at most `count` of them.
+struct Quota {
+    int skip = 0;
+    int count = 0;
+};
+
+// `QAnz` q > 0: the first q places. q < 0: the places from -q on, all of them, or -q - 1 of
+// them where `Q_Trost` says "Trost = Q-Anz".
+Quota quotaOf(const store::Table& def, int r, const store::Table& standings) {
+    const int q = int(def.intOr0(r, "QAnz"));
+    if (q >= 0) return {0, q};
+    const bool asMany = def.text(r, "Q_Trost").startsWith(QStringLiteral("Trost = Q-Anz"));
+    return {-q - 1, asMany ? -q - 1 : standings.recordCount()};
+}
+
+Qualifier qualifierOf(const store::Table& st, int row, const QString& g, int place, int group00) {
+    Qualifier qu;
+    qu.name = st.trimmed(row, "Name_A");
+    qu.verein = st.trimmed(row, "Verein_A");
+    qu.bezirk = st.trimmed(row, "Bezirk_A");
+    qu.gruppe = g;
+    qu.punkte = pair(st, row, "Punkt_A", "Punkt_B");
+    qu.saetze = pair(st, row, "Satz_A", "Satz_B");
+    qu.sDif = QString::number(st.intOr0(row, "Satz_Diff")).rightJustified(3);
+    qu.place = place;
+    qu.group00 = group00;
+    const auto opt = [&](const char* f) { return st.hasField(f) ? st.trimmed(row, f) : QString(); };
+    qu.player = opt("Player_a");
+    qu.ageGroup = opt("Ak_Group_a");
+    qu.internalNr = opt("InterNr_a");
+    qu.gebJahr = opt("Geb_Jahr_a");
+    return qu;
+}
+
+// The group's qualifiers by its quota, as long as the draw has room; the group that finds it
+// full is told, and its rest is left out.
+void takeGroup(Collected& out, const store::Table& st, Quota quota, const QString& g, int group00,
+               int cap) {
+    int place = 0;
+    for (int row = quota.skip; row < st.recordCount() && place < quota.count; ++row) {
+        if (st.isDeleted(row)) continue;
+        if (int(out.rows.size()) >= cap) {
             out.messages.push_back(
-                box(QStringLiteral("Gruppe: '%1'   noch nicht erstellt ! \n\nFehlender "
-                                   "Spielfolgeablauf%2, Gruppe wird ignoriert !")
-                        .arg(g, kind == DrawKind::Ko8 ? QStringLiteral(" ") : QString()),
-                    QStringLiteral("Gruppe wird ignoriert !"), Icon::Stop));
-            continue;
+                box(QStringLiteral("Gruppe:  '%1'\n\nDie KO Teilnehmer Anzahl von maximal  %2 "
+                                   "wurde überschritten !\n\nBitte Gruppen-Auswahl und Quote "
+                                   "überprüfen,\nRest-Teilnehmer werden momentan ignoriert !!")
+                        .arg(g)
+                        .arg(cap),
+                    {}, Icon::Stop));
+            return;
         }
-        try {
-            if (hasOpenGame(store::Table::load(work.tablePath(g)))) missing += g + u'\n';
-        } catch (const store::StoreError&) {
-            missing += g + u'\n';
-        }
-        const followup::Evaluation ev =
-            followup::spez_auswertung(followup::programMarks(), work, g);
-        out.messages.insert(out.messages.end(), ev.messages.begin(), ev.messages.end());
-        const QString ende = QStringLiteral("Ende_") + g;
-        if (!work.tableExists(ende)) continue;
-        const store::Table st = store::Table::load(work.tablePath(ende));
-        int q = int(def.intOr0(r, "QAnz"));
-        int skip = 0;
-        if (q < 0) {
-            skip = -q - 1;
-            q = def.text(r, "Q_Trost").startsWith(QStringLiteral("Trost = Q-Anz"))
-                    ? -q - 1
-                    : st.recordCount();
-        }
-        int k = 0;
-        bool toldFull = false;
-        for (int row = skip; row < st.recordCount() && k < q; ++row) {
-            if (st.isDeleted(row)) continue;
-            if (int(out.rows.size()) >= cap) {
-                if (!toldFull)
-                    out.messages.push_back(box(
-                        QStringLiteral("Gruppe:  '%1'\n\nDie KO Teilnehmer Anzahl von maximal  %2 "
-                                       "wurde überschritten !\n\nBitte Gruppen-Auswahl und Quote "
-                                       "überprüfen,\nRest-Teilnehmer werden momentan ignoriert !!")
-                            .arg(g)
-                            .arg(cap),
-                        {}, Icon::Stop));
-                toldFull = true;
-                break;
-            }
-            Qualifier qu;
-            qu.name = st.trimmed(row, "Name_A");
-            qu.verein = st.trimmed(row, "Verein_A");
-            qu.bezirk = st.trimmed(row, "Bezirk_A");
-            qu.gruppe = g;
-            qu.punkte = pair(st, row, "Punkt_A", "Punkt_B");
-            qu.saetze = pair(st, row, "Satz_A", "Satz_B");
-            qu.sDif = QString::number(st.intOr0(row, "Satz_Diff")).rightJustified(3);
-            qu.place = ++k;
-            qu.group00 = p;
-            const auto opt = [&](const char* f) {
-                return st.hasField(f) ? st.trimmed(row, f) : QString();
-            };
-            qu.player = opt("Player_a");
-            qu.ageGroup = opt("Ak_Group_a");
-            qu.internalNr = opt("InterNr_a");
-            qu.gebJahr = opt("Geb_Jahr_a");
-            out.rows.push_back(qu);
-        }
-        ++p;
+        out.rows.push_back(qualifierOf(st, row, g, ++place, group00));
     }
+}
+
+// The closing messages: the groups with games still open, then nobody to seed or the count.
+void closeCollection(Collected& out, const QString& missing, bool mainDraw) {
     if (!missing.isEmpty())
         out.messages.push_back(box(QStringLiteral("Fehlende Ergebnisse !!\n\n") + missing +
                                    QStringLiteral("\nwurden fehlende Spieler gesperrt ?")));
     if (out.rows.empty()) {
         out.messages.push_back(noParticipants(mainDraw));
-        return out;
+        return;
     }
     out.messages.push_back({Message::Kind::Timed,
                             QStringLiteral("%1  Teilnehmer für %2")
@@ -143,6 +134,39 @@ Collected collectQualifiers(const store::WorkFolder& work, DrawKind kind, bool m
                             platform::Buttons::Ok,
                             platform::Answer::None,
                             1100});
+}
+
+}  // namespace
+
+Collected collectQualifiers(const store::WorkFolder& work, DrawKind kind, bool mainDraw,
+                            int discipline) {
+    Collected out;
+    const auto code = disciplineCode(kind, discipline);
+    if (!code || !work.tableExists(kRuvDef)) {
+        out.messages.push_back(noParticipants(mainDraw));
+        return out;
+    }
+    const QString wanted = (mainDraw ? u'H' : u'T') + *code;
+    const store::Table def = store::Table::load(work.tablePath(kRuvDef));
+    QString missing;
+    int group00 = 1;
+    for (int r = 0; r < def.recordCount(); ++r) {
+        if (def.isDeleted(r) || def.trimmed(r, "Disz").trimmed() != wanted) continue;
+        const QString g = def.trimmed(r, "Gruppe").trimmed();
+        if (!work.tableExists(g)) {
+            out.messages.push_back(groupNotBuilt(g, kind));
+            continue;
+        }
+        if (resultsMissing(work, g)) missing += g + u'\n';
+        const followup::Evaluation ev =
+            followup::spez_auswertung(followup::programMarks(), work, g);
+        out.messages.insert(out.messages.end(), ev.messages.begin(), ev.messages.end());
+        const QString ende = QStringLiteral("Ende_") + g;
+        if (!work.tableExists(ende)) continue;
+        const store::Table st = store::Table::load(work.tablePath(ende));
+        takeGroup(out, st, quotaOf(def, r, st), g, group00++, drawCapacity(kind));
+    }
+    closeCollection(out, missing, mainDraw);
     return out;
 }
 

@@ -4,15 +4,15 @@
 #include <QString>
 #include <vector>
 
+#include "knockout/eight/ko8_scan_profile.h"
 #include "knockout/engine/partition.h"
-#include "knockout/output/main_consolation_scan.h"
 #include "knockout/output/output_profile.h"
 #include "knockout/output/umpire_sheets.h"
 #include "platform/report_layout.h"
 
 // What the eight-player outputs look like: the umpire sheets of both halves with their
-// nine-letter codes, the printed draws, the HTML page and the spreadsheet of a discipline, and
-// the scanner's sections and notices.
+// nine-letter codes, the printed draws, the HTML page and the spreadsheet of a discipline; the
+// scanner's profile comes with it from ko8_scan_profile.h.
 namespace knockout::eight {
 
 // "Runde 1" to "Runde 3": the round in which the pair plays.
@@ -42,6 +42,5 @@ platform::report::Layout hpt8_Tro8_P1_8();
 
 // Shown: the discipline and its heading; for a single sheet the panel's draw ("H" or "D").
 const output::OutputProfile& ko8Outputs();
-const output::MainConsolationScanSystem& ko8Scan();
 
 }  // namespace knockout::eight

@@ -1,6 +1,5 @@
 #include "knockout/sixteen/ko16_output_profile.h"
 
-#include "knockout/common/knockout_window.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/output/html_writer.h"
 #include "knockout/output/layouts/draw_layouts.h"
@@ -139,21 +138,6 @@ const output::OutputProfile& ko16Outputs() {
         return o;
     }();
     return p;
-}
-
-const output::MainConsolationScanSystem& ko16Scan() {
-    static const std::vector<output::ForeignSheet> foreign =
-        output::mainConsolationForeignSheets(150);
-    static const output::MainConsolationScanSystem s{
-        .layout = &engine::ko16System(),
-        .eightPlayer = false,
-        .sections = QStringLiteral("EFGHIJ"),
-        .drawLetters = QStringLiteral("RSPRSP"),
-        .handOver = QStringLiteral("ABCD"),
-        .foreign = foreign,
-        .partnerForm = QLatin1String(kForm8Haupt8Trost),
-        .partnerMissing = {QStringLiteral("8er Haupt/Trost noch nicht gestartet !"), 2000}};
-    return s;
 }
 
 }  // namespace knockout::sixteen

@@ -4,13 +4,13 @@
 #include <QString>
 
 #include "knockout/engine/partition.h"
-#include "knockout/output/main_consolation_scan.h"
 #include "knockout/output/output_profile.h"
 #include "knockout/output/umpire_sheets.h"
+#include "knockout/sixteen/ko16_scan_profile.h"
 
 // What the sixteen-player outputs look like: the umpire sheets with their nine-letter codes,
-// the printed draw, the HTML page and the spreadsheet of the shown draw of a discipline, and
-// the scanner's sections and notices.
+// the printed draw, the HTML page and the spreadsheet of the shown draw of a discipline; the
+// scanner's profile comes with it from ko16_scan_profile.h.
 namespace knockout::sixteen {
 
 // "Runde 1" to "Runde 4": the round in which the pair plays.
@@ -37,6 +37,5 @@ QString ko16PrintTitle(const QString& heading);
 // Shown: the draw on show ("H" the main draw, "D" the consolation), the discipline and its
 // heading.
 const output::OutputProfile& ko16Outputs();
-const output::MainConsolationScanSystem& ko16Scan();
 
 }  // namespace knockout::sixteen

@@ -4,11 +4,12 @@
 
 #include "knockout/engine/partition.h"
 #include "knockout/output/output_profile.h"
-#include "knockout/output/top_scan.h"
 #include "knockout/output/umpire_sheets.h"
+#include "knockout/top48/top48_scan_profile.h"
 
 // What the Top48 outputs look like: the umpire sheets' rounds, group text and code, the printed
-// draws of a half, the HTML page and the spreadsheet of a sex, and the scanner's notices.
+// draws of a half, the HTML page and the spreadsheet of a sex; the scanner's profile comes
+// with it from top48_scan_profile.h.
 namespace knockout::top48 {
 
 // "Runde 1" to "Runde 5": the round of the schedule in which the pair plays.
@@ -26,7 +27,5 @@ output::SheetSystem top48SheetSystem(const engine::PartitionRef& part);
 
 // Shown: the part on show, "H/ob" ... "D/un".
 const output::OutputProfile& top48Outputs();
-// The scanner's part: "H/ob" ... "D/un" from the code's half letter and sex.
-const output::TopScanSystem& top48Scan();
 
 }  // namespace knockout::top48
