@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "bench_main.h"
 #include "federation/download_import_command.h"
 #include "federation/participant_download.h"
 #include "platform/recording_messages.h"
@@ -131,6 +132,23 @@ BENCHMARK(BM_import_rated)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
+// The folders after the first and the second import, and after an import with ratings.
+bool writeOutputs(const QString& dir) {
+    platform::ScopedMessages msgs;
+    bool ok = true;
+    Folder plain;
+    for (int run = 1; run <= 2; ++run) {
+        federation::importParticipantDownload(plain.work, plain.path, federation::kUpdate);
+        ok = bench::copyFolder(plain.dir.path(), dir + QStringLiteral("/import-%1").arg(run)) && ok;
+    }
+    Folder rated;
+    writeRatings(rated.work, 1000);
+    federation::importParticipantDownload(rated.work, rated.path, federation::kUpdate);
+    return bench::copyFolder(rated.dir.path(), dir + QStringLiteral("/import_rated")) && ok;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::benchMain(argc, argv, writeOutputs);
+}

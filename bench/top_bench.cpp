@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 
+#include "bench_main.h"
 #include "followup/top/top_builders.h"
 #include "groups/game_table_builder.h"
 #include "groups/group_registration.h"
@@ -180,9 +181,21 @@ void BM_PlainWrites(benchmark::State& state) {
     state.counters["files"] = static_cast<double>(w.work.size() + w.display.size());
 }
 
+// The prepared folder, and the working and display folders after an engine run.
+bool writeOutputs(const QString& dir) {
+    QTemporaryDir work, display;
+    copyFiles(prepared(), work.path());
+    bool ok = bench::copyFolder(work.path(), dir + QStringLiteral("/prepared"));
+    buildTop24Gesamt(work.path(), display.path(), nullptr);
+    ok = bench::copyFolder(work.path(), dir + QStringLiteral("/work")) && ok;
+    return bench::copyFolder(display.path(), dir + QStringLiteral("/display")) && ok;
+}
+
 }  // namespace
 
 BENCHMARK(BM_EngineTop24Gesamt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrites)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::benchMain(argc, argv, writeOutputs);
+}

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
 
+#include "bench_main.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine/player_list_record.h"
 #include "shell/table_defs.h"
@@ -233,20 +234,33 @@ struct Folder {
     }
 };
 
+struct Combined {
+    upload::CombinedChoice choice;
+    QString path;
+    upload::CombinedDialogs dialogs;
+
+    explicit Combined(const Folder& f)
+        : path(f.dir.filePath(QStringLiteral("Turnier_Ergebnisse.xml"))),
+          dialogs{[](const std::vector<platform::Message>&) {},
+                  [](const platform::Message&) { return true; },
+                  [p = path](const QString&) { return p; }} {
+        choice.disciplines = {QStringLiteral("Top48 KO spezial")};
+        choice.groups = f.groups;
+        choice.koProgram =
+            upload::KoProgramFiles{f.dir.path(), f.dir.filePath("ko_teiln.dbf"),
+                                   f.dir.filePath("ko_disz_ruv.dbf"), f.dir.filePath("zeit.dbf")};
+    }
+    platform::Outcome run(const Folder& f) const {
+        return upload::runCombinedUpload(f.work, choice, dialogs);
+    }
+};
+
 void BM_combined(benchmark::State& state) {
     static Folder f;
-    upload::CombinedChoice choice;
-    choice.disciplines = {QStringLiteral("Top48 KO spezial")};
-    choice.groups = f.groups;
-    choice.koProgram =
-        upload::KoProgramFiles{f.dir.path(), f.dir.filePath("ko_teiln.dbf"),
-                               f.dir.filePath("ko_disz_ruv.dbf"), f.dir.filePath("zeit.dbf")};
-    const QString path = f.dir.filePath(QStringLiteral("Turnier_Ergebnisse.xml"));
-    const upload::CombinedDialogs dialogs{[](const std::vector<platform::Message>&) {},
-                                          [](const platform::Message&) { return true; },
-                                          [path](const QString&) { return path; }};
+    const Combined c(f);
+    const QString& path = c.path;
     for (auto _ : state) {
-        const platform::Outcome o = upload::runCombinedUpload(f.work, choice, dialogs);
+        const platform::Outcome o = c.run(f);
         if (!o.done)
             state.SkipWithError(o.messages.empty() ? "the run ended early"
                                                    : qPrintable(o.messages.front().text));
@@ -254,9 +268,29 @@ void BM_combined(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
 
+// The writer's file, and the folder after the first and the second combined run.
+bool writeOutputs(const QString& dir) {
+    Data& d = data();
+    const upload::PersonIndex index(d.persons, true);
+    std::vector<upload::UploadRow> rows = d.rows;
+    bool ok = bench::writeFile(
+        dir + QStringLiteral("/writer.xml"),
+        upload::assembleUpload(d.tournament, rows, index, upload::Writer::Combined).bytes);
+    const Folder f;
+    const Combined c(f);
+    for (int run = 1; run <= 2; ++run) {
+        ok = c.run(f).done && ok;
+        ok = bench::copyFolder(f.dir.path(), dir + QStringLiteral("/combined-%1").arg(run)) && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 BENCHMARK(BM_combined)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_writer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_xml_writer)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    return bench::benchMain(argc, argv, writeOutputs);
+}

@@ -46,9 +46,17 @@ void setRawText(store::Table& table, int row, int field, const QByteArray& bytes
     // text, never leave part of one.
     if (bytes.size() > width && end > 0)
         end = beforeCutReference(bytes, beforeCutLetter(bytes, end));
-    QByteArray b = bytes.left(end);
-    b.append(QByteArray(width - b.size(), ' '));
-    table.setRaw(row, field, b);
+    // Padded on the stack, as a field of a file is at most 255 bytes wide.
+    char stack[256];
+    QByteArray heap;
+    char* padded = stack;
+    if (width > qsizetype(sizeof stack)) {
+        heap.resize(width);
+        padded = heap.data();
+    }
+    memcpy(padded, bytes.constData(), end);
+    memset(padded + end, ' ', width - end);
+    table.setRaw(row, field, QByteArray::fromRawData(padded, width));
 }
 
 void setRawText(store::Table& table, int row, const char* field, const QByteArray& bytes) {
@@ -186,6 +194,11 @@ std::vector<RowMessage> fillDownloadRows(const ParticipantDownload& download,
     int row = first;
     AkLookup akFor(akXcode);
     const GndFields fields(gndPlayer);
+    std::size_t all = 0;
+    for (const DownloadCompetition& c : download.competitions) {
+        for (const DownloadPlayer& player : c.players) all += player.persons.size();
+    }
+    gndPlayer.reserve(gndPlayer.recordCount() + static_cast<int>(all));
     for (std::size_t i = 0; i < download.competitions.size(); ++i) {
         const DownloadCompetition& c = download.competitions[i];
         if (!readable(c)) continue;
@@ -227,18 +240,22 @@ QString field(const store::Table& t, int row, const char* name) {
 
 void mergeRatings(const store::Table& gndPlayer, const store::Table* ratings,
                   store::Table& spielerTtr) {
+    if (!ratings) {
+        // Every person once, in reading order, and nothing to merge.
+        spielerTtr.appendFrom(gndPlayer,
+                              [](const store::Table& t, int row) { return !t.isDeleted(row); });
+        return;
+    }
     // One look-up per person, so the merge grows with persons plus ratings.
     QMultiHash<QString, int> byPerson;
-    if (ratings) {
-        const int nr = ratings->fieldIndex("InternalNr");
-        const int club = ratings->fieldIndex("Verein");
-        for (int r = ratings->recordCount() - 1; r >= 0; --r) {
-            // A row without a number is nobody's rating: matching blank to blank would hand
-            // a stranger's rating to every person without a number in that club.
-            if (ratings->isDeleted(r) || nr < 0 || !isInternalNr(ratings->text(r, nr))) continue;
-            byPerson.insert(
-                key(ratings->text(r, nr), club < 0 ? QString() : ratings->text(r, club)), r);
-        }
+    const int nr = ratings->fieldIndex("InternalNr");
+    const int club = ratings->fieldIndex("Verein");
+    for (int r = ratings->recordCount() - 1; r >= 0; --r) {
+        // A row without a number is nobody's rating: matching blank to blank would hand a
+        // stranger's rating to every person without a number in that club.
+        if (ratings->isDeleted(r) || nr < 0 || !isInternalNr(ratings->text(r, nr))) continue;
+        byPerson.insert(key(ratings->text(r, nr), club < 0 ? QString() : ratings->text(r, club)),
+                        r);
     }
     const int nrField = gndPlayer.fieldIndex("internalnr");
     const int clubField = gndPlayer.fieldIndex("verein");
@@ -253,31 +270,23 @@ void mergeRatings(const store::Table& gndPlayer, const store::Table* ratings,
         if (rows.isEmpty()) joined.emplace_back(p, -1);
         for (int r : rows) joined.emplace_back(p, r);
     }
-    if (ratings) {
-        const QCollator& c = store::germanCollator();
-        std::vector<std::pair<QCollatorSortKey, QCollatorSortKey>> keys;
-        keys.reserve(gndPlayer.recordCount());
-        for (int p = 0; p < gndPlayer.recordCount(); ++p)
-            keys.emplace_back(c.sortKey(gndPlayer.trimmed(p, clubField)),
-                              c.sortKey(gndPlayer.trimmed(p, "name")));
-        std::stable_sort(joined.begin(), joined.end(), [&](const auto& a, const auto& b) {
-            const auto& ka = keys[a.first];
-            const auto& kb = keys[b.first];
-            const int v = ka.first.compare(kb.first);
-            return v != 0 ? v < 0 : ka.second.compare(kb.second) < 0;
-        });
-    }
+    const QCollator& c = store::germanCollator();
+    std::vector<std::pair<QCollatorSortKey, QCollatorSortKey>> keys;
+    keys.reserve(gndPlayer.recordCount());
+    for (int p = 0; p < gndPlayer.recordCount(); ++p)
+        keys.emplace_back(c.sortKey(gndPlayer.trimmed(p, clubField)),
+                          c.sortKey(gndPlayer.trimmed(p, "name")));
+    std::stable_sort(joined.begin(), joined.end(), [&](const auto& a, const auto& b) {
+        const auto& ka = keys[a.first];
+        const auto& kb = keys[b.first];
+        const int v = ka.first.compare(kb.first);
+        return v != 0 ? v < 0 : ka.second.compare(kb.second) < 0;
+    });
     const int ttr = spielerTtr.fieldIndex("ttr");
     const int bezirk = spielerTtr.fieldIndex("bezirk");
     const int ttr2 = spielerTtr.fieldIndex("ttr_2");
     const int bezirk2 = spielerTtr.fieldIndex("bezirk_2");
     const int verein2 = spielerTtr.fieldIndex("verein_2");
-    if (!ratings) {
-        // Every person once, in reading order, and nothing to merge.
-        spielerTtr.appendFrom(gndPlayer,
-                              [](const store::Table& t, int row) { return !t.isDeleted(row); });
-        return;
-    }
     for (const auto& [person, rating] : joined) {
         const int row = spielerTtr.appendBlank();
         for (int f = 0; f < gndPlayer.fieldCount(); ++f)

@@ -1,5 +1,7 @@
 #include "federation/download_text.h"
 
+#include <algorithm>
+
 #include "store/cp1252.h"
 
 namespace federation {
@@ -9,19 +11,24 @@ QString tableText(const QString& text) {
     qsizetype plain = 0;
     while (plain < text.size() && text[plain].unicode() < 0x80) ++plain;
     if (plain == text.size()) return text;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    // Written into a buffer of the full length: a pair of surrogates only ever shortens it.
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* to = out.data();
+    std::copy(text.constData(), text.constData() + plain, to);
+    qsizetype n = plain;
+    for (qsizetype i = plain; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out += u'_';
+            to[n++] = u'_';
             ++i;
             continue;
         }
         // The C1 controls would pass the code page, but no name holds them.
         const bool control = c.unicode() >= 0x80 && c.unicode() <= 0x9F;
-        out += (!control && store::cp1252::encodeChar(c)) ? c : QChar(u'_');
+        to[n++] =
+            (c.unicode() < 0x80 || (!control && store::cp1252::encodeChar(c))) ? c : QChar(u'_');
     }
+    out.truncate(n);
     return out;
 }
 

@@ -1,7 +1,10 @@
 #include "federation/participant_download.h"
 
-#include <QStringDecoder>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,38 +12,41 @@ namespace federation {
 
 namespace {
 
-// Maps positions in the decoded text back to byte positions in the UTF-8 file. Positions are
-// asked for in rising order, so one pass over the text serves the whole file.
+// Maps positions in the decoded text back to byte positions in the UTF-8 file, counting the
+// text's units from the file's bytes (a letter of four bytes takes two). Positions are asked
+// for in rising order, so one pass over the file serves it whole.
 class ByteMap {
   public:
-    ByteMap(const QString& text, qsizetype base) : text_(text), base_(base), byte_(base) {}
+    ByteMap(QByteArrayView bytes, qsizetype base) : bytes_(bytes), base_(base) {}
     qsizetype byteAt(qsizetype pos) {
         if (pos < char_) {  // a step back: count again from the start
             char_ = 0;
-            byte_ = base_;
+            byte_ = 0;
         }
-        while (char_ < pos && char_ < text_.size()) {
-            const char16_t u = text_[char_].unicode();
-            if (u < 0x80) {
-                byte_ += 1;
-            } else if (u < 0x800) {
-                byte_ += 2;
-            } else if (QChar::isHighSurrogate(u)) {
-                byte_ += 4;
-                ++char_;  // the low half belongs to the same four bytes
-            } else {
-                byte_ += 3;
+        while (char_ < pos && byte_ < bytes_.size()) {
+            // Most of a file is ASCII, one unit a byte: eight of them at a time.
+            quint64 eight = 0;
+            while (pos - char_ >= 8 && bytes_.size() - byte_ >= 8) {
+                memcpy(&eight, bytes_.data() + byte_, 8);
+                if (eight & 0x8080808080808080ull) break;
+                char_ += 8;
+                byte_ += 8;
             }
-            ++char_;
+            if (char_ >= pos || byte_ >= bytes_.size()) break;
+            const auto lead = static_cast<uchar>(bytes_[byte_]);
+            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            char_ += length == 4 ? 2 : 1;
+            byte_ += length;
         }
-        return byte_;
+        return base_ + byte_;
     }
+    qsizetype base() const { return base_; }
 
   private:
-    const QString& text_;
-    qsizetype char_ = 0;
+    QByteArrayView bytes_;
     qsizetype base_;
-    qsizetype byte_;
+    qsizetype char_ = 0;
+    qsizetype byte_ = 0;
 };
 
 // The raw values of the attributes of a start tag that the XML reader has already found
@@ -49,6 +55,7 @@ using RawAttributes = std::vector<std::pair<QByteArrayView, QByteArrayView>>;
 
 RawAttributes rawAttributes(QByteArrayView tag) {
     RawAttributes out;
+    out.reserve(16);  // room for a person's dozen at once
     qsizetype i = 1;
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (i < tag.size() && !isSpace(tag[i]) && tag[i] != '>' && tag[i] != '/') ++i;
@@ -82,19 +89,41 @@ DownloadValue value(const QXmlStreamAttributes& attrs, const RawAttributes& raw,
     return v;
 }
 
+// A person has many attributes: each one is matched to its value once, in one pass over the
+// decoded and one over the raw attributes, rather than searched for by every value.
 DownloadPerson readPerson(const QXmlStreamAttributes& a, QByteArrayView tag) {
-    const RawAttributes raw = rawAttributes(tag);
+    static constexpr std::pair<QLatin1StringView, DownloadValue DownloadPerson::*> kValues[] = {
+        {QLatin1StringView("licence-nr"), &DownloadPerson::licenceNr},
+        {QLatin1StringView("lastname"), &DownloadPerson::lastname},
+        {QLatin1StringView("firstname"), &DownloadPerson::firstname},
+        {QLatin1StringView("club-name"), &DownloadPerson::clubName},
+        {QLatin1StringView("club-nr"), &DownloadPerson::clubNr},
+        {QLatin1StringView("sex"), &DownloadPerson::sex},
+        {QLatin1StringView("ttr"), &DownloadPerson::ttr},
+        {QLatin1StringView("club-federation-nickname"), &DownloadPerson::verband},
+        {QLatin1StringView("internal-nr"), &DownloadPerson::internalNr},
+        {QLatin1StringView("birthyear"), &DownloadPerson::birthyear}};
+    constexpr std::size_t kCount = std::size(kValues);
     DownloadPerson p;
-    p.licenceNr = value(a, raw, "licence-nr");
-    p.lastname = value(a, raw, "lastname");
-    p.firstname = value(a, raw, "firstname");
-    p.clubName = value(a, raw, "club-name");
-    p.clubNr = value(a, raw, "club-nr");
-    p.sex = value(a, raw, "sex");
-    p.ttr = value(a, raw, "ttr");
-    p.verband = value(a, raw, "club-federation-nickname");
-    p.internalNr = value(a, raw, "internal-nr");
-    p.birthyear = value(a, raw, "birthyear");
+    std::array<bool, kCount> text{}, raw{};
+    for (const QXmlStreamAttribute& attribute : a) {
+        const QStringView name = attribute.qualifiedName();
+        for (std::size_t i = 0; i < kCount; ++i) {
+            if (text[i] || name != kValues[i].first) continue;
+            (p.*kValues[i].second).text = attribute.value().toString();
+            text[i] = true;
+            break;
+        }
+    }
+    for (const auto& [name, bytes] : rawAttributes(tag)) {
+        for (std::size_t i = 0; i < kCount; ++i) {
+            if (raw[i] || name != QByteArrayView(kValues[i].first.data(), kValues[i].first.size()))
+                continue;
+            (p.*kValues[i].second).raw = bytes.toByteArray();
+            raw[i] = true;
+            break;
+        }
+    }
     return p;
 }
 
@@ -137,15 +166,22 @@ class Reader {
             out_.encoding = declared;
             return;
         }
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        text_ = decoder.decode(QByteArrayView(file_).sliced(base));
-        if (decoder.hasError()) {
+        const QByteArrayView body = QByteArrayView(file_).sliced(base);
+        if (!body.isValidUtf8()) {
             out_.problem = DownloadProblem::Encoding;
             return;
         }
-        ByteMap map(text_, base);
+        ByteMap map(body, base);
         map_ = &map;
-        parse();
+        // The reader decodes the bytes as it goes. It guesses the encoding from the first four
+        // bytes, where a NUL byte (which XML never allows) could make it take them for UTF-16
+        // or UTF-32; the decoded text keeps it to UTF-8 and to the same errors.
+        std::optional<QXmlStreamReader> r;
+        if (body.size() < 4 || body.contains('\0'))
+            r.emplace(QString::fromUtf8(body));
+        else
+            r.emplace(QByteArray::fromRawData(body.data(), body.size()));
+        parse(*r);
         map_ = nullptr;
     }
 
@@ -153,16 +189,15 @@ class Reader {
     // The start tag that ends at the reader's position, as bytes of the file. A start tag
     // holds no '<' after its first character, so the last one before its end begins it.
     QByteArrayView startTag(const QXmlStreamReader& r, qsizetype* begin = nullptr) {
-        const qsizetype end = r.characterOffset();
-        const qsizetype start = text_.lastIndexOf(u'<', end - 1);
-        const qsizetype b = map_->byteAt(start);
-        const qsizetype e = map_->byteAt(end);
+        const qsizetype e = map_->byteAt(r.characterOffset());
+        qsizetype b = e - 1;
+        while (b > map_->base() && file_[b] != '<') --b;
+        b = std::max(b, map_->base());
         if (begin) *begin = b;
         return QByteArrayView(file_).sliced(b, e - b);
     }
 
-    void parse() {
-        QXmlStreamReader r(text_);
+    void parse(QXmlStreamReader& r) {
         int depth = 0;
         bool rootOk = false;
         DownloadCompetition* competition = nullptr;
@@ -238,7 +273,6 @@ class Reader {
 
     const QByteArray& file_;
     DownloadReading& out_;
-    QString text_;
     ByteMap* map_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "groups/game_table_builder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <set>
 #include <utility>
 #include <vector>
@@ -11,7 +13,6 @@
 #include "shell/group_code.h"
 #include "shell/table_defs.h"
 #include "store/compare.h"
-#include "store/session.h"
 #include "store/store_error.h"
 
 namespace groups {
@@ -131,28 +132,90 @@ int readiness(const QString& playerA, const QString& playerB, const QString& age
     return ok;
 }
 
+GameTableSources::GameTableSources(store::WorkFolder work, QString scheduleFile,
+                                   const store::Table* ttAlle)
+    : work_(std::move(work)), scheduleFile_(std::move(scheduleFile)), given_(ttAlle) {}
+
+const store::Table& GameTableSources::ttAlle() {
+    if (given_) return *given_;
+    if (!ttAlle_) {
+        const QString name = store::WorkFolder::tableFileName(QLatin1String(tables::kTtAlle));
+        const QString path = work_.find(name);
+        if (path.isEmpty())
+            throw store::StoreError(QStringLiteral("Die Tabelle „%1“ gibt es nicht.").arg(name));
+        ttAlle_ = store::Table::load(path);
+    }
+    return *ttAlle_;
+}
+
+const store::Table* GameTableSources::schedule() {
+    if (!scheduleRead_) {
+        schedule_ = loadSchedule(work_, scheduleFile_);
+        scheduleRead_ = true;
+    }
+    return schedule_ ? &*schedule_ : nullptr;
+}
+
+const store::Table* GameTableSources::gameTemplate() {
+    if (!templateRead_) {
+        const QString path = work_.find(QLatin1String(tables::kGameTemplate));
+        if (!path.isEmpty()) template_ = store::Table::load(path);
+        templateRead_ = true;
+    }
+    return template_ ? &*template_ : nullptr;
+}
+
+const std::vector<ScheduleRound>& GameTableSources::scheduleBlock(int seats) {
+    auto it = blocks_.find(seats);
+    if (it == blocks_.end()) {
+        const store::Table* file = schedule();
+        it = blocks_
+                 .emplace(seats,
+                          file ? groups::scheduleBlock(*file, seats) : std::vector<ScheduleRound>())
+                 .first;
+    }
+    return it->second;
+}
+
+QString GameTableSources::tablePath(const QString& code) {
+    const QString direct = QDir(work_.dir()).filePath(store::WorkFolder::tableFileName(code));
+    if (QFileInfo(direct).isFile()) return direct;
+    if (!listed_) listed_ = work_.listed();
+    return listed_->tablePath(code);
+}
+
+const store::WorkFolder& GameTableSources::display(const QString& displayDir) {
+    if (!display_ || display_->dir() != store::WorkFolder(displayDir).dir())
+        display_ = store::WorkFolder(displayDir).listed();
+    return *display_;
+}
+
 GameTableBuild spiele_liste1(const store::WorkFolder& work, const QString& groupCode,
                              const QString& scheduleFile, bool changedOrder,
+                             const QString& displayDir) {
+    GameTableSources sources(work, scheduleFile);
+    return spiele_liste1(groupCode, sources, changedOrder, displayDir);
+}
+
+GameTableBuild spiele_liste1(const QString& groupCode, GameTableSources& sources, bool changedOrder,
                              const QString& displayDir) {
     if (!participants::isFileSafeGroupCode(groupCode)) return refused(unsafeCodeMessage(groupCode));
     const QString code = groupCode.trimmed();
     try {
-        store::Session session(work);
-        const store::Table& ttAlle = session.open(QLatin1String(tables::kTtAlle));
+        const store::Table& ttAlle = sources.ttAlle();
         std::vector<int> seats = groupMembers(ttAlle, groupCode);
         const int n = static_cast<int>(seats.size());
         if (n < 2) return {BuildOutcome::TooFew, 0, 0, 0, std::nullopt};
         const int s = n + n % 2;
 
-        std::vector<ScheduleRound> block;
-        if (auto schedule = loadSchedule(work, scheduleFile)) block = scheduleBlock(*schedule, s);
+        const std::vector<ScheduleRound>& block = sources.scheduleBlock(s);
 
         // The new table is built whole in memory and written in one step at the end, so that
         // the previous table and its results stay until the new one is complete.
-        const QString target = work.tablePath(code);
-        const QString templatePath = work.find(QLatin1String(tables::kGameTemplate));
-        store::Table game = templatePath.isEmpty() ? store::Table(target, tables::gameTable())
-                                                   : store::Table::load(templatePath);
+        const QString target = sources.tablePath(code);
+        const store::Table* gameTemplate = sources.gameTemplate();
+        store::Table game =
+            gameTemplate ? *gameTemplate : store::Table(target, tables::gameTable());
         game.setPath(target);
         game.zap();
 
@@ -162,11 +225,13 @@ GameTableBuild spiele_liste1(const store::WorkFolder& work, const QString& group
                 for (const auto& [a, b] : round->pairs) builder.addGame(a, b, r);
             }
         }
-        if (!builder.complete(s)) return refused(incompleteMessage(code, scheduleFile, s));
+        if (!builder.complete(s))
+            return refused(incompleteMessage(code, sources.scheduleFile(), s));
 
         game.save();
         try {
-            shell::Ext_Ergebnisse(work, code, displayDir);
+            // Copied as written, without reading the file back.
+            shell::Ext_Ergebnisse(game, code, sources.display(displayDir));
         } catch (const store::StoreError&) {
             // The display copies are silent; the table itself is written.
         }

@@ -456,7 +456,9 @@ void addPlatzTag(store::Table& standings) {
 void writeStandings(const store::WorkFolder& work, const QString& group,
                     const Standings& standings) {
     const QString name = standingsTableName(shell::groupTableName(group));
-    store::Table t(work.tablePath(name), standingsLayout());
+    // One listing finds both the table and a leftover index file; writing the table makes none.
+    const store::WorkFolder listed = work.listed();
+    store::Table t(listed.tablePath(name), standingsLayout());
     for (std::size_t i = 0; i < standings.rows.size(); ++i) {
         const StandingRow& r = standings.rows[i];
         const int row = t.appendBlank();
@@ -485,7 +487,7 @@ void writeStandings(const store::WorkFolder& work, const QString& group,
     addPlatzTag(t);
     t.save();
     // An index file left from an earlier program would describe the old rows.
-    work.remove(name + QStringLiteral(".cdx"));
+    listed.remove(name + QStringLiteral(".cdx"));
 }
 
 BallComparison Auswertung_neuB(const store::WorkFolder& work, const QString& group, int seats) {

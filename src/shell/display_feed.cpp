@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 #include <QThread>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "store/dbf_table.h"
@@ -103,9 +104,32 @@ TableImage readTableImage(const store::WorkFolder& work, const QString& tableNam
     if (source.isEmpty()) {
         throw store::StoreError(QStringLiteral("Die Tabelle „%1“ gibt es nicht.").arg(fileName));
     }
-    const store::Table table = store::Table::load(source);
+    return tableImage(store::Table::load(source));
+}
+
+namespace {
+
+// The table's own bytes when they are its image: without memo fields nothing is laid out anew,
+// as long as each field is found by its own name and each row is marked deleted or not.
+std::optional<QByteArray> ownImage(const store::Table& table) {
+    if (table.hasMemoFields()) return std::nullopt;
+    for (int f = 0; f < table.fieldCount(); ++f) {
+        if (table.fieldIndex(table.layout()[f].name) != f) return std::nullopt;
+    }
+    QByteArray bytes = table.fileBytes();
+    for (int r = 0; r < table.recordCount(); ++r) {
+        const char mark = bytes[table.headerSize() + qsizetype(r) * table.recordLength()];
+        if (mark != ' ' && mark != '*') return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+TableImage tableImage(const store::Table& table) {
+    if (std::optional<QByteArray> own = ownImage(table)) return {std::move(*own), {}, false};
     // Laid out anew in memory: the same fields and rows, a memo file of its own, no index.
-    store::Table copy(source, table.layout());
+    store::Table copy(table.path(), table.layout());
     copy.appendFrom(table);
     TableImage image;
     image.table = copy.fileBytes();
@@ -124,11 +148,10 @@ WriteOutcome writeTableImage(const TableImage& image, const store::WorkFolder& d
     return replaceDisplayFile(display, fileName, image.table, io);
 }
 
-bool Ext_Ergebnisse(const store::WorkFolder& work, const QString& tableName,
-                    const QString& displayDir, const DisplayIo& io) {
-    const QString name = tableName.trimmed();
-    const TableImage image = readTableImage(work, name);
-    const store::WorkFolder display(displayDir);
+namespace {
+
+bool copyImage(const TableImage& image, const QString& name, const store::WorkFolder& display,
+               const DisplayIo& io) {
     // Readers hold a copy open only for a moment, so immediate attempts are enough; waiting
     // here would hold up the result entry.
     for (int attempt = 0; attempt < kExtErgebnisseAttempts; ++attempt) {
@@ -137,6 +160,19 @@ bool Ext_Ergebnisse(const store::WorkFolder& work, const QString& tableName,
         if (written != WriteOutcome::AccessDenied) return false;
     }
     return false;
+}
+
+}  // namespace
+
+bool Ext_Ergebnisse(const store::WorkFolder& work, const QString& tableName,
+                    const QString& displayDir, const DisplayIo& io) {
+    const QString name = tableName.trimmed();
+    return copyImage(readTableImage(work, name), name, store::WorkFolder(displayDir), io);
+}
+
+bool Ext_Ergebnisse(const store::Table& table, const QString& tableName,
+                    const store::WorkFolder& display, const DisplayIo& io) {
+    return copyImage(tableImage(table), tableName.trimmed(), display, io);
 }
 
 ExtSpeichern::ExtSpeichern(store::WorkFolder work, QString displayDir, DisplayIo io,

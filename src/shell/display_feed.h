@@ -8,6 +8,10 @@
 #include "platform/path_map.h"
 #include "store/work_folder.h"
 
+namespace store {
+class Table;
+}
+
 // The copies of the tournament tables in the display folder, which the external result display
 // and the phone result program read (possibly from other computers, possibly while we write).
 namespace shell {
@@ -68,6 +72,8 @@ struct TableImage {
 // Reads a table of the working folder (found in any case); throws store::StoreError when it is
 // missing or damaged.
 TableImage readTableImage(const store::WorkFolder& work, const QString& tableName);
+// The same of a table in memory.
+TableImage tableImage(const store::Table& table);
 // Writes the image as the display copy fileName; a memo file goes first, beside it under the
 // copy's name.
 WriteOutcome writeTableImage(const TableImage& image, const store::WorkFolder& display,
@@ -82,6 +88,10 @@ WriteOutcome writeTableImage(const TableImage& image, const store::WorkFolder& d
 bool Ext_Ergebnisse(const store::WorkFolder& work, const QString& tableName,
                     const QString& displayDir = platform::displayFolder(),
                     const DisplayIo& io = {});
+// The same from the table in memory, for a caller that has just saved it, into the display
+// folder as given (a listing of it serves a run of copies of different tables).
+bool Ext_Ergebnisse(const store::Table& table, const QString& tableName,
+                    const store::WorkFolder& display, const DisplayIo& io = {});
 
 inline constexpr int kExtErgebnisseAttempts = 10;
 inline constexpr int kExtSpeichernTries = 3;

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <cmath>
+#include <initializer_list>
+#include <type_traits>
 
 #include "store/cp1252.h"
 #include "store/file_save.h"
@@ -17,6 +19,7 @@ constexpr unsigned char kVersion = 0x30;
 constexpr unsigned char kCodePage1252 = 0x03;
 constexpr unsigned char kFlagMemo = 0x02;
 constexpr int kMemoHeader = 512;
+constexpr QByteArrayView kEndOfFile("\x1A", 1);
 
 QString fileName(const QString& path) {
     return QFileInfo(path).fileName();
@@ -68,6 +71,61 @@ QByteArray asciiUpper(QByteArray name) {
     return name;
 }
 
+bool isAscii(QStringView s) {
+    for (const QChar c : s) {
+        if (c.unicode() >= 0x80) return false;
+    }
+    return true;
+}
+
+template <typename Unit>
+char32_t codeUnit(Unit c) {
+    if constexpr (std::is_same_v<Unit, QChar>)
+        return c.unicode();
+    else
+        return static_cast<std::make_unsigned_t<Unit>>(c);
+}
+
+// The name in ASCII capitals into out, and its length; -1 when it has other characters or
+// does not fit.
+qsizetype asciiCapitals(QAnyStringView name, char* out, qsizetype capacity) {
+    return name.visit([&](auto view) -> qsizetype {
+        if (view.size() > capacity) return -1;
+        qsizetype n = 0;
+        for (const auto unit : view) {
+            const char32_t c = codeUnit(unit);
+            if (c >= 0x80) return -1;
+            out[n++] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        }
+        return n;
+    });
+}
+
+// FNV-1a: field names are short, and most differ in their first letters.
+quint32 nameHash(QByteArrayView name) {
+    quint32 hash = 2166136261u;
+    for (const char c : name) hash = (hash ^ static_cast<uchar>(c)) * 16777619u;
+    return hash;
+}
+
+// A number field as it mostly stands: blanks, perhaps a minus, up to 15 digits, blanks. Read
+// without a copy; anything else (none here) takes the general way, with the same value.
+std::optional<double> wholeNumber(const char* p, int width) {
+    int i = 0;
+    while (i < width && p[i] == ' ') ++i;
+    const bool minus = i < width && p[i] == '-';
+    if (minus) ++i;
+    const int first = i;
+    long long value = 0;
+    for (; i < width && i - first < 15 && p[i] >= '0' && p[i] <= '9'; ++i)
+        value = value * 10 + (p[i] - '0');
+    if (i == first) return std::nullopt;
+    while (i < width && p[i] == ' ') ++i;
+    if (i != width) return std::nullopt;
+    const double d = static_cast<double>(value);
+    return minus ? -d : d;
+}
+
 // Companion file with another extension, found without regard to case when it exists.
 QString companion(const QString& path, const QString& ext) {
     const QFileInfo fi(path);
@@ -91,8 +149,23 @@ QByteArray readAll(const QString& path) {
     return f.readAll();
 }
 
-void writeAtomically(const QString& path, const QByteArray& bytes) {
-    saveFileOrThrow(path, bytes);
+// Whether the file holds exactly these pieces, one after the other, now. Read in chunks, as
+// most files compared are a table of their own size.
+bool holds(const QString& path, std::initializer_list<QByteArrayView> pieces) {
+    qint64 size = 0;
+    for (const QByteArrayView piece : pieces) size += piece.size();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || f.size() != size) return false;
+    QByteArray chunk(std::min<qint64>(size, 1 << 16), Qt::Uninitialized);
+    for (const QByteArrayView piece : pieces) {
+        for (qsizetype at = 0; at < piece.size();) {
+            const qint64 n =
+                f.read(chunk.data(), std::min<qint64>(chunk.size(), piece.size() - at));
+            if (n <= 0 || QByteArrayView(chunk.constData(), n) != piece.sliced(at, n)) return false;
+            at += n;
+        }
+    }
+    return true;
 }
 
 // The versions whose records and memo pointers we read right: 0x30-0x32, the family we write;
@@ -121,13 +194,41 @@ Table::Table(QString path, Layout layout) : path_(std::move(path)), layout_(std:
 void Table::rebuildLayoutCache() {
     offsets_.clear();
     byName_.clear();
+    std::size_t size = 8;
+    while (size < 2 * layout_.size()) size *= 2;
+    asciiSlots_.assign(size, {});
+    asciiNames_.assign(layout_.size(), {});
     int off = 1;
     for (int i = 0; i < fieldCount(); ++i) {
         offsets_.push_back(off);
         off += layout_[i].width;
-        byName_.insert(layout_[i].name.toUpper(), i);
+        const QString upper = layout_[i].name.toUpper();
+        byName_.insert(upper, i);
+        if (isAscii(upper)) {
+            asciiNames_[i] = upper.toLatin1();
+            addAsciiName(i);
+        }
     }
     recLen_ = off;
+    blank_ = QByteArray(recLen_, ' ');
+    for (int f = 0; f < fieldCount(); ++f) {
+        if (isBinary(layout_[f].type, layout_[f].width))
+            memset(blank_.data() + offsets_[f], 0, layout_[f].width);
+    }
+}
+
+// Of two fields of one name the later one is found, as by name in the full table.
+void Table::addAsciiName(int field) {
+    const QByteArray& name = asciiNames_[field];
+    const quint32 hash = nameHash(name);
+    const std::size_t mask = asciiSlots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        NameSlot& slot = asciiSlots_[at];
+        if (slot.field < 0 || (slot.hash == hash && asciiNames_[slot.field] == name)) {
+            slot = {hash, field};
+            return;
+        }
+    }
 }
 
 void Table::initMemo() {
@@ -150,7 +251,20 @@ QString Table::memoPath() const {
 }
 
 int Table::fieldIndex(QAnyStringView name) const {
-    return byName_.value(name.toString().toUpper(), -1);
+    // Fields are looked up by name on every access: a name in ASCII is put into capitals on the
+    // stack. Capitals of other letters may differ in length ("ß"), so those take the full way.
+    char upper[32];
+    const qsizetype n = asciiCapitals(name, upper, sizeof upper);
+    if (n < 0) return byName_.value(name.toString().toUpper(), -1);
+    const QByteArrayView capitals(upper, n);
+    const quint32 hash = nameHash(capitals);
+    const std::size_t mask = asciiSlots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const NameSlot& slot = asciiSlots_[at];
+        if (slot.field < 0) return -1;
+        if (slot.hash == hash && QByteArrayView(asciiNames_[slot.field]) == capitals)
+            return slot.field;
+    }
 }
 
 int Table::col(const Col& c) const {
@@ -165,7 +279,7 @@ int Table::col(const Col& c) const {
     const int i = fieldIndex(c.name());
     if (i < 0) {
         throw StoreError(QStringLiteral("Das Feld „%1“ gibt es in der Tabelle „%2“ nicht.")
-                             .arg(c.name(), fileName(path_)));
+                             .arg(c.name().toString(), fileName(path_)));
     }
     return i;
 }
@@ -276,16 +390,34 @@ Table Table::create(const QString& path, const Layout& layout) {
     return t;
 }
 
+// A file that already holds its bytes stays as it is: writing it again would change nothing but
+// cost a new file and a flush to the disk.
 void Table::save() {
-    if (hasMemoFields() && (memoChanged_ || !QFileInfo::exists(memoPath()))) {
-        writeAtomically(memoPath(), memo_);
+    if (hasMemoFields()) {
+        const QString memo = memoPath();
+        if ((memoChanged_ || !QFileInfo::exists(memo)) && !holds(memo, {memo_}))
+            saveFileOrThrow(memo, memo_);
         memoChanged_ = false;
     }
-    writeAtomically(path_, fileBytes());
+    const QByteArray head = headBytes();
+    if (!holds(path_, {head, data_, kEndOfFile})) saveFileOrThrow(path_, fileBytes(head));
     modified_ = false;
 }
 
 QByteArray Table::fileBytes() const {
+    return fileBytes(headBytes());
+}
+
+QByteArray Table::fileBytes(const QByteArray& head) const {
+    QByteArray out;
+    out.reserve(head.size() + data_.size() + kEndOfFile.size());
+    out.append(head);
+    out.append(data_);
+    out.append(kEndOfFile);
+    return out;
+}
+
+QByteArray Table::headBytes() const {
     const int hdr = headerSize();
     QByteArray out(hdr, '\0');
     auto* h = reinterpret_cast<uchar*>(out.data());
@@ -311,9 +443,6 @@ QByteArray Table::fileBytes() const {
         d[18] = f.flags ? f.flags : (f.type == FieldType::Blob ? 0x04 : 0);
     }
     h[32 + 32 * fieldCount()] = 0x0D;
-    out.reserve(hdr + data_.size() + 1);
-    out.append(data_);
-    out.append('\x1A');
     return out;
 }
 
@@ -445,6 +574,7 @@ std::optional<double> Table::number(int row, Col c) const {
             if (w < 8) return std::nullopt;
             return qFromLittleEndian<qint64>(reinterpret_cast<const uchar*>(p)) / 10000.0;
         default: {
+            if (const auto whole = wholeNumber(p, w)) return whole;
             QByteArray s = QByteArray(p, w).trimmed();
             if (s.isEmpty() || s.contains('*')) return std::nullopt;
             bool ok = false;
@@ -540,10 +670,26 @@ void Table::setText(int row, Col c, const QString& value) {
         return;
     }
     const int w = layout_[f].width;
-    const QByteArray enc = cp1252::encode(value.left(w));
     char* p = cell(row, f);
-    memcpy(p, enc.constData(), enc.size());
-    memset(p + enc.size(), ' ', w - enc.size());
+    const QStringView text = QStringView(value).left(w);
+    char enc[256];
+    if (text.size() > qsizetype(sizeof enc)) {
+        // Wider than a field of a file can be: the general way.
+        const QByteArray bytes = cp1252::encode(text.toString());
+        memcpy(p, bytes.constData(), bytes.size());
+    } else {
+        // Encoded on the stack first, so that a character the code page lacks leaves the
+        // field as it was.
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t u = text[i].unicode();
+            const std::optional<char> b =
+                u < 0x80 ? std::optional<char>(static_cast<char>(u)) : cp1252::encodeChar(text[i]);
+            if (!b) (void)cp1252::encode(text.toString());  // throws, naming the character
+            enc[i] = b.value_or(' ');
+        }
+        memcpy(p, enc, text.size());
+    }
+    memset(p + text.size(), ' ', w - text.size());
     touch();
 }
 
@@ -676,15 +822,6 @@ void Table::setBlank(int row, Col c) {
 // ---------------------------------------------------------------------------------------------
 // Rows
 
-QByteArray Table::blankRecord() const {
-    QByteArray rec(recLen_, ' ');
-    for (int f = 0; f < fieldCount(); ++f) {
-        if (isBinary(layout_[f].type, layout_[f].width))
-            memset(rec.data() + offsets_[f], 0, layout_[f].width);
-    }
-    return rec;
-}
-
 bool Table::isDeleted(int row) const {
     checkRow(row);
     return data_.constData()[qsizetype(row) * recLen_] == '*';
@@ -694,6 +831,10 @@ void Table::setDeleted(int row, bool deleted) {
     checkRow(row);
     data_.data()[qsizetype(row) * recLen_] = deleted ? '*' : ' ';
     touch();
+}
+
+void Table::reserve(int rows) {
+    if (rows > count_) data_.reserve(qsizetype(rows) * recLen_);
 }
 
 int Table::appendBlank() {
@@ -733,7 +874,8 @@ void Table::pack() {
 }
 
 void Table::zap() {
-    data_.clear();
+    // The room stays for the rows that mostly follow.
+    data_.resize(0);
     count_ = 0;
     touch();
 }
@@ -741,17 +883,19 @@ void Table::zap() {
 void Table::copyValue(const Table& src, int srow, int sf, int drow, int df) {
     const FieldDef& s = src.layout_[sf];
     const FieldDef& d = layout_[df];
-    if (isMemoType(s.type) && isMemoType(d.type)) {
+    const bool memo = isMemoType(s.type);
+    if (memo && isMemoType(d.type)) {
         setBlob(drow, df, src.blob(srow, sf));
+        return;
+    }
+    // The same field: its bytes, a blank one's included, stand for the same value here.
+    if (!memo && s.type == d.type && s.width == d.width && s.decimals == d.decimals) {
+        memcpy(cell(drow, df), src.cell(srow, sf), d.width);
+        touch();
         return;
     }
     if (src.isBlank(srow, sf)) {
         setBlank(drow, df);
-        return;
-    }
-    if (s.type == d.type && s.width == d.width && s.decimals == d.decimals) {
-        memcpy(cell(drow, df), src.cell(srow, sf), d.width);
-        touch();
         return;
     }
     const bool sNum = s.type == FieldType::Numeric || s.type == FieldType::Float ||
@@ -790,15 +934,32 @@ void Table::copyValue(const Table& src, int srow, int sf, int drow, int df) {
 }
 
 void Table::appendFrom(const Table& source, const RowFilter& filter) {
-    std::vector<std::pair<int, int>> pairs;  // (source field, our field)
+    // (source field, our field); a field of the same kind on both sides is copied by its bytes,
+    // which is what copyValue does with it, without asking for each row.
+    struct Pair {
+        int sf, df;
+        bool bytes;
+    };
+    std::vector<Pair> pairs;
     for (int df = 0; df < fieldCount(); ++df) {
         const int sf = source.fieldIndex(layout_[df].name);
-        if (sf >= 0) pairs.emplace_back(sf, df);
+        if (sf < 0) continue;
+        const FieldDef& s = source.layout_[sf];
+        const FieldDef& d = layout_[df];
+        pairs.push_back({sf, df,
+                         !isMemoType(s.type) && s.type == d.type && s.width == d.width &&
+                             s.decimals == d.decimals});
     }
+    reserve(count_ + source.recordCount());
     for (int r = 0; r < source.recordCount(); ++r) {
         if (filter && !filter(source, r)) continue;
         const int d = appendBlank();
-        for (auto [sf, df] : pairs) copyValue(source, r, sf, d, df);
+        for (const Pair& p : pairs) {
+            if (p.bytes)
+                memcpy(cell(d, p.df), source.cell(r, p.sf), layout_[p.df].width);
+            else
+                copyValue(source, r, p.sf, d, p.df);
+        }
         if (source.isDeleted(r)) setDeleted(d, true);
     }
 }

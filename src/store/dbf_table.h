@@ -16,20 +16,21 @@
 
 namespace store {
 
-// A field given by position or by name (names are case-insensitive).
+// A field given by position or by name (names are case-insensitive). It refers to the name it
+// was given without copying it, so it lives only for the call it is passed to.
 class Col {
   public:
-    Col(int index) : index_(index) {}  // NOLINT(google-explicit-constructor)
-    Col(const char* name) : name_(QString::fromUtf8(name)) {}       // NOLINT
-    Col(const QString& name) : name_(name) {}                       // NOLINT
-    Col(const char16_t* name) : name_(QString::fromUtf16(name)) {}  // NOLINT
-    Col(QStringView name) : name_(name.toString()) {}               // NOLINT
+    Col(int index) : index_(index) {}           // NOLINT(google-explicit-constructor)
+    Col(const char* name) : name_(name) {}      // NOLINT
+    Col(const QString& name) : name_(name) {}   // NOLINT
+    Col(const char16_t* name) : name_(name) {}  // NOLINT
+    Col(QStringView name) : name_(name) {}      // NOLINT
     int index() const { return index_; }
-    const QString& name() const { return name_; }
+    QAnyStringView name() const { return name_; }
 
   private:
     int index_ = -1;
-    QString name_;
+    QAnyStringView name_;
 };
 
 using RowFilter = std::function<bool(const class Table&, int row)>;
@@ -88,6 +89,7 @@ class Table {
     bool isDeleted(int row) const;
     void setDeleted(int row, bool deleted);
     int appendBlank();                // returns the new row
+    void reserve(int rows);           // room for as many rows in all, for appending
     void insertBlank(int beforeRow);  // the rows from beforeRow on move one down
     void pack();                      // drops deleted rows
     void zap();                       // drops all rows
@@ -101,7 +103,8 @@ class Table {
 
     // Atomic: memo file and table go to temporary files first and are renamed over the old
     // ones only when complete. The memo file only ever grows between packs, so an old table
-    // still reads right beside a new memo file.
+    // still reads right beside a new memo file. A file that holds the bytes already is left
+    // as it is.
     void save();
     bool isModified() const { return modified_; }
     // The bytes save() writes: the table file, and the memo file of a table with memo fields.
@@ -130,12 +133,15 @@ class Table {
     const char* cell(int row, int f) const {
         return data_.constData() + row * recLen_ + offsets_[f];
     }
-    QByteArray blankRecord() const;
+    const QByteArray& blankRecord() const { return blank_; }
     void touch() {
         modified_ = true;
         ++version_;
     }
     void rebuildLayoutCache();
+    QByteArray headBytes() const;  // the file's head: version, counts, field descriptors
+    QByteArray fileBytes(const QByteArray& head) const;
+    void addAsciiName(int field);
     quint32 memoPointer(int row, int f) const;
     bool memoBlockInFile(quint32 block) const;
     QByteArray readMemo(quint32 block) const;
@@ -147,7 +153,15 @@ class Table {
     QString path_;
     Layout layout_;
     std::vector<int> offsets_;
-    QHash<QString, int> byName_;
+    QHash<QString, int> byName_;  // by the names' capitals
+    // The same for the names whose capitals are ASCII, as an open table over their hashes.
+    struct NameSlot {
+        quint32 hash = 0;
+        int field = -1;
+    };
+    std::vector<NameSlot> asciiSlots_;
+    std::vector<QByteArray> asciiNames_;  // each field's capitals; empty beyond ASCII
+    QByteArray blank_;                    // a blank record
     int recLen_ = 1;
     int count_ = 0;
     QByteArray data_;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "store/file_names.h"
 #include "store/store_error.h"
 
 namespace store {
@@ -36,10 +37,6 @@ FileSave saveSynced(const QString& path, const QByteArray& bytes) {
     }
     if (!f.commit()) return {f.error(), f.errorString()};
     return {};
-}
-
-std::filesystem::path fsPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 // Without waiting for the disk: a new file beside the target (with the rights a new file gets,
@@ -79,21 +76,25 @@ bool isTemporarySuffix(const QString& suffix) {
     return pattern.match(suffix).hasMatch();
 }
 
+// Every save looks through the folder once, by the names alone: a name filter would be compiled
+// anew for each listing, and the file information of each entry is not needed.
 void removeLeftovers(const QFileInfo& target) {
     const QDir dir = target.absoluteDir();
-    // The filter only narrows the listing; each name is tested exactly.
-    const QStringList near = dir.entryList({target.fileName() + QStringLiteral(".*")},
-                                           QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : near) {
-        if (isSaveLeftover(name, target.fileName())) QFile::remove(dir.filePath(name));
-    }
+    const QString name = target.fileName();
+    QStringList found;
+    eachFileName(dir.path(), [&](const QString& entry) {
+        if (isSaveLeftover(entry, name)) found << entry;
+        return false;
+    });
+    for (const QString& leftover : found) QFile::remove(dir.filePath(leftover));
 }
 
 }  // namespace
 
 bool isSaveLeftover(const QString& fileName, const QString& targetName) {
     const qsizetype base = targetName.size() + 1;
-    return fileName.size() > base && fileName.startsWith(targetName + u'.', Qt::CaseInsensitive) &&
+    return fileName.size() > base && fileName[base - 1] == u'.' &&
+           fileName.startsWith(targetName, Qt::CaseInsensitive) &&
            isTemporarySuffix(fileName.mid(base));
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "store/file_names.h"
 #include "store/file_save.h"
 #include "store/store_error.h"
 
@@ -15,14 +16,23 @@ QString WorkFolder::tableFileName(const QString& name) {
     return QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".dbf") : name;
 }
 
+namespace {
+
+constexpr QDir::Filters kFiles = QDir::Files | QDir::Hidden | QDir::System;
+
+}  // namespace
+
 QStringList WorkFolder::entries() const {
-    return QDir(dir_).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    return QDir(dir_).entryList(kFiles);
 }
 
 WorkFolder WorkFolder::listed() const {
     WorkFolder copy(*this);
     auto index = std::make_shared<QHash<QString, QStringList>>();
-    for (const QString& e : entries()) (*index)[e.toLower()] << e;
+    eachFileName(dir_, [&](const QString& e) {
+        (*index)[e.toLower()] << e;
+        return false;
+    });
     copy.index_ = std::move(index);
     return copy;
 }
@@ -37,24 +47,34 @@ QStringList WorkFolder::spellings(const QString& fileName) const {
     if (!isPlainName(fileName)) return {};
     if (index_) return index_->value(fileName.toLower());
     QStringList out;
-    for (const auto& e : entries()) {
+    eachFileName(dir_, [&](const QString& e) {
         if (e.compare(fileName, Qt::CaseInsensitive) == 0) out << e;
-    }
+        return false;
+    });
     return out;
 }
 
 QString WorkFolder::find(const QString& fileName) const {
     if (!isPlainName(fileName)) return {};
     const QDir dir(dir_);
-    if (!index_) {
-        const QString direct = dir.filePath(fileName);
-        // On a case-insensitive file system the direct hit may be spelt differently; the
-        // listing gives the real spelling, but the path works as it is.
-        if (QFileInfo(direct).isFile()) return direct;
+    if (index_) {
+        const QStringList found = index_->value(fileName.toLower());
+        if (found.isEmpty()) return {};
+        return dir.filePath(found.contains(fileName) ? fileName : found.first());
     }
-    const QStringList found = spellings(fileName);
-    if (found.isEmpty()) return {};
-    return dir.filePath(found.contains(fileName) ? fileName : found.first());
+    const QString direct = dir.filePath(fileName);
+    // On a case-insensitive file system the direct hit may be spelt differently; the listing
+    // gives the real spelling, but the path works as it is.
+    if (QFileInfo(direct).isFile()) return direct;
+    // The name as spelt wins; of other spellings (two can only stand on a file system that
+    // cares about case) the first one listed.
+    QString found;
+    eachFileName(dir_, [&](const QString& e) {
+        if (e.compare(fileName, Qt::CaseInsensitive) != 0) return false;
+        if (found.isEmpty() || e == fileName) found = e;
+        return e == fileName;
+    });
+    return found.isEmpty() ? QString() : dir.filePath(found);
 }
 
 QString WorkFolder::path(const QString& fileName) const {

@@ -5,8 +5,8 @@
 
 namespace upload {
 
-void writeKoExport(const store::WorkFolder& work, const QString& table,
-                   const std::vector<UploadRow>& rows) {
+store::Table writeKoExport(const store::WorkFolder& work, const QString& table,
+                           const std::vector<UploadRow>& rows) {
     store::Table t(work.tablePath(table), tables::gndKoExp());
     for (const UploadRow& r : rows) {
         const int i = t.appendBlank();
@@ -27,7 +27,7 @@ void writeKoExport(const store::WorkFolder& work, const QString& table,
         t.setInteger(i, "punkt_a", r.punktA);
         t.setInteger(i, "punkt_b", r.punktB);
         t.setInteger(i, "satz_diff", r.satzA - r.satzB);
-        for (int k = 0; k < 7; ++k) t.setText(i, QStringLiteral("satz_%1").arg(k + 1), r.satz[k]);
+        for (int k = 0; k < 7; ++k) t.setText(i, kGameFields[k], r.satz[k]);
         t.setText(i, "verein_a", r.vereinA);
         t.setText(i, "verein_b", r.vereinB);
         t.setText(i, "ak_group_a", r.akGroupA);
@@ -44,6 +44,7 @@ void writeKoExport(const store::WorkFolder& work, const QString& table,
         t.setInteger(i, "pnr_b2", r.pnrB2);
     }
     t.save();
+    return t;
 }
 
 }  // namespace upload

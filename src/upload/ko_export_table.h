@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "store/dbf_table.h"
 #include "store/work_folder.h"
 #include "upload/upload_row.h"
 
@@ -13,8 +14,8 @@ namespace upload {
 inline const QString kKoExport = QStringLiteral("ko_export");
 inline const QString kKoExportGes = QStringLiteral("KO_Export_ges");
 
-// Replaces the table with the rows, written whole.
-void writeKoExport(const store::WorkFolder& work, const QString& table,
-                   const std::vector<UploadRow>& rows);
+// Replaces the table with the rows, written whole; returns the table as written.
+store::Table writeKoExport(const store::WorkFolder& work, const QString& table,
+                           const std::vector<UploadRow>& rows);
 
 }  // namespace upload

@@ -21,9 +21,7 @@ UploadRow commonRow(const store::Table& t, int row) {
     r.satzB = static_cast<int>(t.intOr0(row, "satz_b"));
     r.punktA = static_cast<int>(t.intOr0(row, "punkt_a"));
     r.punktB = static_cast<int>(t.intOr0(row, "punkt_b"));
-    for (int k = 0; k < 7; ++k) {
-        r.satz[k] = t.text(row, QStringLiteral("satz_%1").arg(k + 1));
-    }
+    for (int k = 0; k < 7; ++k) r.satz[k] = t.text(row, kGameFields[k]);
     r.nameA = t.trimmed(row, "name_a");
     r.nameB = t.trimmed(row, "name_b");
     r.vereinA = t.trimmed(row, "verein_a");

@@ -12,6 +12,10 @@ class Table;
 // fields of the game tables the writer and the pages' lists need.
 namespace upload {
 
+// The fields of the seven games' points in the game tables.
+inline constexpr const char* kGameFields[] = {"satz_1", "satz_2", "satz_3", "satz_4",
+                                              "satz_5", "satz_6", "satz_7"};
+
 struct UploadRow {
     QString gruppe;  // group code, or the knock-out row's field and round text
     int runde = 0;
@@ -22,7 +26,7 @@ struct UploadRow {
     int satzB = 0;
     int punktA = 0;
     int punktB = 0;
-    std::array<QString, 7> satz;  // characters 1-2 A's points, 3-4 B's
+    std::array<QString, 7> satz;  // characters 1-2 A's points, 3-4 B's; fields kGameFields
     QString nameA, nameB, vereinA, vereinB;
     QString akGroupA, akGroupB;
     QString playerA, playerB;    // without trailing blanks

@@ -238,8 +238,7 @@ platform::Outcome storeUpload(const store::WorkFolder& work, store::Table& compa
         comparison.setInteger(row, "Ak_Tour", rows[static_cast<std::size_t>(live++)].akTour);
     }
     comparison.save();
-    store::Table players = store::Table::create(
-        work.tablePath(QString::fromLatin1(tables::kPlayers)), tables::players());
+    store::Table players(work.tablePath(QString::fromLatin1(tables::kPlayers)), tables::players());
     for (const WrittenPerson& p : file.persons) {
         const int row = players.appendBlank();
         players.setText(row, "name", p.name);

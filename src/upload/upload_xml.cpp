@@ -1,6 +1,7 @@
 #include "upload/upload_xml.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -11,8 +12,16 @@ namespace upload {
 namespace {
 
 QByteArray rtrimmed(QByteArray b) {
-    while (b.endsWith(' ')) b.chop(1);
+    qsizetype n = b.size();
+    while (n > 0 && b[n - 1] == ' ') --n;
+    b.truncate(n);
     return b;
+}
+
+// Printable ASCII that no attribute value in double quotes needs to escape: such a text goes
+// out as it is, which spares the rules below for nearly every value.
+bool plainAscii(char16_t c) {
+    return c >= 0x20 && c < 0x7F && c != u'&' && c != u'<' && c != u'>' && c != u'"';
 }
 
 QByteArray trimmedBytes(QByteArray b) {
@@ -93,27 +102,56 @@ qsizetype referenceLength(QStringView text) {
 }
 
 // One side's points of a game: its two characters without blanks, "0" when nothing is left.
-QString half(const QString& game, int side) {
-    QString h = game.mid(side * 2, 2);
-    h.remove(u' ');
-    return h.isEmpty() ? QStringLiteral("0") : h;
+struct Half {
+    char16_t units[2];
+    qsizetype size = 0;
+    QStringView view() const { return QStringView(units, size); }
+};
+
+Half half(const QString& game, int side) {
+    Half h;
+    for (const QChar c : QStringView(game).mid(side * 2, 2)) {
+        if (c != u' ') h.units[h.size++] = c.unicode();
+    }
+    if (h.size == 0) h.units[h.size++] = u'0';
+    return h;
+}
+
+void appendEscaped(QByteArray& out, QStringView text) {
+    for (const QChar c : text) {
+        if (!plainAscii(c.unicode())) {
+            out += escapedValue(text);
+            return;
+        }
+    }
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char* p = out.data() + at;
+    for (const QChar c : text) *p++ = static_cast<char>(c.unicode());
 }
 
 void attribute(QByteArray& out, const char* name, QStringView value) {
     out += ' ';
     out += name;
     out += "=\"";
-    out += escapedValue(value);
+    appendEscaped(out, value);
     out += '"';
 }
 
+// Digits and a minus sign need no escaping.
 void attribute(QByteArray& out, const char* name, int value) {
-    attribute(out, name, QString::number(value));
+    out += ' ';
+    out += name;
+    out += "=\"";
+    out += QByteArray::number(value);
+    out += '"';
 }
 
 }  // namespace
 
 QByteArray escapedValue(QStringView text) {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return plainAscii(c.unicode()); }))
+        return text.toLatin1();
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0, units = 1; i < text.size(); i += units)
@@ -122,6 +160,8 @@ QByteArray escapedValue(QStringView text) {
 }
 
 StoredValue storedValue(QByteArrayView raw) {
+    if (std::all_of(raw.begin(), raw.end(), [](char c) { return plainAscii(uchar(c)); }))
+        return {raw.toByteArray(), false};
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = utf8.decode(raw);
@@ -160,15 +200,15 @@ QByteArray groupText(const UploadRow& row) {
 }
 
 QByteArray matchElement(const UploadRow& row) {
-    std::array<QString, 7> a;
-    std::array<QString, 7> b;
+    std::array<Half, 7> a;
+    std::array<Half, 7> b;
     int sumA = 0;
     int sumB = 0;
     for (int k = 0; k < 7; ++k) {
         a[k] = half(row.satz[k], 0);
         b[k] = half(row.satz[k], 1);
-        sumA += a[k].toInt();
-        sumB += b[k].toInt();
+        sumA += a[k].view().toInt();
+        sumB += b[k].view().toInt();
     }
     QByteArray out;
     out.reserve(520);
@@ -183,8 +223,8 @@ QByteArray matchElement(const UploadRow& row) {
                                        "set-b-5", "set-b-6", "set-b-7"};
     static const char* const setA[] = {"set-a-1", "set-a-2", "set-a-3", "set-a-4",
                                        "set-a-5", "set-a-6", "set-a-7"};
-    for (int k = 6; k >= 0; --k) attribute(out, setB[k], b[k]);
-    for (int k = 6; k >= 0; --k) attribute(out, setA[k], a[k]);
+    for (int k = 6; k >= 0; --k) attribute(out, setB[k], b[k].view());
+    for (int k = 6; k >= 0; --k) attribute(out, setA[k], a[k].view());
     attribute(out, "player-b", row.playerB);
     attribute(out, "player-a", row.playerA);
     attribute(out, "scheduled", QStringView());

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
 #include "followup/top/top_builders.h"
 #include "top_fixture.h"
 
@@ -90,6 +94,37 @@ TEST(Top24Gesamt, IntermediateStageKeepsEveryPlayer) {
     const store::Table t = f.ttAlle();
     EXPECT_EQ(t.recordCount(), 48);
     for (int r = 0; r < t.recordCount(); ++r) EXPECT_FALSE(t.trimmed(r, "gruppe").isEmpty());
+}
+
+// A stage built again over game tables and display copies that are spelt in another case (by
+// another program, or copied in by hand) replaces each of them: no group has two files.
+TEST(Top24Gesamt, AStageBuiltAgainReplacesTablesAndCopiesOfAnotherSpelling) {
+    TopFolder f;
+    prelims(f, {6, 6, 6, 6});
+    ASSERT_TRUE(followup::t24ges_e_erzeugen(gesamtPage(), f.ctx).run);
+    for (const QString& code : kEtoH + kKL) {
+        const QString lower = code.toLower();
+        ASSERT_TRUE(QFile::rename(f.path(code + QStringLiteral(".dbf")),
+                                  f.path(lower + QStringLiteral(".dbf"))));
+        ASSERT_TRUE(QFile::rename(f.display.file(QStringLiteral("Ext_%1.dbf").arg(code)),
+                                  f.display.file(QStringLiteral("ext_%1.dbf").arg(lower))));
+    }
+    ASSERT_TRUE(followup::t24ges_e_erzeugen(gesamtPage(), f.ctx).run);
+    const QStringList work = QDir(f.t.tmp.path()).entryList(QDir::Files);
+    const QStringList display = QDir(f.display.path()).entryList(QDir::Files);
+    for (const QString& code : kEtoH + kKL) {
+        const QString lower = code.toLower();
+        EXPECT_EQ(work.filter(QRegularExpression(QStringLiteral("^%1\\.dbf$").arg(code),
+                                                 QRegularExpression::CaseInsensitiveOption)),
+                  QStringList{lower + QStringLiteral(".dbf")})
+            << code.toStdString();
+        EXPECT_EQ(display.filter(QRegularExpression(QStringLiteral("^ext_%1\\.dbf$").arg(code),
+                                                    QRegularExpression::CaseInsensitiveOption)),
+                  QStringList{QStringLiteral("Ext_%1.dbf").arg(code)})
+            << code.toStdString();
+    }
+    expectGroups(f, {{"J15E", {"A1@01", "B2@02", "C2@03", "D1@04"}, 6},
+                     {"J15L", {"A6@01", "B5@02", "C5@03", "D6@04"}, 6}});
 }
 
 TEST(Top24Gesamt, IntermediateStageWithShortGroups) {

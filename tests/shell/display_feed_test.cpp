@@ -183,6 +183,37 @@ TEST(ExtErgebnisse, CopiesTheSavedTableAndLeavesTheCallersOpenTableAlone) {
     EXPECT_TRUE(mine.isModified());
 }
 
+// A copy is the table laid out anew: the same as its file for a table of our own, with the marks
+// made plain and each field filled by its name for a table another program wrote; the same
+// whether the table is read from its file or handed over in memory.
+TEST(ExtErgebnisse, ACopyIsTheTableLaidOutAnew) {
+    TempFolder work;
+    const QString plain = work.file(s("plain.dbf"));
+    writeSample(plain, s("P"));
+    const Table own = Table::load(plain);
+    EXPECT_EQ(shell::tableImage(own).table, readFile(plain));
+    EXPECT_EQ(shell::readTableImage(work.folder(), s("plain")).table, readFile(plain));
+
+    // A row mark that is neither blank nor "*" (as another program may leave it).
+    QByteArray odd = readFile(plain);
+    odd[own.headerSize() + 2 * own.recordLength()] = '#';
+    writeFile(work.file(s("odd.dbf")), odd);
+    const QByteArray oddImage = shell::readTableImage(work.folder(), s("odd")).table;
+    EXPECT_EQ(oddImage, readFile(plain)) << "the mark goes out blank";
+    EXPECT_EQ(shell::tableImage(Table::load(work.file(s("odd.dbf")))).table, oddImage);
+
+    // Two fields of one name: both take the value found by that name.
+    Table twice(work.file(s("twice.dbf")), {field(s("wert"), FieldType::Character, 2),
+                                            field(s("WERT"), FieldType::Character, 2)});
+    const int r = twice.appendBlank();
+    twice.setText(r, 0, s("ab"));
+    twice.setText(r, 1, s("cd"));
+    twice.save();
+    const QByteArray image = shell::tableImage(twice).table;
+    EXPECT_EQ(image.mid(twice.headerSize() + 1, 4), QByteArray("cdcd"));
+    EXPECT_EQ(shell::readTableImage(work.folder(), s("twice")).table, image);
+}
+
 TEST(ExtErgebnisse, RetriesOnlyATargetHeldOpenAndReportsFailureToTheCaller) {
     const auto D = WriteOutcome::AccessDenied;
     const auto F = WriteOutcome::Failed;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QtEndian>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "store/dbf_table.h"
@@ -106,6 +108,44 @@ TEST(TableFile, ValuesComeBackAsWrittenAndBlankStaysDistinctFromZero) {
     EXPECT_TRUE(r.blob(b, "file_kopf").isEmpty());
 }
 
+// Number fields hold what dBase programs and people put there: right- or left-justified, with
+// or without sign and decimals, a comma for the point, or something that is no number at all.
+TEST(TableFile, NumberFieldsReadAsTheyStand) {
+    TempFolder tmp;
+    Table t(tmp.file("t.dbf"), parseLayout(QStringLiteral("n N 18")));
+    const int r = t.appendBlank();
+    const struct {
+        const char* raw;
+        std::optional<double> value;
+    } cases[] = {
+        {"13", 13},
+        {"-2", -2},
+        {"007", 7},
+        {"+5", 5},
+        {"1.5", 1.5},
+        {"-1,25", -1.25},
+        {"999999999999999", 999999999999999.0},
+        {"1234567890123456", 1234567890123456.0},
+        {"\t5", 5},
+        {"", std::nullopt},
+        {"***", std::nullopt},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"- 5", std::nullopt},
+        {"-", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        for (const bool right : {true, false}) {
+            const QByteArray raw(c.raw);
+            t.setRaw(r, "n", right ? raw.rightJustified(18) : raw.leftJustified(18));
+            EXPECT_EQ(t.number(r, "n"), c.value) << c.raw << (right ? " right" : " left");
+        }
+    }
+    t.setRaw(r, "n", QByteArray("-0").rightJustified(18));
+    ASSERT_TRUE(t.number(r, "n"));
+    EXPECT_TRUE(std::signbit(*t.number(r, "n"))) << "minus zero keeps its sign";
+}
+
 TEST(TableFile, TextIsCutToTheFieldAndNumbersThatDoNotFitAreRefused) {
     TempFolder tmp;
     Table t(tmp.file("t.dbf"), mixedLayout());
@@ -116,6 +156,8 @@ TEST(TableFile, TextIsCutToTheFieldAndNumbersThatDoNotFitAreRefused) {
     EXPECT_THROW(t.setInteger(r, "satz_diff", -100), StoreError);
     EXPECT_EQ(t.raw(r, "SÄTZE"), QByteArray("  ")) << "a refused value leaves the field";
     EXPECT_THROW(t.setText(r, "gruppe", QStringLiteral("Ł")), StoreError);
+    EXPECT_THROW(t.setText(r, "gruppe", QStringLiteral("XYŁ")), StoreError);
+    EXPECT_EQ(t.text(r, "gruppe"), QStringLiteral("ABCD")) << "a refused text leaves the field";
     EXPECT_THROW(t.text(r, "keinfeld"), StoreError);
     EXPECT_THROW(t.text(5, "gruppe"), StoreError);
 }
@@ -127,6 +169,59 @@ TEST(TableFile, FieldNamesAreFoundWithoutRegardToCase) {
     EXPECT_EQ(t.fieldIndex(u"sätze"), 1);
     EXPECT_EQ(t.fieldIndex("GRUPPE"), 0);
     EXPECT_EQ(t.fieldIndex("gruppen"), -1);
+}
+
+// Names come as UTF-8 literals, UTF-16 literals and strings, in any case; capitals of some
+// letters are longer ("ß" becomes "SS"), and a name may be longer than any file's field name.
+TEST(TableFile, FieldNamesAreFoundWhateverTheyAreSpeltIn) {
+    TempFolder tmp;
+    const QString longName = QStringLiteral("ein_sehr_langer_feldname_nur_im_speicher_x");
+    Table t(tmp.file("t.dbf"), parseLayout(QStringLiteral("Satz_Diff N 3\nSÄTZE N 2\nmaß C 3\n") +
+                                           longName + QStringLiteral(" C 1")));
+    const struct {
+        Col name;
+        int field;
+    } cases[] = {
+        {"satz_diff", 0},
+        {"SATZ_DIFF", 0},
+        {u"Satz_diff", 0},
+        {QStringLiteral("sAtZ_dIfF"), 0},
+        {QStringView(u"satz_diff"), 0},
+        {"satz_dif", -1},
+        {"satz_difff", -1},
+        {"sätze", 1},
+        {"SÄTZE", 1},
+        {u"sÄtze", 1},
+        {"saetze", -1},
+        {"MASS", 2},
+        {"mass", 2},
+        {u"Maß", 2},
+        {"MAß", 2},
+        {longName.toUpper(), 3},
+        {"EIN_SEHR_LANGER_FELDNAME_NUR_IM_SPEICHER_X", 3},
+        {"", -1},
+    };
+    for (const auto& c : cases) {
+        const QString shown = c.name.name().toString();
+        EXPECT_EQ(t.fieldIndex(c.name.name()), c.field) << shown.toStdString();
+        EXPECT_EQ(t.hasField(c.name.name()), c.field >= 0) << shown.toStdString();
+    }
+    // Of two fields of one name (a foreign file may have them) the later one is found.
+    const Table twice(tmp.file("z.dbf"),
+                      {field(QStringLiteral("a"), FieldType::Character, 1),
+                       field(QStringLiteral("Satz_Diff"), FieldType::Character, 1),
+                       field(QStringLiteral("A"), FieldType::Character, 1)});
+    EXPECT_EQ(twice.fieldIndex("a"), 2);
+    EXPECT_EQ(twice.fieldIndex(u"A"), 2);
+    EXPECT_EQ(twice.fieldIndex("satz_diff"), 1);
+    t.appendBlank();
+    try {
+        t.text(0, "fäld");
+        ADD_FAILURE() << "an unknown field was read";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Das Feld „fäld“ gibt es in der Tabelle „t.dbf“ nicht."));
+    }
 }
 
 // A crash after the memo file was replaced but before the table was: the old table must still
@@ -145,6 +240,41 @@ TEST(TableFile, OldTableStillReadsBesideANewerMemoFile) {
 
     const Table back = Table::load(tmp.file("t.dbf"));
     EXPECT_EQ(back.blob(r, "file_kopf"), QByteArray("erster Kopf"));
+}
+
+// A save that would write the bytes the files hold already leaves them in place: a second name
+// of a file (a hard link) still shares it afterwards, where a written file is a new one.
+TEST(TableFile, ASaveThatChangesNothingLeavesTheFilesAsTheyAre) {
+    namespace fs = std::filesystem;
+    TempFolder tmp;
+    const QDate today = QDate::currentDate();
+    Table t(tmp.file("t.dbf"), mixedLayout());
+    const int r = t.appendBlank();
+    t.setText(r, "gruppe", QStringLiteral("A1"));
+    t.setBlob(r, "file_kopf", "Kopf");
+    t.save();
+    const auto path = [&](const char* name) { return fs::path(tmp.file(name).toStdString()); };
+    fs::create_hard_link(path("t.dbf"), path("alt.dbf"));
+    fs::create_hard_link(path("t.fpt"), path("alt.fpt"));
+
+    t.save();
+    Table::load(tmp.file("t.dbf")).save();
+    Table same(tmp.file("t.dbf"), mixedLayout());
+    same.appendFrom(t);
+    same.save();
+    if (QDate::currentDate() != today) GTEST_SKIP() << "the date in the head changed meanwhile";
+    EXPECT_EQ(fs::hard_link_count(path("t.dbf")), 2u);
+    EXPECT_EQ(fs::hard_link_count(path("t.fpt")), 2u);
+
+    t.setText(r, "gruppe", QStringLiteral("B1"));
+    t.save();
+    EXPECT_EQ(fs::hard_link_count(path("t.dbf")), 1u) << "a changed table is written anew";
+    EXPECT_EQ(Table::load(tmp.file("t.dbf")).trimmed(r, "gruppe"), QStringLiteral("B1"));
+    EXPECT_EQ(Table::load(tmp.file("alt.dbf")).trimmed(r, "gruppe"), QStringLiteral("A1"));
+    t.setBlob(r, "file_kopf", "Kopf 2");
+    t.save();
+    EXPECT_EQ(fs::hard_link_count(path("t.fpt")), 1u);
+    EXPECT_EQ(Table::load(tmp.file("t.dbf")).blob(r, "file_kopf"), QByteArray("Kopf 2"));
 }
 
 TEST(TableFile, SavingLeavesNoTemporaryFilesBehind) {

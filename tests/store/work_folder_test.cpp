@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "store/dbf_table.h"
+#include "store/file_save.h"
 #include "store/layout_text.h"
 #include "store/store_error.h"
 #include "store/work_folder.h"
@@ -81,4 +85,24 @@ TEST(WorkFolder, AListedFolderAnswersFromItsOneListing) {
     EXPECT_TRUE(listed.find(QStringLiteral("later.dbf")).isEmpty());
     EXPECT_EQ(tmp.folder().find(QStringLiteral("later.dbf")), tmp.file("later.dbf"));
     EXPECT_EQ(listed.match(QStringLiteral("ext_*.dbf")).size(), 2);
+}
+
+// The listings go by the names alone: a folder of a table's name is no table, a name beyond
+// ASCII is found in any case, and a leftover beside it is the save's to remove.
+TEST(WorkFolder, ListingsTakeFilesOfAnyNameAndNoFolders) {
+    TempFolder tmp;
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("Gruppe.dbf")));
+    writeFile(tmp.file(QStringLiteral("Müller.DBF")), "x");
+    writeFile(tmp.file(QStringLiteral(".hidden.dbf")), "x");
+    for (const WorkFolder& f : {tmp.folder(), tmp.folder().listed()}) {
+        EXPECT_TRUE(f.find(QStringLiteral("gruppe.dbf")).isEmpty());
+        EXPECT_TRUE(f.spellings(QStringLiteral("GRUPPE.DBF")).isEmpty());
+        EXPECT_EQ(f.find(QStringLiteral("MÜLLER.dbf")), tmp.file(QStringLiteral("Müller.DBF")));
+        EXPECT_EQ(f.spellings(QStringLiteral("müller.dbf")), QStringList{"Müller.DBF"});
+        EXPECT_EQ(f.find(QStringLiteral(".HIDDEN.DBF")), tmp.file(QStringLiteral(".hidden.dbf")));
+    }
+    writeFile(tmp.file(QStringLiteral("müller.dbf.AbCdEf")), "left behind");
+    ASSERT_TRUE(saveFile(tmp.file(QStringLiteral("Müller.DBF")), "saved").ok());
+    EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("müller.dbf.AbCdEf"))));
+    EXPECT_TRUE(QFileInfo(tmp.file(QStringLiteral("Gruppe.dbf"))).isDir());
 }

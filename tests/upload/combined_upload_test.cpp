@@ -371,6 +371,34 @@ TEST_F(CombinedUpload, KnockOutResultsThatAreNoScoresStayOutAndTheFileIsWellForm
                                   QStringLiteral("5,ab,7>/0"), QStringLiteral("3,<4,5\x01/0")}));
 }
 
+// A knock-out part that fails on the way leaves its tables as its steps had made them by then:
+// the run's collection started anew, ko_export holding the rows of the last collector that ran.
+TEST_F(CombinedUpload, AKnockOutPartThatFailsLeavesItsTablesAsItsStepsMadeThem) {
+    group("A1", {{0, 1}});
+    Tables draw(tmp, kSystems[2]);
+    draw.play("H");
+    draw.collect();
+    // What an earlier run collected.
+    upload::writeKoExport(tmp.folder(), upload::kKoExportGes, std::vector<upload::UploadRow>(5));
+    const QString path = tmp.file(QStringLiteral("up.xml"));
+    upload::CombinedChoice choice;
+    // The eight-player system has no bracket table: its collector cannot read one.
+    choice.disciplines = {QStringLiteral("Hpt-Trost KO spez"), QStringLiteral("Hpt8-Tro8 KO spez")};
+    choice.groups = {QStringLiteral("A1")};
+    choice.koProgram = koFiles();
+    const platform::Outcome o = upload::runCombinedUpload(tmp.folder(), choice, dialogs(path));
+    EXPECT_FALSE(o.done);
+    ASSERT_EQ(o.messages.size(), 1u);
+    EXPECT_EQ(o.messages[0].title, QStringLiteral("FEHLER:"));
+    EXPECT_TRUE(o.messages[0].text.contains(u"KO_Hpt8_Tro8")) << o.messages[0].text.toStdString();
+    const auto rows = [this](const QString& table) {
+        return store::Table::load(tmp.folder().tablePath(table)).recordCount();
+    };
+    EXPECT_EQ(rows(upload::kKoExportGes), 0);
+    EXPECT_EQ(rows(upload::kKoExport), 15 + 3 + 7 + 3 + 4);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 TEST_F(CombinedUpload, RunsThatEndEarlyWriteNoFile) {
     group("A1", {{0, 1}});
     const QString path = tmp.file(QStringLiteral("up.xml"));

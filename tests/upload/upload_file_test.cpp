@@ -515,6 +515,8 @@ TEST(UploadValues, EscapedAndStoredValues) {
         {u"&amp;", "&amp;amp;"},
         {u"\t1\n2\r", "&#9;1&#10;2&#13;"},
         {u"1\x01\x1F", "1\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {u" PL12 ~x\x7F", " PL12 ~x\x7F"},
+        {u"", ""},
     };
     for (const auto& c : escaped)
         EXPECT_EQ(upload::escapedValue(QStringView(c.text)), c.bytes) << c.bytes.constData();
@@ -537,6 +539,8 @@ TEST(UploadValues, EscapedAndStoredValues) {
         // References that need a declaration, or name no character XML allows.
         {"&auml;", "&amp;auml;", true},
         {"&#1;&#xD800;&#;", "&amp;#1;&amp;#xD800;&amp;#;", true},
+        {" NU12 ~x>\x7F", " NU12 ~x>\x7F", false},
+        {"", "", false},
     };
     for (const auto& c : stored) {
         const upload::StoredValue v = upload::storedValue(c.raw);

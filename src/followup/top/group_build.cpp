@@ -114,15 +114,21 @@ groups::GameTableBuild t24_spiele_liste(const store::WorkFolder& work, const QSt
     return groups::spiele_liste1(work, code, scheduleFile, false, displayDir);
 }
 
+groups::GameTableBuild t24_spiele_liste(const QString& code, groups::GameTableSources& sources,
+                                        const QString& displayDir) {
+    return groups::spiele_liste1(code, sources, false, displayDir);
+}
+
 TargetBuild buildGameTable(const store::WorkFolder& work, const QString& code,
-                           const QString& scheduleFile, const QString& displayDir, bool hadTable) {
+                           groups::GameTableSources& sources, const QString& displayDir,
+                           bool hadTable) {
     TargetBuild done;
     done.code = code;
     const QString old =
         hadTable ? work.find(store::WorkFolder::tableFileName(code.trimmed())) : QString();
     done.hadTable = !old.isEmpty();
     done.oldTable = fileBytes(old);
-    const groups::GameTableBuild build = t24_spiele_liste(work, code, scheduleFile, displayDir);
+    const groups::GameTableBuild build = t24_spiele_liste(code, sources, displayDir);
     switch (build.outcome) {
         case groups::BuildOutcome::TooFew:
             done.result = TargetResult::TooFew;
@@ -168,7 +174,8 @@ void registerBuilt(const store::WorkFolder& work, std::vector<TargetBuild>& buil
 
 TargetBuild buildAndRegister(const store::WorkFolder& work, const QString& code, int winningGames,
                              const QString& scheduleFile, const QString& displayDir) {
-    std::vector<TargetBuild> one{buildGameTable(work, code, scheduleFile, displayDir)};
+    groups::GameTableSources sources(work, scheduleFile);
+    std::vector<TargetBuild> one{buildGameTable(work, code, sources, displayDir)};
     registerBuilt(work, one, winningGames);
     return one.front();
 }

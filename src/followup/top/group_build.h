@@ -51,6 +51,9 @@ struct TargetBuild {
 groups::GameTableBuild t24_spiele_liste(const store::WorkFolder& work, const QString& code,
                                         const QString& scheduleFile,
                                         const QString& displayDir = platform::displayFolder());
+// The same, one build of a stage that reads its sources once, in their working folder.
+groups::GameTableBuild t24_spiele_liste(const QString& code, groups::GameTableSources& sources,
+                                        const QString& displayDir);
 
 // Writes the game table of the group with t24_spiele_liste; Built here means written, not yet
 // registered. A group of fewer than two players gets the "FEHLER:" message; what an earlier
@@ -59,7 +62,7 @@ groups::GameTableBuild t24_spiele_liste(const store::WorkFolder& work, const QSt
 // hadTable: whether the group had a game table when the stage was planned (only then is
 // there an old one to keep for putting back).
 TargetBuild buildGameTable(const store::WorkFolder& work, const QString& code,
-                           const QString& scheduleFile,
+                           groups::GameTableSources& sources,
                            const QString& displayDir = platform::displayFolder(),
                            bool hadTable = true);
 

@@ -337,6 +337,8 @@ StageOutcome applyStage(const SystemDef& system, int stageIndex, StagePlan& plan
 
     const int winningGames = stage.winningGames ? stage.winningGames : page.winningGames();
     std::vector<TargetBuild>& builds = done.targets;
+    // tt_alle as just saved, the schedule and the template serve every build of the stage.
+    groups::GameTableSources sources(ctx.work, plan.schedule.file, &ttAlle);
     for (std::size_t t = 0; t < plan.targets.size(); ++t) {
         if (kept(t)) {
             TargetBuild k;
@@ -345,8 +347,8 @@ StageOutcome applyStage(const SystemDef& system, int stageIndex, StagePlan& plan
             builds.push_back(std::move(k));
             continue;
         }
-        builds.push_back(buildGameTable(ctx.work, plan.targets[t], plan.schedule.file,
-                                        ctx.displayDir, plan.questions[t].has_value()));
+        builds.push_back(buildGameTable(ctx.work, plan.targets[t], sources, ctx.displayDir,
+                                        plan.questions[t].has_value()));
     }
     // One write of the group list for the whole stage.
     registerBuilt(ctx.work, builds, winningGames);
