@@ -324,8 +324,9 @@ StageOutcome applyStage(const SystemDef& system, int stageIndex, StagePlan& plan
     for (std::size_t t = 0; t < plan.targets.size(); ++t) {
         if (!kept(t)) releaseGroup(ttAlle, plan.targets[t]);
     }
+    Placer placer(ttAlle);
     for (const PlannedSeat& s : plan.seats) {
-        if (!kept(s.target)) t24e_1erzeugen(ttAlle, s.who, plan.targets[s.target], s.pos);
+        if (!kept(s.target)) placer.place(s.who, plan.targets[s.target], s.pos);
     }
     try {
         if (ttAlle.isModified()) ttAlle.save();
