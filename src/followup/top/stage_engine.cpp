@@ -157,11 +157,12 @@ void planWithoutStandings(const StageDef& stage, StagePlan& plan, int source) {
 
 bool planSources(const StageDef& stage, StagePlan& plan, TopContext& ctx) {
     plan.counts.assign(plan.sources.size(), 0);
+    GroupListRead groupList;
     for (std::size_t i = 0; i < plan.sources.size(); ++i) {
         if (!sourceTaken(stage, plan, i)) continue;
         const QString& code = plan.sources[i];
         // Results entered since the last evaluation reach the standings before they are read.
-        Evaluation evaluated = ctx.marks.evaluate(ctx.work, code);
+        Evaluation evaluated = ctx.marks.evaluate(ctx.work, code, &groupList);
         for (platform::Message& m : evaluated.messages) plan.messages.push_back(std::move(m));
         if (evaluated.failed) {
             plan.refused = true;
