@@ -6,7 +6,8 @@
 The subsystems (participants, groups, groupstage, federation, followup, knockout, bridge) may
 use the logic of a subsystem before them in that order, never one after them, and never another
 subsystem's widget (a class derived from a Qt widget): screens of several subsystems meet only
-in app.
+in app. Within knockout, no window folder (top48, top24a, top24b, sixteen, eight) includes
+another window folder: what two windows share lives in common, engine or output.
 
     scripts/check_layers.py [--root DIR] [--list]
 
@@ -42,6 +43,10 @@ SUBSYSTEMS = ["participants", "groups", "groupstage", "federation", "followup", 
 # platform).
 KNOWN_WIDGET_EDGES = set()
 
+# The folders of src/knockout that each hold one system's window; the others (common, engine,
+# output) serve them all.
+KNOCKOUT_WINDOWS = ["top48", "top24a", "top24b", "sixteen", "eight"]
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 CLASS = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;()]+)\{")
 QT_WIDGET = re.compile(
@@ -75,6 +80,17 @@ def widget_headers(src):
     return {h for h, classes in declared.items() if any(n in widgets for n, _ in classes)}
 
 
+def knockout_window_faults(rel, include, where):
+    """A window folder of src/knockout that includes another one."""
+    own = rel.split("/")[1] if rel.count("/") >= 2 else None
+    parts = include.split("/")
+    other = parts[1] if len(parts) >= 3 else None
+    if own in KNOCKOUT_WINDOWS and other in KNOCKOUT_WINDOWS and other != own:
+        return [f"{where}: the {own} window may not use the {other} window's folder; what both "
+                "need goes to knockout/common"]
+    return []
+
+
 def check(root):
     src = root / "src"
     widgets = widget_headers(src)
@@ -94,6 +110,8 @@ def check(root):
             there = include.split("/")[0]
             where = f'src/{rel}: #include "{include}"'
             if there == here:
+                if here == "knockout":
+                    faults += knockout_window_faults(rel, include, where)
                 continue
             if there not in LAYERS:
                 faults.append(f"{where}: src/{there} is no layer of the program")

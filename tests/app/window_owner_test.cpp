@@ -22,9 +22,9 @@
 #include "followup/group_wahl.h"
 #include "followup/top/evaluation_marks.h"
 #include "knockout/common/discipline_kind.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/common/tisch_belegung.h"
 #include "knockout/main_consolation_setup.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/path_map.h"
 #include "platform/preview_window.h"
 #include "platform/program_flags.h"
@@ -203,7 +203,7 @@ TEST_F(OwnedWindows, TheDisciplinePickerBelongsToTheKnockOutWindow) {
 
 TEST_F(OwnedWindows, ThePlayerPickerOfASlotBelongsToTheKnockOutWindow) {
     auto* slot = ko_->findChild<QWidget*>(QStringLiteral("Cont_Haupt"))
-                     ->findChild<knockout::top48::SlotLabel*>(QStringLiteral("R1"));
+                     ->findChild<knockout::SlotLabel*>(QStringLiteral("R1"));
     ASSERT_NE(slot, nullptr);
     ASSERT_TRUE(slot->isVisible());
     QTest::mousePress(slot, Qt::RightButton, {}, slot->rect().center());

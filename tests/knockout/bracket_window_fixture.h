@@ -20,12 +20,12 @@
 #include "followup/group_wahl.h"
 #include "followup/top/evaluation_marks.h"
 #include "groups/tournament_folder.h"
+#include "knockout/common/draw_board.h"
+#include "knockout/common/part_paint.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/tisch_belegung.h"
 #include "knockout/engine_fixture.h"
-#include "knockout/top48/draw_board.h"
-#include "knockout/top48/part_paint.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
@@ -69,7 +69,7 @@ void reopenAfterKill(std::unique_ptr<Window>& w, platform::ScopedMessages& messa
 template <class Window>
 class BracketWindowTest : public ::testing::Test {
   protected:
-    using SlotLabel = knockout::top48::SlotLabel;
+    using SlotLabel = knockout::SlotLabel;
 
     // tableWindow: the public name of the table window the window opens beside it.
     explicit BracketWindowTest(const char* tableWindow) : tableWindow_(tableWindow) {}
@@ -178,7 +178,7 @@ class BracketWindowTest : public ::testing::Test {
     // Every ready match of the part on show played by playOne, round after round, until none is
     // left; playOne says whether it decided the match. A caption of a called match ("<Tisch:")
     // is left alone where skipCalled.
-    int playReadyOn(const knockout::top48::DrawBoard& board,
+    int playReadyOn(const knockout::DrawBoard& board,
                     const std::function<bool(const char* slot, SlotLabel* label)>& playOne,
                     bool skipCalled = false) {
         int played = 0;
@@ -188,8 +188,7 @@ class BracketWindowTest : public ::testing::Test {
                 const QByteArray name = s.name.toLatin1();
                 SlotLabel* l = label(name.constData());
                 if (l->isFinal() || l->text().trimmed().isEmpty() ||
-                    (skipCalled && l->text().startsWith(u'<')) ||
-                    l->color() != knockout::top48::kReady)
+                    (skipCalled && l->text().startsWith(u'<')) || l->color() != knockout::kReady)
                     continue;
                 if (!playOne(name.constData(), l)) continue;
                 ++played;

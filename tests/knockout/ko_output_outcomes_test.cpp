@@ -8,10 +8,10 @@
 #include "eight/ko8_bench.h"
 #include "engine_fixture.h"
 #include "followup/top/evaluation_marks.h"
+#include "knockout/common/group_seeding.h"
 #include "knockout/eight/ko8_output_profile.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/output/output_commands.h"
-#include "knockout/top48/group_seeding.h"
 #include "knockout/top48/top48_output_profile.h"
 #include "platform/recording_messages.h"
 #include "platform/recording_report_output.h"
@@ -123,8 +123,7 @@ TEST(KoOutputOutcomes, ACollectiveGroupHasNoStandingsAndSaysSo) {
     list.setInteger(r, "gr_sys", 0);
     list.save();
     followup::EvaluationMarks marks;
-    const top48::ChosenStandings found =
-        top48::chosenGroupStandings(marks, tmp.folder(), QStringLiteral("S1"));
+    const ChosenStandings found = chosenGroupStandings(marks, tmp.folder(), QStringLiteral("S1"));
     EXPECT_FALSE(found.standings);
     ASSERT_EQ(found.messages.size(), 1u);
     EXPECT_EQ(found.messages[0].text,

@@ -130,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Systems, ScheduleRounds, ::testing::ValuesIn(systems())
 
 // The parts of the Top48 window and the views of its schedule.
 TEST(ScheduleRoundsOfEachSystem, Top48PartsAreItsViews) {
+    using namespace knockout;
     using namespace knockout::top48;
     const Part parts[] = {{Sex::Men, Half::Upper},
                           {Sex::Men, Half::Lower},

@@ -594,8 +594,7 @@ TEST(Top48ScheduleState, ACallBySchedulePlaysAtThePlannedTable) {
     EXPECT_TRUE(bench.prompts.offeredTables.empty()) << "no popup";
     EXPECT_EQ(bench.text("R2", "Gew", "D/un"), QStringLiteral("<Tisch: 13"));
 
-    state.setView(
-        knockout::top48::scheduleView({knockout::top48::Sex::Women, knockout::top48::Half::Lower}));
+    state.setView(knockout::top48::scheduleView({knockout::Sex::Women, knockout::Half::Lower}));
     state.showRound(1);
     EXPECT_FALSE(state.pair(1, 1).visible) << "the called match is hidden";
     state.typeTable(1, 2, QStringLiteral("T 05"));

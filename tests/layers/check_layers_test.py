@@ -44,6 +44,12 @@ class LayerCheck(unittest.TestCase):
              'src/knockout/x.cpp: #include "participants/page.h"', "widget"),
             ({"shell/x.cpp": '  #  include "support/helper.h"\n'},
              'src/shell/x.cpp: #include "support/helper.h"', "no layer"),
+            ({"knockout/eight/form.cpp": '#include "knockout/sixteen/settings_panel.h"\n'},
+             'src/knockout/eight/form.cpp: #include "knockout/sixteen/settings_panel.h"',
+             "sixteen window"),
+            ({"knockout/top24a/board.h": '#include "knockout/top48/layouts/plaetze.h"\n'},
+             'src/knockout/top24a/board.h: #include "knockout/top48/layouts/plaetze.h"',
+             "top48 window"),
         ]
         for files, fault, reason in cases:
             with self.subTest(fault=fault):
@@ -61,6 +67,12 @@ class LayerCheck(unittest.TestCase):
             "groups/mover.h": WIDGET,
             "shell/defs.cpp": '#include "graphic/graphic.h"\n#include "platform/m.h"\n',
             "platform/m.cpp": '#include "store/t.h"\n#include "m.moc"\n',
+            # A window of knockout on the shared folders and on its own.
+            "knockout/eight/form.cpp": '#include "knockout/common/panel.h"\n'
+                                       '#include "knockout/engine/engine.h"\n'
+                                       '#include "knockout/output/sheets.h"\n'
+                                       '#include "knockout/eight/board.h"\n',
+            "knockout/common/base.cpp": '#include "knockout/engine/engine.h"\n',
         })
         self.assertEqual((rc, err), (0, ""))
 

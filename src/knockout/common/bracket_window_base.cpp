@@ -8,15 +8,15 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "knockout/common/click_area.h"
+#include "knockout/common/command_bar.h"
+#include "knockout/common/draw_area.h"
 #include "knockout/common/group_assignment_dialog.h"
 #include "knockout/common/player_list_repair.h"
 #include "knockout/common/player_picker.h"
+#include "knockout/common/scanner_box.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/common/window_prompts.h"
-#include "knockout/top48/click_area.h"
-#include "knockout/top48/command_bar.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/scanner_box.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 #include "platform/scanner_router.h"
 #include "platform/screen_registry.h"
@@ -190,16 +190,15 @@ void BracketWindowBase::rc_teiln_entfernen(const QString& slot) {
 }
 
 void BracketWindowBase::drag_label_label(const QString& source, const QString& target) {
-    const top48::SlotLabel* from = area_->slotLabel(source);
-    const top48::SlotLabel* to = area_->slotLabel(target);
+    const SlotLabel* from = area_->slotLabel(source);
+    const SlotLabel* to = area_->slotLabel(target);
     if (!from || !to || source == target) return;
     if (traits_.finalTakesNoDrop && to->isFinal()) return;
     const auto s = parsed(source), t = parsed(target);
     if (!s || !t || from->text().trimmed().isEmpty()) return;
     if (s->side() == engine::Side::Player && t->side() == engine::Side::Player) {
         // Players move only between first-round slots; a placement slot takes no drop.
-        if (from->def().kind != top48::SlotKind::Start || to->def().kind != top48::SlotKind::Start)
-            return;
+        if (from->def().kind != SlotKind::Start || to->def().kind != SlotKind::Start) return;
         onPartition([&](engine::Engine& e, const engine::PartitionRef& p) {
             engine::OpResult r = e.moveOrSwap(p, *s, p, *t);
             r.bracketChanged = true;  // after a No as well, the part is repainted and copied
@@ -215,7 +214,7 @@ void BracketWindowBase::drag_label_label(const QString& source, const QString& t
 void BracketWindowBase::t48_ergebn_korr(const QString& winnerSlot) {
     const auto s = parsed(winnerSlot);
     if (!s) return;
-    const top48::MatchDef* m = board().match(*s);
+    const MatchDef* m = board().match(*s);
     if (!m) return;
     const int row = m->tag;
     onPartition([row](engine::Engine& e, const engine::PartitionRef& p) {
@@ -226,7 +225,7 @@ void BracketWindowBase::t48_ergebn_korr(const QString& winnerSlot) {
 // The player picker's view of the window.
 
 PickerSlot BracketWindowBase::clickedSlot() const {
-    const top48::SlotLabel* l = area_->slotLabel(pickerSlot_);
+    const SlotLabel* l = area_->slotLabel(pickerSlot_);
     if (!l) return {};
     return {l->def().name, l->text(), l->comment(), {}};
 }
@@ -245,7 +244,7 @@ void BracketWindowBase::markChanged(bool bracketTable, bool playerList) {
 // The scanner.
 
 void BracketWindowBase::buildScannerBox(QWidget* bar) {
-    const top48::ScannerBox s = top48::buildScannerBox(bar, [this] { dummy_->setFocus(); });
+    const ScannerBox s = knockout::buildScannerBox(bar, [this] { dummy_->setFocus(); });
     barCodeLabel_ = s.label;
     barCodeShape_ = s.shape;
     barCodeBox_ = s.box;
@@ -369,19 +368,6 @@ void BracketWindowBase::showCallDisplay(const QString& playerA, const QString& p
 
 void BracketWindowBase::hideCallDisplay() {
     callDisplay_->hide();
-}
-
-void BracketWindowBase::callScannedPair(const QString& slot, const QString& playerA,
-                                        const QString& playerB) {
-    const auto e = operationEngine();
-    const auto s = parsed(slot);
-    const auto p = shownPartition();
-    if (!e || !s || !p) return;
-    const auto m = e->resolve(*p, *s);
-    if (!m) return;
-    showCallDisplay(playerA, playerB);
-    apply(e->call(*m, engine::CallMode::Hand, engine::PopupPlace{true, 6, 118}));
-    hideCallDisplay();
 }
 
 void BracketWindowBase::endPause() {

@@ -24,13 +24,10 @@ namespace shell {
 class ExtSpeichern;
 }
 
-namespace knockout::top48 {
+namespace knockout {
 class CommandBar;
 class DrawArea;
 struct DrawBoard;
-}  // namespace knockout::top48
-
-namespace knockout {
 
 // What tells the knock-out windows apart in the work they share: the tables and their display
 // copies, the scanner they own, and the few rules in which the systems differ.
@@ -73,7 +70,7 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
   public:
     ~BracketWindowBase() override;
 
-    top48::DrawArea* drawArea() const { return area_; }
+    DrawArea* drawArea() const { return area_; }
     bool Bar_Code8_Pause() const { return barCode8Pause_; }
     bool Top48_geaendert() const { return top48Changed_; }
 
@@ -131,7 +128,7 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     void placeAmongKnockouts(const QSize& size, bool besideTableColumn);
     // The canvas of the board in the scroll area "Zeichnung", wired to the slot menu, the drops
     // and the result correction.
-    QScrollArea* buildDrawArea(top48::DrawArea* area);
+    QScrollArea* buildDrawArea(DrawArea* area);
 
     // At opening, once the bracket and the player tables are open: numbers of the bracket that
     // the player tables do not know are entered again, and the operator is told which.
@@ -140,7 +137,7 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // What the window gives.
     virtual store::Table* bracket() = 0;
     // The board the draw area shows: its matches by winner slot.
-    virtual const top48::DrawBoard& board() const = 0;
+    virtual const DrawBoard& board() const = 0;
     // The part of the bracket on show; nothing without a draw.
     virtual std::optional<engine::PartitionRef> shownPartition() = 0;
     // The engine the slot operations run on, over the part's tables; nothing when a table is
@@ -191,22 +188,6 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // The changed tables handed to the display copy, once the copy window is there.
     void copyToDisplay();
 
-    // The slot menu of the Top systems, not yet shown; nothing on a final slot. A ready
-    // first-round slot (R, S or F, odd) offers placing and removing a player.
-    QMenu* topSlotMenu(const QString& slot);
-
-    // The clear of the Top systems: the menu of what to clear (nothing when cancelled), the
-    // question for it with the system's name ("Top48", "Top24"), and both draws removed at once:
-    // the tables and their display copies gone, every table free, the scanner off and the labels
-    // empty.
-    enum class ClearChoice { Both, Men, Women };
-    std::optional<ClearChoice> clearChoice();
-    bool clearConfirmed(ClearChoice choice, const QString& system);
-    void removeDraws(const std::vector<const char*>& tables);
-    // The scanner button of the Top systems: it switches only while the draw exists, else the
-    // notice says that it does not.
-    void switchScannerWithDraw(bool drawExists, const QString& noDrawNotice);
-
     // The scanner: the box in the top bar, its timer, the pause of longer operations.
     void buildScannerBox(QWidget* bar);
     // Enrolled with the scanner router under the window's name: a code handed over brings the
@@ -222,9 +203,6 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     // The window became the active one: it owns the scanner.
     virtual void activated();
     void endPause();
-    // The pair of a scanned sheet called by hand, its table popup at a fixed place of the window
-    // and its names in the call display meanwhile.
-    void callScannedPair(const QString& slot, const QString& playerA, const QString& playerB);
     // A score dialog or the result-entry help is open (and the group assignment, where it holds
     // the scanner): the timer must not take the focus from it.
     bool entryWindowOpen() const;
@@ -249,8 +227,8 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     QString sortTeilnSetzen_;
     QString pickerSlot_;  // the slot the player picker fills
 
-    top48::DrawArea* area_ = nullptr;
-    top48::CommandBar* commands_ = nullptr;
+    DrawArea* area_ = nullptr;
+    CommandBar* commands_ = nullptr;
     QPushButton* dummy_ = nullptr;
     QLineEdit* barCodeBox_ = nullptr;
     QLabel* barCodeLabel_ = nullptr;

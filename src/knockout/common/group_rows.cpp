@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include "knockout/top48/group_panel.h"
+#include "knockout/common/group_panel.h"
 #include "platform/named_button.h"
 
 namespace knockout {
@@ -65,7 +65,7 @@ void GroupRows::build(QWidget* panel, QGridLayout* grid, int lists,
 }
 
 void GroupRows::setGroups(const std::vector<followup::WahlRow>& rows) {
-    top48::fillGroupLists(combos_, rows);
+    fillGroupLists(combos_, rows);
 }
 
 QString GroupRows::value(int k) const {

@@ -1,9 +1,7 @@
 #include "knockout/common/places_table.h"
 
-#include <QDate>
-
+#include "knockout/common/places_workbook.h"
 #include "knockout/engine/main_consolation_players.h"
-#include "platform/spreadsheet_export.h"
 #include "store/layout_text.h"
 
 namespace knockout {
@@ -70,47 +68,14 @@ QString eightPlacesHeader() {
     return QStringLiteral("KO    Plätze 1-8 (Hauptrunde + Trostrunde + )");
 }
 
-platform::Workbook placesWorkbook(const store::Table& places, const QString& header) {
-    using namespace platform;
-    Workbook book;
-    Sheet& s = book.sheet();
-    PageSetup& page = s.page();
-    page.orientation = Orientation::Portrait;
-    page.header = QStringLiteral("&C") + headerLiteral(header) + QStringLiteral("&R") +
-                  headerLiteral(germanDate(QDate::currentDate()));
-    page.footer = QString::fromLatin1(kPageOfPagesFooter);
-    page.printGridlines = false;
-    page.centerHorizontally = true;
-    page.repeatFirstRow = 1;
-    s.setFontSize({1, 1, 55, 26}, 10);
+platform::Workbook mainConsolationPlacesWorkbook(const store::Table& places,
+                                                 const QString& header) {
+    platform::Workbook book = placesWorkbookPage(header);
+    platform::Sheet& s = book.sheet();
     const auto block = [&](int titleRow, const QString& title, bool fem) {
         s.setText(titleRow, 3, title);
-        const int head = titleRow + 2;
-        const char* heads[] = {"Platz", "Name              ", "Verein        ", "Bezirk"};
-        for (int c = 0; c < 4; ++c) s.setText(head, c + 1, QString::fromLatin1(heads[c]));
-        s.styleRange({titleRow, 1, head, 4}, [](CellStyle& st) {
-            st.fontName = QStringLiteral("Arial");
-            st.fontSize = 11;
-            st.bold = true;
-            st.align = Align::Center;
-        });
-        s.setEdge({head, 1, head, 4}, Side::Bottom, Line::Thin);
-        int row = head;
-        for (int r = 0; r < places.recordCount(); ++r) {
-            if (places.isTrue(r, "fem") != fem) continue;
-            ++row;
-            s.setNumber(row, 1, double(places.intOr0(r, "Platz")));
-            s.styleRange({row, 1, row, 1}, [](CellStyle& st) {
-                st.fontSize = 9;
-                st.italic = true;
-                st.align = Align::Center;
-            });
-            s.setText(row, 2, places.text(r, "Name_a"));
-            s.setText(row, 3, places.text(r, "Verein_a"));
-            s.setText(row, 4, places.text(r, "Bezirk_a"));
-        }
-        s.setEdge({row, 1, row, 4}, Side::Bottom, Line::Thin);
-        return row;
+        return writePlacesBlock(s, titleRow, titleRow + 2, places,
+                                [&](int r) { return places.isTrue(r, "fem") == fem; });
     };
     const int lastMain = block(1, QStringLiteral("HAUPTRUNDE"), false);
     // The consolation heading row lies five rows below the row after the last main place.

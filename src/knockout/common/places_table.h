@@ -46,7 +46,7 @@ QString eightPlacesHeader();
 
 // The sheet of the export: the main draw's places under "HAUPTRUNDE", the consolation draw's
 // under "TROSTRUNDE".
-platform::Workbook placesWorkbook(const store::Table& places,
-                                  const QString& header = sixteenPlacesHeader());
+platform::Workbook mainConsolationPlacesWorkbook(const store::Table& places,
+                                                 const QString& header = sixteenPlacesHeader());
 
 }  // namespace knockout

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "knockout/top48/click_area.h"
+#include "knockout/common/click_area.h"
 
 namespace knockout {
 
@@ -37,9 +37,9 @@ QFrame* sexOptions(QWidget* bar, QRadioButton*& men, QRadioButton*& women,
     women = new QRadioButton(frame);
     women->setObjectName(QStringLiteral("Option2"));
     men->setChecked(true);
-    auto* man = new top48::ClickArea(QStringLiteral("Shape_man"), QStringLiteral("♂"), frame);
-    auto* fem = new top48::ClickArea(QStringLiteral("Shape_fem"), QStringLiteral("♀"), frame);
-    for (top48::ClickArea* c : {man, fem}) {
+    auto* man = new ClickArea(QStringLiteral("Shape_man"), QStringLiteral("♂"), frame);
+    auto* fem = new ClickArea(QStringLiteral("Shape_fem"), QStringLiteral("♀"), frame);
+    for (ClickArea* c : {man, fem}) {
         QFont big = c->font();
         big.setPointSize(16);
         c->setFont(big);
@@ -51,8 +51,8 @@ QFrame* sexOptions(QWidget* bar, QRadioButton*& men, QRadioButton*& women,
     row->addWidget(fem);
     QObject::connect(men, &QRadioButton::clicked, frame, [choose] { choose(false); });
     QObject::connect(women, &QRadioButton::clicked, frame, [choose] { choose(true); });
-    QObject::connect(man, &top48::ClickArea::clicked, frame, [choose] { choose(false); });
-    QObject::connect(fem, &top48::ClickArea::clicked, frame, [choose] { choose(true); });
+    QObject::connect(man, &ClickArea::clicked, frame, [choose] { choose(false); });
+    QObject::connect(fem, &ClickArea::clicked, frame, [choose] { choose(true); });
     return frame;
 }
 

@@ -4,12 +4,6 @@
 
 namespace knockout::eight {
 
-using top48::CaptionDef;
-using top48::DrawPlacement;
-using top48::MatchDef;
-using top48::SlotKind;
-using top48::SlotLabelDef;
-
 namespace {
 
 // The eight-player knock-out over the placement draw for places 5-8; the two placement finals
@@ -53,7 +47,7 @@ void addCaptions(DrawBoard& b) {
 }
 
 DrawBoard build() {
-    DrawBoard b = top48::layoutBoard(engine::ko8System(), kPlacements);
+    DrawBoard b = layoutBoard(engine::ko8System(), kPlacements);
     // The first-round slots carry no reference; the results of the placement matches stand on
     // the panel itself, those of the knock-out in `Cont_R`.
     // The draw winner's slot R8 opens a slot menu and is dragged like a winner slot, though no
@@ -69,7 +63,7 @@ DrawBoard build() {
     }
     b.containers = {{QStringLiteral("Cont_R"), box}};
     addCaptions(b);
-    top48::fitCanvas(b);
+    fitCanvas(b);
     return b;
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "knockout/top48/draw_board.h"
+#include "knockout/common/draw_board.h"
 
 // One draw panel of the eight-player main and consolation window as data: the 28 slot labels
 // with their partners and loser routes, the results of the eight-player knock-out in `Cont_R`
@@ -10,8 +10,6 @@
 // N11-N18 and the place captions. It follows from the eight-player descriptor of the bracket
 // engine; `Cont_Haupt` and `Cont_Trost` use the same board.
 namespace knockout::eight {
-
-using top48::DrawBoard;
 
 const DrawBoard& eightBoard();
 

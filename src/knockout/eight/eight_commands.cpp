@@ -2,8 +2,8 @@
 
 namespace knockout::eight {
 
-const std::vector<top48::CommandDef>& commandDefs() {
-    static const std::vector<top48::CommandDef> defs = {
+const std::vector<CommandDef>& commandDefs() {
+    static const std::vector<CommandDef> defs = {
         {"Cmd_Schiri_Zettel", "Schiri - Zettel",
          "Es werden alle zur Zeit möglichen Schiedrichter-Zettel  für die gesamte KO-Disziplin "
          "gedruckt ! (Schon als ausgedruckt markierte Schiri-Zettel werden übersprungen.)"},

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <set>
 
+#include "knockout/common/main_consolation_tables.h"
 #include "knockout/common/player_tables.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
@@ -12,13 +13,6 @@ namespace knockout::eight {
 namespace {
 
 const QString kRuvDef = QStringLiteral("Ruv_Def");
-
-std::set<int> disciplinesOf(const store::Table& bracket) {
-    std::set<int> out;
-    for (int r = 0; r < bracket.recordCount(); ++r)
-        if (!bracket.isDeleted(r)) out.insert(int(bracket.intOr0(r, "D_0")));
-    return out;
-}
 
 // The discipline of an eight-player definition "H01".."T50"; 0 for any other code.
 int eightCode(const QString& disz) {
@@ -61,21 +55,20 @@ void tidyPlayers(const store::WorkFolder& work, const std::set<int>& live, bool 
 }  // namespace
 
 void upgradeBracket(const store::WorkFolder& work) {
-    const QString path = work.tablePath(QLatin1String(kKoHpt8Tro8));
-    const store::Layout& layout = tables::koHptTro();
-    if (store::readHeaderSize(path) >= store::headerSize(layout.size())) return;
-    const store::Table old = store::Table::load(path);
-    old.copyTo(work.path(QStringLiteral("__tmp__tmp__tmp.dbf")));
-    store::Table fresh(path, layout);
-    fresh.appendFrom(old);
-    for (int r = 0; r < fresh.recordCount(); ++r) fresh.setInteger(r, "D_0", 1);
-    fresh.save();
+    // An old table held a single discipline.
+    upgradeBracketTable(work, QLatin1String(kKoHpt8Tro8), [](store::Table& fresh) {
+        for (int r = 0; r < fresh.recordCount(); ++r) fresh.setInteger(r, "D_0", 1);
+    });
+}
+
+void tidyPlayers(const store::WorkFolder& work) {
+    tidyPlayerTable(work, QLatin1String(kTlnHpt8Tro8), tlnHpt8Tro8Record());
 }
 
 void tidyOnClosing(const store::WorkFolder& work) {
     if (!work.tableExists(QLatin1String(kKoHpt8Tro8))) return;
     const store::Table bracket = store::Table::load(work.tablePath(QLatin1String(kKoHpt8Tro8)));
-    const std::set<int> live = disciplinesOf(bracket);
+    const std::set<int> live = liveDisciplines(bracket);
     const bool noRows = bracket.recordCount() == 0;
     tidyDefinitions(work, live, noRows);
     tidyPlayers(work, live, noRows);

@@ -14,6 +14,10 @@ inline constexpr const char* kTlnHpt8Tro8 = "Tln_Hpt8_Tro8";
 // old file stays as "__tmp__tmp__tmp" until the new one is complete.
 void upgradeBracket(const store::WorkFolder& work);
 
+// `Tln_Hpt8_Tro8`, where present: the year of birth added to an older file and the rows marked
+// deleted removed.
+void tidyPlayers(const store::WorkFolder& work);
+
 // What the closing clears away: the group definitions "H"/"T" 01-50 and the participant rows
 // of disciplines that have no bracket rows any more. Without any bracket row every such
 // definition and the participant file go. The sixteen-player codes (51-99) and the bridge's

@@ -9,45 +9,34 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "knockout/common/discipline_kind.h"
-#include "knockout/common/disciplines.h"
+#include "knockout/common/command_bar.h"
+#include "knockout/common/draw_area.h"
 #include "knockout/common/main_consolation_commands.h"
-#include "knockout/common/player_tables.h"
+#include "knockout/common/main_consolation_tables.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/eight/eight_board.h"
 #include "knockout/eight/eight_commands.h"
 #include "knockout/eight/eight_tables.h"
+#include "knockout/eight/ko8_output_profile.h"
 #include "knockout/eight/left_edge_prompts.h"
 #include "knockout/engine/ko8_layout.h"
-#include "knockout/sixteen/half_paint.h"
-#include "knockout/sixteen/settings_panel.h"
-#include "knockout/sixteen/sixteen_tables.h"
-#include "knockout/top48/command_bar.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
-#include "platform/scanner_router.h"
 #include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
-#include "store/store_error.h"
 
 namespace knockout::eight {
 
 namespace {
 
 constexpr QSize kWindowSize(1030, 660);
-const char* const kHptTroTisch = sixteen::kHptTroTisch;
-
-QString alias(const char* table) {
-    return store::Session::aliasOf(QLatin1String(table));
-}
 
 // The window's tables and rules in the work all knock-out windows share.
 BracketWindowTraits eightTraits() {
     BracketWindowTraits t;
     t.owner = platform::ScannerOwner::MainConsolation8;
     t.bracketCopy = kKoHpt8Tro8;
-    t.occupancyCopy = sixteen::kHptTroTisch;
+    t.occupancyCopy = kHptTroTisch;
     t.top24Copy = true;
     t.decidedPairToEngine = true;
     t.groupDialogHoldsScanner = true;
@@ -58,6 +47,28 @@ BracketWindowTraits eightTraits() {
     return t;
 }
 
+MainConsolationSystem eightSystem() {
+    return {
+        .kind = DrawKind::Ko8,
+        .caller = PickerCaller::Ko8,
+        .layout = engine::ko8System(),
+        .board = eightBoard(),
+        .engineLabel = QStringLiteral("8er"),
+        .draws = engine::kEightPlayerDraws,
+        .bracketTable = kKoHpt8Tro8,
+        .mainPlayers = kTlnHpt8Tro8,
+        .consolationPlayers = kTlnHpt8Tro8,
+        .drawSize = 8,
+        .upgradeBracket = upgradeBracket,
+        .tidyPlayers = tidyPlayers,
+        .outputs = ko8Outputs(),
+        .outputsNeedBracket = true,
+        .ownForm = kForm8Haupt8Trost,
+        .otherForm = kFormHauptTrost,
+        .tidyOnClosing = tidyOnClosing,
+    };
+}
+
 }  // namespace
 
 QString panelName(Panel panel) {
@@ -66,64 +77,27 @@ QString panelName(Panel panel) {
 
 Form_8Haupt_8Trost::Form_8Haupt_8Trost(const store::WorkFolder& work, engine::Prompts* prompts,
                                        const QString& displayDir, QWidget* parent)
-    : MainConsolationWindow(eightTraits(), work, prompts, displayDir, parent),
+    : MainConsolationWindow(eightTraits(), eightSystem(), work, prompts, displayDir, parent),
       placedPrompts_(std::make_unique<LeftEdgePrompts>(*prompts_, [this] { return x() + 300; })) {
-    setObjectName(QStringLiteral("Form_8Haupt_8Trost"));
-    setWindowTitle(QStringLiteral("Spezielles  KO für 8er-Haupt- u.  8er-Trostrunde"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setFixedSize(kWindowSize);
-    platform::screens().add(this);
-    load();
-    buildControls();
-    // Init: the first discipline in table order, both of its draws.
-    const Discipline first = disciplines_.front();
-    heading_->setText(first.name.trimmed());
-    aktivD0_ = first.number;
+    setUp("Form_8Haupt_8Trost", QStringLiteral("Spezielles  KO für 8er-Haupt- u.  8er-Trostrunde"),
+          kWindowSize, [this] { buildControls(); });
+    // Both draws of the first discipline.
     workIn(Panel::Haupt);
     feld_anzeigen();
-    scannerOn_ = platform::flags().BarCode8_16aktiv;
-    BarCode_aktivieren();
-}
-
-Form_8Haupt_8Trost::~Form_8Haupt_8Trost() {
-    platform::scannerRouter().withdraw(QLatin1String(kForm8Haupt8Trost), this);
+    takeScannerSwitch();
 }
 
 Form_8Haupt_8Trost* Form_8Haupt_8Trost::open(const store::WorkFolder& work) {
     QWidget* menu = platform::screens().window(QLatin1String(platform::kMorvane));
     auto* w = new Form_8Haupt_8Trost(work, nullptr, platform::displayFolder(), menu);
-    w->presentWithTableWindow(kWindowSize, [&work] { return specialTableWindow(work); });
+    w->presentFromSelector(kWindowSize);
     return w;
-}
-
-// Load.
-
-void Form_8Haupt_8Trost::load() {
-    session_.closeAll();
-    disciplines_ = emptyDisciplineList();
-    try {
-        sixteen::prepareOccupancy(work_);
-        sixteen::emptySheetBuffer(work_);
-        if (work_.tableExists(QLatin1String(kKoHpt8Tro8))) {
-            upgradeBracket(work_);
-            store::Table& b = session_.open(QLatin1String(kKoHpt8Tro8));
-            std::vector<Discipline> list = array_neu_erstellen(b, DrawKind::Ko8);
-            if (!list.empty()) disciplines_ = std::move(list);
-        }
-        tidyPlayerTable(work_, QLatin1String(kTlnHpt8Tro8), tlnHpt8Tro8Record());
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
-    checkPlayerTables();
 }
 
 // The controls.
 
 void Form_8Haupt_8Trost::buildControls() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(4);
-    column->addWidget(buildTopBar());
+    QVBoxLayout* column = startColumn(buildTopBar());
     auto* draws = new QHBoxLayout;
     draws->setSpacing(6);
     draws->addWidget(buildPanel(Panel::Haupt));
@@ -131,12 +105,9 @@ void Form_8Haupt_8Trost::buildControls() {
     draws->addStretch(1);
     column->addLayout(draws, 1);
 
-    const top48::CommandBar::Actions actions{
-        {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
+    // The window's own buttons; the output and scanner buttons are the shared ones.
+    const CommandBar::Actions actions{
         {QStringLiteral("Cmd_Plaetze"), [this] { cmdPlaetze(); }},
-        {QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); }},
-        {QStringLiteral("Cmd_Htlm"), [this] { cmdHtml(); }},
-        {QStringLiteral("Cmd_Excel"), [this] { cmdExcel(); }},
         {QStringLiteral("Cmd_Beenden"), [this] { cmdBeenden(); }},
         {QStringLiteral("Cmd_Clear"), [this] { cmdClear(); }},
         {QStringLiteral("Cmd_Info"),
@@ -145,7 +116,6 @@ void Form_8Haupt_8Trost::buildControls() {
              info_->raise();
          }},
         {QStringLiteral("Cmd_Config"), [this] { cmdConfig(); }},
-        {QStringLiteral("Cmd_BarCode"), [this] { cmdBarCode(); }},
         {QStringLiteral("Cmd_Urkunden"), [this] { cmdUrkunden(); }},
         {QStringLiteral("Command1"),
          [this] {
@@ -153,18 +123,9 @@ void Form_8Haupt_8Trost::buildControls() {
              steps_->raise();
          }},
     };
-    commands_ = new top48::CommandBar(actions, this, commandDefs());
-    column->addWidget(commands_);
+    addCommandBar(column, actions, commandDefs());
 
-    settings_ = new sixteen::SettingsPanel(this);
-    settings_->move(300, 60);
-    connect(settings_, &sixteen::SettingsPanel::accepted, this, [this] {
-        applySettings(settings_->winningGames(), settings_->withCalls());
-        switchTableWindow(work_, settings_->tableWindow());
-        scannerOn_ = settings_->scanner();
-        platform::flags().BarCode8_16aktiv = scannerOn_;
-        BarCode_aktivieren();
-    });
+    buildSettingsPanel();
     buildInfoPanels();
     buildGroupBar();
 
@@ -172,11 +133,8 @@ void Form_8Haupt_8Trost::buildControls() {
 }
 
 QWidget* Form_8Haupt_8Trost::buildTopBar() {
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    addDisciplineButtons(
-        bar, row, [this] { cmdDisziplin(); }, [this] { commonStart(); });
+    QHBoxLayout* row = nullptr;
+    QWidget* bar = startTopBar(row);
 
     heading_ = new QLabel(QStringLiteral("KO  8er Felder"), bar);
     heading_->setObjectName(QStringLiteral("Ueberschrift"));
@@ -190,17 +148,8 @@ QWidget* Form_8Haupt_8Trost::buildTopBar() {
 
     // The half switch of the sixteen-player window's kind; here both draws are always on show,
     // so it stays out of sight.
-    halfSwitch_ = new QFrame(this);
-    halfSwitch_->setObjectName(QStringLiteral("Option_M_W"));
-    mainOption_ = new QRadioButton(halfSwitch_);
-    mainOption_->setObjectName(QStringLiteral("Option1"));
-    mainOption_->setToolTip(QStringLiteral("Hauptrunde"));
+    buildHalfSwitch(this);
     mainOption_->setChecked(true);
-    consolationOption_ = new QRadioButton(halfSwitch_);
-    consolationOption_->setObjectName(QStringLiteral("Option2"));
-    consolationOption_->setToolTip(QStringLiteral("Trostrunde"));
-    connect(mainOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(1); });
-    connect(consolationOption_, &QRadioButton::clicked, this, [this] { setOption_M_W(2); });
     halfSwitch_->hide();
 
     buildScannerBox(bar);
@@ -215,7 +164,7 @@ QFrame* Form_8Haupt_8Trost::buildPanel(Panel panel) {
     frame->setLineWidth(1);
     auto* col = new QVBoxLayout(frame);
     col->setContentsMargins(3, 3, 3, 3);
-    auto* area = new top48::DrawArea(eightBoard(), frame);
+    auto* area = new DrawArea(eightBoard(), frame);
     area->setSeedCaptionNames(seedNumberNames());
     if (QLabel* title = area->caption(QStringLiteral("Lbl_Titel"))) {
         title->setText(panel == Panel::Haupt ? QStringLiteral("HAUPTRUNDE")
@@ -226,18 +175,17 @@ QFrame* Form_8Haupt_8Trost::buildPanel(Panel panel) {
         title->setFont(f);
     }
     // The consolation panel's result labels name its offset within the discipline's rows.
-    for (const top48::MatchDef& m : eightBoard().matches)
-        if (top48::ResultLabel* r =
-                area->resultLabel(QString::fromStdString(m.winner.padded()).trimmed()))
+    for (const MatchDef& m : eightBoard().matches)
+        if (ResultLabel* r = area->resultLabel(QString::fromStdString(m.winner.padded()).trimmed()))
             r->setProperty("Comment", panel == Panel::Trost ? QStringLiteral("16") : QString());
     col->addWidget(area, 0, Qt::AlignTop);
-    connect(area, &top48::DrawArea::slotRightClicked, this,
+    connect(area, &DrawArea::slotRightClicked, this,
             [this, panel](const QString& slot, const QPoint& at) { menu_rc(panel, slot, at); });
-    connect(area, &top48::DrawArea::resultDoubleClicked, this,
+    connect(area, &DrawArea::resultDoubleClicked, this,
             [this, panel](const QString& slot) { t48_ergebn_korr(panel, slot); });
     // Drops are taken before the label sees them: only the drag's source tells its panel.
-    for (const top48::SlotLabelDef& s : eightBoard().slotDefs)
-        if (top48::SlotLabel* l = area->slotLabel(s.name)) l->installEventFilter(this);
+    for (const SlotLabelDef& s : eightBoard().slotDefs)
+        if (SlotLabel* l = area->slotLabel(s.name)) l->installEventFilter(this);
     area->installEventFilter(this);
     areas_[index(panel)] = area;
     panels_[index(panel)] = frame;
@@ -306,11 +254,12 @@ void Form_8Haupt_8Trost::buildGroupBar() {
 
 // The hidden switch: it only chooses the half the sixteen-player kind of code would read.
 
-void Form_8Haupt_8Trost::setOption_M_W(int value) {
+bool Form_8Haupt_8Trost::setOption_M_W(int value) {
     groupBar_->hide();
     ko48Teil_ = value == 2 ? 16 : 0;
     (value == 2 ? consolationOption_ : mainOption_)->setChecked(true);
     feld_anzeigen();
+    return true;
 }
 
 void Form_8Haupt_8Trost::selectPartition(const TablePartition& p) {
@@ -326,92 +275,18 @@ void Form_8Haupt_8Trost::selectPartition(const TablePartition& p) {
 void Form_8Haupt_8Trost::feld_anzeigen() {
     // The result labels show whenever the bracket table exists, with or without a discipline.
     const bool results = work_.tableExists(QLatin1String(kKoHpt8Tro8));
-    for (const Panel p : {Panel::Haupt, Panel::Trost}) {
-        top48::DrawArea* area = areas_[index(p)];
-        area->resetLinesAndResults();
-        for (const top48::SlotLabelDef& s : eightBoard().slotDefs)
-            if (top48::SlotLabel* l = area->slotLabel(s.name)) l->clear();
-        area->setAllResultsVisible(results);
-        if (const auto h = half(p))
-            area->paint(sixteen::paintHalf(*bracket(), *h));
-        else
-            area->paint({});
-    }
-    if (const auto h = half(Panel::Haupt)) {
-        const QString name = bracket()->trimmed(h->tableRow(1), "Bemerkung").trimmed();
-        if (!name.isEmpty()) heading_->setText(name);
-    }
+    for (const Panel p : {Panel::Haupt, Panel::Trost})
+        paintDraw(areas_[index(p)], half(p), results);
+    if (const auto h = half(Panel::Haupt)) headingFrom(*h);
     copyToDisplay();
     update();
 }
 
-// The tables and the engine.
-
-store::Table* Form_8Haupt_8Trost::bracket() {
-    return session_.find(alias(kKoHpt8Tro8));
-}
-
-const top48::DrawBoard& Form_8Haupt_8Trost::board() const {
-    return eightBoard();
-}
-
-store::Table* Form_8Haupt_8Trost::openOccupancy() {
-    try {
-        if (!session_.isOpen(alias(kHptTroTisch))) {
-            sixteen::prepareOccupancy(work_);
-            session_.open(QLatin1String(kHptTroTisch));
-        }
-        return session_.find(alias(kHptTroTisch));
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-        return nullptr;
-    }
-}
-
-store::Table* Form_8Haupt_8Trost::openPlayers() {
-    try {
-        createMissingPlayerTables(session_, callerTraits(PickerCaller::Ko8));
-        if (!session_.isOpen(alias(kTlnHpt8Tro8))) session_.open(QLatin1String(kTlnHpt8Tro8));
-        return session_.find(alias(kTlnHpt8Tro8));
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-        return nullptr;
-    }
-}
-
-std::optional<engine::PartitionRef> Form_8Haupt_8Trost::half(Panel panel) {
-    store::Table* t = bracket();
-    if (!t || aktivD0_ <= 0) return std::nullopt;
-    return engine::findPartition(*t, engine::ko8System(), panel == Panel::Haupt ? "H" : "D",
-                                 aktivD0_)
-        .ref;
-}
-
-std::unique_ptr<engine::Engine> Form_8Haupt_8Trost::engine(store::Table* players,
-                                                           const engine::PlayerRegistry* registry) {
-    return drawEngine(engine::ko8System(), QStringLiteral("8er"), *placedPrompts_, players,
-                      registry);
-}
-
-std::unique_ptr<engine::Engine> Form_8Haupt_8Trost::operationEngine() {
-    return playersEngine(engine::kEightPlayerDraws, openPlayers());
-}
-
-std::vector<store::Table*> Form_8Haupt_8Trost::playerTables() {
-    return {session_.find(alias(kTlnHpt8Tro8))};
-}
+// The rules of the slot operations.
 
 bool Form_8Haupt_8Trost::operationAllowed(bool) {
     // The bye as well needs a discipline on show here.
     return !refusedWithoutDiscipline() && bracket();
-}
-
-bool Form_8Haupt_8Trost::readyToPlace() {
-    return !refusedWithoutDiscipline();
-}
-
-void Form_8Haupt_8Trost::outcomeSaved() {
-    closeOccupancy();
 }
 
 // Events.
@@ -419,7 +294,7 @@ void Form_8Haupt_8Trost::outcomeSaved() {
 void Form_8Haupt_8Trost::closeEvent(QCloseEvent* e) {
     if (timer_) timer_->stop();
     // The table window stays while the sixteen-player window still uses it.
-    closeWindow(e, kForm8Haupt8Trost, kFormHauptTrost, tidyOnClosing);
+    closeWindow(e);
 }
 
 }  // namespace knockout::eight

@@ -16,14 +16,10 @@ class QFrame;
 class QLabel;
 class QRadioButton;
 
-namespace knockout::top48 {
+namespace knockout {
 class CommandBar;
 class DrawArea;
-}  // namespace knockout::top48
-
-namespace knockout::sixteen {
-class SettingsPanel;
-}
+}  // namespace knockout
 
 namespace knockout::eight {
 
@@ -49,7 +45,6 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     explicit Form_8Haupt_8Trost(const store::WorkFolder& work, engine::Prompts* prompts = nullptr,
                                 const QString& displayDir = platform::displayFolder(),
                                 QWidget* parent = nullptr);
-    ~Form_8Haupt_8Trost() override;
 
     // Opens the window as the selector does, the table window beside it; both belong to the
     // main menu while it is open.
@@ -57,18 +52,13 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
 
     // `ko_48_Teil`: 0 or 16, set by the hidden switch; both draws stay on show whatever it holds.
     using MainConsolationWindow::ko_48_teil;
-    top48::DrawArea* drawArea(Panel panel) const { return areas_[index(panel)]; }
+    DrawArea* drawArea(Panel panel) const { return areas_[index(panel)]; }
     // The code the scanner box reads (or the sixteen-player window hands on), handled to its
     // end.
     void scanned(const QString& code) override;
 
-    // The save dialog of the HTML button; the platform's file dialog when none is set.
-    void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }
-
     // The hidden switch `Option_M_W`: 1 main, 2 consolation.
-    void setOption_M_W(int value);
-    // The scanner switch applied: the box shows while it is on.
-    Q_INVOKABLE void BarCode_aktivieren();
+    bool setOption_M_W(int value) override;
 
     // KnockoutWindow: the table window's hand-over, on the draw of the called match, which the
     // winner entry and the take-back by slot alone then work in.
@@ -93,11 +83,6 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     void drag_label_label(Panel from, const QString& source, Panel to, const QString& target);
     void t48_ergebn_korr(Panel panel, const QString& winnerSlot);
 
-    // The group menu: the group assignment and the two draws filled from the standings.
-    void cmdRuvDef();
-    void cmdHpt();
-    void cmdTrost();
-
     // DisciplineHost, beyond what the main/consolation layer gives.
     void feld_anzeigen() override;
 
@@ -105,22 +90,14 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     PickerCaller pickerCaller() const override { return PickerCaller::Ko8; }
     PickerSlot clickedSlot() const override;
     PickerView view() const override;
-    std::unique_ptr<engine::Engine> engine(store::Table* players,
-                                           const engine::PlayerRegistry* registry) override;
-    void hideHelpPanels() override;
 
   protected:
     // BracketWindowBase.
-    store::Table* bracket() override;
-    const top48::DrawBoard& board() const override;
     std::optional<engine::PartitionRef> shownPartition() override { return half(panel_); }
-    std::unique_ptr<engine::Engine> operationEngine() override;
-    std::vector<store::Table*> playerTables() override;
-    store::Table* openOccupancy() override;
+    engine::Prompts& drawPrompts() override { return *placedPrompts_; }
+    // The batch outputs start from the main draw; both draws are on show.
+    output::Shown batchShown() override { return outputShown(true); }
     bool operationAllowed(bool needsDiscipline) override;
-    bool readyToPlace() override;
-    void outcomeSaved() override;
-    void activated() override;
 
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -132,35 +109,20 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     QFrame* buildPanel(Panel panel);
     void buildInfoPanels();
     void buildGroupBar();
-    void load();
     // The panel worked in: the slot operations of the base act on its draw.
     void workIn(Panel panel);
 
-    store::Table* openPlayers();
-    std::optional<engine::PartitionRef> half(Panel panel);
-    // The common start of the buttons: panels hidden, the discipline picker closed.
-    void commonStart(bool keepSettings = false);
-    void fillDraw(bool mainDraw);
+    std::optional<engine::PartitionRef> half(Panel panel) { return draw(panel == Panel::Haupt); }
+    void fillDraw(bool mainDraw) override;
 
     // The command bar.
-    void cmdDisziplin();
     void cmdClear();
     void cmdConfig();
     void cmdBeenden();
-    void cmdBarCode();
     void cmdPlaetze();
     void cmdUrkunden();
-    // The buttons and menu entries whose programs come with the outputs; one line each.
-    void cmdSchiriZettel();
-    void cmdDrucken();
-    void cmdHtml();
-    void cmdExcel();
     void schiriEinzel(Panel panel, const QString& slot);
     void markierungEntfernen(Panel panel, const QString& slot);
-    // The tables the outputs read, and an output run under the scanner pause, repainted after.
-    output::OutputTables outputTables();
-    output::Shown outputShown(Panel panel);
-    void underPause(const std::function<void()>& work);
     // The scanner's decision on a code, once the code is in hand, carried out; when the timer
     // runs again (0: not at all).
     int handleScan(const QString& code);
@@ -172,14 +134,9 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     Panel pickerPanel_ = Panel::Haupt;
     std::optional<Panel> pressPanel_;  // where the last press on a panel was
 
-    std::array<top48::DrawArea*, 2> areas_{};
+    std::array<DrawArea*, 2> areas_{};
     std::array<QFrame*, 2> panels_{};
-    sixteen::SettingsPanel* settings_ = nullptr;
     QFrame* steps_ = nullptr;
-    QFrame* halfSwitch_ = nullptr;
-    QRadioButton* mainOption_ = nullptr;
-    QRadioButton* consolationOption_ = nullptr;
-    output::HtmlSaveChooser htmlChooser_;
 };
 
 }  // namespace knockout::eight

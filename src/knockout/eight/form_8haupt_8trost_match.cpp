@@ -2,32 +2,22 @@
 // match, each on the draw of the panel it starts from.
 #include <QDropEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 
 #include "knockout/common/discipline_picker.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/settings_panel.h"
+#include "knockout/common/slot_label.h"
+#include "knockout/common/slot_menu.h"
 #include "knockout/eight/eight_board.h"
 #include "knockout/eight/form_8haupt_8trost.h"
-#include "knockout/sixteen/settings_panel.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 
 namespace knockout::eight {
 
 using engine::CallMode;
-using engine::SlotName;
 
 namespace {
-
-std::optional<SlotName> parsed(const QString& slot) {
-    return SlotName::parse(slot.trimmed().toStdString());
-}
-
-bool isFirstRound(const QString& slot) {
-    const auto s = parsed(slot);
-    return s && s->letter == 'R' && s->number % 2 == 1;
-}
 
 // The draw winner's slot: it has a slot menu, but no match of its own.
 bool isDrawWinner(const QString& slot) {
@@ -41,52 +31,41 @@ void Form_8Haupt_8Trost::menu_rc(Panel panel, const QString& slot, const QPoint&
     settings_->hide();
     form_akcode_schliessen();
     workIn(panel);
-    const top48::SlotLabel* label = areas_[index(panel)]->slotLabel(slot);
-    if (!label || label->isFinal()) return;
-    const bool called = label->color() == top48::kCalled;
-    const bool ready = label->color() == top48::kReady;
-    const bool first = isFirstRound(slot);
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("Menu_Feld"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto add = [menu](const QString& text, auto run, bool enabled = true) {
-        QAction* a = menu->addAction(text);
-        a->setEnabled(enabled);
-        QObject::connect(a, &QAction::triggered, menu, run);
-    };
-    add(
+    const SlotLabel* label = areas_[index(panel)]->slotLabel(slot);
+    const auto offer = slotOffer(label, slot);
+    if (!offer) return;
+    const auto [called, ready, first] = *offer;
+    SlotMenu menu(this);
+    menu.add(
         QStringLiteral("Spiel &Aufruf"), [this, panel, slot] { rc_spielaufruf(panel, slot); },
         mitAufruf_);
-    menu->addSeparator();
-    add(QStringLiteral("&Gewinner eintragen"), [this, panel, slot] { rc_gewinner(panel, slot); });
-    menu->addSeparator();
-    add(
+    menu.separator();
+    menu.add(QStringLiteral("&Gewinner eintragen"),
+             [this, panel, slot] { rc_gewinner(panel, slot); });
+    menu.separator();
+    menu.add(
         QStringLiteral("Spiel geht &zurück"), [this, panel, slot] { rc_spielzurueck(panel, slot); },
         mitAufruf_ || called);
-    add(QStringLiteral("&Korrektur Gewinner"),
-        [this, panel, slot] { rc_gew_wechsel(panel, slot); });
-    menu->addSeparator();
-    add(QStringLiteral("&Freilos"), [this, panel, slot] { rc_freilos(panel, slot); });
+    menu.add(QStringLiteral("&Korrektur Gewinner"),
+             [this, panel, slot] { rc_gew_wechsel(panel, slot); });
+    menu.separator();
+    menu.add(QStringLiteral("&Freilos"), [this, panel, slot] { rc_freilos(panel, slot); });
     if (first) {
-        add(QStringLiteral("Freilos autom. &1.Runde"), [this, panel] { freilos_autom(panel); });
+        menu.add(QStringLiteral("Freilos autom. &1.Runde"),
+                 [this, panel] { freilos_autom(panel); });
         if (ready) {
-            menu->addSeparator();
-            add(QStringLiteral("Teilnehmer &setzen"),
-                [this, panel, slot] { teilnehmerSetzen(panel, slot); });
+            menu.separator();
+            menu.add(QStringLiteral("Teilnehmer &setzen"),
+                     [this, panel, slot] { teilnehmerSetzen(panel, slot); });
             if (!label->text().trimmed().isEmpty())
-                add(QStringLiteral("Teilnehmer &entfernen"),
-                    [this, panel, slot] { rc_teiln_entfernen(panel, slot); });
+                menu.add(QStringLiteral("Teilnehmer &entfernen"),
+                         [this, panel, slot] { rc_teiln_entfernen(panel, slot); });
         }
     }
-    menu->addSeparator();
-    QMenu* sheets = menu->addMenu(QStringLiteral("Schieri-&Zettel"));
-    sheets->setObjectName(QStringLiteral("Menu_Schiri"));
-    connect(sheets->addAction(QStringLiteral("Direkt drucken")), &QAction::triggered, this,
-            [this, panel, slot] { schiriEinzel(panel, slot); });
-    sheets->addSeparator();
-    connect(sheets->addAction(QStringLiteral("Markierung entfernen")), &QAction::triggered, this,
-            [this, panel, slot] { markierungEntfernen(panel, slot); });
-    menu->popup(globalPos);
+    menu.sheets(
+        QStringLiteral("Schieri-&Zettel"), [this, panel, slot] { schiriEinzel(panel, slot); },
+        [this, panel, slot] { markierungEntfernen(panel, slot); });
+    menu.popup(globalPos);
 }
 
 void Form_8Haupt_8Trost::menu_rc(const QString& slot, const QPoint& globalPos) {
@@ -153,11 +132,11 @@ void Form_8Haupt_8Trost::drag_label_label(Panel from, const QString& source, Pan
         return;
     }
     // Across the draws only first-round players move; a bye is taken back within its draw.
-    const top48::SlotLabel* src = areas_[index(from)]->slotLabel(source);
-    const top48::SlotLabel* dst = areas_[index(to)]->slotLabel(target);
-    const auto s = parsed(source), t = parsed(target);
+    const SlotLabel* src = areas_[index(from)]->slotLabel(source);
+    const SlotLabel* dst = areas_[index(to)]->slotLabel(target);
+    const auto s = slotNameOf(source), t = slotNameOf(target);
     if (!src || !dst || !s || !t || src->text().trimmed().isEmpty()) return;
-    if (!isFirstRound(source) || !isFirstRound(target)) return;
+    if (!isFirstRoundSlot(source) || !isFirstRoundSlot(target)) return;
     const auto a = half(from), b = half(to);
     const auto e = a && b ? operationEngine() : nullptr;
     if (!e) return;
@@ -192,19 +171,18 @@ bool Form_8Haupt_8Trost::eventFilter(QObject* watched, QEvent* e) {
         }
         return BracketWindowBase::eventFilter(watched, e);
     }
-    auto* label = qobject_cast<top48::SlotLabel*>(watched);
+    auto* label = qobject_cast<SlotLabel*>(watched);
     if (!label || (e->type() != QEvent::Drop && e->type() != QEvent::DragEnter))
         return BracketWindowBase::eventFilter(watched, e);
     auto* drop = static_cast<QDropEvent*>(e);
-    if (!drop->mimeData()->hasFormat(top48::SlotLabel::mimeType())) return true;
+    if (!drop->mimeData()->hasFormat(SlotLabel::mimeType())) return true;
     const auto to = panelOf(label);
     const auto from = drop->source() ? panelOf(drop->source()) : pressPanel_;
     // The finals of the placement matches take no drop.
     if (!to || !from || label->isFinal()) return true;
     drop->acceptProposedAction();
     if (e->type() == QEvent::Drop && dragErlaubt_) {
-        const QString source =
-            QString::fromUtf8(drop->mimeData()->data(top48::SlotLabel::mimeType()));
+        const QString source = QString::fromUtf8(drop->mimeData()->data(SlotLabel::mimeType()));
         const QString target = label->def().name;
         drag_label_label(*from, source, *to, target);
     }
@@ -214,7 +192,7 @@ bool Form_8Haupt_8Trost::eventFilter(QObject* watched, QEvent* e) {
 // The player picker's view of the window.
 
 PickerSlot Form_8Haupt_8Trost::clickedSlot() const {
-    const top48::SlotLabel* l = areas_[index(pickerPanel_)]->slotLabel(pickerSlot_);
+    const SlotLabel* l = areas_[index(pickerPanel_)]->slotLabel(pickerSlot_);
     if (!l) return {};
     return {l->def().name, l->text(), l->comment(), panelName(pickerPanel_)};
 }
@@ -223,11 +201,6 @@ PickerView Form_8Haupt_8Trost::view() const {
     PickerView v;
     v.aktivD0 = aktivD0_;
     return v;
-}
-
-void Form_8Haupt_8Trost::hideHelpPanels() {
-    info_->hide();
-    groupBar_->hide();
 }
 
 }  // namespace knockout::eight

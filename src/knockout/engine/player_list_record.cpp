@@ -1,6 +1,8 @@
 #include "knockout/engine/player_list_record.h"
 
+#include "store/dbf_table.h"
 #include "store/layout_text.h"
+#include "store/store_error.h"
 
 namespace knockout::engine {
 
@@ -21,6 +23,19 @@ const store::Layout& playerListRecord() {
         L_Verein    C 30
     )"));
     return l;
+}
+
+std::optional<QString> playerListProblem(const store::WorkFolder& folder, const QString& name) {
+    if (!folder.tableExists(name)) return std::nullopt;
+    try {
+        const store::Table t = store::Table::load(folder.tablePath(name));
+        if (t.headerSize() < store::Table::headerSize(playerListRecord().size()))
+            return QStringLiteral("Die Tabelle „%1“ hat einen älteren Aufbau.").arg(name);
+    } catch (const store::StoreError& e) {
+        return QStringLiteral("Die Tabelle „%1“ kann nicht gelesen werden:\n%2")
+            .arg(name, e.message());
+    }
+    return std::nullopt;
 }
 
 }  // namespace knockout::engine

@@ -10,13 +10,6 @@ namespace knockout::sixteen {
 
 namespace {
 
-std::set<int> disciplinesOf(const store::Table& bracket) {
-    std::set<int> out;
-    for (int r = 0; r < bracket.recordCount(); ++r)
-        if (!bracket.isDeleted(r)) out.insert(int(bracket.intOr0(r, "D_0")));
-    return out;
-}
-
 // The number in the last two characters of a code, or -1.
 int codeNumber(const QString& disz) {
     const QString t = disz.trimmed();
@@ -66,7 +59,7 @@ void tidyPlayers(const store::WorkFolder& work, const char* name, const std::set
 void tidyOnClosing(const store::WorkFolder& work) {
     if (!work.tableExists(QLatin1String(kKoHptTro))) return;
     const store::Table bracket = store::Table::load(work.tablePath(QLatin1String(kKoHptTro)));
-    const std::set<int> live = disciplinesOf(bracket);
+    const std::set<int> live = liveDisciplines(bracket);
     const bool noRows = bracket.recordCount() == 0;
     tidyDefinitions(work, live, noRows);
     tidyPlayers(work, kTlnHaupt, live, noRows);

@@ -1,40 +1,29 @@
 // The command bar of the sixteen-player window.
 #include <QPushButton>
 
+#include "knockout/common/command_bar.h"
 #include "knockout/common/discipline_picker.h"
+#include "knockout/common/settings_panel.h"
 #include "knockout/common/tisch_belegung.h"
 #include "knockout/sixteen/form_haupt_trost.h"
-#include "knockout/sixteen/settings_panel.h"
-#include "knockout/top48/command_bar.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
 
 namespace knockout::sixteen {
 
-void Form_Haupt_Trost::commonStart(bool keepSettings) {
-    closeZeitplan();
-    info_->hide();
-    groupBar_->hide();
-    if (!keepSettings) settings_->hide();
-    form_akcode_schliessen();
-}
-
-void Form_Haupt_Trost::cmdDisziplin() {
-    commonStart();
-    auto* picker =
-        Hpt_Tro_AkCode::openFor(Hpt_Tro_AkCode::Mode::Disziplin, DrawKind::Ko16, *this, this);
-    if (picker) picker->move(commands_->mapToGlobal(QPoint(0, -picker->height())));
+bool Form_Haupt_Trost::commonStart(bool keepSettings) {
+    return closeZeitplan() && MainConsolationWindow::commonStart(keepSettings);
 }
 
 void Form_Haupt_Trost::cmdClear() {
-    commonStart();
+    if (!commonStart()) return;
     barCode8Pause_ = true;
     Hpt_Tro_AkCode::openFor(Hpt_Tro_AkCode::Mode::Loeschen, DrawKind::Ko16, *this, this);
     endPause();
 }
 
 void Form_Haupt_Trost::cmdConfig() {
-    commonStart(true);
+    if (!commonStart(true)) return;
     settings_->showWith(platform::flags().Tisch_Show, scannerOn_);
 }
 
@@ -46,13 +35,6 @@ void Form_Haupt_Trost::cmdInfo() {
 void Form_Haupt_Trost::cmdBeenden() {
     session_.closeAll();
     close();
-}
-
-void Form_Haupt_Trost::cmdBarCode() {
-    commonStart();
-    scannerOn_ = !scannerOn_;
-    platform::flags().BarCode8_16aktiv = scannerOn_;
-    BarCode_aktivieren();
 }
 
 }  // namespace knockout::sixteen

@@ -1,77 +1,20 @@
-// The output commands and the schedule panels of the sixteen-player window.
+// The slot menu's umpire sheets and the schedule panel of the sixteen-player window.
 #include <QScrollArea>
-#include "knockout/common/output_steps.h"
+#include "knockout/common/command_bar.h"
 #include "knockout/common/schedule_panel.h"
 #include "knockout/sixteen/form_haupt_trost.h"
-#include "knockout/sixteen/ko16_output_profile.h"
 #include "knockout/sixteen/ko16_schedule.h"
 #include "knockout/sixteen/sixteen_tables.h"
-#include "knockout/top48/command_bar.h"
 #include "platform/messages.h"
 
 namespace knockout::sixteen {
 
-output::OutputTables Form_Haupt_Trost::outputTables() {
-    return {work_, bracket()};
-}
-
-output::Shown Form_Haupt_Trost::outputShown() {
-    return {ko48Teil_ == 0 ? QStringLiteral("H") : QStringLiteral("D"), aktivD0_,
-            Ueberschrift().trimmed()};
-}
-
-void Form_Haupt_Trost::underPause(const std::function<void()>& work) {
-    if (refusedWithoutDiscipline()) return;
-    barCode8Pause_ = true;
-    work();
-    feld_anzeigen();
-    endPause();
-}
-
-void Form_Haupt_Trost::cmdSchiriZettel() {
-    commonStart();
-    underPause([this] {
-        showSheetRun(output::batchSheetRun(outputTables(), ko16Outputs(), outputShown(), scannerOn_,
-                                           saetze_ == 4),
-                     bracket());
-    });
-}
-
-void Form_Haupt_Trost::cmdDrucken() {
-    commonStart();
-    underPause(
-        [this] { showPrintRun(output::printRun(outputTables(), ko16Outputs(), outputShown())); });
-}
-
-void Form_Haupt_Trost::cmdHtml() {
-    commonStart();
-    underPause([this] {
-        htmlCommand(outputTables(), ko16Outputs(), outputShown(),
-                    htmlChooser_ ? htmlChooser_ : htmlSaveDialog(), this);
-    });
-}
-
-void Form_Haupt_Trost::cmdExcel() {
-    commonStart();
-    underPause([this] { workbookCommand(outputTables(), ko16Outputs(), outputShown()); });
-}
-
 void Form_Haupt_Trost::schiriEinzel(const QString& slot) {
-    if (noDiscipline()) return;
-    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
-    if (s)
-        showSheetRun(output::singleSheetRun(outputTables(), ko16Outputs(), outputShown(), *s,
-                                            scannerOn_, saetze_ == 4),
-                     bracket());
-    feld_anzeigen();
+    singleSheet(outputShown(ko48Teil_ == 0), slot);
 }
 
 void Form_Haupt_Trost::markierungEntfernen(const QString& slot) {
-    if (noDiscipline()) return;
-    const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
-    if (s)
-        platform::show(output::removeSheetMark(outputTables(), ko16Outputs(), outputShown(), *s));
-    feld_anzeigen();
+    removeMark(outputShown(ko48Teil_ == 0), slot);
 }
 
 void Form_Haupt_Trost::buildZeitplan() {
@@ -81,12 +24,12 @@ void Form_Haupt_Trost::buildZeitplan() {
     connect(zeitplan_, &SchedulePanel::closed, this, [this] { commands_->show(); });
 }
 
-void Form_Haupt_Trost::closeZeitplan() {
-    if (zeitplan_) zeitplan_->closePanel();
+bool Form_Haupt_Trost::closeZeitplan() {
+    return !zeitplan_ || zeitplan_->closePanel();
 }
 
 void Form_Haupt_Trost::cmdZeitplan() {
-    commonStart();
+    if (!commonStart()) return;
     if (!work_.tableExists(QLatin1String(kKoHptTro))) return;
     if (noDiscipline()) {
         platform::messages().tell(

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "knockout/common/command_bar.h"
 #include "knockout/common/scanner_focus.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/ko16_output_profile.h"
-#include "knockout/top48/command_bar.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 
@@ -19,10 +19,6 @@ void Form_Haupt_Trost::buildScanner(QWidget* bar) {
     enrollForHandOver(kFormHauptTrost);
 }
 
-void Form_Haupt_Trost::BarCode_aktivieren() {
-    setScannerSwitch(scannerOn_);
-}
-
 void Form_Haupt_Trost::scanned(const QString& code) {
     barCodeValue_ = code;
     const output::MainConsolationScan s =
@@ -30,12 +26,8 @@ void Form_Haupt_Trost::scanned(const QString& code) {
     closeOccupancy();
     const QString slot = QString::fromStdString(s.slot.padded()).trimmed();
     const auto showDraw = [this, &s] {
-        if (s.d0 != aktivD0_) {
-            aktivD0_ = s.d0;
-            for (const Discipline& d : disciplines_)
-                if (d.number == s.d0) setUeberschrift(d.name);
-        }
-        setOption_M_W(s.draw == u'H' ? 1 : 2);
+        takeDiscipline(s.d0);
+        return setOption_M_W(s.draw == u'H' ? 1 : 2);
     };
     switch (s.action) {
         case output::MainConsolationScan::Action::Refuse:
@@ -53,11 +45,10 @@ void Form_Haupt_Trost::scanned(const QString& code) {
         case output::MainConsolationScan::Action::ResultEntry:
             aktivD0_ = s.d0;
             setUeberschrift(s.heading);
-            setOption_M_W(s.draw == u'H' ? 1 : 2);
-            rc_gewinner(slot);
+            if (setOption_M_W(s.draw == u'H' ? 1 : 2)) rc_gewinner(slot);
             break;
         case output::MainConsolationScan::Action::Call:
-            showDraw();
+            if (!showDraw()) break;
             // The two names stay in view while the table is chosen; a scanned pair is called
             // also when the window works without calls.
             showCallDisplay(s.nameA, s.nameB);
@@ -67,7 +58,7 @@ void Form_Haupt_Trost::scanned(const QString& code) {
             hideCallDisplay();
             break;
         case output::MainConsolationScan::Action::ChangeWinner:
-            showDraw();
+            if (!showDraw()) break;
             barCode_ = QStringLiteral("Code_16");
             rc_gew_wechsel(slot);
             barCode_.clear();
@@ -91,16 +82,6 @@ void Form_Haupt_Trost::timerTick() {
     } else if (f.restartMs > 0) {
         armTimer(f.restartMs);
     }
-}
-
-void Form_Haupt_Trost::activated() {
-    // The next call's table popup opens at the mouse again.
-    barCode_.clear();
-    if (platform::flags().BarCode8_16aktiv != scannerOn_) {
-        scannerOn_ = platform::flags().BarCode8_16aktiv;
-        BarCode_aktivieren();
-    }
-    BracketWindowBase::activated();
 }
 
 }  // namespace knockout::sixteen

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <map>
-#include <set>
 
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/engine/match_of.h"
@@ -12,10 +10,6 @@ namespace knockout::sixteen {
 
 using engine::DrawDef;
 using engine::SlotName;
-using top48::CaptionDef;
-using top48::MatchDef;
-using top48::SlotKind;
-using top48::SlotLabelDef;
 
 namespace {
 
@@ -85,30 +79,6 @@ QString containerOf(SlotName winner) {
     return {};
 }
 
-void addMatches(DrawBoard& b, const engine::SystemLayout& L) {
-    std::set<std::pair<char, int>> seen;
-    for (const SlotLabelDef& s : b.slotDefs) {
-        const auto m = engine::matchOf(L, s.slot);
-        if (!m || !seen.insert({m->winner.letter, m->winner.number}).second) continue;
-        const SlotLabelDef* win = b.slot(nameOf(m->winner));
-        const SlotLabelDef* up = b.slot(nameOf(m->upper));
-        const SlotLabelDef* low = b.slot(nameOf(m->lower));
-        if (!win || !up || !low) continue;
-        MatchDef def;
-        def.winner = m->winner;
-        def.resultName = QStringLiteral("E%1").arg(m->winner.number);
-        def.container = containerOf(m->winner);
-        def.tag = m->matchRow();
-        def.lineName =
-            QStringLiteral("%1V%2").arg(QChar::fromLatin1(m->winner.letter)).arg(m->winner.number);
-        def.resultRect =
-            QRect(win->rect.x() + 4, win->rect.bottom() - 1, win->rect.width() - 4, 12);
-        const int top = up->rect.center().y(), bottom = low->rect.center().y();
-        def.lineRect = QRect(win->rect.x() - 4, top, 2, bottom - top + 1);
-        b.matches.push_back(def);
-    }
-}
-
 void addCaptions(DrawBoard& b, const engine::SystemLayout& L) {
     const auto& names = seedNumberNames();
     for (int k = 1; k <= 16; ++k) {
@@ -141,19 +111,11 @@ void addCaptions(DrawBoard& b, const engine::SystemLayout& L) {
 }
 
 // Each result container around the results it holds.
-void addContainers(DrawBoard& b) {
-    std::map<QString, QRect> boxes;
-    for (const MatchDef& m : b.matches)
-        if (!m.container.isEmpty())
-            boxes[m.container] = boxes[m.container].united(m.resultRect.adjusted(-2, -2, 2, 2));
-    for (const auto& [name, rect] : boxes) b.containers.push_back({name, rect});
-}
-
 DrawBoard build() {
     const engine::SystemLayout& L = engine::ko16System();
     DrawBoard b;
     addSlots(b, L);
-    addMatches(b, L);
+    addMatches(b, L, containerOf);
     addCaptions(b, L);
     addContainers(b);
     QRect all;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "knockout/top48/draw_board.h"
+#include "knockout/common/draw_board.h"
 
 // The draw area of the sixteen-player main and consolation window as data: the 72 slot labels
 // with their partners and loser routes, the result labels in `Cont_R`, `Cont_S` and on the
@@ -10,8 +10,6 @@
 // follows from the sixteen-player descriptor of the bracket engine; both halves use the same
 // labels.
 namespace knockout::sixteen {
-
-using top48::DrawBoard;
 
 const DrawBoard& sixteenBoard();
 

@@ -1,24 +1,16 @@
 #pragma once
 
+#include "knockout/common/main_consolation_tables.h"
 #include "store/work_folder.h"
 
 // The tables of the sixteen-player main and consolation window and what its opening does to
-// them.
+// them; the occupancy is the one both main and consolation windows share.
 namespace knockout::sixteen {
 
 inline constexpr const char* kKoHptTro = "KO_Hpt_Tro";
-inline constexpr const char* kHptTroTisch = "Hpt_Tro_Tisch";
 inline constexpr const char* kTlnHaupt = "TLN_Haupt";
 inline constexpr const char* kTlnTrost = "TLN_Trost";
 inline constexpr const char* kRuvDef = "Ruv_Def";
-
-// `Hpt_Tro_Tisch` with 24 free tables when it is missing or of another layout; a table of the
-// current layout keeps its rows.
-void prepareOccupancy(const store::WorkFolder& work);
-
-// The umpire-sheet buffer `Top24Zettel` made anew and empty: the sheets of an earlier run, or
-// of another window's run, never reach this window's print.
-void emptySheetBuffer(const store::WorkFolder& work);
 
 // An older `KO_Hpt_Tro` (a smaller header) gets the current fields, its rows kept by field
 // name; when it then holds exactly one block of 96 rows without number and name in its first

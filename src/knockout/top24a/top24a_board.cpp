@@ -6,11 +6,6 @@
 
 namespace knockout::top24a {
 
-using top48::DrawBoard;
-using top48::DrawPlacement;
-using top48::SlotKind;
-using top48::SlotLabelDef;
-
 namespace {
 
 // R top left and the two placement draws of places 9-12 and 17-20 beside it; S and F side by
@@ -70,7 +65,7 @@ const engine::StartDef* startOf(const engine::SystemLayout& L, engine::SlotName 
 
 DrawBoard build() {
     const engine::SystemLayout& L = engine::top24aSystem();
-    DrawBoard b = top48::layoutBoard(L, kPlacements);
+    DrawBoard b = layoutBoard(L, kPlacements);
     // A start slot names its block row and its group place ("9_RNo_A3").
     std::vector<const SlotLabelDef*> starts;
     for (SlotLabelDef& s : b.slotDefs) {
@@ -84,7 +79,7 @@ DrawBoard build() {
     }
     std::sort(starts.begin(), starts.end(),
               [](const SlotLabelDef* a, const SlotLabelDef* c) { return a->partRow < c->partRow; });
-    const auto& names = top48::seedCaptionNames();
+    const auto& names = seedCaptionNames();
     for (std::size_t k = 0; k < starts.size() && k < names.size(); ++k) {
         const engine::StartDef* st = startOf(L, starts[k]->slot);
         const QRect r = starts[k]->rect;
@@ -116,7 +111,7 @@ DrawBoard build() {
              QRect(r.x() - (r.width() + 6) + 20, r.y(), r.width() - 20, r.height())});
     }
     b.pictures.push_back({QStringLiteral("Image_duo"), "duo.gif", kDuoPicture});
-    top48::fitCanvas(b);
+    fitCanvas(b);
     return b;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "knockout/top48/draw_board.h"
+#include "knockout/common/draw_board.h"
 
 // The draw area of the Top24 variant A window as data: the slot labels, result labels and
 // connector lines that follow from the engine's descriptor, the group-place captions of the
@@ -8,6 +8,6 @@
 namespace knockout::top24a {
 
 // Built once.
-const top48::DrawBoard& top24aBoard();
+const DrawBoard& top24aBoard();
 
 }  // namespace knockout::top24a

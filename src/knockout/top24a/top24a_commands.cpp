@@ -2,8 +2,8 @@
 
 namespace knockout::top24a {
 
-const std::vector<top48::CommandDef>& top24aCommandDefs() {
-    static const std::vector<top48::CommandDef> defs = {
+const std::vector<CommandDef>& top24aCommandDefs() {
+    static const std::vector<CommandDef> defs = {
         {"Cmd_Schiri_Zettel", "Schiri - Zettel",
          "Es werden alle zur Zeit möglichen Schiedrichter-Zettel  für den Bereich 1-24 oder 25-48 "
          "gedruckt !"},

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "knockout/top48/command_bar.h"
+#include "knockout/common/command_bar.h"
 
 namespace knockout::top24a {
 
 // The eleven buttons of the Top24 variant A command bar, in their order.
-const std::vector<top48::CommandDef>& top24aCommandDefs();
+const std::vector<CommandDef>& top24aCommandDefs();
 
 }  // namespace knockout::top24a

@@ -1,7 +1,8 @@
 #include "knockout/top24a/top24a_seeding.h"
 
+#include "knockout/common/group_seeding.h"
+#include "knockout/common/special_picks.h"
 #include "knockout/engine/top24a_layout.h"
-#include "knockout/top48/group_seeding.h"
 #include "shell/table_defs.h"
 
 namespace knockout::top24a {
@@ -93,7 +94,7 @@ SeedOutcome seedGroup(const engine::EngineTables& tables, const engine::PlayerRe
             take(afterQuestion.removeStart(part, slot));
             continue;
         }
-        const engine::PlayerData player = top48::standingsPlayer(standings, i, group, folder);
+        const engine::PlayerData player = standingsPlayer(standings, i, group, folder);
         if (!occupant.isEmpty()) {
             const bool same =
                 bracket.intOr0(at, "Lfd_nr") == part.record(blockRow) &&
@@ -117,22 +118,7 @@ SeedOutcome seedGroup(const engine::EngineTables& tables, const engine::PlayerRe
 }
 
 void speichernVorrunde(const store::WorkFolder& folder, bool women, int k, const QString& group) {
-    const QString name = QLatin1String(tables::kSpezialTt);
-    store::Table t = folder.exists(name) ? store::Table::load(folder.path(name))
-                                         : store::Table(folder.path(name), tables::spezialTt());
-    int row = -1;
-    for (int r = 0; r < t.recordCount() && row < 0; ++r) {
-        if (t.isDeleted(r)) continue;
-        if (t.trimmed(r, "turnierart") == u"TOP24a-KO" && t.isTrue(r, "fem") == women &&
-            t.intOr0(r, "zusatz") == k)
-            row = r;
-    }
-    if (row < 0) row = t.appendBlank();
-    t.setLogical(row, "fem", women);
-    t.setText(row, "vorrunde", group);
-    t.setInteger(row, "zusatz", k);
-    t.setText(row, "turnierart", QStringLiteral("TOP24a-KO"));
-    t.save();
+    saveSpecialPick(folder, QStringLiteral("TOP24a-KO"), women, k, group);
 }
 
 }  // namespace knockout::top24a

@@ -27,16 +27,31 @@ DrawCheck checkDraw(const store::WorkFolder& folder) {
     if (!folder.tableExists(name)) return {};
     try {
         const store::Table t = store::Table::load(folder.tablePath(name));
-        if (t.recordCount() == kRows) return {DrawCheck::State::Whole, {}};
-        return {DrawCheck::State::Wrong, QStringLiteral("Die Tabelle „%1“ hat %2 statt %3 Zeilen.")
-                                             .arg(name)
-                                             .arg(t.recordCount())
-                                             .arg(kRows)};
+        DrawCheck c;
+        c.olderLayout = t.headerSize() < store::Table::headerSize(
+                                             engine::bracketRecord(engine::FieldSet::Top24).size());
+        if (t.recordCount() == kRows) {
+            c.state = DrawCheck::State::Whole;
+            return c;
+        }
+        c.state = DrawCheck::State::Wrong;
+        c.problem = QStringLiteral("Die Tabelle „%1“ hat %2 statt %3 Zeilen.")
+                        .arg(name)
+                        .arg(t.recordCount())
+                        .arg(kRows);
+        return c;
     } catch (const store::StoreError& e) {
-        return {DrawCheck::State::Wrong,
-                QStringLiteral("Die Tabelle „%1“ kann nicht gelesen werden:\n%2")
-                    .arg(name, e.message())};
+        DrawCheck c;
+        c.state = DrawCheck::State::Wrong;
+        c.problem = QStringLiteral("Die Tabelle „%1“ kann nicht gelesen werden:\n%2")
+                        .arg(name, e.message());
+        c.error = e.message();
+        return c;
     }
+}
+
+QString olderLayoutProblem() {
+    return QStringLiteral("Die Tabelle „%1“ hat einen älteren Aufbau.").arg(kTop24aKo);
 }
 
 engine::Question replaceQuestion(const QString& problem) {

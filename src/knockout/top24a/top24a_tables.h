@@ -25,13 +25,18 @@ const store::Layout& top24aTischRecord();
 // in memory at path, the caller saves it.
 store::Table blankTop24aTisch(const QString& path);
 
-// What the construction found on disk.
+// What is on disk of the draw table: whether it holds the 128 rows of a whole draw, and whether
+// its layout is older than the current one (judged by its header, as at opening).
 struct DrawCheck {
     enum class State { Missing, Whole, Wrong };
     State state = State::Missing;
-    QString problem;  // Wrong: what is wrong, in German
+    QString problem;           // Wrong: what is wrong, in German
+    bool olderLayout = false;  // the file has fewer fields than the current layout
+    QString error;             // the store's message when the file cannot be read
 };
 DrawCheck checkDraw(const store::WorkFolder& folder);
+// The problem of a draw table of an older layout, as the opening asks about it.
+QString olderLayoutProblem();
 
 // The question before a draw table that is there but wrong is replaced.
 engine::Question replaceQuestion(const QString& problem);

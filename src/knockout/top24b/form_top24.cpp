@@ -1,18 +1,21 @@
 #include "knockout/top24b/form_top24.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QSet>
 #include <QVBoxLayout>
 
 #include "followup/group_wahl.h"
+#include "knockout/common/command_bar.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/info_panel.h"
+#include "knockout/common/part_paint.h"
 #include "knockout/common/schedule_panel.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/common/top_bar.h"
 #include "knockout/common/whole_draw.h"
 #include "knockout/engine/bracket_builder.h"
@@ -22,13 +25,10 @@
 #include "knockout/output/top24_zettel.h"
 #include "knockout/top24b/seed_panel.h"
 #include "knockout/top24b/top24b_board.h"
+#include "knockout/top24b/top24b_commands.h"
+#include "knockout/top24b/top24b_output_profile.h"
 #include "knockout/top24b/top24b_schedule.h"
 #include "knockout/top24b/top24b_tables.h"
-#include "knockout/top48/command_bar.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/info_panel.h"
-#include "knockout/top48/part_paint.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
@@ -42,17 +42,43 @@ namespace {
 
 constexpr QSize kWindowSize(950, 675);
 
-// No scanner; the copies under the Top24 display names; a decided pair goes to the engine's
-// change of winner; a final takes no drop.
-const BracketWindowTraits kTraits{.bracketCopy = kTop24Ko,
-                                  .playersCopy = kTop24Spieler,
-                                  .top24Copy = true,
-                                  .decidedPairToEngine = true,
-                                  .finalTakesNoDrop = true};
-constexpr int kBracketRows = 96;
-
-QString alias(const char* table) {
-    return store::Session::aliasOf(QLatin1String(table));
+// The window's tables, board, commands, schedule and outputs. No scanner; the copies under the
+// Top24 display names; a decided pair goes to the engine's change of winner; a final takes no
+// drop.
+TopProfile top24bProfile() {
+    TopProfile p;
+    p.traits.bracketCopy = kTop24Ko;
+    p.traits.playersCopy = kTop24Spieler;
+    p.traits.top24Copy = true;
+    p.traits.decidedPairToEngine = true;
+    p.traits.finalTakesNoDrop = true;
+    p.bracketTable = kTop24Ko;
+    p.playersTable = kTop24Spieler;
+    p.occupancyTable = kTop24Tisch;
+    p.layout = &engine::top24bSystem;
+    p.board = &top24bBoard;
+    p.maxTables = kTop24Tables;
+    p.blankOccupancy = &blankTop24Tisch;
+    p.refillOccupancy = [](store::Session& s) {
+        engine::tischbelHptTroNeu(s, QLatin1String(kTop24Ko), QStringLiteral("16er"),
+                                  QStringLiteral("NEIN"));
+    };
+    p.heading = QStringLiteral(" TOP 24   (Plätze 1-16)   ");
+    p.commands = &top24bCommandDefs();
+    p.schedule = &top24bSchedule;
+    p.scheduleSystem = QStringLiteral("Top24");
+    p.outputs = &top24bOutputs;
+    p.clearSystem = QStringLiteral("Top24");
+    // The list holds 24 rows; the draws decide places 1-16, the two groups the rest.
+    p.places = {kTop24Plaetze,
+                24,
+                16,
+                QStringLiteral("Top24_KO_Plaetze"),
+                QStringLiteral("TOP 24"),
+                QStringLiteral("Top24_Platzierungen.xlsx")};
+    p.placingLetters = "R";
+    p.autoByes = true;
+    return p;
 }
 
 // The hint of a group-place caption: name, club, district and the player number in two places.
@@ -70,7 +96,7 @@ QString groupPlaceTip(const store::Table& t, int row) {
 
 Form_Top24::Form_Top24(const store::WorkFolder& work, engine::Prompts* prompts,
                        const QString& displayDir, QWidget* parent)
-    : BracketWindowBase(kTraits, work, prompts, displayDir, parent) {
+    : TopWindow(top24bProfile(), work, prompts, displayDir, parent) {
     setObjectName(QStringLiteral("Form_Top24"));
     setWindowTitle(QStringLiteral("Spezielles TOP 24  KO-System"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -78,6 +104,10 @@ Form_Top24::Form_Top24(const store::WorkFolder& work, engine::Prompts* prompts,
     platform::screens().add(this);
     load();
     buildControls();
+    connect(schedule_, &SchedulePanel::planWritten, this, [this] {
+        top48Changed_ = true;
+        feld_anzeigen();
+    });
     resize(kWindowSize);
     seeds_->setLetterHints(groups_[0]);
     feld_anzeigen();
@@ -100,124 +130,30 @@ Form_Top24* Form_Top24::open(const store::WorkFolder& work) {
     return w;
 }
 
-// Load: the work tables prepared, the player list and the bracket table opened or replaced by
-// empty ones of the current layout, the occupancy rebuilt from the called matches.
+// Load: the work tables prepared, the bracket table opened or replaced by an empty one of the
+// current layout.
 
-void Form_Top24::load() {
-    session_.closeAll();
-    const auto path = [this](const char* name) { return work_.tablePath(QLatin1String(name)); };
-    try {
-        if (!work_.tableExists(QLatin1String(kTop24Plaetze)))
-            firstTop24Plaetze(path(kTop24Plaetze)).save();
-        blankTop24Tisch(path(kTop24Tisch)).save();
-        store::Table(path(output::kTop24Zettel), output::top24ZettelRecord()).save();
-        const QString spieler = QLatin1String(kTop24Spieler);
-        if (!work_.tableExists(spieler) ||
-            store::Table::load(path(kTop24Spieler)).headerSize() <
-                store::Table::headerSize(engine::playerListRecord().size())) {
-            store::Table(path(kTop24Spieler), engine::playerListRecord()).save();
-        }
-        session_.open(spieler);
-        session_.open(QLatin1String(kTop24Tisch));
-        if (drawExists()) {
-            readSavedGroups();
-            const store::Layout current = engine::buildTop24bTable(QString()).layout();
-            if (store::Table::load(path(kTop24Ko)).headerSize() <
-                store::Table::headerSize(current.size()))
-                store::Table(path(kTop24Ko), current).save();
-            session_.open(QLatin1String(kTop24Ko));
-            engine::tischbelHptTroNeu(session_, QLatin1String(kTop24Ko), QStringLiteral("16er"),
-                                      QStringLiteral("NEIN"));
-            session_.get(alias(kTop24Tisch)).save();
-        }
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
-    checkPlayerTables();
+bool Form_Top24::prepareTables() {
+    return platform::show(prepareOpening(work_));
 }
 
-void Form_Top24::readSavedGroups() {
-    const QString name = QLatin1String(tables::kSpezialTt);
-    if (!work_.tableExists(name)) return;
-    const store::Table t = store::Table::load(work_.tablePath(name));
-    for (int j = 0; j < 2; ++j) {
-        for (int k = 1; k <= 4; ++k) {
-            for (int r = 0; r < t.recordCount(); ++r) {
-                if (t.isDeleted(r) || t.trimmed(r, "turnierart").trimmed() != u"TOP24-KO") continue;
-                if (t.isTrue(r, "fem") != (j == 1) || t.intOr0(r, "zusatz") != k) continue;
-                groups_[j][k - 1] = t.trimmed(r, "vorrunde").trimmed();
-                break;
-            }
-        }
-    }
+void Form_Top24::openDrawAtOpening() {
+    platform::show(openDraw(session_, groups_));
 }
 
 QString Form_Top24::savedGroup(Sex sex, int k) const {
-    return groups_[sex == Sex::Men ? 0 : 1][k - 1];
+    return groups_[sex == Sex::Men ? 0 : 1][std::size_t(k - 1)];
 }
 
 // The controls.
 
-void Form_Top24::buildControls() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(4);
-    column->addWidget(buildTopBar());
-    auto* area = new top48::DrawArea(top24bBoard());
+DrawArea* Form_Top24::makeDrawArea() {
+    auto* area = new DrawArea(top24bBoard());
     area->setSeedCaptionNames(groupPlaceCaptionNames());
-    scroll_ = buildDrawArea(area);
-    scroll_->setMinimumSize(300, 200);
-    column->addWidget(scroll_, 1);
+    return area;
+}
 
-    static const std::vector<top48::CommandDef> defs = {
-        {"Cmd_Schiri_Zettel", "Schiri - Zettel",
-         "Es werden alle zur Zeit möglichen Schiedrichter-Zettel  für den gesamten KO-Bereich "
-         "gedruckt !"},
-        {"Cmd_Plaetze", "Platzierungslisten",
-         "KO-Platzierungen  1-16  ausdrucken  oder  nach Excel übernehmen  !  (getrennt männlich "
-         "/ weiblich)"},
-        {"Cmd_Drucken", "KO-Felder drucken",
-         "Ausdruck  der KO-Felder , Plätze  1-16  (getrennt männlich / weiblich)"},
-        {"Cmd_Htlm", "HTML erzeugen",
-         "Von allen KO-Felder eine HTML-Datei  erstellen!  (getrennt männlich oder weiblich)"},
-        {"Cmd_Excel", "Excel erzeugen",
-         "Alle KO-Felder nach Excel übernehmen !  (getrennt männlich oder weiblich)"},
-        {"Cmd_Beenden", "BEENDEN", ""},
-        {"Cmd_Clear", "KO-Felder löschen",
-         "Neubeginn !!  Alle KO-Teile werden gelöscht und die KO-Felder neu erstellt !"},
-        {"Cmd_Gruppen", "Gruppen auswählen",
-         "Auswahl der  4 Vorrunden-Gruppen (6er)  fürs KO-System.  ( Bei der Gruppenauslosung "
-         "spielstärkster Teilnehmer in  Gruppe 'A', 'B', ....)  Die 5. Platzierten und die 6. "
-         "Platzierten bilden jeweils eine neue Gruppe für die Plätz 17-20 und 21-24."},
-        {"Cmd_Zeitplan", "Zeitplan", ""},
-        {"Cmd_Info", "Info", ""},
-    };
-    const top48::CommandBar::Actions actions{
-        {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
-        {QStringLiteral("Cmd_Plaetze"), [this] { cmdPlaetze(); }},
-        {QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); }},
-        {QStringLiteral("Cmd_Htlm"), [this] { cmdHtml(); }},
-        {QStringLiteral("Cmd_Excel"), [this] { cmdExcel(); }},
-        {QStringLiteral("Cmd_Beenden"), [this] { cmdBeenden(); }},
-        {QStringLiteral("Cmd_Clear"), [this] { cmdClear(); }},
-        {QStringLiteral("Cmd_Gruppen"), [this] { cmdGruppen(); }},
-        {QStringLiteral("Cmd_Zeitplan"), [this] { cmdZeitplan(); }},
-        {QStringLiteral("Cmd_Info"), [this] { cmdInfo(); }},
-    };
-    commands_ = new top48::CommandBar(actions, this, defs);
-    column->addWidget(commands_);
-    // A table on disk is opened, never replaced; the window builds one only while it is missing.
-    scheduleBracket_ = std::make_unique<SessionBracket>(
-        session_, engine::top24bSystem(), QStringLiteral("Top24"), [this] {
-            return openOrBuild(session_, QLatin1String(kTop24Ko), [this] { return ensureDraw(); });
-        });
-    schedule_ = new SchedulePanel(top24bSchedule(), *scheduleBracket_, this);
-    connect(schedule_, &SchedulePanel::closed, commands_, &QWidget::show);
-    connect(schedule_, &SchedulePanel::planWritten, this, [this] {
-        top48Changed_ = true;
-        feld_anzeigen();
-    });
-
+QWidget* Form_Top24::buildOwnGroupPanel() {
     seeds_ = new SeedPanel(this);
     seeds_->setGroups(followup::aWahl().empty() ? followup::buildAWahl(work_) : followup::aWahl());
     seeds_->move(12, 60);
@@ -229,7 +165,11 @@ void Form_Top24::buildControls() {
         const QString g = seeds_->value(k).trimmed();
         if (!g.isEmpty()) showStandings(g, seeds_->complete(k));
     });
-    buildInfoPanel();
+    return seeds_;
+}
+
+bool Form_Top24::scheduleDraw() {
+    return openOrBuild(session_, QLatin1String(kTop24Ko), [this] { return ensureDraw(); });
 }
 
 QWidget* Form_Top24::buildTopBar() {
@@ -248,10 +188,6 @@ QWidget* Form_Top24::buildTopBar() {
     return bar;
 }
 
-void Form_Top24::buildInfoPanel() {
-    info_ = top48::infoPanel(this);
-}
-
 void Form_Top24::colourForSex() {
     colourFrame(sexOptions_, sex_ == Sex::Men ? kMenOptions : kWomenOptions);
 }
@@ -263,8 +199,12 @@ void Form_Top24::showResultsReachable(bool reachable) {
 // The sex on show.
 
 void Form_Top24::chooseSex(Sex sex) {
-    // Unsaved typing of the schedule panel is stored for the sex it was typed for, or dropped.
-    if (sex != sex_) schedule_->leaveView();
+    // Unsaved typing of the schedule panel is stored for the sex it was typed for, or dropped;
+    // a store that was refused keeps that sex on show.
+    if (sex != sex_ && !schedule_->leaveView()) {
+        (sex_ == Sex::Men ? men_ : women_)->setChecked(true);
+        return;
+    }
     sex_ = sex;
     (sex == Sex::Men ? men_ : women_)->setChecked(true);
     colourForSex();
@@ -280,7 +220,7 @@ void Form_Top24::feld_anzeigen() {
     area_->resetLinesAndResults();
     const auto p = shownPartition();
     if (p) {
-        top48::PartPaint paint = top48::paintPart(*bracket(), *p);
+        PartPaint paint = paintPart(*bracket(), *p);
         // The group-place hints carry the number in two places.
         paint.seedTips.clear();
         for (int r = 1; r <= 16; ++r)
@@ -288,39 +228,13 @@ void Form_Top24::feld_anzeigen() {
         area_->paint(paint);
     } else {
         // No draw: every slot shows empty.
-        for (const top48::SlotLabelDef& s : top24bBoard().slotDefs)
-            if (top48::SlotLabel* l = area_->slotLabel(s.name)) l->paint({}, top48::kReady);
+        for (const SlotLabelDef& s : top24bBoard().slotDefs)
+            if (SlotLabel* l = area_->slotLabel(s.name)) l->paint({}, kReady);
     }
     copyToDisplay();
 }
 
-// The tables and the engine.
-
-store::Table* Form_Top24::bracket() {
-    return session_.find(alias(kTop24Ko));
-}
-
-store::Table* Form_Top24::occupancy() {
-    return openWorkTable(kTop24Tisch, [](const QString& path) { blankTop24Tisch(path).save(); });
-}
-
-store::Table* Form_Top24::players() {
-    if (!session_.isOpen(alias(kTop24Spieler))) {
-        try {
-            if (!work_.tableExists(QLatin1String(kTop24Spieler)))
-                session_.create(QLatin1String(kTop24Spieler), engine::playerListRecord());
-            else
-                session_.open(QLatin1String(kTop24Spieler));
-        } catch (const store::StoreError&) {
-            return nullptr;
-        }
-    }
-    return session_.find(alias(kTop24Spieler));
-}
-
-const top48::DrawBoard& Form_Top24::board() const {
-    return top24bBoard();
-}
+// The draw.
 
 void Form_Top24::selectPartition(const TablePartition& p) {
     chooseSex(p.mainDraw() ? Sex::Men : Sex::Women);
@@ -332,53 +246,18 @@ bool Form_Top24::readyToPlace() {
     return bracket() != nullptr;
 }
 
-bool Form_Top24::drawExists() const {
-    return work_.tableExists(QLatin1String(kTop24Ko));
-}
-
-std::optional<engine::PartitionRef> Form_Top24::shownPartition() {
-    return partitionOf(engine::top24bSystem(), sex_ == Sex::Men ? "H" : "D");
-}
-
-std::unique_ptr<engine::Engine> Form_Top24::engine() {
-    return engine(players(), &registry_);
-}
-
-std::unique_ptr<engine::Engine> Form_Top24::engine(store::Table* playerTable,
-                                                   const engine::PlayerRegistry* registry) {
-    return layoutEngine(engine::top24bSystem(), kTop24Tables, playerTable, registry);
-}
-
 void Form_Top24::ko_feld_neu() {
-    session_.closeAll();
-    const auto path = [this](const char* name) { return work_.tablePath(QLatin1String(name)); };
-    engine::buildTop24bTable(path(kTop24Ko)).save();
-    store::Table(path(kTop24Spieler), engine::playerListRecord()).save();
-    store::Table(path(output::kTop24Zettel), output::top24ZettelRecord()).save();
-    store::Table tisch = work_.tableExists(QLatin1String(kTop24Tisch))
-                             ? store::Table::load(path(kTop24Tisch))
-                             : blankTop24Tisch(path(kTop24Tisch));
-    engine::clearOccupancy(tisch);
-    tisch.save();
-    if (work_.tableExists(QLatin1String(kTop24Plaetze))) {
-        store::Table places = store::Table::load(path(kTop24Plaetze));
-        for (int r = 0; r < places.recordCount(); ++r)
-            for (const char* f : {"Name_a", "Verein_a", "Bezirk_a"}) places.setBlank(r, f);
-        places.save();
-    }
-    session_.open(QLatin1String(kTop24Ko));
-    session_.open(QLatin1String(kTop24Spieler));
-    session_.open(QLatin1String(kTop24Tisch));
+    buildDraw(session_);
     top48Changed_ = spiChanged_ = true;
     showResultsReachable(true);
 }
 
 bool Form_Top24::ensureDraw() {
     try {
-        if (store::Table* b = bracket(); b && b->recordCount() == kBracketRows) return true;
+        if (store::Table* b = bracket(); b && b->recordCount() == kTop24Rows) return true;
         if (drawExists() && !bracket()) {
             const store::Table t = store::Table::load(work_.tablePath(QLatin1String(kTop24Ko)));
-            if (t.recordCount() == kBracketRows) {
+            if (t.recordCount() == kTop24Rows) {
                 session_.open(QLatin1String(kTop24Ko));
                 return true;
             }
@@ -393,48 +272,13 @@ bool Form_Top24::ensureDraw() {
     }
 }
 
-// Events and closing.
-
-void Form_Top24::mousePressEvent(QMouseEvent* e) {
-    platform::flags().BCode_Pause = false;
-    QWidget::mousePressEvent(e);
-}
-
-void Form_Top24::closeEvent(QCloseEvent* e) {
-    unload();
-    QWidget::closeEvent(e);
-}
+// Closing.
 
 void Form_Top24::unload() {
     if (unloaded_) return;
     unloaded_ = true;
     session_.closeAll();
-    const QString spieler = QLatin1String(kTop24Spieler);
-    if (!work_.tableExists(spieler)) return;
-    try {
-        if (!drawExists()) {
-            QFile::remove(work_.tablePath(spieler));
-            return;
-        }
-        // The player list keeps the players who still stand on a start slot of either sex.
-        const store::Table b = store::Table::load(work_.tablePath(QLatin1String(kTop24Ko)));
-        store::Table list = store::Table::load(work_.tablePath(spieler));
-        QSet<int> seated;
-        for (int r = 0; r < b.recordCount(); ++r)
-            if (b.intOr0(r, "D_3") == 1 && b.intOr0(r, "Lfd_nr") > 0)
-                seated.insert(int(b.intOr0(r, "Lfd_nr")));
-        for (int r = 0; r < list.recordCount(); ++r)
-            if (b.recordCount() == 0 || !seated.contains(int(list.intOr0(r, "LfdNr"))))
-                list.setDeleted(r, true);
-        list.pack();
-        list.save();
-    } catch (const store::StoreError&) {
-        // The list is tidied at the next closing.
-    }
-}
-
-void Form_Top24::cmdBeenden() {
-    close();
+    prunePlayerList(work_);
 }
 
 }  // namespace knockout::top24b

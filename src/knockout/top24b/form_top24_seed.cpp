@@ -4,28 +4,16 @@
 
 #include "followup/top/evaluation_marks.h"
 #include "groupstage/standings.h"
+#include "knockout/common/group_seeding.h"
 #include "knockout/engine/top24b_layout.h"
 #include "knockout/top24b/form_top24.h"
 #include "knockout/top24b/seed_panel.h"
-#include "knockout/top48/group_seeding.h"
+#include "knockout/top24b/top24b_seeding.h"
 #include "platform/messages.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
 
 namespace knockout::top24b {
-
-namespace {
-
-// The start slots of letter k (1 = A .. 4 = D) for places 1-4.
-std::array<engine::SlotName, 4> letterSlots(int k) {
-    std::array<engine::SlotName, 4> out{};
-    const char letter = char('A' + k - 1);
-    for (const engine::StartDef& s : engine::top24bSystem().starts)
-        if (s.group == letter) out[s.groupPlace - 1] = s.slot;
-    return out;
-}
-
-}  // namespace
 
 void Form_Top24::chooseGroup(int k) {
     const QString g = seeds_->value(k).trimmed();
@@ -90,33 +78,16 @@ void Form_Top24::seedGroup(int k, const QString& g) {
         const QString present = b->trimmed(row, "Spi").trimmed();
         const int source = first + place;
         if (source < standings.recordCount()) {
-            const engine::PlayerData player = top48::standingsPlayer(standings, source, g, work_);
+            const engine::PlayerData player = standingsPlayer(standings, source, g, work_);
             if (!present.isEmpty()) {
-                const bool same = b->intOr0(row, "Lfd_nr") == b->intOr0(row, "RNO") &&
-                                  b->text(row, "Spi").left(20).trimmed() ==
-                                      standings.text(source, "name_a").trimmed() &&
-                                  b->trimmed(row, "Verein").trimmed() == player.verein &&
-                                  b->trimmed(row, "Bezirk").trimmed() == player.bezirk;
-                if (same || inPlay(slot)) continue;
-                const QString tail =
-                    k == 1 ? u' ' + player.verein + QStringLiteral("  ?? ")
-                           : QStringLiteral(", ") + player.verein + QStringLiteral(" ?? ");
-                const engine::Question q{QStringLiteral("   belegt mit:     ") + present + u' ' +
-                                             b->text(row, "Verein") +
-                                             QStringLiteral("\n\nAUSTAUSCHEN:  ") + player.name +
-                                             tail,
-                                         QString(), false};
-                if (!prompts_->confirm(q)) continue;
+                if (sameSeed(*b, row, standings, source, player) || inPlay(slot)) continue;
+                if (!prompts_->confirm(replaceSeedQuestion(*b, row, player, k))) continue;
             }
             merge(e->placeStart(*p, slot, player));
         } else if (!present.isEmpty()) {
             if (inPlay(slot)) continue;
-            const engine::Question q{QStringLiteral("   belegt mit:     ") + present + u' ' +
-                                         b->text(row, "Verein") +
-                                         QStringLiteral("\n\nfehlender Teiln. deshalb "
-                                                        "'LEERFELD'  erzeugen  ?? "),
-                                     QString(), false};
-            if (prompts_->confirm(q)) merge(e->removeStart(*p, slot, false));
+            if (prompts_->confirm(blankSeedQuestion(*b, row)))
+                merge(e->removeStart(*p, slot, false));
         }
     }
     all.bracketChanged = all.playersChanged = true;
@@ -124,24 +95,9 @@ void Form_Top24::seedGroup(int k, const QString& g) {
 }
 
 void Form_Top24::saveGroup(int k, const QString& g) {
-    groups_[sex_ == Sex::Men ? 0 : 1][k - 1] = g;
+    groups_[sex_ == Sex::Men ? 0 : 1][std::size_t(k - 1)] = g;
     seeds_->setLetterHints(groups_[sex_ == Sex::Men ? 0 : 1]);
-    const QString name = QLatin1String(tables::kSpezialTt);
-    store::Table t = work_.tableExists(name)
-                         ? store::Table::load(work_.tablePath(name))
-                         : store::Table(work_.tablePath(name), tables::spezialTt());
-    const bool fem = sex_ == Sex::Women;
-    int row = -1;
-    for (int r = 0; r < t.recordCount() && row < 0; ++r)
-        if (!t.isDeleted(r) && t.trimmed(r, "turnierart").trimmed() == u"TOP24-KO" &&
-            t.isTrue(r, "fem") == fem && t.intOr0(r, "zusatz") == k)
-            row = r;
-    if (row < 0) row = t.appendBlank();
-    t.setLogical(row, "fem", fem);
-    t.setText(row, "vorrunde", g);
-    t.setInteger(row, "zusatz", k);
-    t.setText(row, "turnierart", QStringLiteral("TOP24-KO"));
-    t.save();
+    savePick(work_, sex_ == Sex::Women, k, g);
 }
 
 void Form_Top24::showStandings(const QString& g, bool complete) {

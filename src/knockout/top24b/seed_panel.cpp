@@ -43,8 +43,8 @@ SeedPanel::SeedPanel(QWidget* parent) : QFrame(parent) {
     reset(false);
 }
 
-void SeedPanel::setLetterHints(const QString (&groups)[4]) {
-    for (int k = 1; k <= 4; ++k) rows_.letter(k)->setToolTip(groups[k - 1]);
+void SeedPanel::setLetterHints(const std::array<QString, 4>& groups) {
+    for (int k = 1; k <= 4; ++k) rows_.letter(k)->setToolTip(groups[std::size_t(k - 1)]);
 }
 
 void SeedPanel::reset(bool women) {

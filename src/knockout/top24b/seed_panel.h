@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <array>
 #include <vector>
 
 #include "followup/top/source_choice.h"
@@ -32,7 +33,7 @@ class SeedPanel : public QFrame {
     bool complete(int k) const { return rows_.complete(k); }
     void showPlacesButton(int k, bool shown) { rows_.showPlacesButton(k, shown); }
     // The hint texts of the letters: the saved picks of the sex on show.
-    void setLetterHints(const QString (&groups)[4]);
+    void setLetterHints(const std::array<QString, 4>& groups);
     // The change of sex: lists emptied, marks cleared, place buttons hidden, colours and the new
     // groups' default names of the sex.
     void reset(bool women);

@@ -9,11 +9,6 @@ namespace knockout::top24b {
 
 using engine::DrawDef;
 using engine::SlotName;
-using top48::CaptionDef;
-using top48::DrawBoard;
-using top48::MatchDef;
-using top48::SlotKind;
-using top48::SlotLabelDef;
 
 namespace {
 
@@ -22,7 +17,7 @@ namespace {
 // column further left.
 constexpr int kDx = 95;
 constexpr int kDy = 13;
-constexpr top48::DrawPlacement kPlacements[] = {
+constexpr DrawPlacement kPlacements[] = {
     {1, 40, 40, kDx, kDy},   {2, 430, 40, kDx, kDy},   {4, 40, 500, kDx, kDy},
     {5, 525, 500, kDx, kDy}, {7, 40, 630, kDx, kDy},   {9, 290, 630, kDx, kDy},
     {8, 525, 630, kDx, kDy}, {10, 775, 630, kDx, kDy},
@@ -30,14 +25,14 @@ constexpr top48::DrawPlacement kPlacements[] = {
 
 constexpr int kCaptionHeight = 16;
 
-const top48::DrawPlacement& placementOf(int d3) {
-    for (const top48::DrawPlacement& p : kPlacements)
+const DrawPlacement& placementOf(int d3) {
+    for (const DrawPlacement& p : kPlacements)
         if (p.d3 == d3) return p;
     return kPlacements[0];
 }
 
 QRect slotRect(const DrawDef& d, int local) {
-    const top48::DrawPlacement& p = placementOf(d.d3);
+    const DrawPlacement& p = placementOf(d.d3);
     const int level = std::countr_zero(static_cast<unsigned>(local));
     return {p.x0 + level * kDx, p.y0 + (local - 1) * kDy, kDx - 6, 2 * kDy - 2};
 }
@@ -67,9 +62,8 @@ void nameSlots(DrawBoard& b, const engine::SystemLayout& L) {
 void placeResultsOnWindow(DrawBoard& b) {
     for (MatchDef& m : b.matches)
         if (m.winner.letter == 'P') m.container.clear();
-    std::erase_if(b.containers, [](const top48::ContainerDef& c) {
-        return c.name != u"Cont_R" && c.name != u"Cont_S";
-    });
+    std::erase_if(b.containers,
+                  [](const ContainerDef& c) { return c.name != u"Cont_R" && c.name != u"Cont_S"; });
 }
 
 QString finalCaption(int place) {
@@ -101,7 +95,7 @@ void addCaptions(DrawBoard& b, const engine::SystemLayout& L) {
                               QRect(r.x() + 4, r.y() - kCaptionHeight + 4, 60, kCaptionHeight)});
     }
     for (const DrawDef& d : L.draws) {
-        const top48::DrawPlacement& p = placementOf(d.d3);
+        const DrawPlacement& p = placementOf(d.d3);
         const QRect fin = slotRect(d, 2 * d.finalSetz());
         const QRect at = d.size == 16
                              ? QRect(fin.x(), fin.y() - kCaptionHeight - 2, 140, kCaptionHeight)
@@ -109,12 +103,12 @@ void addCaptions(DrawBoard& b, const engine::SystemLayout& L) {
         b.captions.push_back(
             {QStringLiteral("N_%1").arg((d.finalPlace + 1) / 2), finalCaption(d.finalPlace), at});
     }
-    const top48::DrawPlacement& s = placementOf(2);
+    const DrawPlacement& s = placementOf(2);
     b.captions.push_back({QStringLiteral("N_Trost"), QStringLiteral("Plätze  9 - 16"),
                           QRect(s.x0 + kDx, s.y0 - 2 * kCaptionHeight - 4, 200, kCaptionHeight)});
     // The losers of main round 2 and of consolation round 1 enter the two four-player draws.
     for (const int d3 : {4, 5}) {
-        const top48::DrawPlacement& p = placementOf(d3);
+        const DrawPlacement& p = placementOf(d3);
         b.captions.push_back(
             {QStringLiteral("N_Verl%1").arg(d3 - 3), QStringLiteral("Verlierer"),
              QRect(p.x0 + 2 * kDx, p.y0 - kCaptionHeight - 2, 120, kCaptionHeight)});
@@ -123,11 +117,11 @@ void addCaptions(DrawBoard& b, const engine::SystemLayout& L) {
 
 DrawBoard build() {
     const engine::SystemLayout& L = engine::top24bSystem();
-    DrawBoard b = top48::layoutBoard(L, kPlacements);
+    DrawBoard b = layoutBoard(L, kPlacements);
     nameSlots(b, L);
     placeResultsOnWindow(b);
     addCaptions(b, L);
-    top48::fitCanvas(b);
+    fitCanvas(b);
     return b;
 }
 

@@ -3,14 +3,14 @@
 #include <QString>
 #include <vector>
 
-#include "knockout/top48/draw_board.h"
+#include "knockout/common/draw_board.h"
 
 // The draw area of the Top24 variant B window as data: the slot labels of one sex's main draw,
 // consolation draw and placement draws, their result labels, frame lines and fixed captions,
 // all derived from the Top24 B descriptor of the bracket engine.
 namespace knockout::top24b {
 
-const top48::DrawBoard& top24bBoard();
+const DrawBoard& top24bBoard();
 
 // The group-place captions N11-N26 beside the start slots R1 .. R31, in start-position order.
 const std::vector<QString>& groupPlaceCaptionNames();

@@ -1,38 +1,25 @@
 #include "knockout/top48/form_top48.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTimer>
-#include <QVBoxLayout>
 
-#include "followup/group_wahl.h"
+#include "knockout/common/command_bar.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/draw_board.h"
+#include "knockout/common/group_panel.h"
 #include "knockout/common/schedule_panel.h"
 #include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/top_bar.h"
-#include "knockout/common/whole_draw.h"
-#include "knockout/engine/player_list_record.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_new_draw.h"
 #include "knockout/engine/top48_work_tables.h"
-#include "knockout/top48/command_bar.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/group_panel.h"
-#include "knockout/top48/info_panel.h"
+#include "knockout/top48/top48_output_profile.h"
 #include "knockout/top48/top48_schedule.h"
-#include "platform/messages.h"
-#include "platform/program_flags.h"
-#include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
-#include "shell/display_feed.h"
-#include "store/store_error.h"
 
 namespace knockout::top48 {
 
@@ -44,10 +31,6 @@ using engine::kTop48Zettel;
 namespace {
 
 constexpr QSize kWindowSize(1000, 852);
-
-QString alias(const char* table) {
-    return store::Session::aliasOf(QLatin1String(table));
-}
 
 // An option group of two buttons "Option1" and "Option2", the first one chosen.
 QFrame* optionGroup(QWidget* parent, const char* name, const QString& first, const QString& second,
@@ -67,21 +50,46 @@ QFrame* optionGroup(QWidget* parent, const char* name, const QString& first, con
     return group;
 }
 
-// The Top48 window's tables and rules in the work all knock-out windows share.
-BracketWindowTraits top48Traits() {
-    BracketWindowTraits t;
-    t.owner = platform::ScannerOwner::Top48;
-    t.bracketCopy = kTop48;
-    t.playersCopy = kTop48Spieler;
-    t.scanPopup = {true, 6, 118};
-    return t;
+// The Top48 window's tables, board, commands, schedule and outputs.
+TopProfile top48Profile() {
+    TopProfile p;
+    p.traits.owner = platform::ScannerOwner::Top48;
+    p.traits.bracketCopy = kTop48;
+    p.traits.playersCopy = kTop48Spieler;
+    p.traits.scanPopup = {true, 6, 118};
+    p.bracketTable = kTop48;
+    p.playersTable = kTop48Spieler;
+    p.occupancyTable = kTop48Tisch;
+    p.layout = &engine::top48System;
+    p.board = &top48Board;
+    p.maxTables = engine::kTop48Tables;
+    p.blankOccupancy = &engine::blankTop48Tisch;
+    p.refillOccupancy = [](store::Session& s) { engine::tischbelTop48Neu(s); };
+    p.heading = QStringLiteral(" TOP 48   ");
+    p.commands = &commandDefs();
+    p.schedule = &top48Schedule;
+    p.scheduleSystem = QStringLiteral("TOP48");
+    p.scheduleFields = {"Spi"};
+    p.outputs = &top48Outputs;
+    p.scan = &top48Scan;
+    p.noDrawNotice = QStringLiteral("noch keine Top48  Datei vorhanden !");
+    p.clearSystem = QStringLiteral("Top48");
+    p.groupLists = 8;
+    p.tableWindow = QStringLiteral("Top48");
+    p.places = {engine::kTop48Plaetze,
+                48,
+                48,
+                QStringLiteral("Top48Plaetze"),
+                QStringLiteral("TOP 48"),
+                QStringLiteral("Top48_Platzierungen.xlsx")};
+    return p;
 }
 
 }  // namespace
 
 Form_Top48::Form_Top48(const store::WorkFolder& work, engine::Prompts* prompts,
                        const QString& displayDir, QWidget* parent)
-    : BracketWindowBase(top48Traits(), work, prompts, displayDir, parent) {
+    : TopWindow(top48Profile(), work, prompts, displayDir, parent) {
     setObjectName(QStringLiteral("Form_Top48"));
     setWindowTitle(QStringLiteral("Spezielles TOP 48  KO-System"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -93,7 +101,7 @@ Form_Top48::Form_Top48(const store::WorkFolder& work, engine::Prompts* prompts,
     resize(kWindowSize);
     setMaximumSize(sizeForWholeDraw());
     chooseHalf(Half::Upper);
-    area_->setResultsReachable(top48Exists());
+    area_->setResultsReachable(drawExists());
 }
 
 Form_Top48::~Form_Top48() = default;
@@ -113,110 +121,27 @@ QSize Form_Top48::sizeForWholeDraw() {
     return size().expandedTo(size() + beyond);
 }
 
-// Load.
+// Load: the work tables made anew, Top48 opened or (on the operator's yes) made anew.
 
-void Form_Top48::load() {
-    session_.closeAll();
+bool Form_Top48::prepareTables() {
     const auto path = [this](const char* name) { return work_.tablePath(QLatin1String(name)); };
     engine::blankTop48Tisch(path(kTop48Tisch)).save();
     store::Table(path(kTop48Zettel), engine::top48ZettelRecord()).save();
-    openPlayerList();
-    if (work_.tableExists(QLatin1String(kTop48))) {
-        engine::NewDraw d = engine::ko_feld_neu(session_);
-        if (d.outcome == engine::NewDraw::Outcome::Refused && prompts_->confirm(d.question))
-            d = engine::ko_feld_neu(session_, engine::Rebuild::OperatorSaidYes);
-        if (d.outcome == engine::NewDraw::Outcome::Built) {
-            top48Changed_ = spiChanged_ = true;
-            openPlayerList();
-        }
-    }
-    checkPlayerTables();
-    rebuildOccupancy();
+    return true;
 }
 
-void Form_Top48::openPlayerList() {
-    const QString name = QLatin1String(kTop48Spieler);
-    if (session_.isOpen(alias(kTop48Spieler))) return;
-    if (!work_.tableExists(name)) {
-        session_.create(name, engine::playerListRecord());
-        return;
-    }
-    QString problem;
-    try {
-        const store::Table t = store::Table::load(work_.tablePath(name));
-        if (t.headerSize() < store::Table::headerSize(engine::playerListRecord().size()))
-            problem = QStringLiteral("Die Tabelle „%1“ hat einen älteren Aufbau.").arg(name);
-    } catch (const store::StoreError& e) {
-        problem = QStringLiteral("Die Tabelle „%1“ kann nicht gelesen werden:\n%2")
-                      .arg(name, e.message());
-    }
-    if (problem.isEmpty()) {
-        session_.open(name);
-        return;
-    }
-    // The old rows' numbers would no longer match the draw; they go only on the operator's yes.
-    const engine::Question q{problem + QStringLiteral("\n\nSpielerliste neu anlegen ?\n(Die "
-                                                      "bisherigen Einträge gehen verloren.)"),
-                             QStringLiteral("ACHTUNG:"), true};
-    if (prompts_->confirm(q)) {
-        session_.create(name, engine::playerListRecord());
-        spiChanged_ = true;
-    }
-}
-
-void Form_Top48::rebuildOccupancy() {
-    try {
-        session_.open(QLatin1String(kTop48Tisch));
-        engine::clearOccupancy(session_.get(alias(kTop48Tisch)));
-        if (session_.isOpen(alias(kTop48))) engine::tischbelTop48Neu(session_);
-        session_.get(alias(kTop48Tisch)).save();
-    } catch (const store::StoreError& e) {
-        platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
+void Form_Top48::openDrawAtOpening() {
+    if (!drawExists()) return;
+    engine::NewDraw d = engine::ko_feld_neu(session_);
+    if (d.outcome == engine::NewDraw::Outcome::Refused && prompts_->confirm(d.question))
+        d = engine::ko_feld_neu(session_, engine::Rebuild::OperatorSaidYes);
+    if (d.outcome == engine::NewDraw::Outcome::Built) {
+        top48Changed_ = spiChanged_ = true;
+        openPlayerList();
     }
 }
 
 // The controls.
-
-void Form_Top48::buildControls() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(4);
-    column->addWidget(buildTopBar());
-    scroll_ = buildDrawArea(new DrawArea);
-    scroll_->setMinimumSize(300, 200);
-    column->addWidget(scroll_, 1);
-
-    const CommandBar::Actions actions{
-        {QStringLiteral("Cmd_Schiri_Zettel"), [this] { cmdSchiriZettel(); }},
-        {QStringLiteral("Cmd_Plaetze"), [this] { cmdPlaetze(); }},
-        {QStringLiteral("Cmd_Drucken"), [this] { cmdDrucken(); }},
-        {QStringLiteral("Cmd_Htlm"), [this] { cmdHtml(); }},
-        {QStringLiteral("Cmd_Excel"), [this] { cmdExcel(); }},
-        {QStringLiteral("Cmd_Beenden"), [this] { cmdBeenden(); }},
-        {QStringLiteral("Cmd_Clear"), [this] { cmdClear(); }},
-        {QStringLiteral("Cmd_Gruppen"), [this] { cmdGruppen(); }},
-        {QStringLiteral("Cmd_Zeitplan"), [this] { cmdZeitplan(); }},
-        {QStringLiteral("Cmd_Info"), [this] { cmdInfo(); }},
-        {QStringLiteral("Cmd_BarCode"), [this] { cmdBarCode(); }},
-    };
-    commands_ = new CommandBar(actions, this);
-    column->addWidget(commands_);
-    scheduleBracket_ = std::make_unique<SessionBracket>(
-        session_, engine::top48System(), QStringLiteral("TOP48"), [this] { return ensureDraw(); },
-        std::vector<const char*>{"Spi"});
-    schedule_ = new SchedulePanel(top48Schedule(), *scheduleBracket_, this);
-    connect(schedule_, &SchedulePanel::closed, commands_, &QWidget::show);
-
-    groups_ = new GroupPanel(this);
-    groups_->setGroups(followup::aWahl().empty() ? followup::buildAWahl(work_) : followup::aWahl());
-    groups_->move(12, 70);
-    groups_->adjustSize();
-    groups_->hide();
-    connect(groups_, &GroupPanel::chosen, this, &Form_Top48::chooseGroup);
-    connect(groups_, &GroupPanel::placesRequested, this, &Form_Top48::showGroupPlaces);
-    buildInfoPanel();
-    buildDummy();
-}
 
 QWidget* Form_Top48::buildTopBar() {
     auto* bar = new QWidget(this);
@@ -239,10 +164,6 @@ QWidget* Form_Top48::buildTopBar() {
     buildScannerBox(bar);
     row->addStretch(1);
     return bar;
-}
-
-void Form_Top48::buildInfoPanel() {
-    info_ = infoPanel(this);
 }
 
 void Form_Top48::colourForSex() {
@@ -297,92 +218,42 @@ void Form_Top48::selectPartition(const TablePartition& p) {
     chooseHalf(p.halfOption() == 1 ? Half::Upper : Half::Lower);
 }
 
-// The repaint.
+// The draw.
 
-void Form_Top48::feld_anzeigen() {
-    area_->resetLinesAndResults();
-    const auto p = shownPartition();
-    if (p) area_->paint(paintPart(*bracket(), *p));
-    copyToDisplay();
-}
-
-// The tables and the engine.
-
-store::Table* Form_Top48::bracket() {
-    return session_.find(alias(kTop48));
-}
-
-const DrawBoard& Form_Top48::board() const {
-    return top48Board();
-}
-
-store::Table* Form_Top48::occupancy() {
-    return openWorkTable(kTop48Tisch,
-                         [](const QString& path) { engine::blankTop48Tisch(path).save(); });
-}
-
-store::Table* Form_Top48::players() {
-    return session_.find(alias(kTop48Spieler));
-}
-
-bool Form_Top48::top48Exists() const {
-    return work_.tableExists(QLatin1String(kTop48));
-}
-
-std::optional<engine::PartitionRef> Form_Top48::shownPartition() {
-    return partitionOf(engine::top48System(), part_.key());
-}
-
-std::unique_ptr<engine::Engine> Form_Top48::engine() {
-    return engine(players(), &registry_);
-}
-
-std::unique_ptr<engine::Engine> Form_Top48::engine(store::Table* playerTable,
-                                                   const engine::PlayerRegistry* registry) {
-    return layoutEngine(engine::top48System(), engine::kTop48Tables, playerTable, registry);
-}
-
-void Form_Top48::refreshTableWindow() {
-    if (Tisch48_Belegung* w = Tisch48_Belegung::instance()) w->refresh();
-    if (dummy_) dummy_->setFocus();
+std::vector<std::string> Form_Top48::sexKeys(bool women) const {
+    const Sex sex = women ? Sex::Women : Sex::Men;
+    return {Part{sex, Half::Upper}.key(), Part{sex, Half::Lower}.key()};
 }
 
 bool Form_Top48::ensureDraw() {
-    if (top48Exists() && bracket()) return true;
+    if (drawExists() && bracket()) return true;
     engine::NewDraw d = engine::ko_feld_neu(session_);
     if (d.outcome == engine::NewDraw::Outcome::Refused && prompts_->confirm(d.question))
         d = engine::ko_feld_neu(session_, engine::Rebuild::OperatorSaidYes);
     if (d.outcome == engine::NewDraw::Outcome::Refused) return false;
     top48Changed_ |= d.top48Changed;
     spiChanged_ |= d.top48SpielerChanged;
-    // The draw closed the window's tables to build; the player list and occupancy come back.
-    openPlayerList();
-    occupancy();
     if (d.outcome == engine::NewDraw::Outcome::Built) {
-        area_->setResultsReachable(true);
-        refreshTableWindow();
+        drawBuilt();
+    } else {
+        // The draw closed the window's tables to look; the player list and occupancy come back.
+        openPlayerList();
+        occupancy();
     }
     return bracket() != nullptr;
 }
 
-// Events.
-
-void Form_Top48::mousePressEvent(QMouseEvent* e) {
-    platform::flags().BCode_Pause = false;
-    QWidget::mousePressEvent(e);
+void Form_Top48::sexCleared() {
+    part_.half = Half::Upper;
+    groups_->reset(part_.sex == Sex::Women);
+    chooseHalf(Half::Upper);
 }
 
-void Form_Top48::closeEvent(QCloseEvent* e) {
-    timer_->stop();
-    session_.closeAll();
-    platform::flags().releaseScanner(platform::ScannerOwner::Top48);
-    QWidget::closeEvent(e);
-}
-
-void Form_Top48::cmdBeenden() {
-    session_.closeAll();
-    platform::screens().release(QLatin1String(kTischanzeige48Spezial));
-    close();
+void Form_Top48::showScannedPart(const QString& partKey) {
+    TablePartition target;
+    target.d1 = partKey.left(1);
+    target.d2 = partKey.mid(2);
+    selectPartition(target);
 }
 
 }  // namespace knockout::top48

@@ -1,32 +1,15 @@
 // The group panel of the Top48 window: the choice of a group seeds it into both halves.
+#include "knockout/common/group_panel.h"
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "knockout/top48/form_top48.h"
-#include "knockout/top48/group_panel.h"
 #include "platform/messages.h"
 #include "shell/table_defs.h"
 #include "store/store_error.h"
 
 namespace knockout::top48 {
 
-void Form_Top48::chooseGroup(int k) {
-    const QString g = groups_->value(k).trimmed();
-    if (!g.isEmpty()) {
-        const bool drawThere = ensureDraw();
-        if (g == QLatin1String(followup::kFalseShown)) {
-            groups_->setValue(k, {});
-        } else if (drawThere) {
-            groups_->showPlacesButton(k, true);
-            const auto complete = followup::groupComplete(work_, g);
-            groups_->setComplete(k, complete.value_or(false));
-            try {
-                seedChosenGroup(k, g);
-            } catch (const store::StoreError& e) {
-                platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
-                                          platform::Icon::Stop);
-            }
-        }
-    }
+void Form_Top48::groupChosen() {
     part_.half = Half::Upper;
     chooseHalf(Half::Upper);
 }
@@ -61,18 +44,7 @@ void Form_Top48::seedChosenGroup(int k, const QString& g) {
         }
     }
     top48Changed_ = spiChanged_ = true;
-    if (!inPlay.isEmpty()) {
-        platform::messages().tell(
-            QStringLiteral("Gruppe: %1  = \"%2\"\n\nNicht ersetzt:\n").arg(letterOf(k)).arg(g) +
-                inPlay.join(u'\n'),
-            QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
-    }
-}
-
-void Form_Top48::showGroupPlaces(int k) {
-    const QString g = groups_->value(k).trimmed();
-    if (g.isEmpty() || g == QLatin1String(followup::kFalseShown)) return;
-    platform::messages().tell(groupPlacesText(work_, g), QString());
+    tellNotReplaced(k, g, inPlay);
 }
 
 }  // namespace knockout::top48

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "knockout/common/part_captions.h"
 #include "knockout/common/schedule_descriptor.h"
-#include "knockout/top48/part_captions.h"
 
 // The Top48 schedule: the 48 matches of a part in five rounds of 12, 12, 12, 8 and 4, each fed
 // only by seeding or by matches of earlier rounds; the four parts are the panel's views.

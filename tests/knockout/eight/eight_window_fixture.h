@@ -5,18 +5,18 @@
 // answered from a script and every message recorded.
 #include "knockout/bracket_window_fixture.h"
 #include "knockout/common/discipline_block.h"
+#include "knockout/common/draw_area.h"
 #include "knockout/eight/eight_board.h"
 #include "knockout/eight/form_8haupt_8trost.h"
 #include "knockout/main_consolation_setup.h"
-#include "knockout/top48/draw_area.h"
 #include "prelim_fixture.h"
 #include "shell/table_defs.h"
 
 namespace eight_window {
 
+using knockout::SlotLabel;
 using knockout::eight::Form_8Haupt_8Trost;
 using knockout::eight::Panel;
-using knockout::top48::SlotLabel;
 
 constexpr Panel H = Panel::Haupt;
 constexpr Panel T = Panel::Trost;
@@ -90,12 +90,12 @@ class EightWindowTest : public knockout_window::BracketWindowTest<Form_8Haupt_8T
                 const QByteArray name = s.name.toLatin1();
                 SlotLabel* l = label(p, name.constData());
                 if (l->isFinal() || name == "R8" || l->text().trimmed().isEmpty() ||
-                    l->text().startsWith(u'<') || l->color() != knockout::top48::kReady)
+                    l->text().startsWith(u'<') || l->color() != knockout::kReady)
                     continue;
                 // Each match is decided before the next call: table 1 is free again.
                 prompts.tables.push_back(1);
                 menu(p, name.constData(), QStringLiteral("Spiel Aufruf"));
-                if (l->color() != knockout::top48::kCalled) {
+                if (l->color() != knockout::kCalled) {
                     prompts.tables.pop_back();
                     continue;
                 }

@@ -132,8 +132,8 @@ TEST_F(Outputs, ScannedSheetsCallAndDecideTheirMatchInTheirPanel) {
     const QString code = knockout::eight::barcode_schiri(1, 17, 18, u'D', 1);
     prompts.tables.push_back(3);
     scan(code);
-    EXPECT_EQ(label(T, "R1")->color(), knockout::top48::kCalled);
-    EXPECT_NE(label(H, "R1")->color(), knockout::top48::kCalled);
+    EXPECT_EQ(label(T, "R1")->color(), knockout::kCalled);
+    EXPECT_NE(label(H, "R1")->color(), knockout::kCalled);
     const store::Table occ = table(QStringLiteral("Hpt_Tro_Tisch"));
     EXPECT_EQ(occ.intOr0(2, "SpiNr1"), 17);
     EXPECT_EQ(occ.trimmed(2, "D_1"), QStringLiteral("D"));
@@ -167,7 +167,7 @@ TEST_F(Outputs, AScanOfAnotherDisciplineShowsItAndDecidesInItsPanel) {
     const QString code = knockout::eight::barcode_schiri(1, 19, 20, u'D', 1);
     prompts.tables.push_back(6);
     scan(code);
-    ASSERT_EQ(label(T, "R5")->color(), knockout::top48::kCalled);
+    ASSERT_EQ(label(T, "R5")->color(), knockout::kCalled);
     const QString upper = text(T, "R5");
 
     w->setAktiv_D_0(2);
@@ -213,7 +213,7 @@ TEST_F(Outputs, CodesAreHandedOverBetweenTheTwoWindows) {
     EXPECT_FALSE(knockout::output::handOverScan(knockout::sixteen::ko16Scan(),
                                                 knockout::eight::barcode_schiri(1, 1, 2, u'H', 1)));
     EXPECT_TRUE(platform::flags().BCode_8er());
-    EXPECT_EQ(label(H, "R1")->color(), knockout::top48::kCalled);
+    EXPECT_EQ(label(H, "R1")->color(), knockout::kCalled);
     EXPECT_EQ(table(QStringLiteral("Hpt_Tro_Tisch")).intOr0(3, "SpiNr1"), 1);
 }
 
@@ -248,7 +248,7 @@ TEST_F(Outputs, BothWindowsOpenHandTheirCodesToEachOther) {
     typeIntoScannerBox(w16.get(), knockout::eight::barcode_schiri(1, 17, 18, u'D', 1));
     EXPECT_TRUE(prompts.tables.empty()) << "this window chose no table";
     EXPECT_TRUE(platform::flags().BCode_8er());
-    EXPECT_EQ(label(T, "R1")->color(), knockout::top48::kCalled);
+    EXPECT_EQ(label(T, "R1")->color(), knockout::kCalled);
     EXPECT_EQ(table(QStringLiteral("Hpt_Tro_Tisch")).trimmed(5, "Feld_8_16"),
               QStringLiteral("8er"));
     w16.reset();

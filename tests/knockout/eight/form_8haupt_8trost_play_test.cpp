@@ -218,7 +218,7 @@ TEST_F(Played, PlayersMoveAndSwapAcrossTheDraws) {
     // R5 of the main draw onto the empty R3 of the consolation draw: number 18, position 2.
     w->drag_label_label(H, s("R5"), T, s("R3"));
     EXPECT_TRUE(text(H, "R5").isEmpty());
-    EXPECT_EQ(label(H, "R5")->color(), knockout::top48::kReady);
+    EXPECT_EQ(label(H, "R5")->color(), knockout::kReady);
     EXPECT_EQ(text(T, "R3"), s("A3"));
     EXPECT_EQ(seat("A3"), (Seat{18, 2, s("TROST")}));
 
@@ -247,7 +247,7 @@ TEST_F(Played, PlayersMoveAndSwapAcrossTheDraws) {
 TEST_F(Played, ADropOnTheOtherPanelMovesThePlayerAcrossTheDraws) {
     fillBoth();
     // The press that starts a drag tells its panel; the drop lands on the other panel's label.
-    knockout::top48::DrawArea* from = w->drawArea(H);
+    knockout::DrawArea* from = w->drawArea(H);
     QTest::mousePress(from, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseRelease(from, Qt::LeftButton, {}, QPoint(2, 2));
     SlotLabel* target = label(T, "R3");
@@ -276,7 +276,7 @@ TEST_F(Played, AByeIsTakenBackWithinItsOwnDrawOnly) {
     // Onto its own draw's feeding slot: the bye is undone.
     w->drag_label_label(T, s("R2"), T, s("R3"));
     EXPECT_TRUE(text(T, "R2").isEmpty());
-    EXPECT_EQ(label(T, "R1")->color(), knockout::top48::kReady);
+    EXPECT_EQ(label(T, "R1")->color(), knockout::kReady);
     // A drop onto the draw winner's slot does nothing.
     w->drag_label_label(T, s("R6"), T, s("R8"));
     EXPECT_EQ(text(T, "R6"), s("B6"));

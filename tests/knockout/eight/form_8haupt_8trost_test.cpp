@@ -14,7 +14,7 @@ QString s(const char* text) {
 }
 
 // A result label of a panel: the knock-out's in `Cont_R`, the placement matches' on the panel.
-knockout::top48::ResultLabel* result(Form_8Haupt_8Trost& w, Panel p, const char* winnerSlot) {
+knockout::ResultLabel* result(Form_8Haupt_8Trost& w, Panel p, const char* winnerSlot) {
     return w.drawArea(p)->resultLabel(QLatin1String(winnerSlot));
 }
 
@@ -105,7 +105,7 @@ TEST_F(EightWindowTest, BothDrawsOfTheShownDisciplineStandSideBySide) {
     EXPECT_EQ(text(H, "R1"), s("Haupt Eins"));
     EXPECT_EQ(text(T, "R1"), s("Trost Eins"));
     for (const char* final : {"R8", "P2", "P6", "P12"})
-        EXPECT_EQ(label(T, final)->color(), knockout::top48::kFinal) << final;
+        EXPECT_EQ(label(T, final)->color(), knockout::kFinal) << final;
     EXPECT_EQ(w->drawArea(H)->caption(QStringLiteral("N11"))->toolTip(),
               s("Haupt Eins ,TTC - ( 1)"));
     EXPECT_EQ(w->drawArea(T)->caption(QStringLiteral("N11"))->toolTip(), s("Trost Eins , - (17)"));

@@ -157,7 +157,7 @@ TEST_F(SixteenWindowTest, ARebuildAfterResultsFreesTheTablesOfTheDraw) {
     messages->script(platform::Answer::Yes);
     click("Cmd_HPT");
     EXPECT_EQ(text("R2"), QString());
-    EXPECT_EQ(label("R1")->color(), knockout::top48::kReady);
+    EXPECT_EQ(label("R1")->color(), knockout::kReady);
     EXPECT_TRUE(table(QStringLiteral("Hpt_Tro_Tisch")).trimmed(4, "Spieler1").isEmpty());
 }
 

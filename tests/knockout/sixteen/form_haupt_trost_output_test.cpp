@@ -3,14 +3,17 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include "knockout/common/command_bar.h"
 #include "knockout/common/schedule_panel.h"
+#include "knockout/schedule_panel_controls.h"
 #include "knockout/sixteen/ko16_output_profile.h"
-#include "knockout/top48/command_bar.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
 #include "sixteen_window_fixture.h"
 #include "support/echo_watch.h"
+#include "support/full_medium.h"
 #include "support/scanner_input.h"
 
 namespace sixteen_window {
@@ -92,6 +95,36 @@ TEST_F(Outputs, TheSchedulePanelLiesOverTheDrawInPlaceOfTheCommandBar) {
     EXPECT_FALSE(platform::flags().scannerHeld());
 }
 
+// A save of the schedule's typing that cannot be written keeps the draw on show when the draw
+// switch asks for it, and keeps the panel open when a button closes it first; the button then
+// does nothing more.
+TEST_F(Outputs, ARefusedSaveOfTheScheduleKeepsTheDrawAndThePanel) {
+    fillMain();
+    click("Cmd_Zeitplan");
+    knockout::SchedulePanel* panel = w->zeitplan();
+    namedChild<QPushButton>(panel, "Cmd_Runde1")->click();
+    knockout::MaskedBox* time = scheduleBox(panel, 'Z', 1, 1);
+    typeIntoBox(time, "0930");
+    const QString typed = time->text();
+    messages->clear();
+    {
+        FileSizeLimit limit(4096);
+        messages->script(Answer::Yes);
+        click("Shape_fem");
+        EXPECT_EQ(w->ko_48_teil(), 0) << "the main draw stays on show";
+        EXPECT_TRUE(namedChild<QRadioButton>(w.get(), "Option1")->isChecked());
+        EXPECT_EQ(time->text(), typed);
+        EXPECT_TRUE(time->isVisible());
+
+        output->clear();
+        messages->script(Answer::Yes);
+        click("Cmd_Drucken");
+        EXPECT_TRUE(panel->isVisible()) << "open with the typing";
+        EXPECT_EQ(output->count(), 0) << "the button did nothing more";
+    }
+    EXPECT_TRUE(table(QStringLiteral("KO_Hpt_Tro")).isBlank(0, "Z_1"));
+}
+
 // A scanned sheet calls its ready pair, then enters the winner of the called match; a sheet of
 // another system is refused with its notice.
 TEST_F(Outputs, ScannedSheetsCallAndDecideTheirMatch) {
@@ -101,7 +134,7 @@ TEST_F(Outputs, ScannedSheetsCallAndDecideTheirMatch) {
     const QString code = knockout::sixteen::barcode_schiri(1, 1, 2, u'H', 1);
     prompts.tables.push_back(3);
     scan(code);
-    EXPECT_EQ(label("R1")->color(), knockout::top48::kCalled);
+    EXPECT_EQ(label("R1")->color(), knockout::kCalled);
     EXPECT_EQ(table(QStringLiteral("Hpt_Tro_Tisch")).intOr0(2, "SpiNr1"), 1);
     // The scanned call's table popup opens at the window's fixed place, not at the mouse.
     ASSERT_EQ(prompts.popupPlaces.size(), 1u);

@@ -101,7 +101,7 @@ TEST_F(Played, AFirstRoundResultMovesTheWinnerOnAndTheLoserIntoTheLosersDraw) {
     prompts.tables.push_back(5);
     menu("R3", s("Spiel Aufruf Hand !"));
     EXPECT_EQ(text("R2"), s("<Tisch:  5"));
-    EXPECT_EQ(label("R2")->color(), knockout::top48::kTableMarker);
+    EXPECT_EQ(label("R2")->color(), knockout::kTableMarker);
     const store::Table called = table(QStringLiteral("Hpt_Tro_Tisch"));
     EXPECT_EQ(called.trimmed(4, "Feldname"), s("R3"));  // the slot the call was made from
     EXPECT_EQ(called.trimmed(4, "Feld_8_16"), s("16er"));
@@ -112,7 +112,7 @@ TEST_F(Played, AFirstRoundResultMovesTheWinnerOnAndTheLoserIntoTheLosersDraw) {
     prompts.scores.push_back(ScoreResult{s("5,6,-7,8"), Winner::A});
     menu("R1", s("Gewinner eintragen"));
     EXPECT_EQ(text("R2"), s("A1"));
-    EXPECT_EQ(label("R1")->color(), knockout::top48::kPlayed);
+    EXPECT_EQ(label("R1")->color(), knockout::kPlayed);
     EXPECT_EQ(text("S2"), loser);
     EXPECT_EQ(w->drawArea()->resultLabel(s("R2"))->text(), s("5,6,-7,8"));
     EXPECT_TRUE(table(QStringLiteral("Hpt_Tro_Tisch")).trimmed(4, "Spieler1").isEmpty());
@@ -145,7 +145,7 @@ TEST_F(Played, ADecidedPairEnteredAgainGoesToTheChangeOfWinner) {
     EXPECT_EQ(text("R2"), oldLoser);
     EXPECT_EQ(text("S2"), s("A1"));
     EXPECT_EQ(text("R4"), QString());
-    EXPECT_EQ(label("R2")->color(), knockout::top48::kReady);
+    EXPECT_EQ(label("R2")->color(), knockout::kReady);
     std::multiset<QString> shown;
     for (const char* slot : {"R2", "R4", "R6", "S2", "S6", "P25"})
         if (!text(slot).isEmpty()) shown.insert(text(slot));
@@ -169,7 +169,7 @@ TEST_F(Played, AChangeOfWinnerFreesTheTableOfTheCallItVoids) {
     menu("R1", s("Korrektur Gewinner"));
     EXPECT_EQ(text("R2"), s("B4"));
     EXPECT_EQ(text("R4"), QString());
-    EXPECT_EQ(label("R2")->color(), knockout::top48::kReady);
+    EXPECT_EQ(label("R2")->color(), knockout::kReady);
     EXPECT_TRUE(table(QStringLiteral("Hpt_Tro_Tisch")).trimmed(6, "Spieler1").isEmpty());
 }
 

@@ -1,4 +1,5 @@
 // Opening the sixteen-player window, its halves and disciplines, the settings and the closing.
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 
@@ -80,6 +81,54 @@ TEST_F(SixteenWindowTest, TheOccupancyKeepsItsCallsOnlyInTheCurrentLayout) {
     EXPECT_TRUE(occ.trimmed(0, "Spieler1").isEmpty());
 }
 
+// An occupancy that cannot be written is told at opening; the window still opens, without a
+// discipline, instead of going down.
+TEST_F(SixteenWindowTest, AnOccupancyThatCannotBeWrittenIsToldAndTheWindowOpensEmpty) {
+    ASSERT_TRUE(QDir(work().dir()).mkdir(QStringLiteral("Hpt_Tro_Tisch.dbf")));
+    open();
+    ASSERT_GT(messages->count(), 0);
+    EXPECT_EQ(messages->recorded().front().title, s("ACHTUNG:"));
+    EXPECT_EQ(w->Ueberschrift(), s("-- leer --"));
+    EXPECT_EQ(w->Aktiv_D_0(), 0);
+}
+
+// An older bracket table gets the current fields at opening, the old file kept aside; only a
+// single block of 96 rows that names nobody in its first row goes.
+TEST_F(SixteenWindowTest, AnOlderBracketTableIsUpgradedAndAnEmptyBlockDropped) {
+    struct Case {
+        const char* what;
+        int rows;
+        const char* firstName;
+        int d0;
+        int rowsAfter;
+    };
+    const Case cases[] = {
+        {"one empty block", 96, "", 0, 0},
+        {"one block with a name", 96, "Herren", 0, 96},
+        {"one block with a discipline", 96, "", 1, 96},
+        {"a part of a block", 40, "", 0, 40},
+    };
+    const QString file = work().path(QStringLiteral("KO_Hpt_Tro.dbf"));
+    const QString aside = work().path(QStringLiteral("__tmp__tmp__tmp.dbf"));
+    for (const Case& c : cases) {
+        QFile::remove(aside);
+        {
+            store::Table old(file,
+                             store::parseLayout(s("RNO N 3\nD_0 N 2\nSpi C 22\nBemerkung C 20")));
+            for (int r = 0; r < c.rows; ++r) old.setInteger(old.appendBlank(), "RNO", r + 1);
+            old.setText(0, "Bemerkung", QLatin1String(c.firstName));
+            old.setInteger(0, "D_0", c.d0);
+            old.save();
+        }
+        open();
+        const store::Table b = table(QStringLiteral("KO_Hpt_Tro"));
+        EXPECT_TRUE(b.hasField("Aufruf_am")) << c.what;
+        EXPECT_EQ(b.recordCount(), c.rowsAfter) << c.what;
+        EXPECT_EQ(store::Table::load(aside).recordCount(), c.rows) << c.what;
+        w.reset();
+    }
+}
+
 TEST_F(SixteenWindowTest, OpeningEmptiesTheSheetBufferWhateverItHeld) {
     // Sheets left by an earlier run, by the Top48 window's narrower code, or no buffer at all:
     // the window's print starts from an empty buffer with room for the nine-letter codes.
@@ -127,7 +176,7 @@ TEST_F(SixteenWindowTest, TheHalvesShowTheirOwnRowsOfTheShownDiscipline) {
     EXPECT_EQ(w->Ueberschrift(), s("Jungen 15"));
     EXPECT_EQ(text("R1"), s("Haupt Eins"));
     EXPECT_EQ(text("S2"), QString());
-    EXPECT_EQ(label("R16")->color(), knockout::top48::kFinal);
+    EXPECT_EQ(label("R16")->color(), knockout::kFinal);
     EXPECT_EQ(namedChild<QWidget>(w.get(), "N11")->toolTip(), s("Haupt Eins , - ( 1)"));
     EXPECT_EQ(namedChild<QLabel>(w.get(), "Lbl_Txt_Hpt_Tro")->text(), s("HAUPTRUNDE"));
 

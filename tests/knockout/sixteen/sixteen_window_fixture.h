@@ -5,18 +5,18 @@
 // their assignment, and a half played out.
 #include "knockout/bracket_window_fixture.h"
 #include "knockout/common/discipline_block.h"
+#include "knockout/common/draw_area.h"
 #include "knockout/engine/ko16_layout.h"
 #include "knockout/main_consolation_setup.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/sixteen_board.h"
-#include "knockout/top48/draw_area.h"
 #include "prelim_fixture.h"
 #include "shell/table_defs.h"
 
 namespace sixteen_window {
 
+using knockout::SlotLabel;
 using knockout::sixteen::Form_Haupt_Trost;
-using knockout::top48::SlotLabel;
 
 using main_consolation::Assignment;
 
@@ -51,7 +51,7 @@ class SixteenWindowTest : public knockout_window::BracketWindowTest<Form_Haupt_T
                     // Each match is decided before the next call: table 1 is free again.
                     prompts.tables.push_back(1);
                     menu(slot, QStringLiteral("Spiel Aufruf Hand !"));
-                    if (l->color() != knockout::top48::kCalled) return false;
+                    if (l->color() != knockout::kCalled) return false;
                 }
                 const int before = int(prompts.scoreRequests.size());
                 prompts.scores.push_back(knockout::engine::ScoreResult{

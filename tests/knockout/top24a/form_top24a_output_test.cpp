@@ -2,7 +2,7 @@
 // umpire sheets of the men printed and marked, a barcode read from the printed page and fed to
 // the scanner box, which calls the match and then opens its result entry; the draws printed,
 // written as an HTML page and as a spreadsheet.
-#include "knockout/top48/draw_area.h"
+#include "knockout/common/draw_area.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
 #include "support/echo_watch.h"
@@ -60,7 +60,7 @@ TEST_F(Top24aOutputs, SheetsScannedBackAndTheDrawsWrittenOut) {
     // entry opens.
     prompts.tables.push_back(7);
     scan(r1r3);
-    EXPECT_EQ(label("R1")->color(), knockout::top48::kCalled);
+    EXPECT_EQ(label("R1")->color(), knockout::kCalled);
     prompts.scores.push_back(ScoreResult{QStringLiteral("8,9,10"), Winner::A});
     scan(r1r3);
     EXPECT_EQ(label("R2")->text(), label("R1")->text());

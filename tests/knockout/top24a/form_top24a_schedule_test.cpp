@@ -90,7 +90,7 @@ TEST_F(Top24aWindowSchedule, StoreBuildsTheDrawAndTheSexSwitchAsks) {
     messages->clear();
     messages->script(Answer::Yes);
     click(sexes(), "Option2");
-    EXPECT_EQ(w->sex(), knockout::top24a::Sex::Women);
+    EXPECT_EQ(w->sex(), knockout::Sex::Women);
     EXPECT_EQ(messages->texts(),
               (QStringList{QStringLiteral("Bisherige Eingaben in Zeitplan von Runde 1    "
                                           "SPEICHERN ?"),
@@ -108,7 +108,7 @@ TEST_F(Top24aWindowSchedule, ARefusedStoreKeepsTheSex) {
     type("Z2x1", "2599");
     messages->script(Answer::Yes);
     click(sexes(), "Option2");
-    EXPECT_EQ(w->sex(), knockout::top24a::Sex::Men);
+    EXPECT_EQ(w->sex(), knockout::Sex::Men);
     EXPECT_TRUE(namedChild<QRadioButton>(sexes(), "Option1")->isChecked());
     EXPECT_EQ(boxText("Z2x1"), QStringLiteral("25:99"));
 }

@@ -6,12 +6,12 @@
 #include <set>
 
 #include "graphic/graphic.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/group_panel.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/engine/bracket_record.h"
 #include "knockout/engine/top24a_layout.h"
 #include "knockout/top24a/top24a_tables.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/group_panel.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/recording_report_output.h"
 #include "support/menu_pick.h"
 #include "top24a_window_fixture.h"
@@ -61,7 +61,7 @@ TEST_F(Top24aWindow, OpeningWithoutADrawBuildsNothingAndFreesEveryTable) {
 // the picture among them.
 TEST_F(Top24aWindow, TheFixedCaptionsNamePairingsPlacesAndDraws) {
     open();
-    knockout::top48::DrawArea* area = w->drawArea();
+    knockout::DrawArea* area = w->drawArea();
     const auto caption = [&](const char* name) -> QLabel* {
         QLabel* l = area->caption(QLatin1String(name));
         EXPECT_NE(l, nullptr) << name;
@@ -220,9 +220,9 @@ TEST_F(Top24aWindow, TheMensDrawsPlayedToTheEndGiveEachPlaceItsPlayer) {
     EXPECT_EQ(text("R2"), QStringLiteral("D2"));
     EXPECT_EQ(text("R4"), QString());
     EXPECT_EQ(text("S22"), QStringLiteral("A1"));
-    EXPECT_EQ(label("R6")->color(), knockout::top48::kReady);
+    EXPECT_EQ(label("R6")->color(), knockout::kReady);
     EXPECT_GT(playReady(), 0);
-    EXPECT_EQ(label("R8")->color(), knockout::top48::kFinal);
+    EXPECT_EQ(label("R8")->color(), knockout::kFinal);
     EXPECT_FALSE(text("R8").isEmpty());
     // Every table is free again.
     const store::Table tables = table(QStringLiteral("Top24aTisch"));
@@ -271,7 +271,7 @@ TEST_F(Top24aWindow, AChangeOfWinnerFreesTheTableOfTheMatchItCancels) {
     menu("R1", QStringLiteral("Korrektur Gewinner"));
     EXPECT_EQ(text("R2"), QStringLiteral("D2"));
     EXPECT_EQ(text("R4"), QString());
-    EXPECT_EQ(label("R6")->color(), knockout::top48::kReady);
+    EXPECT_EQ(label("R6")->color(), knockout::kReady);
     EXPECT_TRUE(table(QStringLiteral("Top24aTisch")).trimmed(3, "Spieler1").isEmpty());
 }
 
@@ -306,7 +306,7 @@ TEST_F(Top24aWindow, AByeAdvancesTheOnlyPlayerAndADropTakesItBack) {
     // C has no sixth: F13 is empty, F15 holds B5.
     menu("F15", QStringLiteral("Freilos"));
     EXPECT_EQ(text("F14"), QStringLiteral("B5"));
-    EXPECT_EQ(label("F15")->color(), knockout::top48::kPlayed);
+    EXPECT_EQ(label("F15")->color(), knockout::kPlayed);
     // A pair with two players takes no bye.
     menu("F1", QStringLiteral("Freilos"));
     EXPECT_EQ(text("F2"), QString());
@@ -319,7 +319,7 @@ TEST_F(Top24aWindow, AByeAdvancesTheOnlyPlayerAndADropTakesItBack) {
     QApplication::sendEvent(to, &drop);
     QApplication::processEvents();
     EXPECT_EQ(text("F14"), QString());
-    EXPECT_EQ(label("F15")->color(), knockout::top48::kReady);
+    EXPECT_EQ(label("F15")->color(), knockout::kReady);
 }
 
 TEST_F(Top24aWindow, ClearingOneSexLeavesTheOtherAndEverySlotReady) {

@@ -9,10 +9,10 @@
 
 namespace top24a_window {
 
+using knockout::SlotLabel;
 using knockout::engine::ScoreResult;
 using knockout::engine::Winner;
 using knockout::top24a::Form_Top24a;
-using knockout::top48::SlotLabel;
 
 class Top24aWindowTest : public knockout_window::BracketWindowTest<Form_Top24a> {
   protected:
@@ -50,7 +50,7 @@ class Top24aWindowTest : public knockout_window::BracketWindowTest<Form_Top24a> 
             prompts.tables.push_back(1);
             menu(slot, QStringLiteral("Spiel Aufruf Hand !"));
             prompts.tables.clear();
-            if (l->color() != knockout::top48::kCalled) return false;
+            if (l->color() != knockout::kCalled) return false;
             prompts.scores.push_back(ScoreResult{QStringLiteral("3,3,3"), Winner::A});
             menu(slot, QStringLiteral("Gewinner eintragen"));
             return true;

@@ -11,16 +11,17 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <memory>
 
 #include "followup/group_wahl.h"
 #include "groups/tournament_folder.h"
+#include "knockout/common/draw_area.h"
 #include "knockout/common/masked_box.h"
 #include "knockout/common/schedule_panel.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/top24b/form_top24.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_messages.h"
 #include "platform/recording_report_output.h"
@@ -61,7 +62,7 @@ class Top24bWindowOutputs : public ::testing::Test {
         QApplication::processEvents();
     }
     void sheetMenu(const char* slot, const QString& entry) {
-        auto* l = namedChild<knockout::top48::SlotLabel>(w.get(), slot);
+        auto* l = namedChild<knockout::SlotLabel>(w.get(), slot);
         QTest::mousePress(l, Qt::RightButton, {}, l->rect().center());
         auto* m = w->findChild<QMenu*>(QStringLiteral("Menu_Schiri"));
         ASSERT_NE(m, nullptr) << slot;
@@ -192,6 +193,24 @@ TEST_F(Top24bWindowOutputs, TheSchedulePanelInPlaceOfTheBar) {
     ASSERT_GE(output->count(), 1);
     EXPECT_TRUE(pdfText(output->outputs()[0].document, pdf).contains(QStringLiteral("09:30 Uhr")));
     expectNoNotice();
+}
+
+// A save of the typed round that is refused keeps the men on show, with the typing.
+TEST_F(Top24bWindowOutputs, ARefusedSaveKeepsTheSex) {
+    click("Cmd_Zeitplan");
+    knockout::SchedulePanel* panel = w->schedulePanel();
+    click("Cmd_Runde2", panel);
+    auto* time = namedChild<knockout::MaskedBox>(panel, "Z2x1");
+    QTest::mouseClick(time, Qt::LeftButton, {}, QPoint(3, time->height() / 2));
+    QTest::keyClicks(time, QStringLiteral("2599"));
+    messages->script(platform::Answer::Yes);
+    QWidget* sexes = namedChild<QWidget>(w.get(), "Option_M_W");
+    QTest::mouseClick(namedChild<QRadioButton>(sexes, "Option2"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(w->sex(), Form_Top24::Sex::Men);
+    EXPECT_TRUE(namedChild<QRadioButton>(sexes, "Option1")->isChecked());
+    EXPECT_EQ(time->text(), QStringLiteral("25:99"));
+    EXPECT_TRUE(time->isVisible()) << "the men's round 2 stays on show";
 }
 
 }  // namespace

@@ -21,14 +21,14 @@
 #include "groups/group_members.h"
 #include "groups/tournament_folder.h"
 #include "knockout/bracket_window_fixture.h"
+#include "knockout/common/draw_area.h"
+#include "knockout/common/part_paint.h"
+#include "knockout/common/slot_label.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine_fixture.h"
 #include "knockout/group_place_prompts.h"
 #include "knockout/top24b/form_top24.h"
 #include "knockout/top24b/top24b_board.h"
-#include "knockout/top48/draw_area.h"
-#include "knockout/top48/part_paint.h"
-#include "knockout/top48/slot_label.h"
 #include "platform/program_flags.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_messages.h"
@@ -40,8 +40,8 @@
 #include "support/temp_folder.h"
 #include "support/xlsx_read_back.h"
 
+using knockout::SlotLabel;
 using knockout::top24b::Form_Top24;
-using knockout::top48::SlotLabel;
 
 namespace {
 
@@ -103,10 +103,10 @@ class Top24bWindow : public ::testing::Test {
             for (const auto& s : knockout::top24b::top24bBoard().slotDefs) {
                 SlotLabel* l = label(s.name);
                 if (l->isFinal() || s.ignoresPresses || l->text().trimmed().isEmpty() ||
-                    l->color() != knockout::top48::kReady)
+                    l->color() != knockout::kReady)
                     continue;
                 menu(s.name, QStringLiteral("Spiel Aufruf Hand !"));
-                if (l->color() != knockout::top48::kCalled || s.name == callOnly) continue;
+                if (l->color() != knockout::kCalled || s.name == callOnly) continue;
                 menu(s.name, QStringLiteral("Gewinner eintragen"));
                 ++played;
                 again = true;

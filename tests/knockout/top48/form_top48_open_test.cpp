@@ -9,8 +9,8 @@
 #include "top48_window_fixture.h"
 
 using namespace top48_window;
-using knockout::top48::Half;
-using knockout::top48::Sex;
+using knockout::Half;
+using knockout::Sex;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 
 #include "followup/prelim_fixture.h"
-#include "knockout/top48/part_paint.h"
+#include "knockout/common/part_paint.h"
 #include "platform/recording_document_opener.h"
 #include "platform/recording_report_output.h"
 #include "platform/report_painter.h"
@@ -103,7 +103,7 @@ TEST_F(Top48Outputs, SheetsScannedBackAndThePagesOfThePlayedHalf) {
     // winner.
     play.tables = {7};
     scan(r1r3);
-    EXPECT_EQ(label("R1")->color(), knockout::top48::kCalled);
+    EXPECT_EQ(label("R1")->color(), knockout::kCalled);
     ASSERT_EQ(play.places.size(), 1u);
     EXPECT_TRUE(play.places[0].fixed);
     EXPECT_FALSE(namedChild<QWidget>(w.get(), "Cont_BC_Aufruf_anz")->isVisible());

@@ -7,11 +7,11 @@
 #include <QRadioButton>
 
 #include "followup/prelim_fixture.h"
+#include "knockout/common/draw_board.h"
+#include "knockout/common/part_paint.h"
 #include "knockout/engine/bracket_builder.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/group_place_prompts.h"
-#include "knockout/top48/draw_board.h"
-#include "knockout/top48/part_paint.h"
 #include "platform/recording_report_output.h"
 #include "support/menu_pick.h"
 #include "top48_window_fixture.h"
@@ -97,7 +97,7 @@ TEST_F(Top48Play, AWholeMensDrawPlaysOutEveryPlace) {
     }
     menu("F63", QStringLiteral("Freilos"));
     EXPECT_EQ(label("F62")->text(), QStringLiteral("G3"));
-    EXPECT_EQ(label("F63")->color(), knockout::top48::kPlayed);
+    EXPECT_EQ(label("F63")->color(), knockout::kPlayed);
 
     // Every match, with the byes whose second player never comes when nothing else is ready.
     EXPECT_GT(playReady(), 0);
@@ -110,7 +110,7 @@ TEST_F(Top48Play, AWholeMensDrawPlaysOutEveryPlace) {
         split("A1 B1 C1 D1 E1 F1 G1 H1 A2 B2 C2 D2 E2 F2 G2 H2 A3 C3 D3 G3 E3 F3 H3 -");
     EXPECT_EQ(placesList().mid(0, 24), upper);
     EXPECT_EQ(label("R8")->text(), QStringLiteral("A1"));
-    EXPECT_EQ(label("R8")->color(), knockout::top48::kFinal);
+    EXPECT_EQ(label("R8")->color(), knockout::kFinal);
     EXPECT_EQ(w->drawArea()->resultLabel(QStringLiteral("R8"))->text(), QStringLiteral("5,-7,9,4"));
 
     // The winner of F4 against F12 changes: what followed on his path and at the loser routes
@@ -121,7 +121,7 @@ TEST_F(Top48Play, AWholeMensDrawPlaysOutEveryPlace) {
     EXPECT_EQ(p.questions.size(), 2u);
     EXPECT_TRUE(label("F16")->text().isEmpty());
     EXPECT_TRUE(label("F32")->text().isEmpty());
-    EXPECT_EQ(label("F32")->color(), knockout::top48::kFinal);
+    EXPECT_EQ(label("F32")->color(), knockout::kFinal);
     playReady();
     const QStringList changed =
         split("A1 B1 C1 D1 E1 F1 G1 H1 A2 C2 D2 F2 B2 E2 G2 H2 A3 C3 D3 G3 E3 F3 H3 -");

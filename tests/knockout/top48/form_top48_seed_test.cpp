@@ -90,7 +90,7 @@ TEST_F(Top48Seeding, ASlotInPlayKeepsItsPlayerAndTheOperatorIsTold) {
     choose(8, QStringLiteral("JH"));
     prompts.tables = {5};
     menu("R1", QStringLiteral("Spiel Aufruf Hand !"));
-    ASSERT_EQ(label("R1")->color(), knockout::top48::kCalled);
+    ASSERT_EQ(label("R1")->color(), knockout::kCalled);
     turnGame(work(), QStringLiteral("JA"), 1, 2);
     messages->clear();
     prompts.answers = {true};

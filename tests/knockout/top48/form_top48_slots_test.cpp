@@ -91,7 +91,7 @@ TEST_F(Top48Slots, TheRoadOfAMatchRunsOnThePartOnShow) {
     EXPECT_EQ(prompts.notices[0].autoCloseMs, 1000);
     prompts.tables = {12};
     menu("F35", QStringLiteral("Spiel Aufruf Hand !"));
-    EXPECT_EQ(label("F33")->color(), knockout::top48::kCalled);
+    EXPECT_EQ(label("F33")->color(), knockout::kCalled);
     EXPECT_EQ(label("F34")->text(), QStringLiteral("<Tisch: 12"));
     store::Table tisch = table(QStringLiteral("Top48Tisch"));
     EXPECT_EQ(tisch.trimmed(11, "Feldname"), QStringLiteral("F35"));
@@ -101,7 +101,7 @@ TEST_F(Top48Slots, TheRoadOfAMatchRunsOnThePartOnShow) {
     // The women's lower half: F33 is record 281, F35 record 282.
     EXPECT_EQ(label("F34")->text(), QStringLiteral("Spieler 282"));
     EXPECT_EQ(label("P45")->text(), QStringLiteral("Spieler 281"));
-    EXPECT_EQ(label("P45")->color(), knockout::top48::kReady);
+    EXPECT_EQ(label("P45")->color(), knockout::kReady);
     EXPECT_EQ(w->drawArea()->resultLabel(QStringLiteral("F34"))->text(),
               QStringLiteral("3,-4,5,6"));
     EXPECT_TRUE(table(QStringLiteral("Top48Tisch")).trimmed(11, "Spieler1").isEmpty());
@@ -171,13 +171,13 @@ TEST_F(Top48Slots, DropsMoveAndSwapFirstRoundPlayersAndTakeAByeBack) {
     menu("R3", QStringLiteral("Teilnehmer entfernen"));
     menu("R1", QStringLiteral("Freilos"));
     EXPECT_EQ(label("R2")->text(), QStringLiteral("Spieler 7"));
-    EXPECT_EQ(label("R1")->color(), knockout::top48::kPlayed);
+    EXPECT_EQ(label("R1")->color(), knockout::kPlayed);
     drop("R2", "R5");
     EXPECT_EQ(label("R2")->text(), QStringLiteral("Spieler 7"));
     drop("R2", "R3");
     EXPECT_TRUE(label("R2")->text().isEmpty());
-    EXPECT_EQ(label("R1")->color(), knockout::top48::kReady);
-    EXPECT_EQ(label("R3")->color(), knockout::top48::kReady);
+    EXPECT_EQ(label("R1")->color(), knockout::kReady);
+    EXPECT_EQ(label("R3")->color(), knockout::kReady);
 }
 
 TEST_F(Top48Slots, TheTableWindowHandsItsMatchToThePartItIsIn) {

@@ -3,14 +3,14 @@
 // The Top48 window as the operator meets it, in a tournament folder of its own: the shared
 // knock-out window fixture with the bench's draw on disk and the part on show played out.
 #include "knockout/bracket_window_fixture.h"
+#include "knockout/common/draw_area.h"
 #include "knockout/engine/top48_layout.h"
-#include "knockout/top48/draw_area.h"
 #include "knockout/top48/form_top48.h"
 
 namespace top48_window {
 
+using knockout::SlotLabel;
 using knockout::top48::Form_Top48;
-using knockout::top48::SlotLabel;
 
 class Top48WindowTest : public knockout_window::BracketWindowTest<Form_Top48> {
   protected:
@@ -34,9 +34,9 @@ class Top48WindowTest : public knockout_window::BracketWindowTest<Form_Top48> {
     // Calls and decides every match of the part on show that is ready, until none is left,
     // from the slot menu.
     int playReady() {
-        return playReadyOn(knockout::top48::top48Board(), [this](const char* slot, SlotLabel* l) {
+        return playReadyOn(knockout::top48Board(), [this](const char* slot, SlotLabel* l) {
             menu(slot, QStringLiteral("Spiel Aufruf Hand !"));
-            if (l->color() != knockout::top48::kCalled) return false;
+            if (l->color() != knockout::kCalled) return false;
             menu(slot, QStringLiteral("Gewinner eintragen"));
             return true;
         });
