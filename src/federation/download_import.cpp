@@ -177,8 +177,8 @@ DownloadCheck checkParticipantDownload(const store::WorkFolder& work, const QStr
     check.fileName = QFileInfo(path).fileName();
     check.download = std::move(reading.download);
     try {
-        const store::Table tournament =
-            openOrCreate(work, tables::kTournament, tables::tournament());
+        const store::Table& tournament =
+            check.tournament.emplace(openOrCreate(work, tables::kTournament, tables::tournament()));
         if (tournament.recordCount() > 0) {
             const QString stored = tournament.trimmed(0, "turn_name").trimmed();
             const QString newName = tableText(check.download.name.trimmed());
@@ -190,10 +190,14 @@ DownloadCheck checkParticipantDownload(const store::WorkFolder& work, const QStr
     return check;
 }
 
-DownloadWrite writeParticipantDownload(const store::WorkFolder& work, const DownloadCheck& check) {
+DownloadWrite writeParticipantDownload(const store::WorkFolder& work, const DownloadCheck& check,
+                                       TournamentReading reading) {
     DownloadWrite written;
     try {
-        store::Table tournament = openOrCreate(work, tables::kTournament, tables::tournament());
+        store::Table tournament =
+            reading == TournamentReading::AsChecked && check.tournament
+                ? *check.tournament
+                : openOrCreate(work, tables::kTournament, tables::tournament());
         const int blank = writeTables(work, check.download, check.fileName, check.update,
                                       tournament, written.messages);
         written.result = QString::number(blank).rightJustified(4);

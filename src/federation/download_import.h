@@ -6,6 +6,7 @@
 
 #include "federation/participant_download.h"
 #include "platform/messages.h"
+#include "store/dbf_table.h"
 #include "store/field.h"
 #include "store/session.h"
 #include "store/work_folder.h"
@@ -32,6 +33,8 @@ struct DownloadCheck {
     ParticipantDownload download;
     QString fileName;
     bool update = false;
+    // Tournament as the check read it (a new empty one when there is none).
+    std::optional<store::Table> tournament;
 };
 
 DownloadCheck checkParticipantDownload(const store::WorkFolder& work, const QString& path,
@@ -45,8 +48,13 @@ struct DownloadWrite {
     std::vector<platform::Message> messages;
 };
 
+// Whether the write reads Tournament again or takes it as the check read it: only when nothing
+// could have changed it since, as when no question was shown in between.
+enum class TournamentReading { Again, AsChecked };
+
 // Imports a download that checkParticipantDownload accepted (its question answered Yes).
-DownloadWrite writeParticipantDownload(const store::WorkFolder& work, const DownloadCheck& check);
+DownloadWrite writeParticipantDownload(const store::WorkFolder& work, const DownloadCheck& check,
+                                       TournamentReading reading = TournamentReading::Again);
 
 // The layout of spieler_ttr: gnd_Player followed by the rating merge fields, which take the
 // widths of the rating table's fields (or C4, C5 and C15 without one).

@@ -25,7 +25,9 @@ QString importParticipantDownload(const store::WorkFolder& work, const QString& 
     }
     if (check.question && platform::messages().present(*check.question) != platform::Answer::Yes)
         return kAbbruch;
-    const DownloadWrite written = writeParticipantDownload(work, check);
+    // While a question is open another screen may change Tournament; without one nothing can.
+    const DownloadWrite written = writeParticipantDownload(
+        work, check, check.question ? TournamentReading::Again : TournamentReading::AsChecked);
     platform::show(written.messages);
     return written.result;
 }

@@ -491,7 +491,12 @@ void writeStandings(const store::WorkFolder& work, const QString& group,
 }
 
 BallComparison Auswertung_neuB(const store::WorkFolder& work, const QString& group, int seats) {
-    const store::Table games = store::Table::load(work.tablePath(shell::groupTableName(group)));
+    return Auswertung_neuB(work, group, seats,
+                           store::Table::load(work.tablePath(shell::groupTableName(group))));
+}
+
+BallComparison Auswertung_neuB(const store::WorkFolder& work, const QString& group, int seats,
+                               const store::Table& games) {
     const Standings standings = computeStandings(games, seats);
     writeStandings(work, group, standings);
     return standings.ball;

@@ -75,5 +75,8 @@ void writeStandings(const store::WorkFolder& work, const QString& group,
 // returns what the rally-point comparison found. Throws store::StoreError when the game table
 // cannot be read or the standings table cannot be written.
 BallComparison Auswertung_neuB(const store::WorkFolder& work, const QString& group, int seats);
+// The same with the game table as the caller has read it.
+BallComparison Auswertung_neuB(const store::WorkFolder& work, const QString& group, int seats,
+                               const store::Table& games);
 
 }  // namespace groupstage

@@ -1,20 +1,24 @@
 #include "groupstage/start_auswertung.h"
 
+#include <functional>
+
 #include "groupstage/standings.h"
 #include "platform/outcome.h"
+#include "shell/group_files.h"
+#include "store/dbf_table.h"
 #include "store/store_error.h"
 
 namespace groupstage {
+namespace {
 
-GroupEvaluation start_auswertung(const store::WorkFolder& work, const QString& group, int seats,
-                                 int winningGames) {
-    Q_UNUSED(winningGames);
+GroupEvaluation evaluateWith(const store::WorkFolder& work, const QString& group,
+                             const std::function<BallComparison(const QString& code)>& run) {
     GroupEvaluation done;
     const QString code = group.trimmed();
     if (code.isEmpty()) return done;
     BallComparison ball;
     try {
-        ball = Auswertung_neuB(work, code, seats);
+        ball = run(code);
     } catch (const store::StoreError& e) {
         done.messages.push_back(
             platform::toTell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop));
@@ -30,6 +34,26 @@ GroupEvaluation start_auswertung(const store::WorkFolder& work, const QString& g
             QStringLiteral("ACHTUNG:")));
     }
     return done;
+}
+
+}  // namespace
+
+GroupEvaluation start_auswertung(const store::WorkFolder& work, const QString& group, int seats,
+                                 int winningGames) {
+    Q_UNUSED(winningGames);
+    return evaluateWith(work, group,
+                        [&](const QString& code) { return Auswertung_neuB(work, code, seats); });
+}
+
+GroupEvaluation start_auswertung(const store::WorkFolder& work, const QString& group, int seats,
+                                 int winningGames, const QString& gamesPath,
+                                 const QByteArray& gamesBytes) {
+    Q_UNUSED(winningGames);
+    return evaluateWith(work, group, [&](const QString& code) {
+        // A code that may not name a file is refused as when the table is read by its name.
+        shell::groupTableName(code);
+        return Auswertung_neuB(work, code, seats, store::Table::fromBytes(gamesPath, gamesBytes));
+    });
 }
 
 }  // namespace groupstage

@@ -22,4 +22,10 @@ struct GroupEvaluation {
 GroupEvaluation start_auswertung(const store::WorkFolder& work, const QString& group, int seats,
                                  int winningGames);
 
+// The same with the bytes of the game table's file as the caller has read them from gamesPath,
+// the file the group's code names.
+GroupEvaluation start_auswertung(const store::WorkFolder& work, const QString& group, int seats,
+                                 int winningGames, const QString& gamesPath,
+                                 const QByteArray& gamesBytes);
+
 }  // namespace groupstage

@@ -305,7 +305,10 @@ void Table::checkRow(int row) const {
 // Reading and writing files
 
 Table Table::load(const QString& path) {
-    QByteArray file = readAll(path);
+    return fromBytes(path, readAll(path));
+}
+
+Table Table::fromBytes(const QString& path, QByteArray file) {
     const auto* b = reinterpret_cast<const unsigned char*>(file.constData());
     const qsizetype size = file.size();
     if (size < 32) damaged(path, QStringLiteral("die Datei ist kürzer als ihr Kopf"));

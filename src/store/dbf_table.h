@@ -44,6 +44,9 @@ class Table {
 
     // Reads the file and its memo file; throws StoreError naming the file when it is damaged.
     static Table load(const QString& path);
+    // The same from the table file's bytes as the caller has read them (its memo file is read
+    // here).
+    static Table fromBytes(const QString& path, QByteArray file);
     // Writes a new empty table over any existing file and returns it.
     static Table create(const QString& path, const Layout& layout);
 

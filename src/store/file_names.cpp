@@ -1,9 +1,16 @@
 #include "store/file_names.h"
 
 #include <QFile>
+#include <QtGlobal>
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <type_traits>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
 
 namespace store {
 
@@ -45,6 +52,31 @@ QString fileNameOf(const std::filesystem::path& path) {
 
 std::filesystem::path fsPath(const QString& path) {
     return encoded<std::filesystem::path::value_type>(path);
+}
+
+bool eachFileNameNative(const QString& dir, const std::function<bool(const QString&)>& visit) {
+#ifdef Q_OS_UNIX
+    DIR* folder = opendir(QFile::encodeName(dir).constData());
+    // Not readable here: the standard library's listing answers as it does.
+    if (!folder) return false;
+    while (const dirent* e = readdir(folder)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        if (e->d_type == DT_DIR) continue;
+        // A link counts by what it points to (a broken link as a file), as does an entry whose
+        // kind the system does not say.
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st;
+            if (fstatat(dirfd(folder), e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode)) continue;
+        }
+        if (visit(decoded(std::string(e->d_name), 0))) break;
+    }
+    closedir(folder);
+    return true;
+#else
+    Q_UNUSED(dir);
+    Q_UNUSED(visit);
+    return false;
+#endif
 }
 
 }  // namespace store

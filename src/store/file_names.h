@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 
 // The names of the files of a folder, without Qt's file information for each entry: a save
 // looks through the working folder each time, and the folder holds a table for every group.
@@ -16,8 +17,13 @@ void eachFileName(const QString& dir, Visit visit);
 QString fileNameOf(const std::filesystem::path& path);
 std::filesystem::path fsPath(const QString& path);
 
+// The system's own listing where there is one: the standard library's makes a whole path of
+// each entry, which costs more than the listing itself.
+bool eachFileNameNative(const QString& dir, const std::function<bool(const QString&)>& visit);
+
 template <typename Visit>
 void eachFileName(const QString& dir, Visit visit) {
+    if (eachFileNameNative(dir, visit)) return;
     namespace fs = std::filesystem;
     std::error_code ec;
     for (fs::directory_iterator it(fsPath(dir), ec), end; !ec && it != end; it.increment(ec)) {

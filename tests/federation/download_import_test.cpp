@@ -535,3 +535,34 @@ TEST_F(DownloadImport, TheCheckHandsBackItsRefusalOrQuestionAndWritesNothing) {
     EXPECT_EQ(msgs->count(), 0);
     EXPECT_TRUE(tmp.folder().tableExists("gnd_Player"));
 }
+
+// What another screen writes into Tournament while the question is open counts: the write after
+// a Yes reads Tournament again and writes what a check made after the change would have led to.
+TEST_F(DownloadImport, AfterTheQuestionTheWriteReadsTournamentAgain) {
+    const QString path = fixture("download_basic.xml");
+    storeTournamentName(QStringLiteral("Kreisrangliste"));
+    const federation::DownloadCheck asked =
+        federation::checkParticipantDownload(tmp.folder(), path, kUpdate);
+    ASSERT_TRUE(asked.question);
+    // Meanwhile: a new memo value makes the memo file grow.
+    {
+        store::Table t = table("Tournament");
+        t.setBlob(0, "file_kopf", QByteArray(700, 'k'));
+        t.save();
+    }
+    const QString memo = tmp.file("Tournament.fpt");
+    const QByteArray changedTable = tableBytes("Tournament"), changedMemo = readFile(memo);
+
+    federation::writeParticipantDownload(tmp.folder(), asked);
+    const QByteArray table1 = tableBytes("Tournament"), memo1 = readFile(memo);
+
+    writeFile(tmp.folder().tablePath("Tournament"), changedTable);
+    writeFile(memo, changedMemo);
+    const federation::DownloadCheck fresh =
+        federation::checkParticipantDownload(tmp.folder(), path, kUpdate);
+    federation::writeParticipantDownload(tmp.folder(), fresh,
+                                         federation::TournamentReading::AsChecked);
+    EXPECT_EQ(tableBytes("Tournament"), table1);
+    EXPECT_EQ(readFile(memo), memo1);
+    EXPECT_GT(memo1.size(), changedMemo.size());
+}

@@ -104,3 +104,24 @@ TEST(EvaluationMarks, Completeness) {
     playGroup(f.work(), QStringLiteral("J15A"));
     EXPECT_EQ(followup::groupComplete(f.work(), QStringLiteral("J15A")), true);
 }
+
+// The groups of one run share one reading of the group list: each is evaluated as it is alone,
+// and the list is not read again for the next group.
+TEST(EvaluationMarks, GroupsOfOneRunShareOneReadingOfTheGroupList) {
+    TopFolder f;
+    makePrelim(f.work(), f.display.path(), QStringLiteral("J15A"), 4, QStringLiteral("A"));
+    makePrelim(f.work(), f.display.path(), QStringLiteral("J15B"), 3, QStringLiteral("B"));
+    scribble(f, QStringLiteral("J15A"));
+    scribble(f, QStringLiteral("J15B"));
+    followup::GroupListRead list;
+    EXPECT_FALSE(f.marks.evaluate(f.work(), QStringLiteral("J15A"), &list).failed);
+    const QString ausw = f.work().find(QStringLiteral("tt_ausw.dbf"));
+    ASSERT_FALSE(ausw.isEmpty());
+    writeFile(ausw, QByteArray("not a table"));
+    EXPECT_FALSE(f.marks.evaluate(f.work(), QStringLiteral(" J15B "), &list).failed);
+    EXPECT_EQ(firstPlace(f, QStringLiteral("J15A")), QStringLiteral("A1"));
+    EXPECT_EQ(firstPlace(f, QStringLiteral("J15B")), QStringLiteral("B1"));
+    // On its own, an evaluation reads the list now.
+    f.marks.resetAll();
+    EXPECT_TRUE(f.marks.evaluate(f.work(), QStringLiteral("J15B")).failed);
+}

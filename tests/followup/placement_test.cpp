@@ -171,3 +171,39 @@ TEST(Placement, ReleaseFreesOnlyTheExactCode) {
     EXPECT_EQ(t.trimmed(1, "gruppe"), QStringLiteral("J15"));
     EXPECT_EQ(t.trimmed(2, "gruppe"), QStringLiteral("J15E"));
 }
+
+// The seats of a stage placed by one placer end as they end when each is placed on its own: the
+// rows placed, copied and appended meanwhile count for the next seats.
+TEST(Placement, OnePlacerForAStageFindsWhatEachSeatAloneFinds) {
+    const char* J = "Jungen 15";
+    const std::initializer_list<Row> rows = {{"J15A", "01", "Max", "TTC", "B1", "NU1", J},
+                                             {"J15A", "02", "Moritz", "SV", "B1", "NU10", J},
+                                             {"", "", "Max", "TTC", "B1", "NU1", "Jungen 13"},
+                                             {"J15B", "01", "Paul", "TV", "B2", "", J},
+                                             {"", "", "Moritz", "SV", "B1", "NU10", J},
+                                             {"J15B", "02", "Erik", "TV", "B2", "NU3", J}};
+    const std::vector<std::pair<Qualifier, const char*>> seats = {
+        {qualifier("Max", "TTC", "B1", "NU1"), "J15E"},
+        {qualifier("Moritz", "SV", "B1", "NU10"), "J15E"},
+        {qualifier("Max", "TTC", "B1", "NU1"), "J15F"},
+        {qualifier("Paul", "TV", "B2", ""), "J15F"},
+        {qualifier("Moritz", "SV", "B1", "NU10"), "J15G"},
+        {qualifier("Lars", "TV", "B2", "NU9"), "J15G"},
+        {qualifier("Lars", "TV", "B2", "NU9"), "J15H"},
+        {qualifier("Erik", "TV", "B2", "NU3"), "J15H"},
+        {qualifier("Max", "TTC", "B1", "NU1"), "J15K"}};
+    store::Table alone = participants(rows);
+    store::Table together = participants(rows);
+    followup::Placer placer(together);
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        const QString code = QString::fromLatin1(seats[i].second);
+        const QString pos = QString::number(i + 1).rightJustified(2, u'0');
+        const int a = followup::t24e_1erzeugen(alone, seats[i].first, code, pos);
+        EXPECT_EQ(placer.place(seats[i].first, code, pos), a) << "seat " << i;
+    }
+    ASSERT_EQ(together.recordCount(), alone.recordCount());
+    for (int r = 0; r < alone.recordCount(); ++r) {
+        for (int f = 0; f < alone.fieldCount(); ++f)
+            EXPECT_EQ(together.raw(r, f), alone.raw(r, f)) << "row " << r << " field " << f;
+    }
+}

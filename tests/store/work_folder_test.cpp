@@ -106,3 +106,22 @@ TEST(WorkFolder, ListingsTakeFilesOfAnyNameAndNoFolders) {
     EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("müller.dbf.AbCdEf"))));
     EXPECT_TRUE(QFileInfo(tmp.file(QStringLiteral("Gruppe.dbf"))).isDir());
 }
+
+// A link counts by what it points to: to a folder it is none of the files, to a file or to
+// nothing at all it is one.
+TEST(WorkFolder, ListingsTakeLinksByWhatTheyPointTo) {
+    TempFolder tmp;
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("sub")));
+    writeFile(tmp.file(QStringLiteral("real.dbf")), "x");
+    ASSERT_TRUE(
+        QFile::link(tmp.file(QStringLiteral("sub")), tmp.file(QStringLiteral("Ordner.dbf"))));
+    ASSERT_TRUE(
+        QFile::link(tmp.file(QStringLiteral("real.dbf")), tmp.file(QStringLiteral("Datei.dbf"))));
+    ASSERT_TRUE(
+        QFile::link(tmp.file(QStringLiteral("gone.dbf")), tmp.file(QStringLiteral("Weg.dbf"))));
+    for (const WorkFolder& f : {tmp.folder(), tmp.folder().listed()}) {
+        EXPECT_TRUE(f.find(QStringLiteral("ordner.dbf")).isEmpty());
+        EXPECT_EQ(f.find(QStringLiteral("DATEI.dbf")), tmp.file(QStringLiteral("Datei.dbf")));
+        EXPECT_EQ(f.find(QStringLiteral("weg.DBF")), tmp.file(QStringLiteral("Weg.dbf")));
+    }
+}

@@ -20,11 +20,30 @@ struct Evaluation {
     std::vector<platform::Message> messages;  // for the operator, in order
 };
 
+// The rows of tt_ausw for several evaluations in a row, read at the first that needs them: an
+// evaluation writes standings tables only, so the list holds for all of them.
+class GroupListRead {
+  public:
+    struct Group {
+        int seats = 0;
+        int winningGames = 0;
+    };
+    // The first row of the group; nothing when tt_ausw is missing or does not list it. A
+    // damaged tt_ausw throws store::StoreError.
+    std::optional<Group> find(const store::WorkFolder& work, const QString& code);
+
+  private:
+    bool read_ = false;
+    QHash<QString, Group> groups_;  // trimmed code -> its first row
+};
+
 class EvaluationMarks {
   public:
     // Evaluates the group unless it is not in tt_ausw, has no game table, or its mark is
     // current (same game table as at its last evaluation, and its standings table exists).
-    Evaluation evaluate(const store::WorkFolder& work, const QString& code);
+    // Evaluations in a row may share their reading of tt_ausw.
+    Evaluation evaluate(const store::WorkFolder& work, const QString& code,
+                        GroupListRead* groupList = nullptr);
 
     // The selector's picks start every group afresh.
     void resetAll() { marks_.clear(); }

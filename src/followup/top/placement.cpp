@@ -61,18 +61,32 @@ int appendCopy(store::Table& table, int row) {
 
 int t24e_1erzeugen(store::Table& ttAlle, const Qualifier& q, const QString& code,
                    const QString& pos) {
-    if (!hasIdentity(q.internr)) return t24e_2erzeugen(ttAlle, q, code, pos);
-    const auto same = [&](int r) {
-        return store::exactEquals(ttAlle.text(r, "internalnr"), q.internr) &&
-               store::exactEquals(ttAlle.text(r, "age_group"), q.akGroup);
-    };
-    if (const int r = firstRow(ttAlle, 0, [&](int r) { return same(r) && isFree(ttAlle, r); });
-        r >= 0) {
-        placeRow(ttAlle, r, code, pos);
-        return r;
+    return Placer(ttAlle).place(q, code, pos);
+}
+
+void Placer::takeInNewRows() {
+    for (; takenIn_ < t_.recordCount(); ++takenIn_) {
+        const QString nr = t_.text(takenIn_, "internalnr");
+        rowsByInternr_[store::rtrimmed(nr).toString()].push_back(takenIn_);
     }
-    if (const int r = firstRow(ttAlle, 0, same); r >= 0) return placeCopy(ttAlle, r, code, pos);
-    return t24e_2erzeugen(ttAlle, q, code, pos);
+}
+
+int Placer::place(const Qualifier& q, const QString& code, const QString& pos) {
+    if (!hasIdentity(q.internr)) return t24e_2erzeugen(t_, q, code, pos);
+    takeInNewRows();
+    const auto found = rowsByInternr_.constFind(store::rtrimmed(q.internr).toString());
+    if (found == rowsByInternr_.cend()) return t24e_2erzeugen(t_, q, code, pos);
+    int firstSame = -1;
+    for (const int r : *found) {
+        if (t_.isDeleted(r) || !store::exactEquals(t_.text(r, "age_group"), q.akGroup)) continue;
+        if (isFree(t_, r)) {
+            placeRow(t_, r, code, pos);
+            return r;
+        }
+        if (firstSame < 0) firstSame = r;
+    }
+    if (firstSame >= 0) return placeCopy(t_, firstSame, code, pos);
+    return t24e_2erzeugen(t_, q, code, pos);
 }
 
 int t24e_2erzeugen(store::Table& ttAlle, const Qualifier& q, const QString& code,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
+#include <vector>
 
 #include "followup/top/standings_places.h"
 #include "store/dbf_table.h"
@@ -23,6 +25,23 @@ int releaseGroup(store::Table& ttAlle, const QString& code);
 // group, else by name (t24e_2erzeugen). Returns the row that now holds him.
 int t24e_1erzeugen(store::Table& ttAlle, const Qualifier& q, const QString& code,
                    const QString& pos);
+
+// Places the qualifiers of a stage one after the other as t24e_1erzeugen does, with the rows
+// found by internal number in one pass over tt_alle instead of one pass per qualifier. Rows
+// appended meanwhile (copies, bare rows) are taken in before the next qualifier is placed; the
+// internal numbers of the rows already taken in must not change while the placer is used.
+class Placer {
+  public:
+    explicit Placer(store::Table& ttAlle) : t_(ttAlle) {}
+    int place(const Qualifier& q, const QString& code, const QString& pos);
+
+  private:
+    void takeInNewRows();
+
+    store::Table& t_;
+    QHash<QString, std::vector<int>> rowsByInternr_;  // without trailing blanks, rows ascending
+    int takenIn_ = 0;
+};
 
 // The fallback by name, age group, club and district; appends a bare row when nothing fits.
 int t24e_2erzeugen(store::Table& ttAlle, const Qualifier& q, const QString& code,

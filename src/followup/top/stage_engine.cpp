@@ -157,11 +157,12 @@ void planWithoutStandings(const StageDef& stage, StagePlan& plan, int source) {
 
 bool planSources(const StageDef& stage, StagePlan& plan, TopContext& ctx) {
     plan.counts.assign(plan.sources.size(), 0);
+    GroupListRead groupList;
     for (std::size_t i = 0; i < plan.sources.size(); ++i) {
         if (!sourceTaken(stage, plan, i)) continue;
         const QString& code = plan.sources[i];
         // Results entered since the last evaluation reach the standings before they are read.
-        Evaluation evaluated = ctx.marks.evaluate(ctx.work, code);
+        Evaluation evaluated = ctx.marks.evaluate(ctx.work, code, &groupList);
         for (platform::Message& m : evaluated.messages) plan.messages.push_back(std::move(m));
         if (evaluated.failed) {
             plan.refused = true;
@@ -324,8 +325,9 @@ StageOutcome applyStage(const SystemDef& system, int stageIndex, StagePlan& plan
     for (std::size_t t = 0; t < plan.targets.size(); ++t) {
         if (!kept(t)) releaseGroup(ttAlle, plan.targets[t]);
     }
+    Placer placer(ttAlle);
     for (const PlannedSeat& s : plan.seats) {
-        if (!kept(s.target)) t24e_1erzeugen(ttAlle, s.who, plan.targets[s.target], s.pos);
+        if (!kept(s.target)) placer.place(s.who, plan.targets[s.target], s.pos);
     }
     try {
         if (ttAlle.isModified()) ttAlle.save();

@@ -62,12 +62,6 @@ int registerRow(const store::Table& alle, const engine::PlayerData& p) {
     return -1;
 }
 
-struct Opened {
-    store::Table* table = nullptr;
-    QString alias;
-    bool here = false;  // opened for the check, closed after it
-};
-
 // What the participant register adds to the bracket's name, club, district and internal
 // number: year of birth, age group, identity and group from tt_alle, and for the Top systems the
 // long names from Spieler_ttr. Each table is read once, when present.
@@ -96,86 +90,134 @@ struct Register {
     }
 };
 
-}  // namespace
-
-platform::Outcome repairPlayerTables(store::Session& tables, PickerCaller system) {
-    const CallerTraits& traits = callerTraits(system);
-    const engine::SystemLayout& L = layoutOf(system);
-    const store::WorkFolder& work = tables.folder();
-    const store::Table* bracket =
-        tables.find(store::Session::aliasOf(QString::fromLatin1(traits.bracketTable)));
-    if (!bracket) return {};
+// The player tables of one check: the window's open ones, and those opened for the check only,
+// closed after it.
+class CheckTables {
+  public:
+    CheckTables(store::Session& tables, PickerCaller system)
+        : tables_(tables),
+          traits_(callerTraits(system)),
+          blank_(QStringLiteral("blank"), playerTableLayout(system)) {}
+    CheckTables(const CheckTables&) = delete;
+    CheckTables& operator=(const CheckTables&) = delete;
 
     // The table of a partition: the sixteen-player consolation half keeps its own.
-    const auto nameOf = [&](const engine::PartitionRef& p) {
-        const bool second = traits.secondPlayerTable && p.def->d1 != 'H';
-        return QString::fromLatin1(second ? traits.secondPlayerTable : traits.playerTable);
-    };
-    std::map<QString, Opened> opened;
+    QString nameOf(const engine::PartitionRef& p) const {
+        const bool second = traits_.secondPlayerTable && p.def->d1 != 'H';
+        return QString::fromLatin1(second ? traits_.secondPlayerTable : traits_.playerTable);
+    }
+
     // A main/consolation table that does not exist yet knows nobody; it is made only when a
     // player is to be entered.
-    store::Table blank(QStringLiteral("blank"), playerTableLayout(system));
-    const auto readable = [&](const QString& name) -> store::Table* {
-        if (auto it = opened.find(name); it != opened.end()) return it->second.table;
+    store::Table* readable(const QString& name) {
+        if (auto it = opened_.find(name); it != opened_.end()) return it->second.table;
         Opened o{nullptr, store::Session::aliasOf(name), false};
-        o.table = tables.find(o.alias);
-        if (!o.table && traits.mainConsolation) {
-            o.here = work.tableExists(name);
-            o.table = o.here ? &tables.open(name) : &blank;
+        o.table = tables_.find(o.alias);
+        if (!o.table && traits_.mainConsolation) {
+            o.here = tables_.folder().tableExists(name);
+            o.table = o.here ? &tables_.open(name) : &blank_;
         }
-        return opened.emplace(name, o).first->second.table;
-    };
-    const auto writable = [&](const QString& name) -> store::Table* {
+        return opened_.emplace(name, o).first->second.table;
+    }
+
+    store::Table* writable(const QString& name) {
         store::Table* t = readable(name);
-        if (t != &blank) return t;
-        createMissingPlayerTables(tables, traits);
-        Opened& o = opened[name];
-        o.table = &tables.open(name);
+        if (t != &blank_) return t;
+        createMissingPlayerTables(tables_, traits_);
+        Opened& o = opened_[name];
+        o.table = &tables_.open(name);
         o.here = true;
         return o.table;
+    }
+
+    store::Table& table(const QString& name) { return *opened_[name].table; }
+    const store::WorkFolder& folder() const { return tables_.folder(); }
+
+    void closeOwn() {
+        for (const auto& [name, o] : opened_) {
+            if (!o.here) continue;
+            try {
+                tables_.close(o.alias);
+            } catch (const store::StoreError&) {
+                // Saved before, or named as unwritable; nothing more to keep.
+            }
+        }
+    }
+
+  private:
+    struct Opened {
+        store::Table* table = nullptr;
+        QString alias;
+        bool here = false;  // opened for the check, closed after it
     };
-    std::map<int, engine::MainConsolationPlayers> registries;
-    const engine::TopPlayerList top;
-    const auto registryOf = [&](const engine::PartitionRef& p) -> const engine::PlayerRegistry* {
-        if (!traits.mainConsolation) return &top;
-        auto it = registries.find(p.d0);
-        if (it == registries.end()) {
+
+    store::Session& tables_;
+    const CallerTraits& traits_;
+    std::map<QString, Opened> opened_;
+    store::Table blank_;
+};
+
+// The registry that reads and writes a partition's players: the Top list, or one per
+// discipline of a main/consolation table.
+class Registries {
+  public:
+    Registries(const store::Table& bracket, PickerCaller system)
+        : bracket_(bracket), system_(system) {}
+
+    const engine::PlayerRegistry* of(const engine::PartitionRef& p) {
+        if (!callerTraits(system_).mainConsolation) return &top_;
+        auto it = byDiscipline_.find(p.d0);
+        if (it == byDiscipline_.end()) {
             // The discipline's caption, as the picker writes it: the bracket rows keep it.
-            const QString caption = bracket->trimmed(p.tableRow(1), "Bemerkung").trimmed();
-            it = registries
-                     .emplace(p.d0, engine::MainConsolationPlayers(system == PickerCaller::Ko16
+            const QString caption = bracket_.trimmed(p.tableRow(1), "Bemerkung").trimmed();
+            it = byDiscipline_
+                     .emplace(p.d0, engine::MainConsolationPlayers(system_ == PickerCaller::Ko16
                                                                        ? engine::kSixteenPlayerDraws
                                                                        : engine::kEightPlayerDraws,
                                                                    p.d0, caption))
                      .first;
         }
         return &it->second;
-    };
-
-    platform::Outcome out;
-    std::map<QString, QString> lines;  // by player table
-    try {
-        const std::vector<engine::MissingPerson> missing =
-            engine::missingPersons(L, *bracket, [&](const engine::PartitionRef& p) {
-                return engine::PersonTable{readable(nameOf(p)), registryOf(p)};
-            });
-        const Register persons(work);
-        for (const engine::MissingPerson& m : missing) {
-            engine::PlayerData person = engine::bracketPerson(*bracket, m.row);
-            persons.complete(person, !traits.mainConsolation);
-            registryOf(m.part)->enter(*writable(nameOf(m.part)), m.number, person);
-            QString& text = lines[nameOf(m.part)];
-            if (traits.mainConsolation) text += QStringLiteral("Disziplin %1,  ").arg(m.part.d0);
-            text += QStringLiteral("Nr. %1   %2\n").arg(m.number).arg(person.name);
-        }
-    } catch (const store::StoreError& e) {
-        out.messages.push_back(
-            platform::toTell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop));
     }
+
+  private:
+    const store::Table& bracket_;
+    PickerCaller system_;
+    const engine::TopPlayerList top_;
+    std::map<int, engine::MainConsolationPlayers> byDiscipline_;
+};
+
+// The lines of the notice, by player table.
+using EnteredLines = std::map<QString, QString>;
+
+// Enters every number that the bracket holds and its player table lacks into that table, in
+// memory, with a line of the notice for each. Throws store::StoreError when a table cannot be
+// read or made.
+void enterMissing(const store::Table& bracket, PickerCaller system, CheckTables& players,
+                  EnteredLines& lines) {
+    const bool mainConsolation = callerTraits(system).mainConsolation;
+    Registries registries(bracket, system);
+    const std::vector<engine::MissingPerson> missing =
+        engine::missingPersons(layoutOf(system), bracket, [&](const engine::PartitionRef& p) {
+            return engine::PersonTable{players.readable(players.nameOf(p)), registries.of(p)};
+        });
+    const Register persons(players.folder());
+    for (const engine::MissingPerson& m : missing) {
+        engine::PlayerData person = engine::bracketPerson(bracket, m.row);
+        persons.complete(person, !mainConsolation);
+        const QString name = players.nameOf(m.part);
+        registries.of(m.part)->enter(*players.writable(name), m.number, person);
+        QString& text = lines[name];
+        if (mainConsolation) text += QStringLiteral("Disziplin %1,  ").arg(m.part.d0);
+        text += QStringLiteral("Nr. %1   %2\n").arg(m.number).arg(person.name);
+    }
+}
+
+// Saves each table that got players and says so, or that it cannot be written.
+void saveEntered(CheckTables& players, const EnteredLines& lines, platform::Outcome& out) {
     for (const auto& [name, text] : lines) {
-        store::Table* t = opened[name].table;
         try {
-            t->save();
+            players.table(name).save();
             out.messages.push_back(platform::toTell(
                 QStringLiteral("Die Spielerliste „%1“ kannte diese Spieler des KO-Feldes nicht "
                                "(ein Speichern wurde unterbrochen).\nSie sind aus dem KO-Feld "
@@ -193,14 +235,25 @@ platform::Outcome repairPlayerTables(store::Session& tables, PickerCaller system
                 QStringLiteral("ACHTUNG:"), platform::Icon::Stop));
         }
     }
-    for (const auto& [name, o] : opened) {
-        if (!o.here) continue;
-        try {
-            tables.close(o.alias);
-        } catch (const store::StoreError&) {
-            // Saved above, or named as unwritable; nothing more to keep.
-        }
+}
+
+}  // namespace
+
+platform::Outcome repairPlayerTables(store::Session& tables, PickerCaller system) {
+    const store::Table* bracket = tables.find(
+        store::Session::aliasOf(QString::fromLatin1(callerTraits(system).bracketTable)));
+    if (!bracket) return {};
+    CheckTables players(tables, system);
+    platform::Outcome out;
+    EnteredLines lines;
+    try {
+        enterMissing(*bracket, system, players, lines);
+    } catch (const store::StoreError& e) {
+        out.messages.push_back(
+            platform::toTell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop));
     }
+    saveEntered(players, lines, out);
+    players.closeOwn();
     return out;
 }
 
