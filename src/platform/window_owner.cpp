@@ -194,9 +194,9 @@ QWidget* Ownership::lastActive() const {
 void Ownership::hidden(QWidget* w) {
     if (w == base_) return;
     // Only the window that held the operator hands him back; a window closed behind others
-    // leaves the focus where it is.
-    const QWidget* active = QApplication::activeWindow();
-    if (active != w && !(active == nullptr && lastActive() == w)) return;
+    // leaves the focus where it is. A window clicked last holds him even where its activation
+    // has not come through yet (a button that closes it, clicked where no window manager runs).
+    if (QApplication::activeWindow() != w && lastActive() != w) return;
     handBack(w);
 }
 

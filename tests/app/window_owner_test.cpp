@@ -326,4 +326,18 @@ TEST_F(OwnedWindows, ClosingOneOfTwoKnockOutWindowsUsedTogetherReturnsToTheOther
     EXPECT_TRUE(activeIs(selector_));
 }
 
+// Where no window manager runs, the window system activates a window clicked only after the
+// click: the eight-player window's closing button, clicked while the sixteen-player window is
+// still the active one, closes the window the operator works in, and hands him to the other.
+TEST_F(OwnedWindows, AWindowClosedByAClickBeforeItsActivationHandsTheOperatorBack) {
+    const QPointer<QWidget> sixteen = openSixteenFromTheSelector(selector_);
+    ASSERT_NE(sixteen, nullptr);
+    RaiseSpy spy;
+    press(ko_, "Cmd_Beenden");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ko_.isNull() || !ko_->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spy.raised.contains(sixteen.data()); }, 1000))
+        << "the sixteen-player window is not brought forward";
+    EXPECT_TRUE(activeIs(sixteen));
+}
+
 }  // namespace
