@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             require(player.persons.size() <= 2);
             for (const auto& p : player.persons) {
                 require(file.contains(p.lastname.raw));
-                require(file.contains(p.internalNr.raw));
+                require(file.contains(p.internalNr));
             }
         }
     }

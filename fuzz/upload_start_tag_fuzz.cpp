@@ -35,7 +35,7 @@ bool hasRow(const federation::DownloadCompetition& c) {
            !c.players.empty();
 }
 
-void checkRow(const store::Table& tournament, int row, const QByteArray& tag) {
+void checkRow(const store::Table& tournament, int row, QByteArrayView tag) {
     const std::optional<QByteArray> rebuilt = upload::startTag(tournament, row);
     if (!rebuilt) return;
     if (federation::splitStartTag(tag).tooLarge) {

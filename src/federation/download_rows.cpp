@@ -19,7 +19,7 @@ bool isReferenceByte(char c) {
 
 // Where the cut at end falls inside an entity or character reference of the text ("&amp;"
 // cut to "&am"): the position of its "&"; else end.
-qsizetype beforeCutReference(const QByteArray& bytes, qsizetype end) {
+qsizetype beforeCutReference(QByteArrayView bytes, qsizetype end) {
     const qsizetype amp = bytes.lastIndexOf('&', end - 1);
     if (amp < 0) return end;
     qsizetype i = amp + 1;
@@ -29,7 +29,7 @@ qsizetype beforeCutReference(const QByteArray& bytes, qsizetype end) {
 }
 
 // Where the cut at end falls inside a letter of several UTF-8 bytes: the letter's first byte.
-qsizetype beforeCutLetter(const QByteArray& bytes, qsizetype end) {
+qsizetype beforeCutLetter(QByteArrayView bytes, qsizetype end) {
     qsizetype lead = end - 1;
     while (lead > 0 && (static_cast<uchar>(bytes[lead]) & 0xC0) == 0x80) --lead;
     const uchar c = static_cast<uchar>(bytes[lead]);
@@ -39,7 +39,7 @@ qsizetype beforeCutLetter(const QByteArray& bytes, qsizetype end) {
 
 }  // namespace
 
-void setRawText(store::Table& table, int row, int field, const QByteArray& bytes) {
+void setRawText(store::Table& table, int row, int field, QByteArrayView bytes) {
     const int width = table.layout()[field].width;
     qsizetype end = std::min<qsizetype>(width, bytes.size());
     // The upload writes these bytes back into the file: a cut may drop whole characters of the
@@ -54,12 +54,12 @@ void setRawText(store::Table& table, int row, int field, const QByteArray& bytes
         heap.resize(width);
         padded = heap.data();
     }
-    memcpy(padded, bytes.constData(), end);
+    if (end > 0) memcpy(padded, bytes.constData(), end);
     memset(padded + end, ' ', width - end);
     table.setRaw(row, field, QByteArray::fromRawData(padded, width));
 }
 
-void setRawText(store::Table& table, int row, const char* field, const QByteArray& bytes) {
+void setRawText(store::Table& table, int row, const char* field, QByteArrayView bytes) {
     setRawText(table, row, table.fieldIndex(field), bytes);
 }
 
@@ -149,16 +149,16 @@ void writePerson(store::Table& g, const GndFields& f, const DownloadPerson& p,
                  const DownloadPlayer& player, const DownloadCompetition& c,
                  const QString& ageGroup, AkLookup& akFor) {
     const int row = g.appendBlank();
-    setRawText(g, row, f.licenceNr, p.licenceNr.raw);
+    setRawText(g, row, f.licenceNr, p.licenceNr);
     setRawText(g, row, f.lastname, p.lastname.raw);
     setRawText(g, row, f.firstname, p.firstname.raw);
     setRawText(g, row, f.clubName, p.clubName.raw);
-    setRawText(g, row, f.clubNr, p.clubNr.raw);
-    setRawText(g, row, f.sex, p.sex.raw);
-    setRawText(g, row, f.internalNr, p.internalNr.raw);
-    setRawText(g, row, f.gebJahr, p.birthyear.raw);
-    g.setText(row, f.ttr, tableText(p.ttr.text));
-    g.setText(row, f.verband, tableText(p.verband.text));
+    setRawText(g, row, f.clubNr, p.clubNr);
+    setRawText(g, row, f.sex, p.sex);
+    setRawText(g, row, f.internalNr, p.internalNr);
+    setRawText(g, row, f.gebJahr, p.birthyear);
+    g.setText(row, f.ttr, tableText(p.ttr));
+    g.setText(row, f.verband, tableText(p.verband));
     g.setText(row, f.type, tableText(player.type));
     g.setText(row, f.player, tableText(player.id));
     setRawText(g, row, f.ageGroup0, c.ageGroup.raw);
@@ -189,7 +189,7 @@ std::vector<RowMessage> fillDownloadRows(const ParticipantDownload& download,
     QString ageGroup = writeCompetitionRow(tournament, first, download.competitions[0], messages);
     tournament.setText(first, "turn_name", tableText(download.name.trimmed()));
     tournament.setText(first, "tour_id", tableText(download.tourId));
-    tournament.setBlob(first, "file_kopf", download.fileKopf);
+    tournament.setBlob(first, "file_kopf", download.fileKopf.toByteArray());
     tournament.setText(first, "filename", fileName);
     int row = first;
     AkLookup akFor(akXcode);

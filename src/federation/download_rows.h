@@ -31,7 +31,7 @@ void mergeRatings(const store::Table& gndPlayer, const store::Table* ratings,
 
 // Text bytes into a character field: cut at its width (never inside a UTF-8 letter or an entity
 // reference such as "&amp;") and filled with blanks.
-void setRawText(store::Table& table, int row, int field, const QByteArray& bytes);
-void setRawText(store::Table& table, int row, const char* field, const QByteArray& bytes);
+void setRawText(store::Table& table, int row, int field, QByteArrayView bytes);
+void setRawText(store::Table& table, int row, const char* field, QByteArrayView bytes);
 
 }  // namespace federation

@@ -32,7 +32,7 @@ QString tableText(const QString& text) {
     return out;
 }
 
-bool holdsLeadByte195(const QByteArray& raw) {
+bool holdsLeadByte195(QByteArrayView raw) {
     return raw.contains('\xC3');
 }
 
@@ -76,16 +76,16 @@ QString completeAgeGroup(const QString& ageGroup, const ClassRemark& remark) {
     return g;
 }
 
-TagSplit splitStartTag(const QByteArray& tag) {
+TagSplit splitStartTag(QByteArrayView tag) {
     TagSplit s;
     if (tag.size() <= kTagPart) {
-        s.first = tag;
+        s.first = tag.toByteArray();
         return s;
     }
-    s.first = tag.left(kTagPart);
+    s.first = tag.first(kTagPart).toByteArray();
     while (s.first.endsWith(' ')) s.first.chop(1);
     s.blanks = kTagPart - static_cast<int>(s.first.size());
-    s.rest = tag.mid(kTagPart);
+    s.rest = tag.sliced(kTagPart).toByteArray();
     if (s.rest.size() > kTagPart) {
         s.tooLarge = true;
         s.rest.truncate(kTagPart);

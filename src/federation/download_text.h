@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The text rules of the participant import: single-byte table text from the download's
@@ -13,7 +14,7 @@ QString tableText(const QString& text);
 // Whether the value, as its bytes stand in the file, holds a two-byte letter with the lead
 // byte 195 (the letters from U+00C0 to U+00FF, the German umlauts among them): the mark "x"
 // of an imported person. Letters with other lead bytes leave it unset.
-bool holdsLeadByte195(const QByteArray& raw);
+bool holdsLeadByte195(QByteArrayView raw);
 
 // The class remark of a competition as stored, and whether it marks the regional classes.
 struct ClassRemark {
@@ -35,6 +36,6 @@ struct TagSplit {
     QByteArray rest;        // at most 254 bytes
     bool tooLarge = false;  // the tag had more than 508 bytes: the rest is cut
 };
-TagSplit splitStartTag(const QByteArray& tag);
+TagSplit splitStartTag(QByteArrayView tag);
 
 }  // namespace federation

@@ -53,9 +53,8 @@ class ByteMap {
 // well-formed, so the tag needs no checking here.
 using RawAttributes = std::vector<std::pair<QByteArrayView, QByteArrayView>>;
 
-RawAttributes rawAttributes(QByteArrayView tag) {
-    RawAttributes out;
-    out.reserve(16);  // room for a person's dozen at once
+void rawAttributes(QByteArrayView tag, RawAttributes& out) {
+    out.clear();
     qsizetype i = 1;
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (i < tag.size() && !isSpace(tag[i]) && tag[i] != '>' && tag[i] != '/') ++i;
@@ -75,51 +74,63 @@ RawAttributes rawAttributes(QByteArrayView tag) {
         out.emplace_back(name, QByteArrayView(tag.constData() + valueStart, i - valueStart));
         ++i;
     }
-    return out;
 }
 
 DownloadValue value(const QXmlStreamAttributes& attrs, const RawAttributes& raw, const char* name) {
     DownloadValue v{{}, attrs.value(QLatin1String(name)).toString()};
     for (const auto& [n, bytes] : raw) {
         if (n == QByteArrayView(name)) {
-            v.raw = bytes.toByteArray();
+            v.raw = bytes;
             break;
         }
     }
     return v;
 }
 
+// Where each attribute of a person goes: its raw bytes, its text, or both.
+struct PersonField {
+    QLatin1StringView name;
+    QByteArrayView* (*raw)(DownloadPerson&);
+    QString* (*text)(DownloadPerson&);
+};
+
+constexpr PersonField kPersonFields[] = {
+    {QLatin1StringView("licence-nr"), [](DownloadPerson& p) { return &p.licenceNr; }, nullptr},
+    {QLatin1StringView("lastname"), [](DownloadPerson& p) { return &p.lastname.raw; },
+     [](DownloadPerson& p) { return &p.lastname.text; }},
+    {QLatin1StringView("firstname"), [](DownloadPerson& p) { return &p.firstname.raw; },
+     [](DownloadPerson& p) { return &p.firstname.text; }},
+    {QLatin1StringView("club-name"), [](DownloadPerson& p) { return &p.clubName.raw; },
+     [](DownloadPerson& p) { return &p.clubName.text; }},
+    {QLatin1StringView("club-nr"), [](DownloadPerson& p) { return &p.clubNr; }, nullptr},
+    {QLatin1StringView("sex"), [](DownloadPerson& p) { return &p.sex; }, nullptr},
+    {QLatin1StringView("ttr"), nullptr, [](DownloadPerson& p) { return &p.ttr; }},
+    {QLatin1StringView("club-federation-nickname"), nullptr,
+     [](DownloadPerson& p) { return &p.verband; }},
+    {QLatin1StringView("internal-nr"), [](DownloadPerson& p) { return &p.internalNr; }, nullptr},
+    {QLatin1StringView("birthyear"), [](DownloadPerson& p) { return &p.birthyear; }, nullptr}};
+
 // A person has many attributes: each one is matched to its value once, in one pass over the
 // decoded and one over the raw attributes, rather than searched for by every value.
-DownloadPerson readPerson(const QXmlStreamAttributes& a, QByteArrayView tag) {
-    static constexpr std::pair<QLatin1StringView, DownloadValue DownloadPerson::*> kValues[] = {
-        {QLatin1StringView("licence-nr"), &DownloadPerson::licenceNr},
-        {QLatin1StringView("lastname"), &DownloadPerson::lastname},
-        {QLatin1StringView("firstname"), &DownloadPerson::firstname},
-        {QLatin1StringView("club-name"), &DownloadPerson::clubName},
-        {QLatin1StringView("club-nr"), &DownloadPerson::clubNr},
-        {QLatin1StringView("sex"), &DownloadPerson::sex},
-        {QLatin1StringView("ttr"), &DownloadPerson::ttr},
-        {QLatin1StringView("club-federation-nickname"), &DownloadPerson::verband},
-        {QLatin1StringView("internal-nr"), &DownloadPerson::internalNr},
-        {QLatin1StringView("birthyear"), &DownloadPerson::birthyear}};
-    constexpr std::size_t kCount = std::size(kValues);
+DownloadPerson readPerson(const QXmlStreamAttributes& a, const RawAttributes& rawValues) {
+    constexpr std::size_t kCount = std::size(kPersonFields);
     DownloadPerson p;
     std::array<bool, kCount> text{}, raw{};
     for (const QXmlStreamAttribute& attribute : a) {
         const QStringView name = attribute.qualifiedName();
         for (std::size_t i = 0; i < kCount; ++i) {
-            if (text[i] || name != kValues[i].first) continue;
-            (p.*kValues[i].second).text = attribute.value().toString();
+            const PersonField& f = kPersonFields[i];
+            if (text[i] || !f.text || name != f.name) continue;
+            *f.text(p) = attribute.value().toString();
             text[i] = true;
             break;
         }
     }
-    for (const auto& [name, bytes] : rawAttributes(tag)) {
+    for (const auto& [name, bytes] : rawValues) {
         for (std::size_t i = 0; i < kCount; ++i) {
-            if (raw[i] || name != QByteArrayView(kValues[i].first.data(), kValues[i].first.size()))
-                continue;
-            (p.*kValues[i].second).raw = bytes.toByteArray();
+            const PersonField& f = kPersonFields[i];
+            if (raw[i] || !f.raw || name != QByteArrayView(f.name.data(), f.name.size())) continue;
+            *f.raw(p) = bytes;
             raw[i] = true;
             break;
         }
@@ -128,10 +139,10 @@ DownloadPerson readPerson(const QXmlStreamAttributes& a, QByteArrayView tag) {
 }
 
 // The encoding named in the XML declaration, empty when there is none.
-QString declaredEncoding(const QByteArray& file) {
+QString declaredEncoding(QByteArrayView file) {
     if (!file.startsWith("<?xml")) return {};
     const qsizetype end = file.indexOf("?>");
-    const QByteArray decl = file.left(end < 0 ? 0 : end);
+    const QByteArrayView decl = file.first(end < 0 ? 0 : end);
     const qsizetype at = decl.indexOf("encoding");
     if (at < 0) return {};
     qsizetype i = decl.indexOf('=', at);
@@ -142,31 +153,31 @@ QString declaredEncoding(const QByteArray& file) {
     const char quote = decl[i];
     const qsizetype close = decl.indexOf(quote, i + 1);
     if (close < 0) return {};
-    return QString::fromLatin1(decl.mid(i + 1, close - i - 1));
+    return QString::fromLatin1(decl.sliced(i + 1, close - i - 1));
 }
 
 class Reader {
   public:
-    Reader(const QByteArray& file, DownloadReading& out) : file_(file), out_(out) {}
+    Reader(QByteArrayView file, DownloadReading& out) : file_(file), out_(out) {}
 
     void run() {
         // Every byte-order mark in front goes: the XML reader skips a leading one of the
         // decoded text without counting it, which would shift every position after it.
         qsizetype base = 0;
-        while (QByteArrayView(file_).sliced(base).startsWith("\xEF\xBB\xBF")) base += 3;
+        while (file_.sliced(base).startsWith("\xEF\xBB\xBF")) base += 3;
         if (file_.startsWith("\xFF\xFE") || file_.startsWith("\xFE\xFF")) {
             out_.problem = DownloadProblem::Encoding;
             out_.encoding = QStringLiteral("UTF-16");
             return;
         }
-        const QString declared = declaredEncoding(file_.mid(base));
+        const QString declared = declaredEncoding(file_.sliced(base));
         if (!declared.isEmpty() && declared.compare(u"UTF-8", Qt::CaseInsensitive) != 0 &&
             declared.compare(u"UTF8", Qt::CaseInsensitive) != 0) {
             out_.problem = DownloadProblem::Encoding;
             out_.encoding = declared;
             return;
         }
-        const QByteArrayView body = QByteArrayView(file_).sliced(base);
+        const QByteArrayView body = file_.sliced(base);
         if (!body.isValidUtf8()) {
             out_.problem = DownloadProblem::Encoding;
             return;
@@ -194,7 +205,7 @@ class Reader {
         while (b > map_->base() && file_[b] != '<') --b;
         b = std::max(b, map_->base());
         if (begin) *begin = b;
-        return QByteArrayView(file_).sliced(b, e - b);
+        return file_.sliced(b, e - b);
     }
 
     void parse(QXmlStreamReader& r) {
@@ -233,13 +244,14 @@ class Reader {
                 ++d.competitionsInFile;
                 qsizetype begin = 0;
                 const QByteArrayView tag = startTag(r, &begin);
-                if (d.competitionsInFile == 1) d.fileKopf = file_.left(begin);
+                if (d.competitionsInFile == 1) d.fileKopf = file_.first(begin);
                 if (d.competitionsInFile > kMaxCompetitions) continue;
                 const QXmlStreamAttributes a = r.attributes();
                 DownloadCompetition& c = d.competitions.emplace_back();
-                c.startTag = tag.toByteArray();
+                c.startTag = tag;
                 c.type = a.value(QLatin1String("type")).toString();
-                c.ageGroup = value(a, rawAttributes(tag), "age-group");
+                rawAttributes(tag, raw_);
+                c.ageGroup = value(a, raw_, "age-group");
                 c.ttrRemarks = a.value(QLatin1String("ttr-remarks")).toString();
                 c.hasStartDate = a.hasAttribute(QLatin1String("start-date"));
                 competition = &c;
@@ -254,8 +266,10 @@ class Reader {
                 playerDepth = depth;
             } else if (player && depth == playerDepth + 1 && name == u"person") {
                 const std::size_t wanted = player->type == u"double" ? 2 : 1;
-                if (player->persons.size() < wanted)
-                    player->persons.push_back(readPerson(r.attributes(), startTag(r)));
+                if (player->persons.size() < wanted) {
+                    rawAttributes(startTag(r), raw_);
+                    player->persons.push_back(readPerson(r.attributes(), raw_));
+                }
             }
         }
         if (r.hasError()) {
@@ -268,19 +282,26 @@ class Reader {
         } else if (!rootOk || d.competitionsInFile == 0) {
             out_.problem = DownloadProblem::NotDownload;
         }
-        if (out_.problem != DownloadProblem::None) out_.download = {};
     }
 
-    const QByteArray& file_;
+    QByteArrayView file_;
     DownloadReading& out_;
     ByteMap* map_ = nullptr;
+    RawAttributes raw_;  // of the start tag at hand, its room kept from tag to tag
 };
 
 }  // namespace
 
+DownloadBytes::DownloadBytes(const QByteArray& file) : bytes_(file) {
+    // Raw data has no buffer of its own, and its owner may free it while a download lives.
+    if (!bytes_.data_ptr().isMutable()) bytes_ = QByteArray(file.constData(), file.size());
+}
+
 DownloadReading readParticipantDownload(const QByteArray& file) {
     DownloadReading out;
-    Reader(file, out).run();
+    out.download.bytes = DownloadBytes(file);
+    Reader(out.download.bytes.view(), out).run();
+    if (out.problem != DownloadProblem::None) out.download = {};
     return out;
 }
 

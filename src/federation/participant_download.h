@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <vector>
 
@@ -9,24 +10,39 @@
 // before the first competition, every competition start tag and the person values.
 namespace federation {
 
-// An attribute value: the bytes between its quotes as they stand in the file, and its text
-// with entities and UTF-8 decoded.
+// The bytes of the file a download was read from, held unchanged: the raw values of the
+// download are views into them, and every copy of the download shares and so keeps them.
+class DownloadBytes {
+  public:
+    DownloadBytes() = default;
+    // Bytes that do not own their buffer (QByteArray::fromRawData) are copied.
+    explicit DownloadBytes(const QByteArray& file);
+    QByteArrayView view() const { return bytes_; }
+
+  private:
+    QByteArray bytes_;
+};
+
+// An attribute value: the bytes between its quotes as they stand in the file (a view into the
+// download's bytes), and its text with entities and UTF-8 decoded.
 struct DownloadValue {
-    QByteArray raw;
+    QByteArrayView raw;
     QString text;
 };
 
+// A person as the import takes it: the values written as they stand in the file are kept as
+// raw bytes only, those written as text as text only, and the names as both.
 struct DownloadPerson {
-    DownloadValue licenceNr;
+    QByteArrayView licenceNr;
     DownloadValue lastname;
     DownloadValue firstname;
     DownloadValue clubName;
-    DownloadValue clubNr;
-    DownloadValue sex;
-    DownloadValue ttr;
-    DownloadValue verband;  // club-federation-nickname
-    DownloadValue internalNr;
-    DownloadValue birthyear;
+    QByteArrayView clubNr;
+    QByteArrayView sex;
+    QString ttr;
+    QString verband;  // club-federation-nickname
+    QByteArrayView internalNr;
+    QByteArrayView birthyear;
 };
 
 struct DownloadPlayer {
@@ -36,8 +52,8 @@ struct DownloadPlayer {
 };
 
 struct DownloadCompetition {
-    QByteArray startTag;  // "<competition ...>" exactly as in the file
-    QString type;         // "Einzel", "Doppel", "Mixed" ...
+    QByteArrayView startTag;  // "<competition ...>" exactly as in the file
+    QString type;             // "Einzel", "Doppel", "Mixed" ...
     DownloadValue ageGroup;
     QString ttrRemarks;
     bool hasStartDate = false;
@@ -48,7 +64,8 @@ struct DownloadCompetition {
 inline constexpr int kMaxCompetitions = 71;
 
 struct ParticipantDownload {
-    QByteArray fileKopf;  // every byte before the first competition start tag
+    DownloadBytes bytes;      // what the raw parts below view
+    QByteArrayView fileKopf;  // every byte before the first competition start tag
     QString name;
     QString tourId;
     std::vector<DownloadCompetition> competitions;  // at most kMaxCompetitions

@@ -50,13 +50,13 @@ TEST(ParticipantDownload, DecodesEntitiesAndUtf8AndKeepsRawValues) {
     EXPECT_EQ(first.lastname.raw, QByteArray("M\xC3\xBCller"));
     EXPECT_EQ(first.clubName.text, QStringLiteral("TSV Grünhain & Co"));
     EXPECT_EQ(first.clubName.raw, QByteArray("TSV Gr\xC3\xBCnhain &amp; Co"));
-    EXPECT_EQ(first.verband.text, QStringLiteral("XTTV"));
+    EXPECT_EQ(first.verband, QStringLiteral("XTTV"));
     // Attributes in reverse order and an entity in a name.
     const auto& second = d.competitions[0].players[1].persons[0];
     EXPECT_EQ(second.lastname.text, QStringLiteral("O\"Brien"));
     EXPECT_EQ(second.lastname.raw, QByteArray("O&quot;Brien"));
-    EXPECT_EQ(second.licenceNr.text, QStringLiteral("NU100102"));
-    EXPECT_EQ(second.birthyear.raw, QByteArray("1985"));
+    EXPECT_EQ(second.licenceNr, QByteArray("NU100102"));
+    EXPECT_EQ(second.birthyear, QByteArray("1985"));
     EXPECT_EQ(d.competitions[0].players[1].id, QStringLiteral("PLAYER102"));
 }
 
@@ -181,4 +181,37 @@ TEST(ParticipantDownload, ADoubledByteOrderMarkKeepsTheByteRanges) {
     EXPECT_TRUE(file.startsWith(r.download.fileKopf));
     for (std::size_t i = 0; i < r.download.competitions.size(); ++i)
         EXPECT_EQ(r.download.competitions[i].startTag, nthTag(file, "<competition ", int(i)));
+}
+
+// The raw parts view the file's bytes: a download keeps them when the bytes it was read from
+// are overwritten (a buffer it does not own), and every copy keeps them after the original and
+// the caller's file are gone.
+TEST(ParticipantDownload, KeepsTheBytesItsRawPartsView) {
+    const QByteArray file = fixture("download_basic.xml");
+    const QByteArray tag = nthTag(file, "<competition ", 0);
+    const auto check = [&](const federation::ParticipantDownload& d, const char* what) {
+        ASSERT_EQ(d.competitions.size(), 5u) << what;
+        EXPECT_EQ(d.fileKopf, file.left(file.indexOf("<competition "))) << what;
+        EXPECT_EQ(d.competitions[0].startTag, tag) << what;
+        EXPECT_EQ(d.competitions[0].ageGroup.raw, QByteArray("Herren")) << what;
+        const auto& first = d.competitions[0].players[0].persons[0];
+        EXPECT_EQ(first.lastname.raw, QByteArray("M\xC3\xBCller")) << what;
+        EXPECT_EQ(first.clubName.raw, QByteArray("TSV Gr\xC3\xBCnhain &amp; Co")) << what;
+    };
+
+    std::vector<char> buffer(file.begin(), file.end());
+    const auto fromRaw =
+        readParticipantDownload(QByteArray::fromRawData(buffer.data(), qsizetype(buffer.size())));
+    std::fill(buffer.begin(), buffer.end(), 'x');
+    check(fromRaw.download, "read from a buffer it does not own");
+
+    federation::ParticipantDownload copy;
+    {
+        QByteArray own = file;
+        own.detach();
+        auto reading = readParticipantDownload(own);
+        copy = reading.download;
+        own.fill('x');
+    }
+    check(copy, "a copy of a download read from a file since gone");
 }
