@@ -1,8 +1,10 @@
 #include "federation/participant_download.h"
 
 #include <QXmlStreamReader>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -14,7 +16,8 @@ namespace {
 
 // Maps positions in the decoded text back to byte positions in the UTF-8 file, counting the
 // text's units from the file's bytes (a letter of four bytes takes two). Positions are asked
-// for in rising order, so one pass over the file serves it whole.
+// for in rising order, so one pass over the file serves it whole. On the way it notes the last
+// '<', where the start tag ending at the position asked for begins.
 class ByteMap {
   public:
     ByteMap(QByteArrayView bytes, qsizetype base) : bytes_(bytes), base_(base) {}
@@ -22,31 +25,49 @@ class ByteMap {
         if (pos < char_) {  // a step back: count again from the start
             char_ = 0;
             byte_ = 0;
+            open_ = -1;
         }
-        while (char_ < pos && byte_ < bytes_.size()) {
+        // Worked on in locals: the file's bytes could alias the members for the compiler.
+        const char* data = bytes_.data();
+        const qsizetype size = bytes_.size();
+        qsizetype c = char_, b = byte_, open = open_;
+        while (c < pos && b < size) {
             // Most of a file is ASCII, one unit a byte: eight of them at a time.
-            quint64 eight = 0;
-            while (pos - char_ >= 8 && bytes_.size() - byte_ >= 8) {
-                memcpy(&eight, bytes_.data() + byte_, 8);
-                if (eight & 0x8080808080808080ull) break;
-                char_ += 8;
-                byte_ += 8;
+            while (pos - c >= 8 && size - b >= 8) {
+                quint64 eight = 0;
+                memcpy(&eight, data + b, 8);
+                eight = qFromLittleEndian(eight);  // the first byte lowest
+                if (eight & kHigh) break;
+                // Bytes below 0x80: adding 0x7F sets the high bit of each one but a '<'.
+                const quint64 opens = ~((eight ^ (kLow * '<')) + kLow * 0x7F) & kHigh;
+                if (opens) open = b + (63 - std::countl_zero(opens)) / 8;
+                c += 8;
+                b += 8;
             }
-            if (char_ >= pos || byte_ >= bytes_.size()) break;
-            const auto lead = static_cast<uchar>(bytes_[byte_]);
+            if (c >= pos || b >= size) break;
+            const auto lead = static_cast<uchar>(data[b]);
+            if (lead == '<') open = b;
             const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-            char_ += length == 4 ? 2 : 1;
-            byte_ += length;
+            c += length == 4 ? 2 : 1;
+            b += length;
         }
-        return base_ + byte_;
+        char_ = c;
+        byte_ = b;
+        open_ = open;
+        return base_ + b;
     }
     qsizetype base() const { return base_; }
+    // The byte position of the last '<' before the position last asked for; -1 when none.
+    qsizetype lastOpen() const { return open_ < 0 ? -1 : base_ + open_; }
 
   private:
+    static constexpr quint64 kLow = 0x0101010101010101ull;
+    static constexpr quint64 kHigh = 0x8080808080808080ull;
     QByteArrayView bytes_;
     qsizetype base_;
     qsizetype char_ = 0;
     qsizetype byte_ = 0;
+    qsizetype open_ = -1;
 };
 
 // The raw values of the attributes of a start tag that the XML reader has already found
@@ -70,7 +91,8 @@ void rawAttributes(QByteArrayView tag, RawAttributes& out) {
         if (i >= tag.size()) break;
         const char quote = tag[i++];
         const qsizetype valueStart = i;
-        while (i < tag.size() && tag[i] != quote) ++i;
+        i = tag.indexOf(quote, i);  // the values are most of a tag: searched for, not stepped
+        if (i < 0) i = tag.size();
         out.emplace_back(name, QByteArrayView(tag.constData() + valueStart, i - valueStart));
         ++i;
     }
@@ -201,9 +223,7 @@ class Reader {
     // holds no '<' after its first character, so the last one before its end begins it.
     QByteArrayView startTag(const QXmlStreamReader& r, qsizetype* begin = nullptr) {
         const qsizetype e = map_->byteAt(r.characterOffset());
-        qsizetype b = e - 1;
-        while (b > map_->base() && file_[b] != '<') --b;
-        b = std::max(b, map_->base());
+        const qsizetype b = std::max(map_->lastOpen(), map_->base());
         if (begin) *begin = b;
         return file_.sliced(b, e - b);
     }
