@@ -83,6 +83,14 @@ store::Table openOrCreate(const store::WorkFolder& work, const char* name,
     return store::Table(path, layout);
 }
 
+// The same for a table that is filled anew: its rows are not read.
+store::Table openEmptyOrCreate(const store::WorkFolder& work, const char* name,
+                               const store::Layout& layout) {
+    const QString path = work.tablePath(QString::fromLatin1(name));
+    if (work.tableExists(QString::fromLatin1(name))) return store::Table::loadWithoutRows(path);
+    return store::Table(path, layout);
+}
+
 platform::Message rowMessage(const RowMessage& m) {
     switch (m.kind) {
         case RowMessage::Kind::TooLarge:
@@ -118,9 +126,8 @@ int writeTables(const store::WorkFolder& work, const ParticipantDownload& downlo
     if (work.tableExists(QString::fromLatin1(kTtrTabelle)))
         ratings = store::Table::load(work.tablePath(QString::fromLatin1(kTtrTabelle)));
 
-    store::Table gnd = openOrCreate(work, tables::kGndPlayer, tables::gndPlayer());
+    store::Table gnd = openEmptyOrCreate(work, tables::kGndPlayer, tables::gndPlayer());
     tournament.zap();
-    gnd.zap();
     const std::vector<RowMessage> messages =
         fillDownloadRows(download, fileName, update, ak ? &*ak : nullptr, tournament, gnd);
     for (const RowMessage& m : messages) told.push_back(rowMessage(m));

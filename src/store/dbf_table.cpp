@@ -308,6 +308,33 @@ Table Table::load(const QString& path) {
     return fromBytes(path, readAll(path));
 }
 
+Table Table::loadWithoutRows(const QString& path) {
+    // Whatever the rows would show wrong, and the memo pointers of a table with memo fields,
+    // are found by reading the rows after all.
+    const auto whole = [&] {
+        Table t = load(path);
+        t.zap();
+        return t;
+    };
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return whole();  // refused with load()'s message
+    const qint64 size = f.size();
+    QByteArray head = f.read(32);
+    if (head.size() < 32) return whole();
+    const auto* b = reinterpret_cast<const unsigned char*>(head.constData());
+    const quint32 count = qFromLittleEndian<quint32>(b + 4);
+    const int hdr = qFromLittleEndian<quint16>(b + 8);
+    const int recLen = qFromLittleEndian<quint16>(b + 10);
+    if (hdr < 33 || hdr > size || recLen < 1 || qint64(hdr) + qint64(count) * recLen > size)
+        return whole();
+    head += f.read(hdr - 32);
+    if (head.size() != hdr) return whole();
+    qToLittleEndian<quint32>(0, head.data() + 4);
+    Table t = fromBytes(path, std::move(head));
+    if (t.hasMemoFields()) return whole();
+    return t;
+}
+
 Table Table::fromBytes(const QString& path, QByteArray file) {
     const auto* b = reinterpret_cast<const unsigned char*>(file.constData());
     const qsizetype size = file.size();

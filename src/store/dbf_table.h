@@ -47,6 +47,10 @@ class Table {
     // The same from the table file's bytes as the caller has read them (its memo file is read
     // here).
     static Table fromBytes(const QString& path, QByteArray file);
+    // The table as load() reads it, but without its rows: for a table about to be filled
+    // anew. It is refused as load() refuses it; only the records are not read, unless memo
+    // fields need their pointers checked.
+    static Table loadWithoutRows(const QString& path);
     // Writes a new empty table over any existing file and returns it.
     static Table create(const QString& path, const Layout& layout);
 

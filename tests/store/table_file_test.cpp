@@ -340,13 +340,60 @@ TEST(TableFile, DamagedFilesAreRefusedWithTheirName) {
         writeFile(tmp.file("bad.dbf"), d);
         QFile::remove(tmp.file("bad.fpt"));
         if (!f.isNull()) writeFile(tmp.file("bad.fpt"), f);
+        QString loadMessage;
         try {
             Table::load(tmp.file("bad.dbf"));
             ADD_FAILURE() << c.what << ": no error";
         } catch (const StoreError& e) {
+            loadMessage = e.message();
             EXPECT_TRUE(e.message().contains(u"bad."))
                 << c.what << ": " << e.message().toStdString();
         }
+        // Not reading the rows refuses the same files with the same words.
+        try {
+            Table::loadWithoutRows(tmp.file("bad.dbf"));
+            ADD_FAILURE() << c.what << ": no error without the rows";
+        } catch (const StoreError& e) {
+            EXPECT_EQ(e.message(), loadMessage) << c.what;
+        }
+    }
+}
+
+// A table loaded without its rows has the file's layout and memo file, and filled anew it
+// writes what the loaded table emptied and filled the same way writes.
+TEST(TableFile, ATableLoadedWithoutItsRowsIsTheEmptiedTable) {
+    TempFolder tmp;
+    const struct Case {
+        const char* what;
+        Layout layout;
+    } cases[] = {
+        {"plain", parseLayout(QStringLiteral("name C 12\npunkte N 4 1"))},
+        {"with memo", parseLayout(QStringLiteral("name C 12\npunkte N 4 1\nnotiz M"))},
+    };
+    for (const Case& c : cases) {
+        const bool memo = c.layout.size() == 3;
+        const auto fill = [&](Table& t, const char* text, int rows) {
+            for (int i = 0; i < rows; ++i) {
+                const int r = t.appendBlank();
+                t.setText(r, "name", QStringLiteral("%1 %2").arg(QLatin1String(text)).arg(i));
+                t.setNumber(r, "punkte", i + 0.5);
+                if (memo) t.setBlob(r, "notiz", QByteArray(text) + " Notiz");
+            }
+        };
+        Table old(tmp.file("t.dbf"), c.layout);
+        fill(old, "alt", 5);
+        old.save();
+
+        Table emptied = Table::load(tmp.file("t.dbf"));
+        emptied.zap();
+        Table head = Table::loadWithoutRows(tmp.file("t.dbf"));
+        EXPECT_EQ(head.recordCount(), 0) << c.what;
+        EXPECT_EQ(head.fileBytes(), emptied.fileBytes()) << c.what;
+        EXPECT_EQ(head.memoBytes(), emptied.memoBytes()) << c.what;
+        fill(emptied, "neu", 3);
+        fill(head, "neu", 3);
+        EXPECT_EQ(head.fileBytes(), emptied.fileBytes()) << c.what;
+        EXPECT_EQ(head.memoBytes(), emptied.memoBytes()) << c.what;
     }
 }
 
