@@ -964,32 +964,39 @@ void Table::copyValue(const Table& src, int srow, int sf, int drow, int df) {
 }
 
 void Table::appendFrom(const Table& source, const RowFilter& filter) {
-    // (source field, our field); a field of the same kind on both sides is copied by its bytes,
-    // which is what copyValue does with it, without asking for each row.
-    struct Pair {
-        int sf, df;
-        bool bytes;
+    // A field of the same kind on both sides is copied by its bytes, which is what copyValue
+    // does with it, without asking for each row; such fields that stand side by side in both
+    // records go in one piece. The others go through copyValue.
+    struct Run {
+        int from, to, width;  // offsets in the source and our record
     };
-    std::vector<Pair> pairs;
+    std::vector<Run> runs;
+    std::vector<std::pair<int, int>> values;  // (source field, our field)
     for (int df = 0; df < fieldCount(); ++df) {
         const int sf = source.fieldIndex(layout_[df].name);
         if (sf < 0) continue;
         const FieldDef& s = source.layout_[sf];
         const FieldDef& d = layout_[df];
-        pairs.push_back({sf, df,
-                         !isMemoType(s.type) && s.type == d.type && s.width == d.width &&
-                             s.decimals == d.decimals});
+        if (isMemoType(s.type) || s.type != d.type || s.width != d.width ||
+            s.decimals != d.decimals) {
+            values.emplace_back(sf, df);
+            continue;
+        }
+        const int from = source.offsets_[sf], to = offsets_[df];
+        if (!runs.empty() && runs.back().from + runs.back().width == from &&
+            runs.back().to + runs.back().width == to)
+            runs.back().width += d.width;
+        else
+            runs.push_back({from, to, d.width});
     }
     reserve(count_ + source.recordCount());
     for (int r = 0; r < source.recordCount(); ++r) {
         if (filter && !filter(source, r)) continue;
         const int d = appendBlank();
-        for (const Pair& p : pairs) {
-            if (p.bytes)
-                memcpy(cell(d, p.df), source.cell(r, p.sf), layout_[p.df].width);
-            else
-                copyValue(source, r, p.sf, d, p.df);
-        }
+        char* to = data_.data() + qsizetype(d) * recLen_;
+        const char* from = source.data_.constData() + qsizetype(r) * source.recLen_;
+        for (const Run& run : runs) memcpy(to + run.to, from + run.from, run.width);
+        for (const auto& [sf, df] : values) copyValue(source, r, sf, d, df);
         if (source.isDeleted(r)) setDeleted(d, true);
     }
 }

@@ -118,6 +118,45 @@ TEST(TableRows, AppendFromMatchesFieldsByName) {
     EXPECT_EQ(some.recordCount(), 1);
 }
 
+// Fields of the same kind that stand side by side in both tables, with others between, in
+// another order or of another width: each value lands in its own field, row for row.
+TEST(TableRows, AppendFromKeepsEveryFieldApartWhereTheLayoutsShareRuns) {
+    TempFolder tmp;
+    Table old(tmp.file("old.dbf"), parseLayout(QStringLiteral(R"(
+        a C 3
+        b C 4
+        c C 2
+        d C 5
+        e C 3
+        f N 4
+    )")));
+    for (int i = 0; i < 3; ++i) {
+        const int r = old.appendBlank();
+        for (const char* f : {"a", "b", "c", "d", "e"})
+            old.setText(r, f, QStringLiteral("%1%2").arg(QLatin1String(f)).arg(i));
+        old.setInteger(r, "f", 40 + i);
+    }
+    Table fresh(tmp.file("new.dbf"), parseLayout(QStringLiteral(R"(
+        a C 3
+        b C 4
+        x C 6
+        c C 2
+        d C 5
+        f N 4
+        e C 4
+    )")));
+    fresh.appendFrom(old);
+    ASSERT_EQ(fresh.recordCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        for (const char* f : {"a", "b", "c", "d", "e"})
+            EXPECT_EQ(fresh.trimmed(i, f), QStringLiteral("%1%2").arg(QLatin1String(f)).arg(i))
+                << f << i;
+        EXPECT_TRUE(fresh.isBlank(i, "x")) << i;
+        EXPECT_EQ(fresh.integer(i, "f"), 40 + i) << i;
+        EXPECT_FALSE(fresh.isDeleted(i)) << i;
+    }
+}
+
 TEST(TableRows, SessionKeepsItsOwnTablesAndWritesChangesOnClose) {
     TempFolder tmp;
     numbered(tmp.file("A1.dbf"), 2).save();
