@@ -145,9 +145,12 @@ struct GndFields {
         type, player, ageGroup0, type0, ageGroup, nachname, vorname, name, verein, utf8, ak;
 };
 
+// The age class of a competition's persons, found with the first of them.
+using CompetitionAk = std::optional<std::optional<QString>>;
+
 void writePerson(store::Table& g, const GndFields& f, const DownloadPerson& p,
                  const DownloadPlayer& player, const DownloadCompetition& c,
-                 const QString& ageGroup, AkLookup& akFor) {
+                 const QString& ageGroup, AkLookup& akFor, CompetitionAk& ak) {
     const int row = g.appendBlank();
     setRawText(g, row, f.licenceNr, p.licenceNr);
     setRawText(g, row, f.lastname, p.lastname.raw);
@@ -173,8 +176,10 @@ void writePerson(store::Table& g, const GndFields& f, const DownloadPerson& p,
     const bool mark = holdsLeadByte195(p.lastname.raw) || holdsLeadByte195(p.firstname.raw) ||
                       holdsLeadByte195(p.clubName.raw);
     if (mark) g.setText(row, f.utf8, QStringLiteral("x"));
-    // The field as stored decides, so that a cut age group finds its row too.
-    if (auto ak = akFor(g.text(row, f.ageGroup))) g.setText(row, f.ak, *ak);
+    // The field as stored decides, so that a cut age group finds its row too; it holds the
+    // same for every person of the competition.
+    if (!ak) ak = akFor(g.text(row, f.ageGroup));
+    if (*ak) g.setText(row, f.ak, **ak);
 }
 
 }  // namespace
@@ -210,9 +215,10 @@ std::vector<RowMessage> fillDownloadRows(const ParticipantDownload& download,
             messages.push_back({RowMessage::Kind::Faulty,
                                 QStringLiteral("Import-Teilnehmer-Daten-File fehlerhaft !")});
         int persons = 0;
+        CompetitionAk ak;
         for (const DownloadPlayer& player : c.players) {
             for (const DownloadPerson& p : player.persons) {
-                writePerson(gndPlayer, fields, p, player, c, ageGroup, akFor);
+                writePerson(gndPlayer, fields, p, player, c, ageGroup, akFor, ak);
                 ++persons;
             }
         }

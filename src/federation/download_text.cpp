@@ -6,27 +6,36 @@
 
 namespace federation {
 
+namespace {
+
+// Whether the code page holds the character. The C1 controls would pass it, but no name
+// holds them.
+bool inCodePage(QChar c) {
+    if (c.unicode() < 0x80) return true;
+    const bool control = c.unicode() <= 0x9F;
+    return !control && !c.isSurrogate() && store::cp1252::encodeChar(c);
+}
+
+}  // namespace
+
 QString tableText(const QString& text) {
-    // Most names are plain ASCII and pass unchanged, without a copy.
-    qsizetype plain = 0;
-    while (plain < text.size() && text[plain].unicode() < 0x80) ++plain;
-    if (plain == text.size()) return text;
+    // Most names pass unchanged (umlauts included), without a copy.
+    qsizetype kept = 0;
+    while (kept < text.size() && inCodePage(text[kept])) ++kept;
+    if (kept == text.size()) return text;
     // Written into a buffer of the full length: a pair of surrogates only ever shortens it.
     QString out(text.size(), Qt::Uninitialized);
     QChar* to = out.data();
-    std::copy(text.constData(), text.constData() + plain, to);
-    qsizetype n = plain;
-    for (qsizetype i = plain; i < text.size(); ++i) {
+    std::copy(text.constData(), text.constData() + kept, to);
+    qsizetype n = kept;
+    for (qsizetype i = kept; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             to[n++] = u'_';
             ++i;
             continue;
         }
-        // The C1 controls would pass the code page, but no name holds them.
-        const bool control = c.unicode() >= 0x80 && c.unicode() <= 0x9F;
-        to[n++] =
-            (c.unicode() < 0x80 || (!control && store::cp1252::encodeChar(c))) ? c : QChar(u'_');
+        to[n++] = inCodePage(c) ? c : QChar(u'_');
     }
     out.truncate(n);
     return out;
