@@ -148,8 +148,9 @@ int writeTables(const store::WorkFolder& work, const ParticipantDownload& downlo
     store::Table spieler(work.tablePath(QString::fromLatin1(kSpielerTtr)), layout);
     mergeRatings(gnd, r, spieler);
     int blank = 0;
+    const int ttr = spieler.fieldIndex("ttr");
     for (int row = 0; row < spieler.recordCount(); ++row) {
-        if (spieler.trimmed(row, "ttr").trimmed().isEmpty()) ++blank;
+        if (spieler.trimmed(row, ttr).trimmed().isEmpty()) ++blank;
     }
     tournament.save();
     gnd.save();
