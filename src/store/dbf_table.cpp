@@ -709,8 +709,14 @@ void Table::setText(int row, Col c, const QString& value) {
         memcpy(p, bytes.constData(), bytes.size());
     } else {
         // Encoded on the stack first, so that a character the code page lacks leaves the
-        // field as it was.
-        for (qsizetype i = 0; i < text.size(); ++i) {
+        // field as it was. Most of a text is ASCII, which passes as it is.
+        const char16_t* units = text.utf16();
+        qsizetype ascii = 0;
+        while (ascii < text.size() && units[ascii] < 0x80) {
+            enc[ascii] = static_cast<char>(units[ascii]);
+            ++ascii;
+        }
+        for (qsizetype i = ascii; i < text.size(); ++i) {
             const char16_t u = text[i].unicode();
             const std::optional<char> b =
                 u < 0x80 ? std::optional<char>(static_cast<char>(u)) : cp1252::encodeChar(text[i]);
