@@ -76,7 +76,7 @@ TopProfile top48Profile() {
     p.noDrawNotice = QStringLiteral("noch keine Top48  Datei vorhanden !");
     p.clearSystem = QStringLiteral("Top48");
     p.groupLists = 8;
-    p.tableWindow = QStringLiteral("Top48");
+    p.tableWindow = true;
     p.places = {engine::kTop48Plaetze,
                 48,
                 48,
