@@ -696,8 +696,9 @@ def check_tables(work, display_dir):
         raise AssertionError("the program left its folder lock behind")
 
 
-def failure_report(error, picture, probe, out):
-    """What went wrong, where in the walk, and what the program had on its screen."""
+def failure_report(error, picture, probe, out, screen):
+    """What went wrong, where in the walk, what the program had on its screen, and what the X
+    server held of those windows."""
     lines = ["%s: %s" % (type(error).__name__, error),
              "step: " + " > ".join(walk_steps(traceback.extract_tb(error.__traceback__))),
              "screenshot: %s" % picture, ""]
@@ -710,6 +711,7 @@ def failure_report(error, picture, probe, out):
                 w["name"], w["class"], w["title"], w["frame"],
                 " active" if w.get("active") else "",
                 " held by a modal window" if w["blocked"] else ""))
+            lines.append("    X server: " + screen.x_view(int(w["xid"])))
         lines.append("focus: %s" % state.get("focus"))
     except (OSError, ValueError):
         pass
@@ -780,7 +782,7 @@ def main():
         if faults:
             raise AssertionError("windows that do not fit the screen:\n  " + "\n  ".join(faults))
     except Exception as error:
-        report = failure_report(error, s.shot("failure"), probe, args.out)
+        report = failure_report(error, s.shot("failure"), probe, args.out, s)
         print(report, end="")
         # The console of a run under ctest may be lost: the folder keeps the text.
         with open(os.path.join(args.out, "failure.txt"), "w", encoding="utf-8") as f:

@@ -179,6 +179,23 @@ class Screen:
         ids = [int(m, 16) for m in re.findall(r"^\s+(0x[0-9a-f]+) ", out, re.M)]
         return list(reversed(ids))
 
+    def x_view(self, xid):
+        """What the X server and the window manager hold of a window: its map state and place,
+        and the states the window manager set on it."""
+        try:
+            info = self._x("xwininfo", "-id", str(xid))
+            props = self._x("xprop", "-id", str(xid), "WM_STATE", "_NET_WM_STATE",
+                            "_NET_FRAME_EXTENTS")
+        except subprocess.CalledProcessError:
+            return "not on the X server"
+        state = re.search(r"Map State: (\w+)", info)
+        corner = re.search(r"Absolute upper-left X:\s+(-?\d+).*?Absolute upper-left Y:\s+(-?\d+)"
+                           r".*?Width: (\d+).*?Height: (\d+)", info, re.S)
+        parts = [state.group(1) if state else "?",
+                 "at %s,%s %sx%s" % corner.groups() if corner else ""]
+        parts += [" ".join(line.split()) for line in props.splitlines()]
+        return "; ".join(p for p in parts if p)
+
     def pointer(self):
         out = self._x("xdotool", "getmouselocation", "--shell")
         return {k: int(v) for k, v in re.findall(r"^(\w+)=(\d+)$", out, re.M)}
