@@ -342,6 +342,37 @@ TEST_F(OwnedWindows, AWindowClosedByAClickBeforeItsActivationHandsTheOperatorBac
     EXPECT_TRUE(activeIs(sixteen));
 }
 
+// The table window beside the knock-out windows belongs to the modal menu, or it would take no
+// input. It is its window from the start: given to the menu only once shown, it would be unmapped
+// and mapped again at once, which a busy window manager can miss, leaving it off the screen while
+// the program takes it for shown.
+TEST_F(OwnedWindows, TheTableWindowIsShownOnceAndOnTheMenuFromTheStart) {
+    platform::screens().release(QLatin1String(knockout::kTischanzeigeSpezial));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(knockout::Tisch_Belegung::instance(), nullptr);
+    struct Shows : QObject {
+        QStringList seen;  // "shown" or "hidden", with the parent the window had then
+        bool eventFilter(QObject* o, QEvent* e) override {
+            auto* w = qobject_cast<knockout::Tisch_Belegung*>(o);
+            if (w && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+                seen << QStringLiteral("%1 on %2")
+                            .arg(e->type() == QEvent::Show ? QStringLiteral("shown")
+                                                           : QStringLiteral("hidden"),
+                                 w->parentWidget() ? w->parentWidget()->objectName()
+                                                   : QStringLiteral("nothing"));
+            return false;
+        }
+    } shows;
+    qApp->installEventFilter(&shows);
+    const QPointer<QWidget> sixteen = openSixteenFromTheSelector(selector_);
+    qApp->removeEventFilter(&shows);
+    ASSERT_NE(sixteen, nullptr);
+    const knockout::Tisch_Belegung* tables = knockout::Tisch_Belegung::instance();
+    ASSERT_NE(tables, nullptr);
+    EXPECT_TRUE(tables->isVisible());
+    EXPECT_EQ(shows.seen.join(QStringLiteral(", ")).toStdString(), "shown on Form_Start");
+}
+
 // The code on the umpire sheet of the eight-player main draw's first-round match between two
 // slots of discipline 1: both players' numbers, every digit written as a letter, then the
 // section letter of that draw.
