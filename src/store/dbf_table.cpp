@@ -236,7 +236,6 @@ void Table::initMemo() {
     memoBlockSize_ = 64;
     qToBigEndian<quint32>(kMemoHeader / memoBlockSize_, memo_.data());
     qToBigEndian<quint16>(memoBlockSize_, memo_.data() + 6);
-    memoChanged_ = true;
 }
 
 bool Table::hasMemoFields() const {
@@ -375,11 +374,9 @@ Table Table::fromBytes(const QString& path, QByteArray file) {
             t.memoBlockSize_ =
                 qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(t.memo_.constData()) + 6);
             if (t.memoBlockSize_ == 0) damaged(mp, QStringLiteral("die Blockgröße ist 0"));
-            t.memoChanged_ = false;
         } else {
             t.memo_.clear();  // stays empty unless a pointer needs it (then the check fails)
             t.initMemo();
-            t.memoChanged_ = false;
         }
         t.validateMemoPointers();
     }
@@ -397,10 +394,10 @@ Table Table::create(const QString& path, const Layout& layout) {
 // cost a new file and a flush to the disk.
 void Table::save() {
     if (hasMemoFields()) {
+        // Compared as the table is, changed here or not: another program may have replaced the
+        // memo file since it was read, and the table's pointers lead into ours.
         const QString memo = memoPath();
-        if ((memoChanged_ || !QFileInfo::exists(memo)) && !holds(memo, {memo_}))
-            saveFileOrThrow(memo, memo_);
-        memoChanged_ = false;
+        if (!holds(memo, {memo_})) saveFileOrThrow(memo, memo_);
     }
     const QByteArray head = headBytes();
     if (!holds(path_, {head, data_, kEndOfFile})) saveFileOrThrow(path_, fileBytes(head));
@@ -521,7 +518,6 @@ quint32 Table::appendMemo(const QByteArray& value, bool text) {
     qToBigEndian<quint32>(value.size(), m + 4);
     memcpy(m + 8, value.constData(), value.size());
     qToBigEndian<quint32>(static_cast<quint32>(next + blocks), memo_.data());
-    memoChanged_ = true;
     return next;
 }
 

@@ -107,7 +107,8 @@ class Table {
     // Atomic: memo file and table go to temporary files first and are renamed over the old
     // ones only when complete. The memo file only ever grows between packs, so an old table
     // still reads right beside a new memo file. A file that holds the bytes already is left
-    // as it is.
+    // as it is; the memo file is compared as the table file is, whether a memo value changed
+    // or not.
     void save();
     bool isModified() const { return modified_; }
     // The bytes save() writes: the table file, and the memo file of a table with memo fields.
@@ -170,7 +171,6 @@ class Table {
     QByteArray data_;
     QByteArray memo_;  // the whole memo file, grown by appended blocks
     int memoBlockSize_ = 64;
-    bool memoChanged_ = false;
     bool modified_ = false;
     quint64 version_ = 0;
     std::vector<TagState> tags_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "store/dbf_table.h"
 #include "store/layout_text.h"
@@ -275,6 +276,46 @@ TEST(TableFile, ASaveThatChangesNothingLeavesTheFilesAsTheyAre) {
     t.save();
     EXPECT_EQ(fs::hard_link_count(path("t.fpt")), 1u);
     EXPECT_EQ(Table::load(tmp.file("t.dbf")).blob(r, "file_kopf"), QByteArray("Kopf 2"));
+}
+
+// Another program may replace the table and its memo file between our reading and our save. A
+// save that changes no memo value still writes the memo file where it no longer holds what the
+// table read, so that the table's memo pointers point at their own values.
+TEST(TableFile, ASaveKeepsTheMemoFileInStepWithTheTableAfterAnotherProgramReplacedIt) {
+    struct Case {
+        const char* what;
+        QByteArray otherMemo;  // the other program's value; empty: none
+    };
+    const QByteArray ours(300, 'k');
+    for (const Case& c :
+         {Case{"a new memo file without values", {}},
+          Case{"a new memo file with a value of the same length", QByteArray(300, 'x')}}) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        {
+            Table t(tmp.file("t.dbf"), mixedLayout());
+            const int r = t.appendBlank();
+            t.setText(r, "gruppe", QStringLiteral("A1"));
+            t.setBlob(r, "file_kopf", ours);
+            t.save();
+        }
+        Table held = Table::load(tmp.file("t.dbf"));
+        {
+            Table other(tmp.file("t.dbf"), mixedLayout());
+            const int r = other.appendBlank();
+            other.setText(r, "gruppe", QStringLiteral("B1"));
+            if (!c.otherMemo.isEmpty()) other.setBlob(r, "file_kopf", c.otherMemo);
+            other.save();
+        }
+
+        held.setText(0, "gruppe", QStringLiteral("C1"));
+        held.save();
+        std::optional<Table> back;
+        EXPECT_NO_THROW(back = Table::load(tmp.file("t.dbf")));
+        if (!back) continue;
+        EXPECT_EQ(back->trimmed(0, "gruppe"), QStringLiteral("C1"));
+        EXPECT_EQ(back->blob(0, "file_kopf"), ours);
+    }
 }
 
 TEST(TableFile, SavingLeavesNoTemporaryFilesBehind) {

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QPushButton;
 
@@ -15,16 +16,12 @@ struct CommandDef {
     const char* tip;
 };
 
-// The eleven buttons in their order.
-const std::vector<CommandDef>& commandDefs();
-
-// The command bar: each button runs the action the window gives for its member name.
+// The command bar: the window's buttons in their order, each running the action the window gives
+// for its member name.
 class CommandBar : public QFrame {
     Q_OBJECT
   public:
     using Actions = std::map<QString, std::function<void()>>;
-    CommandBar(const Actions& actions, QWidget* parent = nullptr);
-    // Another system's buttons, in their order.
     CommandBar(const Actions& actions, QWidget* parent, const std::vector<CommandDef>& defs);
 
     QPushButton* button(const char* member) const;

@@ -198,7 +198,7 @@ void TopWindow::drawBuilt() {
 }
 
 void TopWindow::refreshTableWindow() {
-    if (profile_.tableWindow.isEmpty()) return;
+    if (!profile_.tableWindow) return;
     if (Tisch48_Belegung* w = Tisch48_Belegung::instance()) w->refresh();
     if (dummy_) dummy_->setFocus();
 }
@@ -230,8 +230,7 @@ void TopWindow::closeEvent(QCloseEvent* e) {
 
 void TopWindow::cmdBeenden() {
     session_.closeAll();
-    if (!profile_.tableWindow.isEmpty())
-        platform::screens().release(QLatin1String(kTischanzeige48Spezial));
+    if (profile_.tableWindow) platform::screens().release(QLatin1String(kTischanzeige48Spezial));
     close();
 }
 

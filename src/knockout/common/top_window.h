@@ -73,12 +73,8 @@ struct TopProfile {
     // The group panel (lists A.. and its title); no lists: the window brings its own panel.
     int groupLists = 0;
     QString groupTitle;
-    // The table window beside the window ("Top48", "Top24a"); empty: none.
-    QString tableWindow;
-    // The draw letters whose odd first-round slots offer placing a player.
-    const char* placingLetters = "RSF";
-    // The slot menu offers the automatic byes of the main draw's first round.
-    bool autoByes = false;
+    // The table window `Tisch48_Belegung` stands beside the window.
+    bool tableWindow = false;
     // The scanner waits while the slot menu and what it runs are open.
     bool menuHoldsScanner = false;
     // A click on the window's background ends the scanner pause of the table window.

@@ -8,6 +8,7 @@
 #include "knockout/common/group_seeding.h"
 #include "knockout/common/slot_label.h"
 #include "knockout/common/top_window.h"
+#include "knockout/engine/system_layout.h"
 #include "knockout/output/top_scan.h"
 #include "platform/messages.h"
 #include "store/store_error.h"
@@ -50,11 +51,13 @@ QMenu* TopWindow::topSlotMenu(const QString& slot) {
     add(menu, QStringLiteral("&Korrektur Gewinner"), [this, slot] { rc_gew_wechsel(slot); });
     menu->addSeparator();
     add(menu, QStringLiteral("&Freilos"), [this, slot] { rc_freilos(slot); });
+    // The start slots of the system's draws offer placing a player, and the automatic byes where
+    // the system has them.
+    const engine::Rules& rules = profile_.layout().rules;
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
     const bool firstRound =
-        s && std::string_view(profile_.placingLetters).find(s->letter) != std::string_view::npos &&
-        s->number % 2 == 1;
-    if (firstRound && profile_.autoByes) {
+        s && rules.startLetters.find(s->letter) != std::string_view::npos && s->number % 2 == 1;
+    if (firstRound && rules.autoByesFirstRound) {
         add(menu, QStringLiteral("&Freilos autom. 1.Runde"), [this] {
             onPartition([](engine::Engine& e, const engine::PartitionRef& p) {
                 return e.autoByesFirstRound(p);

@@ -72,7 +72,7 @@ TopProfile top24aProfile() {
     p.clearSystem = QStringLiteral("Top24");
     p.groupLists = 4;
     p.groupTitle = QStringLiteral("A-D   6er  Gruppen");
-    p.tableWindow = QStringLiteral("Top24a");
+    p.tableWindow = true;
     p.places = {kTop24aPlaetze,
                 24,
                 24,

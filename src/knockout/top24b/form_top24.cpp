@@ -76,8 +76,6 @@ TopProfile top24bProfile() {
                 QStringLiteral("Top24_KO_Plaetze"),
                 QStringLiteral("TOP 24"),
                 QStringLiteral("Top24_Platzierungen.xlsx")};
-    p.placingLetters = "R";
-    p.autoByes = true;
     return p;
 }
 

@@ -17,6 +17,7 @@
 #include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_new_draw.h"
 #include "knockout/engine/top48_work_tables.h"
+#include "knockout/top48/top48_commands.h"
 #include "knockout/top48/top48_output_profile.h"
 #include "knockout/top48/top48_schedule.h"
 #include "platform/screen_registry.h"
@@ -66,7 +67,7 @@ TopProfile top48Profile() {
     p.blankOccupancy = &engine::blankTop48Tisch;
     p.refillOccupancy = [](store::Session& s) { engine::tischbelTop48Neu(s); };
     p.heading = QStringLiteral(" TOP 48   ");
-    p.commands = &commandDefs();
+    p.commands = &top48CommandDefs();
     p.schedule = &top48Schedule;
     p.scheduleSystem = QStringLiteral("TOP48");
     p.scheduleFields = {"Spi"};
@@ -75,7 +76,7 @@ TopProfile top48Profile() {
     p.noDrawNotice = QStringLiteral("noch keine Top48  Datei vorhanden !");
     p.clearSystem = QStringLiteral("Top48");
     p.groupLists = 8;
-    p.tableWindow = QStringLiteral("Top48");
+    p.tableWindow = true;
     p.places = {engine::kTop48Plaetze,
                 48,
                 48,
