@@ -309,7 +309,7 @@ void Ownership::catchUpActivation() {
     if (QApplication::activePopupWidget()) return;
     QWidget* w = passedOver_.data();
     passedOver_.clear();
-    if (!w || w == QApplication::activeWindow() || !onScreen(w)) return;
+    if (!w || w == QApplication::activeWindow() || !onScreen(w) || blockedByModal(w)) return;
     const QWindow* focused = QGuiApplication::focusWindow();
     if (focused == w->windowHandle()) {
         // The window system has it active: only the widgets are told.
