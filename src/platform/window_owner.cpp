@@ -29,6 +29,13 @@ bool isOperatorWindow(const QWidget* w) {
     }
 }
 
+QWidget* topLevelOf(const QWindow* window) {
+    if (!window) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window) return w;
+    return nullptr;
+}
+
 bool onScreen(const QWidget* w) {
     return w && w->isVisible() && !w->isMinimized();
 }
@@ -57,6 +64,8 @@ class Ownership : public QObject {
     QWidget* partnerOnScreen(const QWidget* w) const;
     void returnTo(const QPointer<QWidget>& target, quint64 shownBefore);
     void keepBaseBeneath();
+    // Carries out the activation passed over while the last popup was open.
+    void catchUpActivation();
 
     bool installed_ = false;
     QPointer<QWidget> base_;
@@ -66,7 +75,8 @@ class Ownership : public QObject {
     QList<QPointer<QWidget>> front_;
     QHash<const QWidget*, QPointer<QWidget>> openers_;
     QHash<const QWidget*, QList<QPointer<QWidget>>> together_;  // windows used together
-    quint64 shown_ = 0;  // windows shown so far: a window shown later takes the operator
+    QPointer<QWidget> passedOver_;  // activated by the window system while a popup was open
+    quint64 shown_ = 0;             // windows shown so far: a window shown later takes the operator
 };
 
 Ownership& ownership() {
@@ -101,12 +111,29 @@ void Ownership::install() {
     if (installed_ || !qApp) return;
     installed_ = true;
     qApp->installEventFilter(this);
+    // While a popup is open the toolkit passes over the window system's activation of another
+    // window (brought forward as the popup opens, and answered late on a busy machine): the keys
+    // go to that window, but its widgets are never told and the active window stays the one
+    // before, so the focus, the scanner box and the owner of the next box would be wrong. Kept
+    // here and carried out when the popup closes.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (!QApplication::activePopupWidget()) return;
+        QWidget* w = topLevelOf(focused);
+        if (w && w->windowType() == Qt::Popup) return;  // the popup itself, where it takes keys
+        passedOver_ = isOperatorWindow(w) ? w : nullptr;
+    });
 }
 
 bool Ownership::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress && watched->isWidgetType()) {
         clicked(static_cast<QWidget*>(watched)->window());
+        return false;
+    }
+    if (type == QEvent::Hide && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->windowType() == Qt::Popup) {
+        // Queued: the toolkit ends its popup mode with the hiding and restores its focus first.
+        QTimer::singleShot(0, this, [this] { catchUpActivation(); });
         return false;
     }
     if (type == QEvent::ZOrderChange && watched->isWidgetType()) {
@@ -276,6 +303,21 @@ void Ownership::keepBaseBeneath() {
         if (p && p != base_ && isOperatorWindow(p) && onScreen(p)) order.append(p.data());
     }
     for (QWidget* w : std::as_const(order)) w->raise();
+}
+
+void Ownership::catchUpActivation() {
+    if (QApplication::activePopupWidget()) return;
+    QWidget* w = passedOver_.data();
+    passedOver_.clear();
+    if (!w || w == QApplication::activeWindow() || !onScreen(w) || blockedByModal(w)) return;
+    const QWindow* focused = QGuiApplication::focusWindow();
+    if (focused == w->windowHandle()) {
+        // The window system has it active: only the widgets are told.
+        QApplication::setActiveWindow(w);
+    } else if (!focused) {
+        // The popup took the focus with it when it closed: asked again.
+        w->activateWindow();
+    }
 }
 
 }  // namespace

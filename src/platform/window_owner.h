@@ -7,7 +7,9 @@ class QWidget;
 // Which window a window belongs to. Every window, message box, preview and dialog of the program
 // has an owner: the window the operator worked in when it was opened. The window system is told
 // (the transient parent), closing one returns the operator to its owner, on top and active, and
-// the base window (the main menu) stays beneath the windows opened from it.
+// the base window (the main menu) stays beneath the windows opened from it. A window the window
+// system activates while a popup is open (the table choice of a scanned call) is the active one
+// once the popup closes.
 namespace platform {
 
 // The window the operator works in: the active window, else the window of the program that was

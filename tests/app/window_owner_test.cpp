@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -31,6 +32,7 @@
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
 #include "platform/window_owner.h"
+#include "store/dbf_table.h"
 #include "support/named_child.h"
 #include "support/temp_folder.h"
 
@@ -338,6 +340,99 @@ TEST_F(OwnedWindows, AWindowClosedByAClickBeforeItsActivationHandsTheOperatorBac
     EXPECT_TRUE(QTest::qWaitFor([&] { return spy.raised.contains(sixteen.data()); }, 1000))
         << "the sixteen-player window is not brought forward";
     EXPECT_TRUE(activeIs(sixteen));
+}
+
+// The table window beside the knock-out windows belongs to the modal menu, or it would take no
+// input. It is its window from the start: given to the menu only once shown, it would be unmapped
+// and mapped again at once, which a busy window manager can miss, leaving it off the screen while
+// the program takes it for shown.
+TEST_F(OwnedWindows, TheTableWindowIsShownOnceAndOnTheMenuFromTheStart) {
+    platform::screens().release(QLatin1String(knockout::kTischanzeigeSpezial));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(knockout::Tisch_Belegung::instance(), nullptr);
+    struct Shows : QObject {
+        QStringList seen;  // "shown" or "hidden", with the parent the window had then
+        bool eventFilter(QObject* o, QEvent* e) override {
+            auto* w = qobject_cast<knockout::Tisch_Belegung*>(o);
+            if (w && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+                seen << QStringLiteral("%1 on %2")
+                            .arg(e->type() == QEvent::Show ? QStringLiteral("shown")
+                                                           : QStringLiteral("hidden"),
+                                 w->parentWidget() ? w->parentWidget()->objectName()
+                                                   : QStringLiteral("nothing"));
+            return false;
+        }
+    } shows;
+    qApp->installEventFilter(&shows);
+    const QPointer<QWidget> sixteen = openSixteenFromTheSelector(selector_);
+    qApp->removeEventFilter(&shows);
+    ASSERT_NE(sixteen, nullptr);
+    const knockout::Tisch_Belegung* tables = knockout::Tisch_Belegung::instance();
+    ASSERT_NE(tables, nullptr);
+    EXPECT_TRUE(tables->isVisible());
+    EXPECT_EQ(shows.seen.join(QStringLiteral(", ")).toStdString(), "shown on Form_Start");
+}
+
+// The code on the umpire sheet of the eight-player main draw's first-round match between two
+// slots of discipline 1: both players' numbers, every digit written as a letter, then the
+// section letter of that draw.
+QString eightPlayerSheet(const QString& workDir, const QString& slotA, const QString& slotB) {
+    const store::Table t = store::Table::load(workDir + QStringLiteral("/KO_Hpt8_Tro8.dbf"));
+    QHash<QString, long long> numbers;
+    for (int row = 0; row < std::min(32, t.recordCount()); ++row)
+        if (t.trimmed(row, "D_1") == QLatin1String("H"))
+            numbers.insert(t.trimmed(row, "FD1"), t.intOr0(row, "LFD_NR"));
+    const QString digits = QStringLiteral("01%1%2")
+                               .arg(numbers.value(slotA), 3, 10, QChar(u'0'))
+                               .arg(numbers.value(slotB), 3, 10, QChar(u'0'));
+    QString code;
+    for (QChar d : digits) code += QChar(d.unicode() + 17);
+    return code + QLatin1Char('A');
+}
+
+// The sixteen-player window's scanner reads a sheet of the eight-player window: that window
+// comes forward and asks for the table at once. Its activation comes through while the table
+// choice is open, which the toolkit then passes over; once the table is chosen the operator
+// works in the eight-player window all the same, and its scanner box takes the next code.
+TEST_F(OwnedWindows, AScannedCallHandedToTheOtherWindowLeavesTheOperatorThere) {
+    const QPointer<QWidget> sixteen = openSixteenFromTheSelector(selector_);
+    ASSERT_NE(sixteen, nullptr);
+    press(sixteen, "Cmd_BarCode");
+    auto* box = namedChild<QLineEdit>(sixteen, "Txt_BarCode");
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 1000));
+    const QString code = eightPlayerSheet(env_.workDir, QStringLiteral("R5"), QStringLiteral("R7"));
+    // The table choice answered with its first table as soon as it is open.
+    QString chosen;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || menu->objectName() != QLatin1String("Menu_Tisch")) return;
+        for (QAction* a : menu->actions()) {
+            if (a->data().toInt() <= 0) continue;
+            chosen = a->text();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            return;
+        }
+    });
+    answer.start();
+    QTest::keyClicks(box, code);
+    QTest::keyClick(box, Qt::Key_Return);
+    answer.stop();
+    ASSERT_FALSE(chosen.isEmpty()) << "no table choice came up for " << code.toStdString();
+    auto* call = ko_->findChild<QWidget*>(QStringLiteral("Cont_Haupt"))
+                     ->findChild<knockout::SlotLabel*>(QStringLiteral("R6"));
+    ASSERT_NE(call, nullptr);
+    EXPECT_TRUE(call->text().startsWith(QLatin1String("<Tisch:"))) << call->text().toStdString();
+    EXPECT_TRUE(activeIs(ko_)) << "active: "
+                               << qPrintable(QApplication::activeWindow()
+                                                 ? QApplication::activeWindow()->objectName()
+                                                 : QStringLiteral("none"));
+    auto* next = namedChild<QLineEdit>(ko_, "Txt_BarCode");
+    EXPECT_TRUE(QTest::qWaitFor([next] { return next->hasFocus(); }, 1000))
+        << "the keys go to "
+        << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                  : QStringLiteral("nothing"));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xdriver import DriveError, Screen  # noqa: E402
+from xdriver import DriveError, Screen, walk_steps  # noqa: E402
 import tournament_day  # noqa: E402
 
 SCREEN = (1280, 1024)
@@ -696,6 +696,29 @@ def check_tables(work, display_dir):
         raise AssertionError("the program left its folder lock behind")
 
 
+def failure_report(error, picture, probe, out, screen):
+    """What went wrong, where in the walk, what the program had on its screen, and what the X
+    server held of those windows."""
+    lines = ["%s: %s" % (type(error).__name__, error),
+             "step: " + " > ".join(walk_steps(traceback.extract_tb(error.__traceback__))),
+             "screenshot: %s" % picture, ""]
+    lines.extend(traceback.format_exception(error))
+    try:
+        with open(probe, encoding="utf-8") as f:
+            state = json.load(f)
+        for w in state["windows"]:
+            lines.append("window %s (%s) %r at %s%s%s" % (
+                w["name"], w["class"], w["title"], w["frame"],
+                " active" if w.get("active") else "",
+                " held by a modal window" if w["blocked"] else ""))
+            lines.append("    X server: " + screen.x_view(int(w["xid"])))
+        lines.append("focus: %s" % state.get("focus"))
+    except (OSError, ValueError):
+        pass
+    lines.append("program log: " + os.path.join(out, "program.log"))
+    return "".join(line if line.endswith("\n") else line + "\n" for line in lines)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
@@ -758,18 +781,12 @@ def main():
         faults = s.outside_screen()
         if faults:
             raise AssertionError("windows that do not fit the screen:\n  " + "\n  ".join(faults))
-    except Exception:
-        traceback.print_exc()
-        print("screenshot:", s.shot("failure"))
-        try:
-            with open(probe, encoding="utf-8") as f:
-                state = json.load(f)
-            for w in state["windows"]:
-                print("window %s (%s) %r at %s%s" % (w["name"], w["class"], w["title"], w["frame"],
-                                                   " held by a modal window" if w["blocked"] else ""))
-        except (OSError, ValueError):
-            pass
-        print("program log:", os.path.join(args.out, "program.log"))
+    except Exception as error:
+        report = failure_report(error, s.shot("failure"), probe, args.out, s)
+        print(report, end="")
+        # The console of a run under ctest may be lost: the folder keeps the text.
+        with open(os.path.join(args.out, "failure.txt"), "w", encoding="utf-8") as f:
+            f.write(report)
         return 1
     finally:
         if program and program.poll() is None:
@@ -782,7 +799,7 @@ def main():
         shutil.rmtree(root, ignore_errors=True)
     if not args.keep_all:
         for f in os.listdir(args.out):
-            if f.endswith(".png"):
+            if f.endswith(".png") or f == "shots.txt":
                 os.remove(os.path.join(args.out, f))
     print("%s walked on a %dx%d screen" % ("tournament day" if args.day else "the main road",
                                            *SCREEN))

@@ -15,6 +15,12 @@ class DriveError(AssertionError):
     pass
 
 
+def walk_steps(frames):
+    """The walk's own functions among the frames of a stack or a traceback, outermost first."""
+    return [f.name for f in frames
+            if not f.filename.endswith("xdriver.py") and f.name not in ("<module>", "main")]
+
+
 def _listed(xid, tree):
     """Whether xwininfo's listing names the window."""
     return re.search(r"\b0x%x\b" % xid, tree) is not None
@@ -105,7 +111,7 @@ class Screen:
             if found:
                 return found
             time.sleep(0.1)
-        self.shot("timeout")
+        self.shot("timeout", "waited in vain for " + what)
         raise DriveError("waited in vain for " + what)
 
     def window(self, name, timeout=10.0):
@@ -173,6 +179,23 @@ class Screen:
         ids = [int(m, 16) for m in re.findall(r"^\s+(0x[0-9a-f]+) ", out, re.M)]
         return list(reversed(ids))
 
+    def x_view(self, xid):
+        """What the X server and the window manager hold of a window: its map state and place,
+        and the states the window manager set on it."""
+        try:
+            info = self._x("xwininfo", "-id", str(xid))
+            props = self._x("xprop", "-id", str(xid), "WM_STATE", "_NET_WM_STATE",
+                            "_NET_FRAME_EXTENTS")
+        except subprocess.CalledProcessError:
+            return "not on the X server"
+        state = re.search(r"Map State: (\w+)", info)
+        corner = re.search(r"Absolute upper-left X:\s+(-?\d+).*?Absolute upper-left Y:\s+(-?\d+)"
+                           r".*?Width: (\d+).*?Height: (\d+)", info, re.S)
+        parts = [state.group(1) if state else "?",
+                 "at %s,%s %sx%s" % corner.groups() if corner else ""]
+        parts += [" ".join(line.split()) for line in props.splitlines()]
+        return "; ".join(p for p in parts if p)
+
     def pointer(self):
         out = self._x("xdotool", "getmouselocation", "--shell")
         return {k: int(v) for k, v in re.findall(r"^(\w+)=(\d+)$", out, re.M)}
@@ -205,14 +228,12 @@ class Screen:
 
     def fault(self, text):
         # Where in the walk: the walk's own functions on the way here.
-        steps = [f.name for f in traceback.extract_stack()[:-1]
-                 if not f.filename.endswith("xdriver.py") and f.name not in ("<module>", "main")]
+        steps = walk_steps(traceback.extract_stack()[:-1])
         if steps:
             text += "  [%s]" % " > ".join(steps)
+        self.shot("fault", text)
         if not self.keep_going:
-            self.shot("fault")
             raise DriveError(text)
-        self.shot("fault")
         self.faults.append(text)
         print("FAULT:", text, flush=True)
 
@@ -514,15 +535,20 @@ class Screen:
             time.sleep(0.12)
 
     # --- evidence -----------------------------------------------------------------------
-    def shot(self, label):
+    def shot(self, label, why=None):
         """A picture of the screen for the output folder; kept only with --keep-all or when
-        something went wrong, so it is taken only then."""
+        something went wrong, so it is taken only then. Why it was taken goes into shots.txt
+        beside it, as some waits run out by design."""
         if not self.keep_all and label not in ("failure", "fault", "timeout", "blocked",
                                                "offscreen", "thumbnail"):
             return None
         os.makedirs(self.shots_dir, exist_ok=True)
         self.shot_count += 1
-        path = os.path.join(self.shots_dir, "%02d_%s.png" % (self.shot_count, label))
+        name = "%02d_%s.png" % (self.shot_count, label)
+        path = os.path.join(self.shots_dir, name)
+        if why:
+            with open(os.path.join(self.shots_dir, "shots.txt"), "a", encoding="utf-8") as f:
+                f.write("%s  %s  %s\n" % (name, time.strftime("%H:%M:%S"), why))
         subprocess.run(["import", "-window", "root", path], env=self.env, check=False,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return path

@@ -16,6 +16,7 @@
 
 #include "platform/program_flags.h"
 #include "platform/screen_fit.h"
+#include "platform/screen_registry.h"
 #include "store/store_error.h"
 
 namespace knockout {
@@ -63,7 +64,10 @@ QLabel* box(const char* name, const QFont& font, Qt::Alignment align, QWidget* p
 
 TableWindow::TableWindow(const store::WorkFolder& work, QString tableFile, const QString& caption,
                          bool rowColours, PauseEnds pauseEnds)
-    : QWidget(nullptr,
+    // Beside the modal main menu the window must belong to it, and from the start: given its
+    // parent once shown, it is unmapped and mapped again at once, which a busy window manager can
+    // miss, leaving it off the screen.
+    : QWidget(platform::screens().window(QLatin1String(platform::kMorvane)),
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       session_(work),
       tableFile_(std::move(tableFile)),
