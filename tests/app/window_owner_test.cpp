@@ -26,6 +26,7 @@
 #include "knockout/common/slot_label.h"
 #include "knockout/common/tisch_belegung.h"
 #include "knockout/main_consolation_setup.h"
+#include "knockout/output/sheet_code.h"
 #include "platform/path_map.h"
 #include "platform/preview_window.h"
 #include "platform/program_flags.h"
@@ -374,20 +375,15 @@ TEST_F(OwnedWindows, TheTableWindowIsShownOnceAndOnTheMenuFromTheStart) {
 }
 
 // The code on the umpire sheet of the eight-player main draw's first-round match between two
-// slots of discipline 1: both players' numbers, every digit written as a letter, then the
-// section letter of that draw.
+// slots of discipline 1, section "A".
 QString eightPlayerSheet(const QString& workDir, const QString& slotA, const QString& slotB) {
     const store::Table t = store::Table::load(workDir + QStringLiteral("/KO_Hpt8_Tro8.dbf"));
-    QHash<QString, long long> numbers;
+    QHash<QString, int> numbers;
     for (int row = 0; row < std::min(32, t.recordCount()); ++row)
         if (t.trimmed(row, "D_1") == QLatin1String("H"))
-            numbers.insert(t.trimmed(row, "FD1"), t.intOr0(row, "LFD_NR"));
-    const QString digits = QStringLiteral("01%1%2")
-                               .arg(numbers.value(slotA), 3, 10, QChar(u'0'))
-                               .arg(numbers.value(slotB), 3, 10, QChar(u'0'));
-    QString code;
-    for (QChar d : digits) code += QChar(d.unicode() + 17);
-    return code + QLatin1Char('A');
+            numbers.insert(t.trimmed(row, "FD1"), static_cast<int>(t.intOr0(row, "LFD_NR")));
+    return knockout::output::mainConsolationSheetCode(1, numbers.value(slotA), numbers.value(slotB),
+                                                      QLatin1Char('A'));
 }
 
 // The sixteen-player window's scanner reads a sheet of the eight-player window: that window
