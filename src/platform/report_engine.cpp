@@ -1,6 +1,7 @@
 #include "platform/report_engine.h"
 
 #include "platform/fonts.h"
+#include "platform/report_text_fit.h"
 
 namespace platform::report {
 
@@ -202,6 +203,8 @@ void draw(const Layout& layout, const Band& band, const Context& ctx, QPointF or
                     item.text = symbolText(item.font.family(), item.text);
                     item.font.setFamily(symbolDrawingFamily());
                 }
+                if (e.shrink && !e.wrap)
+                    item.font = fittingFont(item.font, item.text, item.rect.width());
                 break;
             }
             case ElementKind::Line:

@@ -80,7 +80,8 @@ struct Element {
     Formula text;
     std::optional<QFont> font;  // unset: the layout's font
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
-    bool wrap = false;  // word wrap inside the rectangle; otherwise one line, cut at its edge
+    bool wrap = false;    // word wrap inside the rectangle; otherwise one line, cut at its edge
+    bool shrink = false;  // one line set smaller where it is wider than the rectangle
     QColor color = Qt::black;
     qreal penWidth = 0.25;  // lines and box borders; 0 for a box without border
     QColor fill;            // boxes; invalid: not filled
@@ -101,6 +102,10 @@ struct Element {
     }
     Element& wrapped() {
         wrap = true;
+        return *this;
+    }
+    Element& shrunkToFit() {
+        shrink = true;
         return *this;
     }
     Element& colored(const QColor& c) {

@@ -19,6 +19,7 @@
 #include "knockout/top48/top48_output_profile.h"
 #include "output_commands_fixture.h"
 #include "output_record.h"
+#include "player_file.h"
 #include "sixteen/ko16_bench.h"
 #include "top24a/top24a_bench.h"
 #include "top24b/top24b_bench.h"
@@ -59,22 +60,6 @@ void saveTables(Top48Bench& b, OutputRun& run, const char* bracket, const char* 
     if (!players) return;
     b.players.setPath(run.tmp.folder().tablePath(QString::fromLatin1(players)));
     b.players.save();
-}
-
-// The player list as a main/consolation player file of discipline d0.
-void writePlayerFile(const Top48Bench& b, OutputRun& run, const char* name,
-                     const store::Layout& layout, int d0) {
-    store::Table tln(run.tmp.folder().tablePath(QString::fromLatin1(name)), layout);
-    for (int r = 0; r < b.players.recordCount(); ++r) {
-        if (b.players.intOr0(r, "LfdNr") <= 0) continue;
-        const int i = tln.appendBlank();
-        tln.setText(i, "Disz", QString::number(d0));
-        tln.setInteger(i, "Lfd_Nr", b.players.intOr0(r, "LfdNr"));
-        tln.setText(i, "Name", b.players.trimmed(r, "Name_a"));
-        tln.setText(i, "Verein", b.players.trimmed(r, "Verein_a"));
-        tln.setText(i, "Bezirk", b.players.trimmed(r, "Bezirk_a"));
-    }
-    tln.save();
 }
 
 store::Table onDisk(const OutputRun& run, const char* name) {
@@ -404,7 +389,7 @@ TEST(KoOutputsRecorded, Sixteen) {
     OutputRun run(QStringLiteral("sixteen"));
     saveTables(b, run, "KO_Hpt_Tro", nullptr);
     for (const char* file : {"TLN_Haupt", "TLN_Trost"})
-        writePlayerFile(b, run, file, tlnHauptTrostRecord(), 7);
+        writePlayerFile(b.players, run.tmp.folder(), file, tlnHauptTrostRecord(), 7);
     const OutputCommands c{{run.tmp.folder(), &b.bracket}, sixteen::ko16Outputs()};
     const Shown main{QStringLiteral("H"), 7, QStringLiteral("Herren")};
     const Shown consolation{QStringLiteral("D"), 7, QStringLiteral("Herren")};
@@ -478,7 +463,7 @@ TEST(KoOutputsRecorded, Eight) {
     Ko8Draw b;
     OutputRun run(QStringLiteral("eight"));
     saveTables(b, run, "KO_Hpt8_Tro8", nullptr);
-    writePlayerFile(b, run, eight::kTlnHpt8Tro8, tlnHpt8Tro8Record(), 2);
+    writePlayerFile(b.players, run.tmp.folder(), eight::kTlnHpt8Tro8, tlnHpt8Tro8Record(), 2);
     const OutputCommands c{{run.tmp.folder(), &b.bracket}, eight::ko8Outputs()};
     const Shown main{QStringLiteral("H"), 2, QStringLiteral("Herren")};
     const Shown consolation{QStringLiteral("D"), 2, QStringLiteral("Herren")};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFontMetricsF>
+#include <QImage>
 
 #include "platform/report_engine.h"
 #include "support/qt_print.h"
@@ -279,6 +281,45 @@ TEST(ReportEngine, SymbolFontTextIsDrawnAsUnicodeInATextFont) {
     const PageItem* name = page.find(QStringLiteral("name"));
     EXPECT_EQ(name->font.family(), QStringLiteral("Arial"));
     EXPECT_EQ(name->font.pointSize(), 10);
+}
+
+// A line wider than its element is cut at the element's edge, unless the element asks to be set
+// smaller: then it is drawn in a font in which it fits, and a line that fits keeps its font.
+TEST(ReportEngine, ShrunkTextFitsItsElement) {
+    struct Case {
+        const char* text;
+        bool shrink;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"Möwenberg-Waldheim Max,TTC Würm-Möhne (Mü-Wo)", true, true},
+        {"MÖWENBERG-WALDHEIM MAX", true, true},
+        {"Nur Name", true, false},
+        {"Möwenberg-Waldheim Max,TTC Würm-Möhne (Mü-Wo)", false, false},
+    };
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(300 / 0.0254));
+    device.setDotsPerMeterY(qRound(300 / 0.0254));
+    for (const Case& c : cases) {
+        Layout l;
+        l.detail.height = 5;
+        Element& e =
+            l.detail.text({0, 0, 30, 5}, QString::fromUtf8(c.text)).named(QStringLiteral("t"));
+        e.withFont(QFont(QStringLiteral("Arial"), 7));
+        if (c.shrink) e.shrunkToFit();
+        const Document doc = render(l, players(1));
+        const PageItem* t = doc.pages[0].find(QStringLiteral("t"));
+        ASSERT_NE(t, nullptr) << c.text;
+        EXPECT_EQ(t->text, QString::fromUtf8(c.text));
+        EXPECT_EQ(t->font.pointSizeF() < 7, c.smaller) << c.text << " " << t->font.pointSizeF();
+        const qreal drawn = QFontMetricsF(t->font, &device).horizontalAdvance(t->text) * 25.4 / 300;
+        if (c.shrink) {
+            EXPECT_LE(drawn, 30) << c.text;
+        }
+        if (c.smaller) {
+            EXPECT_GT(drawn, 25) << c.text << ": set no smaller than it needs";
+        }
+    }
 }
 
 TEST(ReportEngine, LayoutWithoutRowsPrintsItsValuesOnOnePage) {

@@ -45,7 +45,8 @@ void slotLine(Band& b, const BracketPlace& at, int column, int slot, const QStri
     b.formula({x + 0.5, y - h, w - 1, h}, std::move(text))
         .named(name)
         .withFont(font(at.fontSize, bold))
-        .aligned(Qt::AlignLeft | Qt::AlignBottom);
+        .aligned(Qt::AlignLeft | Qt::AlignBottom)
+        .shrunkToFit();
     b.line({x, y}, {x + w, y}, 0.2);
 }
 
@@ -79,7 +80,8 @@ void drawBracket(Band& b, const QString& array, int firstRow, const engine::Draw
                           cell(array, row, 5))
                     .named(id + u'5')
                     .withFont(font(6, s % 4 <= 1))
-                    .aligned(Qt::AlignRight | Qt::AlignBottom);
+                    .aligned(Qt::AlignRight | Qt::AlignBottom)
+                    .shrunkToFit();
             slotLine(b, at, 0, player, id + u'1', cell(array, row, 1), false);
         }
         if (s == d.size || contains(d.blockedWinnerSetz, s)) continue;
@@ -94,11 +96,13 @@ void drawBracket(Band& b, const QString& array, int firstRow, const engine::Draw
         const qreal x = columnX(at, level), w = columnWidth(at, level), y = slotY(at, winner);
         b.formula({x + 0.5, y + 0.2, w - 1, 3}, cell(array, row, 3))
             .named(id + u'3')
-            .withFont(font(6));
+            .withFont(font(6))
+            .shrunkToFit();
         b.formula({x + 0.5, y - 3.2, w - 1, 3}, plan)
             .named(id + QStringLiteral("6"))
             .withFont(font(6))
             .colored(Qt::darkGray)
+            .shrunkToFit()
             .printWhen([winnerText](const Context& c) { return winnerText(c).isEmpty(); });
         // The line that joins the two slots of this match, at the right edge of their column.
         const int half = level >= 2 ? 1 << (level - 2) : 0;
@@ -116,7 +120,8 @@ void drawBracket(Band& b, const QString& array, int firstRow, const engine::Draw
             b.formula({x + 0.5, y + 3.4, w - 1, 4},
                       [caption](const Context& c) { return c.value(caption).toString(); })
                 .named(QStringLiteral("caption_%1").arg(d.d3))
-                .withFont(font(8, true));
+                .withFont(font(8, true))
+                .shrunkToFit();
         }
     }
 }
