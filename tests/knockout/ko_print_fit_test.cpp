@@ -128,13 +128,13 @@ void giveLongTexts(Top48Bench& b, const LongTexts& texts) {
 // The first round at the tables, or every match played; the long texts given afterwards.
 void fill(Top48Bench& b, const std::vector<const char*>& keys, bool played,
           const LongTexts& texts) {
+    int table = 0;
     for (const char* key : keys) {
         b.seedAll(key);
         if (played) {
             b.playAll(Winner::B, key);
             continue;
         }
-        int table = 0;
         for (const engine::MatchRef& m : b.engine->matches(b.part(key))) {
             if (b.engine->readiness(m) != engine::Readiness::Ready || table == 24) continue;
             b.prompts.tables.push_back(++table);
@@ -212,13 +212,16 @@ TEST(KoPrintFit, EveryDrawPageHoldsTheLongestTexts) {
                              (played ? ", played" : ", at the tables"));
                 const auto docs = printed(s, played, texts);
                 ASSERT_FALSE(docs.empty());
-                bool named = false;
+                bool named = false, atTables = false;
                 for (const report::Document& d : docs) {
                     expectFitsItsPage(d, texts);
-                    for (const report::PageItem& i : d.pages[0].items)
+                    for (const report::PageItem& i : d.pages[0].items) {
                         named = named || i.text.startsWith(QString::fromUtf8(texts.name).left(20));
+                        atTables = atTables || i.text.endsWith(QStringLiteral(" Uhr"));
+                    }
                 }
                 EXPECT_TRUE(named) << "the long names are printed";
+                EXPECT_EQ(atTables, !played) << "the tables and times of the called matches";
             }
 }
 
