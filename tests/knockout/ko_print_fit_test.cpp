@@ -12,12 +12,16 @@
 #include "knockout/common/player_tables.h"
 #include "knockout/eight/eight_tables.h"
 #include "knockout/eight/ko8_output_profile.h"
+#include "knockout/sixteen/ko16_output_profile.h"
 #include "knockout/top24a/top24a_output_profile.h"
+#include "knockout/top24b/top24b_output_profile.h"
 #include "knockout/top48/top48_output_profile.h"
 #include "output_commands_fixture.h"
 #include "platform/recording_report_output.h"
 #include "player_file.h"
+#include "sixteen/ko16_bench.h"
 #include "top24a/top24a_bench.h"
+#include "top24b/top24b_bench.h"
 
 using namespace knockout;
 using namespace knockout::engine::testing;
@@ -174,6 +178,22 @@ std::vector<SystemCase> systems() {
          nullptr,
          nullptr,
          0},
+        {"Top24b",
+         [] { return std::make_unique<Top24bBench>(); },
+         {"H"},
+         {Shown{QStringLiteral("H")}},
+         top24b::top24bOutputs,
+         nullptr,
+         nullptr,
+         0},
+        {"Sixteen",
+         [] { return std::make_unique<Ko16Bench>(); },
+         {"H", "D"},
+         {Shown{QStringLiteral("H"), 7, herren}, Shown{QStringLiteral("D"), 7, herren}},
+         sixteen::ko16Outputs,
+         "TLN_Haupt",
+         tlnHauptTrostRecord,
+         7},
         {"Eight",
          [] { return std::make_unique<Ko8Bench>(); },
          {"H", "D"},

@@ -21,12 +21,14 @@ QFont font(qreal size, bool bold = false) {
     return f;
 }
 
-qreal columnX(const BracketPlace& at, int column) {
-    const qreal x = at.x + at.numberWidth;
-    return column == 0 ? x : x + at.playerWidth + (column - 1) * at.roundWidth;
-}
 qreal columnWidth(const BracketPlace& at, int column) {
-    return column == 0 ? at.playerWidth : at.roundWidth;
+    if (column == 0) return at.playerWidth;
+    return column == 1 && at.entryWidth > 0 ? at.entryWidth : at.roundWidth;
+}
+qreal columnX(const BracketPlace& at, int column) {
+    qreal x = at.x + at.numberWidth;
+    for (int c = 0; c < column; ++c) x += columnWidth(at, c);
+    return x;
 }
 qreal slotY(const BracketPlace& at, int slot) {
     return at.y + slot * at.unit;

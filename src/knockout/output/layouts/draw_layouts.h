@@ -24,6 +24,7 @@ struct BracketPlace {
     qreal numberWidth = 0;   // the row numbers left of the player slots; 0: none
     qreal playerWidth = 50;  // the player slots' column
     qreal roundWidth = 30;   // each winner column
+    qreal entryWidth = 0;    // the first winner column, where it differs (0: roundWidth)
     qreal unit = 4;          // the height between two neighbouring slot numbers
     qreal fontSize = 7;
 };

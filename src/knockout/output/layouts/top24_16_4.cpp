@@ -36,10 +36,19 @@ Layout page(const QString& name, const QString& array, int mainD3, int pageRow,
               })
         .named(QStringLiteral("title"))
         .withFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-    const BracketPlace main{
-        .x = 0, .y = 16, .numberWidth = 7, .playerWidth = 62, .roundWidth = 28, .unit = 5};
-    // A draw whose players all come from elsewhere (the consolation) has no first round.
+    // A draw whose players all come from elsewhere (the consolation) has no first round: its
+    // entries, printed with club and district, take the room of the player column.
     const bool ownPlayers = int(draw(mainD3).blockedPlayerSetz.size()) < draw(mainD3).size;
+    const BracketPlace main =
+        ownPlayers
+            ? BracketPlace{.x = 0,
+                           .y = 16,
+                           .numberWidth = 7,
+                           .playerWidth = 60,
+                           .roundWidth = 26,
+                           .unit = 5}
+            : BracketPlace{
+                  .x = 0, .y = 16, .playerWidth = 0, .roundWidth = 26, .entryWidth = 67, .unit = 5};
     drawHeads(b, main,
               {ownPlayers ? QStringLiteral("1.Runde") : QString(), QStringLiteral("1/4 Finale"),
                QStringLiteral("1/2 Finale"), QStringLiteral("Finale"), QString()});
@@ -47,7 +56,8 @@ Layout page(const QString& name, const QString& array, int mainD3, int pageRow,
     qreal y = 16;
     for (const auto& [d3, firstRow] : placements) {
         const engine::DrawDef& d = draw(d3);
-        const BracketPlace p{.x = 195, .y = y, .playerWidth = 44, .roundWidth = 34, .unit = 5};
+        // Right of the draw of sixteen, its last column at the right margin.
+        const BracketPlace p{.x = 174, .y = y, .playerWidth = 51, .roundWidth = 26, .unit = 5};
         drawBracket(b, pt48, firstRow, d, p);
         y = bracketBottom(d, p) + 8;
     }
