@@ -465,9 +465,9 @@ TEST_F(Windows, EchoWindowFits) {
     check(html, "HTML page echo");
 }
 
-// The title bar's buttons of the windows that leave some out. Window managers draw a maximise
-// button on every window whose size can change, whatever the flags ask, so a window without
-// one has a fixed size.
+// The title bar's buttons of the windows that leave some out. Window managers let the operator
+// maximise every window whose size can change, whatever its flags ask, so a window without the
+// button has a fixed size.
 TEST_F(Windows, TitleBarsShowOnlyTheButtonsTheWindowsUse) {
     session.closeAll();
     knockout::engine::testing::ScriptedPrompts prompts;

@@ -97,8 +97,8 @@ Form_Top24::Form_Top24(const store::WorkFolder& work, engine::Prompts* prompts,
     : TopWindow(top24bProfile(), work, prompts, displayDir, parent) {
     setObjectName(QStringLiteral("Form_Top24"));
     setWindowTitle(QStringLiteral("Spezielles TOP 24  KO-System"));
-    // The draw has one size; a window that could change it would be offered a maximise
-    // button by the window manager, whatever the flags say.
+    // The draw has one size; a window that could change it could be maximised by the window
+    // manager, whatever the flags say.
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(kWindowSize);
     platform::screens().add(this);
