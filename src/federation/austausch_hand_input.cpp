@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "platform/messages.h"
@@ -33,6 +35,50 @@ QString listText(const HandRow& r, bool withGroup) {
     return t + r.birthYear;
 }
 
+// The characters of a whole line, every field at its full width: name 20, club 14, age
+// class 9, group 4, birth year 4; the boxes add two blanks and the parentheses.
+constexpr int kParticipantLine = 20 + 1 + 14 + 1 + 9 + 1 + 4 + 1 + 4;
+constexpr int kEntryLine = 20 + 1 + 14 + 1 + 9 + 1 + 4;
+constexpr int kBoxLine = 20 + 1 + 14 + 1 + 9 + 3 + 4 + 1;
+
+// The lines are fields at their full widths, which line up as columns in a fixed-pitch font.
+QFont lineFont() {
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    return f;
+}
+
+int lineWidth(const QWidget* w, int chars) {
+    return w->fontMetrics().horizontalAdvance(QString(chars, u'W'));
+}
+
+// Wide enough for a whole line beside its vertical scroll bar, so that no line scrolls.
+void fitWholeLines(QListWidget* list, int chars) {
+    list->setFont(lineFont());
+    const QStyle* s = list->style();
+    const int itemMargins = 2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    list->setMinimumWidth(lineWidth(list, chars) + itemMargins + 2 * list->frameWidth() +
+                          s->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 4);
+}
+
+// Wide enough for a whole line with its frame and margins, so that the box shows it all.
+void fitWholeLine(QLineEdit* box, int chars) {
+    box->setFont(lineFont());
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    const QMargins m = box->textMargins();
+    const int text = lineWidth(box, chars) + 4 + m.left() + m.right();  // 4: the box's own margin
+    box->setMinimumWidth(
+        box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(text, 0), box).width());
+}
+
+// A chosen line shows from its start: the name first.
+void showLine(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 }  // namespace
 
 AustauschHandInput::AustauschHandInput(store::WorkFolder work, QWidget* parent)
@@ -56,14 +102,18 @@ AustauschHandInput::AustauschHandInput(store::WorkFolder work, QWidget* parent)
         1, 0);
     grid->addWidget(
         makeLabel(this, "Überschr_Click_tt", QStringLiteral("Importierte Click-TT Spieler")), 1, 2);
-    grid->addWidget(makeLabel(this, "Text_tt_Alle",
-                              QStringLiteral("        Name                                 Verein"
-                                             "                         AK         Gruppe   geb.J")),
-                    2, 0);
-    grid->addWidget(makeLabel(this, "Text_TTR",
-                              QStringLiteral("         Name                                 Verein"
-                                             "                          AK        geb.Jahr")),
-                    2, 2);
+    // The column headings stand on one line over their lists.
+    QLabel* headAlle =
+        makeLabel(this, "Text_tt_Alle",
+                  QStringLiteral("        Name                                 Verein"
+                                 "                         AK         Gruppe   geb.J"));
+    QLabel* headTtr =
+        makeLabel(this, "Text_TTR",
+                  QStringLiteral("         Name                                 Verein"
+                                 "                          AK        geb.Jahr"));
+    for (QLabel* head : {headAlle, headTtr}) head->setWordWrap(false);
+    grid->addWidget(headAlle, 2, 0);
+    grid->addWidget(headTtr, 2, 2);
 
     lstAlle_ = new QListWidget(this);
     lstAlle_->setObjectName(QStringLiteral("Lst_tt_Alle"));
@@ -76,6 +126,8 @@ AustauschHandInput::AustauschHandInput(store::WorkFolder work, QWidget* parent)
     lstTtr_->setToolTip(QStringLiteral(
         "Spieler die von Click-TT importiert wurden und noch keine Zugehörigkeit haben. (Links "
         "u. Rechts Identische Spieler markieren !)"));
+    fitWholeLines(lstAlle_, kParticipantLine);
+    fitWholeLines(lstTtr_, kEntryLine);
     grid->addWidget(lstAlle_, 3, 0);
     grid->addWidget(lstTtr_, 3, 2);
 
@@ -89,6 +141,8 @@ AustauschHandInput::AustauschHandInput(store::WorkFolder work, QWidget* parent)
     datenTtr_->setObjectName(QStringLiteral("Daten_TTR"));
     datenTtr_->setReadOnly(true);
     datenTtr_->setToolTip(QStringLiteral("Spieler mit den neuen Daten von Click-tt"));
+    fitWholeLine(datenAlle_, kBoxLine);
+    fitWholeLine(datenTtr_, kBoxLine);
     grid->addWidget(datenAlle_, 4, 0);
     grid->addWidget(datenTtr_, 4, 2);
 
@@ -167,14 +221,14 @@ void AustauschHandInput::propose(QListWidget* list, const std::vector<HandRow>& 
 
 void AustauschHandInput::chooseParticipant(int index) {
     alleChosen_ = index;
-    datenAlle_->setText(handRowText(curAlle_[index]));
+    showLine(datenAlle_, handRowText(curAlle_[index]));
     if (datenTtr_->text().isEmpty()) propose(lstTtr_, curTtr_, ttrErl_, curAlle_[index].name);
     updateFrame();
 }
 
 void AustauschHandInput::chooseEntry(int index) {
     ttrChosen_ = index;
-    datenTtr_->setText(handRowText(curTtr_[index]));
+    showLine(datenTtr_, handRowText(curTtr_[index]));
     if (datenAlle_->text().isEmpty()) propose(lstAlle_, curAlle_, alleErl_, curTtr_[index].name);
     updateFrame();
 }

@@ -146,6 +146,10 @@ InfoUrkundenSerienbrief::InfoUrkundenSerienbrief(QWidget* parent)
     ende->setObjectName(QStringLiteral("Cmd_Info_Ende2"));
     connect(ende, &QPushButton::clicked, this, &QDialog::accept);
     text->addWidget(ende, 0, Qt::AlignRight);
+    // Its content never changes, nor does its size: window managers offer to maximise any
+    // window that could grow, whatever its flags say.
+    adjustSize();
+    setFixedSize(size());
 }
 
 void InfoUrkundenSerienbrief::showEvent(QShowEvent* event) {

@@ -47,11 +47,11 @@ const std::vector<SortChoice>& choices() {
          [] {
              return std::vector{fieldsKey({"pkte", "name"})};
          }},
-        // By value, as the rating order of the entry screen sorts: a stored "987" must not come
-        // after "1234".
+        // The stored text, as every other choice here: a rating of three digits comes after
+        // one of four ("987 " after "1500").
         {"TTR",
          [] {
-             return std::vector{ratingKey(), fieldsKey({"verein", "name"})};
+             return std::vector{fieldsKey({"ttr", "verein", "name"})};
          }},
         // Dates are stored as yyyymmdd, an empty one as blanks that come first.
         {"GEBOREN",

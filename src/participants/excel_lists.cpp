@@ -214,11 +214,10 @@ std::vector<int> selectRows(const ListDef& def, const store::Table& t, int trueG
     });
     if (def.order.empty()) return rows;
     SortKey key{[&def](const store::Table& tt, int r) {
-                    QString k;
-                    for (const char* f : def.order) k += tt.text(r, f);
-                    return k;
-                },
-                false};
+        QString k;
+        for (const char* f : def.order) k += tt.text(r, f);
+        return k;
+    }};
     return sortRows(t, std::move(rows), {key});
 }
 

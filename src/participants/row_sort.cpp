@@ -11,18 +11,10 @@ namespace participants {
 SortKey fieldsKey(std::initializer_list<const char*> fields) {
     std::vector<const char*> names(fields);
     return {[names](const store::Table& t, int r) {
-                QString key;
-                for (const char* f : names) key += t.text(r, f);
-                return key;
-            },
-            false};
-}
-
-SortKey ratingKey() {
-    return {[](const store::Table& t, int r) {
-                return t.text(r, "ttr").trimmed().rightJustified(4, u' ');
-            },
-            true};
+        QString key;
+        for (const char* f : names) key += t.text(r, f);
+        return key;
+    }};
 }
 
 std::vector<int> sortRows(const store::Table& table, std::vector<int> rows,
@@ -38,7 +30,7 @@ std::vector<int> sortRows(const store::Table& table, std::vector<int> rows,
     std::stable_sort(idx.begin(), idx.end(), [&](std::size_t a, std::size_t b) {
         for (std::size_t k = 0; k < keys.size(); ++k) {
             const int c = sortKeys[k][a].compare(sortKeys[k][b]);
-            if (c != 0) return keys[k].descending ? c > 0 : c < 0;
+            if (c != 0) return c < 0;
         }
         return false;
     });

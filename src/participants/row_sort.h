@@ -12,14 +12,10 @@ namespace participants {
 
 struct SortKey {
     std::function<QString(const store::Table&, int row)> key;
-    bool descending = false;
 };
 
 // The fields' stored texts (trailing blanks included) one after the other: one text key.
 SortKey fieldsKey(std::initializer_list<const char*> fields);
-// The rating as the rating order sorts it: trimmed and right-aligned in four characters, so that
-// 987 comes below 1234; highest first.
-SortKey ratingKey();
 
 // The rows ordered by the keys under German collation, the first key first; rows with equal
 // keys keep the order they came in.

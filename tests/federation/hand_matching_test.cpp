@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -286,5 +287,48 @@ TEST_F(HandMatching, ChoosingOneSideProposesTheLastNamesakeOnTheOther) {
     left->setCurrentRow(0);
     QTest::keyClick(left, Qt::Key_Down);
     EXPECT_FALSE(screen.findChild<QLineEdit*>(QStringLiteral("Daten_tt_Alle"))->text().isEmpty());
+    screen.findChild<QPushButton*>(QStringLiteral("Cmd_Beenden"))->click();
+}
+
+// With every field at its full width, both lists and both boxes show their whole lines on
+// opening, without a horizontal scroll: the operator sees whom he pairs.
+TEST_F(HandMatching, WholeLinesShowWithoutScrolling) {
+    update_tables::write(work(), QStringLiteral("tt_alle"), tables::ttAlle(),
+                         {{{"name", "Rotbacher-Wies,Horst"},
+                           {"verein", "TTC Rotbach 1923"},
+                           {"ak", "Senioren4"},
+                           {"gruppe", "S40A"},
+                           {"geb_jahr", "1961"}}});
+    update_tables::spielerTtr(work(), {{{"name", "Rotbacher-Wies,Horst"},
+                                        {"verein", "TTC Rotbach 1923 e.V."},
+                                        {"ak", "Senioren4"},
+                                        {"geb_jahr", "1961"},
+                                        {"player", "P1"}}});
+    federation::AustauschHandInput screen(work());
+    screen.show();
+    QApplication::processEvents();
+    auto* left = screen.findChild<QListWidget*>(QStringLiteral("Lst_tt_Alle"));
+    auto* right = screen.findChild<QListWidget*>(QStringLiteral("Lst_Spi_TTR"));
+    ASSERT_TRUE(left && right);
+    ASSERT_EQ(left->count(), 1);
+    ASSERT_EQ(right->count(), 1);
+    emit left->itemClicked(left->item(0));
+    emit right->itemClicked(right->item(0));
+    QApplication::processEvents();
+    for (QListWidget* list : {left, right}) {
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << list->objectName().toStdString();
+        EXPECT_LE(list->visualItemRect(list->item(0)).right(), list->viewport()->width())
+            << list->objectName().toStdString();
+    }
+    for (const char* name : {"Daten_tt_Alle", "Daten_TTR"}) {
+        auto* box = screen.findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->text().size(), 53) << name;
+        // The first and the last character lie inside the box.
+        const int mid = box->height() / 2;
+        EXPECT_EQ(box->cursorPositionAt(QPoint(4, mid)), 0) << name;
+        EXPECT_EQ(box->cursorPositionAt(QPoint(box->width() - 6, mid)), box->text().size()) << name;
+    }
+    EXPECT_LE(screen.frameGeometry().width(), 1280);
     screen.findChild<QPushButton*>(QStringLiteral("Cmd_Beenden"))->click();
 }

@@ -172,10 +172,37 @@ def enter_a_score(s):
            lambda st: grid_rows(s, "FORM_RUV_HPT", "Grid1")[0][0]["text"].split("|")[5] == "3:1")
 
 
+def offers_no_maximise(s, w):
+    """Under a window manager, a window of one size is offered no maximise."""
+    if not s.manager:
+        return
+
+    def actions(st):
+        out = subprocess.run(["xprop", "-id", w["xid"], "_NET_WM_ALLOWED_ACTIONS"],
+                             env=s.env, capture_output=True, text=True).stdout
+        return out if "=" in out else None
+    allowed = s.wait("the actions the window manager allows %s" % w["name"], actions)
+    if "MAXIMIZE" in allowed:
+        raise AssertionError("%s can be maximised: %s" % (w["name"], allowed.strip()))
+
+
+def certificate_help(s):
+    """The evaluation page's mail-merge help: one size, so no maximise on offer; "Info Ende"
+    hands back to the group-stage screen."""
+    s.click("FORM_RUV_HPT", "Cmd_Info_Urkunde")
+    help_window = s.window("Info_Urkunden_Serienbrief")
+    offers_no_maximise(s, help_window)
+    s.shot("Info_Urkunden_Serienbrief")
+    s.click("Info_Urkunden_Serienbrief", "Cmd_Info_Ende2")
+    s.gone_window(help_window["xid"], "the mail-merge help")
+    s.in_front("FORM_RUV_HPT", "the mail-merge help")
+
+
 def evaluate_and_preview(s):
     s.click("FORM_RUV_HPT", "Cmd_Auswertung")
     load_into_grid(s, "List2", "Grid2", 4, "the standings")
     s.shot("standings")
+    certificate_help(s)
     s.click("FORM_RUV_HPT", "Drucken")
     preview = s.window("PreviewForm")
     pages = s.control("PreviewForm", "Seiten", enabled=False)
@@ -301,6 +328,13 @@ def top24b_tour(s):
     answer_all_messages(s)
     s.shot("Form_Top24_gruppen")
     s.click("Form_Top24", "Command1")
+    offers_no_maximise(s, s.window("Form_Top24"))
+    # The upper second-round slot of places 5-8 opens its menu as the other slots do.
+    slot = s.control("Form_Top24", "P26", enabled=False)
+    s.click_at(*s.point_of("Form_Top24", slot), button=3, window="Form_Top24")
+    menu = s.window("Menu_Feld")
+    s.key("Escape")
+    s.gone_window(menu["xid"], "the slot menu of P26")
     s.click("Form_Top24", "Cmd_Plaetze")
     s.window("Menu_Auswahl")
     s.shot("Form_Top24_plaetze")
@@ -660,6 +694,52 @@ def bridge_tour(s, work, display_dir):
               "E_A__JUNGEN_U15.DBF")
 
 
+def hand_matching(s):
+    """The reset screen's update from a federation download that holds none of the typed
+    participants: the hand matching opens, a pair chosen shows both lines whole, and leaving
+    it without a transfer and without taking the download's players over keeps every
+    participant as it was."""
+    s.click("Form_Start", "Command7")
+    s.window("clear_daten")
+    s.click("clear_daten", "Cmd_Click_aktualisieren")
+    dialog = s.window("QFileDialog")
+    s.fill("QFileDialog", "fileNameEdit", os.path.abspath(tournament_day.FIXTURE))
+    s.key("Return")
+    s.gone_window(dialog["xid"], "the file dialog of the update")
+    form = "Form_Clicktt_Abgleich"
+    while True:
+        w = s.wait("the hand matching", lambda st: next(
+            (x for x in st["windows"] if x["name"] in (form, "Meldung")), None), timeout=20)
+        if w["name"] == form:
+            break
+        names = [c["name"] for c in w["controls"] if "Button" in c["class"]]
+        answer(s, w, "Ja" if "Ja" in names else "OK")
+    if w["blocked"]:
+        raise DriveError("the hand matching takes no input")
+    entry = s.control(form, "Lst_Spi_TTR", enabled=False)["items"][0]["text"].strip()
+    s.click_item(form, "Lst_tt_Alle", "Abel, Anton")
+    s.click_item(form, "Lst_Spi_TTR", entry)
+    s.wait("both lines chosen", lambda st: s.text_of(form, "Daten_tt_Alle").startswith(
+        "Abel, Anton") and s.text_of(form, "Daten_TTR").startswith(entry[:20].strip()))
+    s.shot(form)
+    for name in ("Lst_tt_Alle", "Lst_Spi_TTR"):
+        c = s.control(form, name, enabled=False)
+        right = c["rect"][0] + c["rect"][2]
+        for item in c["items"]:
+            if item["rect"][0] + item["rect"][2] > right:
+                raise AssertionError("%s shows the line %r cut" % (name, item["text"]))
+    s.click(form, "Cmd_Beenden")
+    box = s.window("Meldung")
+    if not box["text"].startswith("Sollen die nicht zugeordneten"):
+        raise AssertionError("leaving the hand matching asks %r" % box["text"])
+    answer(s, box, "Nein")
+    s.gone(form)
+    answer_all_messages(s)
+    s.in_front("clear_daten", "the update")
+    s.click("clear_daten", "Command1")
+    s.gone("clear_daten")
+
+
 def quit_program(s, program):
     s.click("Form_Start", "Command4")
     s.window("Form_Main")
@@ -773,6 +853,7 @@ def main():
             evaluate_and_preview(s)
             tour_every_screen(s)
             bridge_tour(s, work, display_dir)
+            hand_matching(s)
             quit_program(s, program)
             check_tables(work, display_dir)
         if s.faults:

@@ -122,8 +122,8 @@ TEST(ChosenFields, SortTextsAndTheRowOrderTheyGive) {
         {"vErEiN und mehr", {"Berg, Ute", "Meier, Eva", "Abel, Udo", "Zorn, Max", "Kurz, Kai"}},
         {"Altersklasse", {"Kurz, Kai", "Abel, Udo", "Zorn, Max", "Berg, Ute", "Meier, Eva"}},
         {"Bezirk", {"Meier, Eva", "Zorn, Max", "Berg, Ute", "Kurz, Kai", "Abel, Udo"}},
-        // By value, highest first, as the rating order sorts: 987 below 1234, no rating last.
-        {"TTR", {"Berg, Ute", "Abel, Udo", "Zorn, Max", "Kurz, Kai", "Meier, Eva"}},
+        // By the stored text, ascending: no rating first, and "987 " after "1500".
+        {"TTR", {"Meier, Eva", "Abel, Udo", "Berg, Ute", "Kurz, Kai", "Zorn, Max"}},
         // No date first.
         {"Geboren", {"Abel, Udo", "Zorn, Max", "Berg, Ute", "Meier, Eva", "Kurz, Kai"}},
         {"  unsortiert ", byName},
@@ -135,6 +135,17 @@ TEST(ChosenFields, SortTextsAndTheRowOrderTheyGive) {
                   c.names)
             << c.sort;
     }
+}
+
+TEST(ChosenFields, EqualRatingsFollowClubThenName) {
+    ParticipantFolder f;
+    f.participants({{.name = "Zorn, Max", .verein = "TTC Xanten", .ttr = "1500"},
+                    {.name = "Abel, Udo", .verein = "TTC Xanten", .ttr = "1500"},
+                    {.name = "Kurz, Kai", .verein = "SV Ypsilon", .ttr = "1500"},
+                    {.name = "Berg, Ute", .verein = "SV Ypsilon", .ttr = "1499"}});
+    const ParticipantView view = f.view({}, QStringLiteral("name"));
+    EXPECT_EQ(namesOf(view.ttAlle(), chosenFieldsRows(view, QStringLiteral("TTR"))),
+              (QStringList{"Berg, Ute", "Kurz, Kai", "Abel, Udo", "Zorn, Max"}));
 }
 
 TEST(ChosenFields, OnlyWhatTheScreensFilterShowsInItsOrder) {

@@ -96,6 +96,7 @@ class Windows : public ::testing::Test {
         QApplication::processEvents();
         expectFits(window, QString::fromLatin1(what));
         expectPlainLabels(window, QString::fromLatin1(what));
+        expectNoMaximiseWhenFixed(window, QString::fromLatin1(what));
         for (QStackedWidget* frame : window->findChildren<QStackedWidget*>()) {
             for (int page = 0; page < frame->count(); ++page) {
                 frame->setCurrentIndex(page);
@@ -124,6 +125,12 @@ class Windows : public ::testing::Test {
         const QStringList faults = platform::placementFaults(window);
         EXPECT_TRUE(faults.isEmpty())
             << what.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+
+    // A window that cannot change its size offers no maximise button that would do nothing.
+    static void expectNoMaximiseWhenFixed(QWidget* window, const QString& what) {
+        if (window->minimumSize() != window->maximumSize()) return;
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint) << what.toStdString();
     }
 
     // Any label may come to show a name from the tables: each draws one with markup characters
@@ -456,4 +463,44 @@ TEST_F(Windows, EchoWindowFits) {
                                     "TTC Musterstadt (Nord)</FONT></TD>")
                          .arg(k));
     check(html, "HTML page echo");
+}
+
+// The title bar's buttons of the windows that leave some out. Window managers let the operator
+// maximise every window whose size can change, whatever its flags ask, so a window without the
+// button has a fixed size.
+TEST_F(Windows, TitleBarsShowOnlyTheButtonsTheWindowsUse) {
+    session.closeAll();
+    knockout::engine::testing::ScriptedPrompts prompts;
+    const struct {
+        const char* what;
+        std::function<QWidget*()> make;
+        bool minimise, maximise;
+    } cases[] = {
+        {"certificate mail-merge help", [] { return new groupstage::InfoUrkundenSerienbrief; },
+         false, false},
+        {"raw table editor",
+         [&] { return new shell::KorrHand(tournament.folder(), QStringLiteral("Gruppen")); }, false,
+         true},
+        {"Top24 B window",
+         [&] {
+             return new knockout::top24b::Form_Top24(
+                 tournament.folder(), &prompts, tournament.tmp.file(QStringLiteral("anzeige")));
+         },
+         true, false},
+    };
+    for (const auto& c : cases) {
+        QPointer<QWidget> window(c.make());
+        window->show();
+        QApplication::processEvents();
+        const Qt::WindowFlags flags = window->windowFlags();
+        EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), c.minimise) << c.what;
+        EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), c.maximise) << c.what;
+        EXPECT_EQ(window->minimumSize() == window->maximumSize(), !c.maximise)
+            << c.what << ": " << window->minimumSize().width() << "x"
+            << window->minimumSize().height() << " to " << window->maximumSize().width() << "x"
+            << window->maximumSize().height();
+        window->close();
+        QApplication::processEvents();
+        delete window.data();
+    }
 }

@@ -72,6 +72,9 @@ DrawArea::DrawArea(const DrawBoard& b, QWidget* parent) : QWidget(parent) {
         connect(label, &ResultLabel::doubleClicked, this, &DrawArea::resultDoubleClicked);
         results_.insert(nameOf(m.winner), label);
     }
+    // A result label placed on the area itself reaches up into the bottom edge of its winner
+    // slot; the slot stays on top there, so a right click anywhere on it opens its menu.
+    for (SlotLabel* s : std::as_const(slots_)) s->raise();
 }
 
 void DrawArea::setCaptions(const std::vector<Caption>& captions) {

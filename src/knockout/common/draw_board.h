@@ -26,7 +26,7 @@ struct SlotLabelDef {
     QString tag;      // the partner's number; empty for final slotDefs
     QString comment;  // start reference, loser route, or the slot the loser comes from
     QRect rect;
-    bool ignoresPresses = false;  // neither menu nor drag: the label only shows its player
+    bool neverDragged = false;  // a left press starts no drag; the right click still counts
 };
 
 // One match of a part: its result label, its connector line and the slot it decides.

@@ -44,12 +44,12 @@ QMimeData* SlotLabel::dragData(const QString& slotName) {
 void SlotLabel::mousePressEvent(QMouseEvent* event) {
     // The final of the 8-slot draw ignores every press; the other finals are only dragged.
     if (isFinal() && def_.name == u"R8") return;
-    if (def_.ignoresPresses) return;
     if (event->button() == Qt::RightButton) {
         if (!isFinal()) emit rightClicked(def_.name, event->globalPosition().toPoint());
         return;
     }
-    if (event->button() != Qt::LeftButton || text().trimmed().isEmpty()) return;
+    if (event->button() != Qt::LeftButton || def_.neverDragged || text().trimmed().isEmpty())
+        return;
     auto* drag = new QDrag(this);
     drag->setMimeData(dragData(def_.name));
     drag->exec(Qt::MoveAction);

@@ -97,8 +97,10 @@ Form_Top24::Form_Top24(const store::WorkFolder& work, engine::Prompts* prompts,
     : TopWindow(top24bProfile(), work, prompts, displayDir, parent) {
     setObjectName(QStringLiteral("Form_Top24"));
     setWindowTitle(QStringLiteral("Spezielles TOP 24  KO-System"));
+    // The draw has one size; a window that could change it could be maximised by the window
+    // manager, whatever the flags say.
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setMaximumSize(kWindowSize);
+    setFixedSize(kWindowSize);
     platform::screens().add(this);
     load();
     buildControls();
@@ -106,7 +108,6 @@ Form_Top24::Form_Top24(const store::WorkFolder& work, engine::Prompts* prompts,
         top48Changed_ = true;
         feld_anzeigen();
     });
-    resize(kWindowSize);
     seeds_->setLetterHints(groups_[0]);
     feld_anzeigen();
     showResultsReachable(drawExists());

@@ -52,9 +52,9 @@ void nameSlots(DrawBoard& b, const engine::SystemLayout& L) {
                               .arg(QChar::fromLatin1(start->group))
                               .arg(start->groupPlace);
         }
-        // The main final and P26 are neither dragged nor opened: a bye into them is not
-        // taken back by a drop.
-        def.ignoresPresses = def.name == u"R16" || def.name == u"P26";
+        // The main final and P26 are never dragged, so a bye into them is not taken back by a
+        // drop; P26 still opens its menu, as its match may be called from either slot.
+        def.neverDragged = def.name == u"R16" || def.name == u"P26";
     }
 }
 

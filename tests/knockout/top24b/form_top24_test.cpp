@@ -95,14 +95,14 @@ class Top24bWindow : public ::testing::Test {
     }
 
     // Calls and decides every ready match of the sex on show from the slot menu; the match of
-    // the slot callOnly is called and left at its table.
-    int playReady(const QString& callOnly = {}) {
+    // the slot callOnly is called and left at its table, the slots in untouched are not used.
+    int playReady(const QString& callOnly = {}, const std::set<QString>& untouched = {}) {
         int played = 0;
         for (bool again = true; again;) {
             again = false;
             for (const auto& s : knockout::top24b::top24bBoard().slotDefs) {
                 SlotLabel* l = label(s.name);
-                if (l->isFinal() || s.ignoresPresses || l->text().trimmed().isEmpty() ||
+                if (l->isFinal() || untouched.count(s.name) || l->text().trimmed().isEmpty() ||
                     l->color() != knockout::kReady)
                     continue;
                 menu(s.name, QStringLiteral("Spiel Aufruf Hand !"));
@@ -397,23 +397,56 @@ TEST_F(Top24bWindow, APlayedSeedStaysAndACorrectionReachesTheDisplayCopy) {
     platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
 }
 
-// A right press opens the slot menu on every slot but the finals and P26; the 8-slot final's
-// rule of the larger window does not hold for R8 here, a semi-final's winner slot.
-TEST_F(Top24bWindow, TheSlotMenuOpensOnEverySlotButTheFinalsAndP26) {
+// A right press opens the slot menu on every slot but the finals, at any point of the slot and
+// in both sexes' draws; the 8-slot final's rule of the larger window does not hold for R8 here,
+// a semi-final's winner slot.
+TEST_F(Top24bWindow, TheSlotMenuOpensOnEverySlotButTheFinals) {
     for (const QChar l : QStringLiteral("ABCD"))
         makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
     open();
     seedFourGroups(QStringLiteral("H"));
-    const std::pair<const char*, bool> cases[] = {{"R8", true},   {"R24", true},  {"P25", true},
-                                                  {"R16", false}, {"P26", false}, {"S16", false}};
-    for (const auto& [slot, opens] : cases) {
-        SlotLabel* l = label(QLatin1String(slot));
-        ASSERT_NE(l, nullptr) << slot;
-        QTest::mousePress(l, Qt::RightButton, {}, l->rect().center());
-        auto* m = w->findChild<QMenu*>(QStringLiteral("Menu_Feld"));
-        EXPECT_EQ(m != nullptr, opens) << slot;
-        delete m;
+    const std::pair<const char*, bool> cases[] = {{"R8", true},   {"R24", true}, {"P25", true},
+                                                  {"P26", true},  {"P30", true}, {"R16", false},
+                                                  {"S16", false}, {"P28", false}};
+    for (const char* sex : {"Option1", "Option2"}) {
+        QTest::mouseClick(namedChild<QRadioButton>(w.get(), sex), Qt::LeftButton);
+        for (const auto& [slot, opens] : cases) {
+            SlotLabel* l = label(QLatin1String(slot));
+            ASSERT_NE(l, nullptr) << slot;
+            const QRect r = l->rect().adjusted(1, 1, -1, -1);
+            for (const QPoint at : {r.center(), r.topLeft(), r.bottomRight()}) {
+                // Nothing of the draw lies over the slot where it is pressed.
+                QWidget* area = l->parentWidget();
+                ASSERT_EQ(area->childAt(l->mapTo(area, at)), l) << slot;
+                QTest::mousePress(l, Qt::RightButton, {}, at);
+                auto* m = w->findChild<QMenu*>(QStringLiteral("Menu_Feld"));
+                EXPECT_EQ(m != nullptr, opens) << slot << " " << sex;
+                delete m;
+            }
+        }
     }
+}
+
+// The second round of the places 5-8 draw is called and decided from its upper slot.
+TEST_F(Top24bWindow, TheUpperSlotOfPlaces5To8CallsAndDecidesItsMatch) {
+    for (const QChar l : QStringLiteral("ABCD"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    playReady({}, {QStringLiteral("P26"), QStringLiteral("P30")});
+    SlotLabel* upper = label(QStringLiteral("P26"));
+    SlotLabel* lower = label(QStringLiteral("P30"));
+    ASSERT_FALSE(upper->text().trimmed().isEmpty());
+    ASSERT_FALSE(lower->text().trimmed().isEmpty());
+    ASSERT_EQ(upper->color(), knockout::kReady);
+    ASSERT_TRUE(label(QStringLiteral("P28"))->text().trimmed().isEmpty());
+    const QString a = upper->text().trimmed(), b = lower->text().trimmed();
+    const QString stronger = StrongerWins::strength(a) < StrongerWins::strength(b) ? a : b;
+    menu(QStringLiteral("P26"), QStringLiteral("Spiel Aufruf Hand !"));
+    EXPECT_EQ(upper->color(), knockout::kCalled);
+    EXPECT_EQ(lower->color(), knockout::kCalled);
+    menu(QStringLiteral("P26"), QStringLiteral("Gewinner eintragen"));
+    EXPECT_EQ(label(QStringLiteral("P28"))->text().trimmed(), stronger);
 }
 
 // Places 1-16 of the sex on show come from the eight deciding matches, winner and loser each;
