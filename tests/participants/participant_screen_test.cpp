@@ -1,4 +1,5 @@
 #include "participants/screen_fixture.h"
+#include "support/folder_snapshot.h"
 
 using platform::Answer;
 
@@ -284,6 +285,14 @@ TEST_F(Screen, ChangeModeRewritesTheCurrentParticipant) {
     EXPECT_EQ(text("Modus_txt"), QStringLiteral("Modus: ->Ändern"));
 }
 
+// The refusal of a letter that the tables cannot store.
+QString unstorable(const char* letter) {
+    return QStringLiteral(
+               "Das Zeichen „%1“ kann nicht gespeichert werden (nicht im Zeichensatz "
+               "Windows-1252).\n\nDie Eingabe wurde nicht übernommen.")
+        .arg(QString::fromUtf8(letter));
+}
+
 TEST_F(Screen, BadInputIsRefusedWithAMessageAndLeavesTheTableAsItWas) {
     struct Case {
         const char* what;
@@ -304,6 +313,15 @@ TEST_F(Screen, BadInputIsRefusedWithAMessageAndLeavesTheTableAsItWas) {
         {"a reserved group code", "in_Gruppe", QStringLiteral("zeit"), true,
          QStringLiteral("Wort: 'ZEIT'  als Gruppenname wegen KO-File nicht erlaubt !!\n"
                         "('zeit.dbf' ist das Hauptdatenfile vom KO-Progr.)")},
+        // Letters the tables (Windows-1252) cannot hold, in every box whose text is stored.
+        {"a Czech name", "in_name", QStringLiteral("Zdeněk Novák"), true, unstorable("ě")},
+        {"a Polish name", "in_name", QStringLiteral("Łukasz Żak"), true, unstorable("Ł")},
+        {"a club", "in_verein", QStringLiteral("TJ Plzeň"), true, unstorable("ň")},
+        {"a district", "in_bezirk", QStringLiteral("Brnő"), true, unstorable("ő")},
+        {"an age class", "in_altersklasse", QStringLiteral("Dívky ę"), true, unstorable("ę")},
+        {"a rating", "cTTR", QStringLiteral("1ł"), true, unstorable("Ł")},
+        {"a birth year", "cGeb_Jahr", QStringLiteral("20ş"), true, unstorable("Ş")},
+        {"a sign outside the plane", "in_name", QStringLiteral("Ann 😀"), true, unstorable("😀")},
     };
     for (const Case& k : cases) {
         for (bool isNew : {false, true}) {
@@ -315,7 +333,7 @@ TEST_F(Screen, BadInputIsRefusedWithAMessageAndLeavesTheTableAsItWas) {
             } else {
                 button("Cmd_Letzter")->click();
             }
-            const QByteArray before = f.bytes();
+            const auto before = folderSnapshot(f.tmp.path());
             QLineEdit* e = field(k.field);
             if (k.typed) {
                 type(e, k.input);
@@ -324,7 +342,7 @@ TEST_F(Screen, BadInputIsRefusedWithAMessageAndLeavesTheTableAsItWas) {
             }
             button("Cmd_ok")->click();
             EXPECT_EQ(msgs->texts(), QStringList{k.message}) << k.what << " new " << isNew;
-            EXPECT_EQ(f.bytes(), before) << k.what << " new " << isNew;
+            EXPECT_EQ(folderSnapshot(f.tmp.path()), before) << k.what << " new " << isNew;
             EXPECT_EQ(storeColour(), QColor(Qt::red)) << k.what;
             screen.reset();
             session.closeAll();
