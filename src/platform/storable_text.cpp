@@ -5,7 +5,7 @@
 
 namespace platform {
 
-std::optional<Message> unstorableText(std::initializer_list<QString> texts) {
+std::optional<Message> unstorableText(const QStringList& texts) {
     for (const QString& text : texts) {
         const qsizetype at = store::cp1252::firstUnencodable(text);
         if (at < 0) continue;
@@ -16,7 +16,7 @@ std::optional<Message> unstorableText(std::initializer_list<QString> texts) {
     return std::nullopt;
 }
 
-bool storableText(std::initializer_list<QString> texts) {
+bool storableText(const QStringList& texts) {
     const auto refusal = unstorableText(texts);
     if (refusal) messages().present(*refusal);
     return !refusal;

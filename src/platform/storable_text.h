@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <initializer_list>
+#include <QStringList>
 #include <optional>
 
 #include "platform/messages.h"
@@ -12,9 +12,9 @@
 namespace platform {
 
 // The refusal for the first character of the texts that cannot be stored, or nothing.
-std::optional<Message> unstorableText(std::initializer_list<QString> texts);
+std::optional<Message> unstorableText(const QStringList& texts);
 
 // Shows that refusal and answers false; true when every text can be stored.
-bool storableText(std::initializer_list<QString> texts);
+bool storableText(const QStringList& texts);
 
 }  // namespace platform

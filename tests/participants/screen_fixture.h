@@ -31,27 +31,11 @@
 #include "support/menu_pick.h"
 #include "support/named_child.h"
 #include "support/qt_print.h"
+#include "support/typed_keys.h"
 
 // The entry screen driven as an operator would: a shown, active screen on a working folder, with
 // the recorded messages.
 using namespace participants;
-
-// Key strokes for a text, letters outside ASCII included.
-inline void keys(QWidget* w, const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (ch.unicode() < 128) {
-            QTest::keyClick(w, ch.toLatin1());
-            continue;
-        }
-        // A sign outside the basic plane comes as one key with both halves.
-        const qsizetype n = ch.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString key = text.mid(i, n);
-        i += n - 1;
-        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, key, Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, key, Qt::NoModifier);
-    }
-}
 
 // The screen on a working folder, shown and active, with recording hooks.
 struct Screen : ::testing::Test {
