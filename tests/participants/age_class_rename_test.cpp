@@ -18,6 +18,7 @@
 #include "support/qt_print.h"
 #include "support/strings.h"
 #include "support/typed_keys.h"
+#include "support/unstorable.h"
 
 using namespace participants;
 using platform::Answer;
@@ -279,12 +280,7 @@ TEST_F(AgeClassRename, ALetterTheTableCannotHoldRenamesNothing) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return item->text() == QString::fromUtf8(c.neu); }));
         const auto before = folderSnapshot(folder.tmp().path());
         save->click();
-        EXPECT_EQ(rec->texts(),
-                  QStringList{QStringLiteral("Das Zeichen „%1“ kann nicht gespeichert werden "
-                                             "(nicht im Zeichensatz Windows-1252).\n\nDie Eingabe "
-                                             "wurde nicht übernommen.")
-                                  .arg(QString::fromUtf8(c.letter))})
-            << c.neu;
+        EXPECT_EQ(rec->texts(), QStringList{unstorableRefusal(c.letter)}) << c.neu;
         EXPECT_EQ(folderSnapshot(folder.tmp().path()), before) << c.neu;
         EXPECT_EQ(stored(), (QStringList{" B|", "C|alt", "C|", "Schüler|", "|", "D|"})) << c.neu;
     }

@@ -1,5 +1,6 @@
 #include "participants/screen_fixture.h"
 #include "support/folder_snapshot.h"
+#include "support/unstorable.h"
 
 using platform::Answer;
 
@@ -285,14 +286,6 @@ TEST_F(Screen, ChangeModeRewritesTheCurrentParticipant) {
     EXPECT_EQ(text("Modus_txt"), QStringLiteral("Modus: ->Ändern"));
 }
 
-// The refusal of a letter that the tables cannot store.
-QString unstorable(const char* letter) {
-    return QStringLiteral(
-               "Das Zeichen „%1“ kann nicht gespeichert werden (nicht im Zeichensatz "
-               "Windows-1252).\n\nDie Eingabe wurde nicht übernommen.")
-        .arg(QString::fromUtf8(letter));
-}
-
 TEST_F(Screen, BadInputIsRefusedWithAMessageAndLeavesTheTableAsItWas) {
     struct Case {
         const char* what;
@@ -314,14 +307,16 @@ TEST_F(Screen, BadInputIsRefusedWithAMessageAndLeavesTheTableAsItWas) {
          QStringLiteral("Wort: 'ZEIT'  als Gruppenname wegen KO-File nicht erlaubt !!\n"
                         "('zeit.dbf' ist das Hauptdatenfile vom KO-Progr.)")},
         // Letters the tables (Windows-1252) cannot hold, in every box whose text is stored.
-        {"a Czech name", "in_name", QStringLiteral("Zdeněk Novák"), true, unstorable("ě")},
-        {"a Polish name", "in_name", QStringLiteral("Łukasz Żak"), true, unstorable("Ł")},
-        {"a club", "in_verein", QStringLiteral("TJ Plzeň"), true, unstorable("ň")},
-        {"a district", "in_bezirk", QStringLiteral("Brnő"), true, unstorable("ő")},
-        {"an age class", "in_altersklasse", QStringLiteral("Dívky ę"), true, unstorable("ę")},
-        {"a rating", "cTTR", QStringLiteral("1ł"), true, unstorable("Ł")},
-        {"a birth year", "cGeb_Jahr", QStringLiteral("20ş"), true, unstorable("Ş")},
-        {"a sign outside the plane", "in_name", QStringLiteral("Ann 😀"), true, unstorable("😀")},
+        {"a Czech name", "in_name", QStringLiteral("Zdeněk Novák"), true, unstorableRefusal("ě")},
+        {"a Polish name", "in_name", QStringLiteral("Łukasz Żak"), true, unstorableRefusal("Ł")},
+        {"a club", "in_verein", QStringLiteral("TJ Plzeň"), true, unstorableRefusal("ň")},
+        {"a district", "in_bezirk", QStringLiteral("Brnő"), true, unstorableRefusal("ő")},
+        {"an age class", "in_altersklasse", QStringLiteral("Dívky ę"), true,
+         unstorableRefusal("ę")},
+        {"a rating", "cTTR", QStringLiteral("1ł"), true, unstorableRefusal("Ł")},
+        {"a birth year", "cGeb_Jahr", QStringLiteral("20ş"), true, unstorableRefusal("Ş")},
+        {"a sign outside the plane", "in_name", QStringLiteral("Ann 😀"), true,
+         unstorableRefusal("😀")},
     };
     for (const Case& k : cases) {
         for (bool isNew : {false, true}) {

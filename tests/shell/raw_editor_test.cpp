@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -16,6 +17,8 @@
 #include "support/qt_print.h"
 #include "support/strings.h"
 #include "support/temp_folder.h"
+#include "support/typed_keys.h"
+#include "support/unstorable.h"
 #include "tournament_files.h"
 
 using namespace shellfiles;
@@ -343,4 +346,52 @@ TEST(KorrHand, TheModelHandsARefusedChangeToTheEditor) {
     EXPECT_EQ(msgs->last().text, failed[0]);
     EXPECT_EQ(msgs->last().title, s("FEHLER:"));
     EXPECT_EQ(msgs->last().icon, platform::Icon::Exclamation);
+}
+
+// A letter the table cannot hold, typed into a cell's editor, is refused with its reason and
+// the table on disk stays as it was, whichever text field it is typed into.
+TEST(KorrHand, ALetterTheTableCannotHoldIsRefusedAndNothingIsWritten) {
+    const struct {
+        const char* mode;
+        const char* field;
+        const char* typed;
+        const char* letter;
+    } cases[] = {
+        {"tt_alle", "name", "Zdeněk Novák", "ě"},
+        {"tt_alle", "verein", "TJ Plzeň", "ň"},
+        {"tt_ausw", "sort", "Ł1", "Ł"},
+    };
+    for (const auto& c : cases) {
+        TempFolder tmp;
+        buildFolder(tmp);
+        platform::ScopedMessages msgs;
+        Editor e(tmp, c.mode);
+        e.w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(e.w.get()));
+        QTableView* grid = e.grid();
+        QAbstractItemModel* m = grid->model();
+        int column = -1;
+        for (int k = 1; k < m->columnCount(); ++k) {
+            if (m->headerData(k, Qt::Horizontal)
+                    .toString()
+                    .compare(s(c.field), Qt::CaseInsensitive) == 0)
+                column = k;
+        }
+        ASSERT_GE(column, 1) << c.field;
+        const auto before = snapshot(tmp.path());
+        const QModelIndex cell = m->index(0, column);
+        const QString shown = cell.data().toString();
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << c.field;
+        editor->selectAll();
+        keys(editor, s(c.typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return msgs->count() > 0; })) << c.field;
+        EXPECT_EQ(msgs->texts(), QStringList{unstorableRefusal(c.letter)}) << c.field;
+        EXPECT_EQ(msgs->last().title, s("FEHLER:"));
+        EXPECT_EQ(cell.data().toString(), shown) << c.field;
+        EXPECT_EQ(snapshot(tmp.path()), before) << c.field;
+    }
 }
