@@ -39,6 +39,8 @@ TEST(GuardedApplication, AStoreFailureReachingTheEventLoopIsToldAndTheProgramGoe
 // The test runs under the application object the program itself uses.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // Without a display, also when CTest lists the tests.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::GuardedApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
