@@ -420,11 +420,7 @@ TEST_F(ExactEntry, TheHelpWindowTakesTheFocusWithoutCancelling) {
 // A letter that the tables cannot hold, typed into the entry, is refused with its reason before
 // the games are read; the dialog stays open and the game table as it was.
 TEST_F(ExactEntry, ALetterTheTablesCannotHoldIsRefusedAndWritesNothing) {
-    const struct {
-        const char* typed;
-        const char* letter;
-    } cases[] = {{"8,ě,9,5", "ě"}, {"8,-7,9,5ł", "ł"}, {"Ł", "Ł"}};
-    for (const auto& c : cases) {
+    for (const auto& c : kUnstorableScoreEntries) {
         open();
         fields(3, 1);
         auto* entry = child<QLineEdit>("Ergebnis");

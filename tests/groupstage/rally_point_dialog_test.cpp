@@ -358,11 +358,7 @@ TEST_F(RallyEntry, ReturnAndEnterKeyTakeTheEntryOver) {
 // the games are read; the game table stays as it was and the list stays on the game.
 TEST_F(RallyEntry, ALetterTheTablesCannotHoldIsRefusedAndWritesNothing) {
     open();
-    const struct {
-        const char* typed;
-        const char* letter;
-    } cases[] = {{"8,-7,9,5ł", "ł"}, {"8,ě,9,5", "ě"}};
-    for (const auto& c : cases) {
+    for (const auto& c : kUnstorableScoreEntries) {
         select(0);
         entryField()->clear();
         keys(entryField(), u8(c.typed));

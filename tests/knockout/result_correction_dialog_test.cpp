@@ -230,11 +230,7 @@ TEST_F(Correction, AskRunsModally) {
 
 // A letter that the tables cannot hold is refused with its reason; nothing is handed back.
 TEST_F(Correction, ALetterTheTablesCannotHoldIsRefused) {
-    const struct {
-        const char* typed;
-        const char* letter;
-    } cases[] = {{"8,-7,9,5ł", "ł"}, {"ě,-7,9,5", "ě"}};
-    for (const auto& c : cases) {
+    for (const auto& c : kUnstorableScoreEntries) {
         open();
         entryBox()->setFocus();
         keys(entryBox(), u8(c.typed));

@@ -481,11 +481,7 @@ TEST_F(ScoreDialog, AskRunsModallyAndReturnsTheScore) {
 // A letter that the tables cannot hold is refused with its reason before the games are read;
 // nothing is handed back to the window.
 TEST_F(ScoreDialog, ALetterTheTablesCannotHoldIsRefused) {
-    const struct {
-        const char* typed;
-        const char* letter;
-    } cases[] = {{"8,-7,9,5ł", "ł"}, {"8,ě,9,5", "ě"}};
-    for (const auto& c : cases) {
+    for (const auto& c : kUnstorableScoreEntries) {
         open();
         scores(3, 1);
         entryBox()->setFocus();

@@ -55,6 +55,17 @@ struct Editor {
         return out;
     }
     QString heading() const { return get<QLabel>("Lbl_Ueberschrift")->text(); }
+    // The grid's column of a field, or -1.
+    int column(const char* field) const {
+        QAbstractItemModel* m = grid()->model();
+        for (int c = 1; c < m->columnCount(); ++c) {
+            if (m->headerData(c, Qt::Horizontal)
+                    .toString()
+                    .compare(s(field), Qt::CaseInsensitive) == 0)
+                return c;
+        }
+        return -1;
+    }
 };
 
 // A tournament folder with three groups of which C3 has no game table, and two other tables.
@@ -274,15 +285,7 @@ TEST(KorrHand, EveryKindOfFieldIsEditedInPlaceAndWrittenAtOnce) {
     platform::ScopedMessages msgs;
     Editor e(tmp, "tt_ausw");
     QAbstractItemModel* m = e.grid()->model();
-    const auto col = [&](const char* field) {
-        for (int c = 1; c < m->columnCount(); ++c) {
-            if (m->headerData(c, Qt::Horizontal)
-                    .toString()
-                    .compare(s(field), Qt::CaseInsensitive) == 0)
-                return c;
-        }
-        return -1;
-    };
+    const auto col = [&](const char* field) { return e.column(field); };
     struct Edit {
         const char* field;
         QVariant value;
@@ -370,13 +373,7 @@ TEST(KorrHand, ALetterTheTableCannotHoldIsRefusedAndNothingIsWritten) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(e.w.get()));
         QTableView* grid = e.grid();
         QAbstractItemModel* m = grid->model();
-        int column = -1;
-        for (int k = 1; k < m->columnCount(); ++k) {
-            if (m->headerData(k, Qt::Horizontal)
-                    .toString()
-                    .compare(s(c.field), Qt::CaseInsensitive) == 0)
-                column = k;
-        }
+        const int column = e.column(c.field);
         ASSERT_GE(column, 1) << c.field;
         const auto before = snapshot(tmp.path());
         const QModelIndex cell = m->index(0, column);

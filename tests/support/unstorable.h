@@ -9,3 +9,10 @@ inline QString unstorableRefusal(const char* letter) {
                "Windows-1252).\n\nDie Eingabe wurde nicht übernommen.")
         .arg(QString::fromUtf8(letter));
 }
+
+// Score entries with such a letter: at the end of a game, and in place of one.
+struct UnstorableEntry {
+    const char* typed;
+    const char* letter;
+};
+inline constexpr UnstorableEntry kUnstorableScoreEntries[] = {{"8,-7,9,5ł", "ł"}, {"8,ě,9,5", "ě"}};
