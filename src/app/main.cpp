@@ -3,6 +3,7 @@
 
 #include "app/start_program.h"
 #include "platform/blank_titles.h"
+#include "platform/guarded_application.h"
 #include "platform/gui_probe.h"
 #include "platform/plain_labels.h"
 #include "platform/qt_translations.h"
@@ -10,7 +11,7 @@
 
 // The working folder is the folder given as the first argument, else the current folder.
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    platform::GuardedApplication app(argc, argv);
     platform::loadGermanQtTranslations();
     app.setQuitOnLastWindowClosed(false);
     platform::keepEmptyTitlesBlank();

@@ -213,7 +213,7 @@ void DefinitionsPage::enter() {
     }
     if (!platform::show(opening.outcome)) return;
     window_.path_ruv_ko = opening.pathRuvKo;
-    window_.saveTypedPath();
+    if (!window_.saveTypedPath()) return;
     disciplines_ = std::move(opening.disciplines);
     container1_->setVisible(opening.noDisciplines);
     fillDisciplines();

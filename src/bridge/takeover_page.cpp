@@ -266,7 +266,7 @@ void TakeoverPage::enter() {
     const QString path = window_.pathInUse();
     const platform::Outcome checked = Takeover::checkPath(path, window_.io().probeMs);
     if (!platform::show(checked)) return;
-    window_.saveTypedPath();
+    if (!window_.saveTypedPath()) return;
     const QString file = koFileName(KoFile::Teiln, namesDisplayCopies(path));
     const QString local = store::WorkFolder(platform::existingLocalPath(path)).path(file);
     TakeoverOpening opening;

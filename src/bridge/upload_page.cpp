@@ -236,7 +236,7 @@ void UploadPage::enter() {
         platform::messages().present(koDataMissingMessage());
         return;
     }
-    window_.saveTypedPath();
+    if (!window_.saveTypedPath()) return;
     try {
         if (QFile::exists(files.participants) && lacksInternalNr(files.participants)) {
             platform::messages().present(oldKoDataMessage());

@@ -18,6 +18,7 @@
 #include "platform/program_flags.h"
 #include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
+#include "platform/storable_text.h"
 #include "store/store_error.h"
 
 namespace bridge {
@@ -86,14 +87,17 @@ QString z_ruv_ko::pathInUse() const {
     return bridge::pathInUse(page1_->pathBox()->text());
 }
 
-void z_ruv_ko::saveTypedPath() {
-    if (path_keypress.isEmpty()) return;
+bool z_ruv_ko::saveTypedPath() {
+    if (path_keypress.isEmpty()) return true;
+    if (!platform::storableText({pathInUse()})) return false;
     try {
         storePath(work_, pathInUse());
         path_keypress.clear();
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("FEHLER:"), platform::Icon::Stop);
+        return false;
     }
+    return true;
 }
 
 void z_ruv_ko::endDisciplineChoice() {

@@ -45,8 +45,9 @@ class z_ruv_ko : public QWidget {
     const BridgeIo& io() const { return io_; }
     // The path in use: the path box trimmed, with its final backslash.
     QString pathInUse() const;
-    // Stores a typed path once a page's test passed it; nothing when none was typed.
-    void saveTypedPath();
+    // Stores a typed path once a page's test passed it; nothing when none was typed. False, with
+    // the operator told why, when the path cannot be stored: the page goes no further.
+    bool saveTypedPath();
     // Ends the discipline choice of page 4 (a path was chosen with the search help).
     void endDisciplineChoice();
 

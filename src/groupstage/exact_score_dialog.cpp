@@ -22,6 +22,7 @@
 #include "platform/score_dialog_parts.h"
 #include "platform/score_entry_buttons.h"
 #include "platform/screen_registry.h"
+#include "platform/storable_text.h"
 #include "store/store_error.h"
 
 namespace groupstage {
@@ -187,6 +188,7 @@ void SaetzeInp10er::enterPressed() {
 
 void SaetzeInp10er::takeOver() {
     const QString e = entryText().trimmed();
+    if (!platform::storableText({e})) return;
     if (system_ == PointSystem::To11 && e.isEmpty()) {
         takeOverEmpty();
         return;

@@ -9,6 +9,7 @@
 
 #include "groupstage/group_locks.h"
 #include "platform/messages.h"
+#include "platform/storable_text.h"
 #include "platform/text_rows.h"
 #include "shell/display_feed.h"
 #include "store/dbf_table.h"
@@ -270,6 +271,7 @@ void PlayerLockPage::enterChange() {
                                   QStringLiteral("ACHTUNG:"));
         return;
     }
+    if (!platform::storableText({name_->text(), verein_->text(), bezirk_->text()})) return;
     PlayerRow& p = players_[row];
     p.name = storedName(name_->text());
     p.verein = verein_->text().trimmed().leftJustified(14, u' ', true);

@@ -21,6 +21,7 @@
 #include "platform/keypad.h"
 #include "platform/named_button.h"
 #include "platform/score_entry_buttons.h"
+#include "platform/storable_text.h"
 #include "platform/text_rows.h"
 #include "store/store_error.h"
 
@@ -222,6 +223,7 @@ void InputBall::takeOver() {
     const int lr = currentGame();
     if (lr < 0) return;
     const int row = rows_[static_cast<std::size_t>(lr)];
+    if (!platform::storableText({ergebnis_->text()})) return;
     const MatchScore stored = storedScore(games_, row);
     const QString cleaned = entry::clean(ergebnis_->text().trimmed(), stored.games(), false);
     ergebnis_->setText(cleaned);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/messages.h"
+#include "platform/storable_text.h"
 #include "platform/text_rows.h"
 #include "shell/age_classes.h"
 #include "store/compare.h"
@@ -160,10 +161,18 @@ void AkRename::save() {
     std::vector<std::vector<int>> rowsBefore;
     for (const AgeClassEntry& e : classes_) rowsBefore.push_back(rowsOfClass(t, e.akAlt));
 
+    QStringList typed;
     for (int i = 0; i < static_cast<int>(classes_.size()); ++i) {
         // Leading blanks are part of a class; only the cell's trailing blanks are not.
         QString neu = grid_->item(i, kNeu)->text().left(kAkWidth);
         while (neu.endsWith(u' ')) neu.chop(1);
+        typed << neu;
+    }
+    // Checked for all classes first, so that a refused name leaves every class as it was.
+    if (!platform::storableText(typed)) return;
+
+    for (int i = 0; i < static_cast<int>(classes_.size()); ++i) {
+        const QString& neu = typed[i];
         const QString& alt = classes_[i].akAlt;
         if (store::exactEquals(neu, alt)) continue;
         const platform::Answer a =

@@ -10,6 +10,7 @@
 #include "participants/participant_grid.h"
 #include "participants/participant_screen.h"
 #include "platform/messages.h"
+#include "platform/storable_text.h"
 #include "store/store_error.h"
 
 namespace participants {
@@ -104,6 +105,11 @@ void ParticipantScreen::store() {
     const QString problem = entryProblem(v);
     if (!problem.isEmpty()) {
         platform::messages().tell(problem, {}, platform::Icon::Exclamation);
+        panel_->setPending(true);
+        return;
+    }
+    if (!platform::storableText(
+            {v.gruppe, v.name, v.verein, v.bezirk, v.ak, v.pkte, v.ttr, v.gebJahr})) {
         panel_->setPending(true);
         return;
     }

@@ -14,6 +14,7 @@
 #include "platform/named_button.h"
 #include "platform/program_flags.h"
 #include "platform/screen_registry.h"
+#include "platform/storable_text.h"
 #include "platform/text_rows.h"
 #include "shell/click_tt_actions.h"
 #include "shell/group_files.h"
@@ -356,6 +357,7 @@ void ClearDaten::form_hpt_tro_close() {
 }
 
 void ClearDaten::onBack() {
+    if (!platform::storableText({name_->text()})) return;
     try {
         storeTournamentName(work_, name_->text());
     } catch (const store::StoreError& e) {

@@ -1,5 +1,6 @@
 #include "shell/raw_table_model.h"
 
+#include "platform/storable_text.h"
 #include "store/store_error.h"
 
 namespace shell {
@@ -87,6 +88,10 @@ bool RawTableModel::write(int row, int column, const QVariant& value) {
     const store::FieldDef& def = fieldAt(column);
     const QString text = value.toString();
     if (def.type == FieldType::Character) {
+        if (const auto refusal = platform::unstorableText({text})) {
+            emit writeFailed(refusal->text);
+            return false;
+        }
         table_.setText(row, f, text);
         return true;
     }

@@ -47,6 +47,15 @@ qsizetype firstUnencodable(const QString& text) {
     return -1;
 }
 
+QString unencodableText(const QString& text, qsizetype at) {
+    const qsizetype n =
+        text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
+    return QStringLiteral(
+               "Das Zeichen „%1“ kann nicht gespeichert werden "
+               "(nicht im Zeichensatz Windows-1252).")
+        .arg(text.mid(at, n));
+}
+
 QByteArray encode(const QString& text) {
     QByteArray out(text.size(), Qt::Uninitialized);
     char* dst = out.data();
@@ -57,11 +66,7 @@ QByteArray encode(const QString& text) {
             continue;
         }
         const auto b = encodeChar(text[i]);
-        if (!b) {
-            throw StoreError(QStringLiteral("Das Zeichen „%1“ kann nicht gespeichert werden "
-                                            "(nicht im Zeichensatz Windows-1252).")
-                                 .arg(text[i]));
-        }
+        if (!b) throw StoreError(unencodableText(text, i));
         dst[i] = *b;
     }
     return out;

@@ -18,6 +18,10 @@ std::optional<char> encodeChar(QChar c);
 // Position of the first character that Windows-1252 cannot hold, or -1.
 qsizetype firstUnencodable(const QString& text);
 
+// The German sentence that names the character at that position as one the tables cannot hold
+// (a letter outside the BMP whole, not half of it).
+QString unencodableText(const QString& text, qsizetype at);
+
 // Encodes the text; throws StoreError naming the first character it cannot hold.
 QByteArray encode(const QString& text);
 

@@ -26,9 +26,12 @@
 #include "platform/path_map.h"
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
+#include "support/folder_snapshot.h"
 #include "support/named_child.h"
 #include "support/qt_print.h"
 #include "support/strings.h"
+#include "support/typed_keys.h"
+#include "support/unstorable.h"
 #include "tree_rows.h"
 
 using platform::Answer;
@@ -467,4 +470,29 @@ TEST_F(BridgeWindow, AHeldOrDamagedFileOfTheOtherProgramChangesNothing) {
     EXPECT_EQ(messages->last().title, s("FEHLER:"));
     EXPECT_EQ(readFile(tournament.file(s("tt_alle.dbf"))), participants);
     EXPECT_EQ(readFile(tournament.file(s("ruv_def.dbf"))), definitions);
+}
+
+// A typed path with a letter the settings table cannot hold is refused with its reason by each
+// step that would store it: the folder exists, but the window stays on page 1, and neither the
+// settings nor any other table changes.
+TEST_F(BridgeWindow, ATypedPathTheTableCannotHoldIsRefusedAndNotStored) {
+    tournamentWithData();
+    bridge::clearStoredPath(tournament.folder());
+    const QString folder = drives.make(s("D:\\Plzeň"));
+    ko_tables::koTeiln(folder, s("ko_teiln.dbf"), {{1, "Abel", "Anna"}});
+    ko_tables::koDisz(folder, s("ko_disz_ruv.dbf"), {{"E_A", "Jungen U15"}});
+    open();
+    for (const char* button : {"Cmd_uebern_Tln", "Cmd_Gew_KO"}) {
+        auto* box = control<QLineEdit>("in_path");
+        box->clear();
+        box->setFocus();
+        keys(box, s("D:\\Plzeň"));
+        const auto before = folderSnapshot(tournament.tmp.path());
+        messages->clear();
+        click(button);
+        EXPECT_EQ(messages->texts(), QStringList{unstorableRefusal("ň")}) << button;
+        EXPECT_EQ(page()->objectName(), s("Page1")) << button;
+        EXPECT_EQ(storedPath(), QString()) << button;
+        EXPECT_EQ(folderSnapshot(tournament.tmp.path()), before) << button;
+    }
 }

@@ -120,6 +120,7 @@ TEST(FollowUpName, IsCheckedAsAGroupCodeWithTheTextsOfTheNameBox) {
         {"a/b", "", QStringLiteral("Zeichen: '/'  als Gruppenname nicht erlaubt !!") + file, ""},
         {"..", "", QStringLiteral("Zeichen: '.'  als Gruppenname nicht erlaubt !!") + file, ""},
         {"aß", "", QStringLiteral("Zeichen: 'ß'  als Gruppenname nicht erlaubt !!") + file, ""},
+        {"ně", "", QStringLiteral("Zeichen: 'Ě'  als Gruppenname nicht erlaubt !!") + file, ""},
         {"äöü", "ÄÖÜ", {}, ""},
     };
     for (const auto& c : cases) {

@@ -20,6 +20,8 @@ TEST(TopCodeGate, NormalisesOrRefusesEveryCode) {
         {"..\\x", nullptr, "Zeichen: '.'  im Gruppennamen nicht erlaubt !!"},
         {"A/B", nullptr, "Zeichen: '/'  im Gruppennamen nicht erlaubt !!"},
         {"A:B", nullptr, "Zeichen: ':'  im Gruppennamen nicht erlaubt !!"},
+        // A letter the tables cannot hold never reaches a table name.
+        {"Aě", nullptr, "Zeichen: 'Ě'  im Gruppennamen nicht erlaubt !!"},
         {"___1", nullptr,
          "3 Unterstrich-Zeichen: '___1'  als Gruppenname intern reserviert !!\n"
          "(Gruppename für Schiri-Zettel Sammelausdrucke.)"},

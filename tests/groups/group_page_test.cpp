@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/folder_snapshot.h"
 #include "support/qt_print.h"
+#include "support/typed_keys.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -234,18 +236,30 @@ TEST(GroupPage, NewGroupCodesAreCheckedBeforeTheyAreUsed) {
         EXPECT_EQ(s.rows("Page1", "Lst_GWahl").size(), *c.heading ? 2 : 1) << c.typed;
     }
     // Typed into the box, letters become capitals as typed; "ß" has no capital letter of its
-    // own, stays as it is and is refused, where a capital "SS" would pass.
-    GroupPageScreen s([](const store::WorkFolder& w) { addMembers(w, QStringLiteral("X1"), 2); });
-    auto* box = s.control<QLineEdit>("Page1", "Text2");
-    ASSERT_TRUE(box->isVisible());
-    QTest::mouseClick(box, Qt::LeftButton);
-    QTest::keyClicks(box, QStringLiteral("aß"));
-    EXPECT_EQ(box->text(), QStringLiteral("Aß"));
-    QTest::keyClick(box, Qt::Key_Return);
-    ASSERT_GT(s.msgs->count(), 0);
-    EXPECT_EQ(s.msgs->last().text,
-              QStringLiteral("Zeichen: 'ß'  im Gruppennamen nicht erlaubt !!"));
-    EXPECT_EQ(s.rows("Page1", "Lst_GWahl").size(), 1);
+    // own, stays as it is and is refused, where a capital "SS" would pass. A letter that the
+    // tables cannot hold is refused by the same check, before any file is made.
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* letter;
+    } typedCases[] = {{"aß", "Aß", "ß"}, {"pě", "PĚ", "Ě"}};
+    for (const auto& c : typedCases) {
+        GroupPageScreen s(
+            [](const store::WorkFolder& w) { addMembers(w, QStringLiteral("X1"), 2); });
+        auto* box = s.control<QLineEdit>("Page1", "Text2");
+        ASSERT_TRUE(box->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton);
+        keys(box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+        const auto before = folderSnapshot(s.f.tmp.path());
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_GT(s.msgs->count(), 0);
+        EXPECT_EQ(s.msgs->last().text,
+                  QStringLiteral("Zeichen: '%1'  im Gruppennamen nicht erlaubt !!")
+                      .arg(QString::fromUtf8(c.letter)));
+        EXPECT_EQ(s.rows("Page1", "Lst_GWahl").size(), 1);
+        EXPECT_EQ(folderSnapshot(s.f.tmp.path()), before) << c.typed;
+    }
 }
 
 TEST(GroupPage, ANewGroupWithoutMembersIsForgottenWithTheScreen) {

@@ -17,10 +17,13 @@
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
+#include "support/folder_snapshot.h"
 #include "support/named_child.h"
 #include "support/qt_print.h"
 #include "support/score_dialog_controls.h"
 #include "support/temp_folder.h"
+#include "support/typed_keys.h"
+#include "support/unstorable.h"
 
 using groupstage::SaetzeInp10er;
 using platform::Answer;
@@ -412,4 +415,24 @@ TEST_F(ExactEntry, TheHelpWindowTakesTheFocusWithoutCancelling) {
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     EXPECT_EQ(dialog->x_release(), QStringLiteral("JA"));
+}
+
+// A letter that the tables cannot hold, typed into the entry, is refused with its reason before
+// the games are read; the dialog stays open and the game table as it was.
+TEST_F(ExactEntry, ALetterTheTablesCannotHoldIsRefusedAndWritesNothing) {
+    for (const auto& c : kUnstorableScoreEntries) {
+        open();
+        fields(3, 1);
+        auto* entry = child<QLineEdit>("Ergebnis");
+        entry->clear();
+        keys(entry, u8(c.typed));
+        const auto before = folderSnapshot(tmp.path());
+        messages->clear();
+        QTest::keyClick(entry, Qt::Key_Return);
+        EXPECT_EQ(messages->texts(), QStringList{unstorableRefusal(c.letter)}) << c.typed;
+        EXPECT_TRUE(dialog->isVisible()) << c.typed;
+        EXPECT_FALSE(dialog->written()) << c.typed;
+        EXPECT_EQ(saetze(), 0) << c.typed;
+        EXPECT_EQ(folderSnapshot(tmp.path()), before) << c.typed;
+    }
 }

@@ -5,6 +5,10 @@
 
 #include "groupstage/player_locks.h"
 #include "ruv_hpt_fixture.h"
+#include "support/folder_snapshot.h"
+#include "support/qt_print.h"
+#include "support/typed_keys.h"
+#include "support/unstorable.h"
 
 namespace {
 
@@ -156,6 +160,36 @@ TEST_F(PlayerPages, NameChangesReachEveryGameOfThePlayerOnBothSides) {
     EXPECT_EQ(t.trimmed(2, "name_b"), QStringLiteral("  7-Neu"));  // game 1-3
     EXPECT_EQ(t.trimmed(0, "name_a"), QStringLiteral("Spieler 1"));
     EXPECT_EQ(onDisk(QStringLiteral("A1")).trimmed(5, "name_b"), QStringLiteral("  7-Neu"));
+}
+
+// A name, club or district with a letter the game table cannot hold is refused when it is
+// entered into the list, so that the list never holds a change that no save can store.
+TEST_F(PlayerPages, ANameChangeTheTableCannotHoldIsRefusedWhenEntered) {
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* letter;
+    } cases[] = {
+        {"Txt_Name", "Zdeněk", "ě"}, {"Txt_Verein", "TJ Plzeň", "ň"}, {"Txt_Bezirk", "Łódź", "Ł"}};
+    openPage("Cmd_Name_aendern");
+    choose("Page5", QStringLiteral("A1"));
+    auto* list = onPage<QListWidget>("Page5", "Sperr_Gruppe");
+    for (const auto& c : cases) {
+        // Choosing the player again shows his stored name, club and district.
+        list->setCurrentRow(-1);
+        list->setCurrentRow(2);
+        auto* box = onPage<QLineEdit>("Page5", c.box);
+        box->clear();
+        box->setFocus();
+        keys(box, QString::fromUtf8(c.typed));
+        const auto before = folderSnapshot(tournament.tmp.path());
+        msgs->clear();
+        press("Cmd_eintragen");
+        EXPECT_EQ(msgs->texts(), QStringList{unstorableRefusal(c.letter)}) << c.box;
+        EXPECT_FALSE(onPage<QPushButton>("Page5", "Cmd_Speichern")->isEnabled()) << c.box;
+        EXPECT_TRUE(list->item(2)->text().contains(QStringLiteral("Spieler 3"))) << c.box;
+        EXPECT_EQ(folderSnapshot(tournament.tmp.path()), before) << c.box;
+    }
 }
 
 TEST(StoredName, LeadingRunningNumbersStandRightAligned) {

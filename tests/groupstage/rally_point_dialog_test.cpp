@@ -12,9 +12,12 @@
 #include "game_table_fixture.h"
 #include "groupstage/rally_point_dialog.h"
 #include "platform/recording_messages.h"
+#include "support/folder_snapshot.h"
 #include "support/named_child.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/typed_keys.h"
+#include "support/unstorable.h"
 
 using groupstage::BallComparison;
 using groupstage::InputBall;
@@ -349,4 +352,23 @@ TEST_F(RallyEntry, ReturnAndEnterKeyTakeTheEntryOver) {
     entryField()->setText(QStringLiteral("8,-7,9,5"));
     QTest::mouseClick(key("E N T E R"), Qt::LeftButton);
     EXPECT_EQ(stored(1), games({"11 8", " 711", "11 9", "11 5"}));
+}
+
+// A letter that the tables cannot hold, typed into the entry, is refused with its reason before
+// the games are read; the game table stays as it was and the list stays on the game.
+TEST_F(RallyEntry, ALetterTheTablesCannotHoldIsRefusedAndWritesNothing) {
+    open();
+    for (const auto& c : kUnstorableScoreEntries) {
+        select(0);
+        entryField()->clear();
+        keys(entryField(), u8(c.typed));
+        const auto before = folderSnapshot(tmp.path());
+        messages->clear();
+        QTest::keyClick(entryField(), Qt::Key_Return);
+        EXPECT_EQ(messages->texts(), QStringList{unstorableRefusal(c.letter)}) << c.typed;
+        EXPECT_EQ(stored(0), games({})) << c.typed;
+        EXPECT_EQ(list()->currentRow(), 0) << c.typed;
+        EXPECT_EQ(folderSnapshot(tmp.path()), before) << c.typed;
+    }
+    EXPECT_FALSE(dialog->changed());
 }

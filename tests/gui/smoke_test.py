@@ -37,6 +37,10 @@ PARTICIPANTS = [
     ("Dorn, David", "TuS West"),
 ]
 GROUP = "J15"
+# A name with a letter that Windows-1252, and so the tables, cannot hold; its letter lies on a
+# spare key of the map.
+UNSTORABLE_NAME = "Zdeněk Novák"
+SPARE_LETTERS = [("I247", "ecaron, Ecaron"), ("I248", "aacute, Aacute")]
 
 
 def start_x(out):
@@ -65,7 +69,20 @@ def start_x(out):
     query = subprocess.run(["setxkbmap", "-query"], env=env, capture_output=True, text=True).stdout
     if not re.search(r"^layout:\s+de$", query, re.M):
         raise SystemExit("the X server did not keep the German keyboard map:\n" + query)
+    add_spare_letters(env, log)
     return server, display
+
+
+def add_spare_letters(env, log):
+    """Puts letters that no German key holds on spare keys of the map, so that the walk types
+    them as a keyboard does (xdriver.KeyMap types only what the map holds)."""
+    keymap = subprocess.run(["xkbcomp", "-xkb", env["DISPLAY"], "-"], env=env, check=True,
+                            capture_output=True, text=True).stdout
+    symbols = keymap.index("xkb_symbols")
+    end = keymap.index("\n};", symbols)
+    keys = "".join("\n    key <%s> { [ %s ] };" % (code, sym) for code, sym in SPARE_LETTERS)
+    subprocess.run(["xkbcomp", "-w", "0", "-", env["DISPLAY"]], env=env, check=True,
+                   input=keymap[:end] + keys + keymap[end:], text=True, stdout=log, stderr=log)
 
 
 def start_program(program, display, work, drives, probe, log_name, out):
@@ -116,6 +133,15 @@ def enter_participants(s):
     s.wait("the participants in the list",
            lambda st: len(grid_rows(s, "inp_tln_ruv", "in_Grid1")[0]) == len(PARTICIPANTS))
     s.shot("participants")
+    # A letter the tables cannot hold is refused with its reason, and the program goes on;
+    # check_tables finds no such participant stored.
+    s.fill("inp_tln_ruv", "in_name", UNSTORABLE_NAME)
+    s.click("inp_tln_ruv", "Cmd_ok")
+    box = s.window("Meldung")
+    if not box["text"].startswith("Das Zeichen „ě“ kann nicht gespeichert werden"):
+        raise AssertionError("storing %r says: %r" % (UNSTORABLE_NAME, box["text"]))
+    answer(s, box, "OK")
+    s.window("inp_tln_ruv")
     s.click("inp_tln_ruv", "Cmd_Zurueck")
     s.gone("inp_tln_ruv")
 

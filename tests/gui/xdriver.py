@@ -34,6 +34,7 @@ KEYSYM_NAMES = {
     ")": "parenright", "&": "ampersand", "<": "less", ">": "greater", "=": "equal",
     "@": "at", "%": "percent", "ä": "adiaeresis", "ö": "odiaeresis", "ü": "udiaeresis",
     "Ä": "Adiaeresis", "Ö": "Odiaeresis", "Ü": "Udiaeresis", "ß": "ssharp",
+    "á": "aacute", "ě": "ecaron", "Ě": "Ecaron",
 }
 
 

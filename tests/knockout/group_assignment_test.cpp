@@ -127,6 +127,10 @@ TEST(GroupAssignment, TypedGroupNames) {
         {"a/b", "", false,
          "Zeichen: '/'  als Gruppenname nicht erlaubt !!\r"
          "(Gruppename wird als FILE gespeichert.)"},
+        // A letter the tables cannot hold never reaches a table.
+        {"Łę", "", false,
+         "Zeichen: 'Ł'  als Gruppenname nicht erlaubt !!\r"
+         "(Gruppename wird als FILE gespeichert.)"},
     };
     for (const auto& c : cases) {
         const knockout::TypedGroup g = knockout::checkTypedGroup(s(c.typed));

@@ -16,6 +16,8 @@
 #include "support/named_child.h"
 #include "support/qt_print.h"
 #include "support/score_dialog_controls.h"
+#include "support/typed_keys.h"
+#include "support/unstorable.h"
 
 using knockout::ErgebnisDialog;
 
@@ -224,4 +226,18 @@ TEST_F(Correction, AskRunsModally) {
         QTest::keyClick(d->findChild<QLineEdit*>(QStringLiteral("Ergebnis")), Qt::Key_Escape);
     });
     EXPECT_EQ(knockout::askResultCorrection(nullptr, QStringLiteral("8,-7,9"), 3), std::nullopt);
+}
+
+// A letter that the tables cannot hold is refused with its reason; nothing is handed back.
+TEST_F(Correction, ALetterTheTablesCannotHoldIsRefused) {
+    for (const auto& c : kUnstorableScoreEntries) {
+        open();
+        entryBox()->setFocus();
+        keys(entryBox(), u8(c.typed));
+        messages->clear();
+        pressEnter();
+        EXPECT_EQ(messages->texts(), QStringList{unstorableRefusal(c.letter)}) << c.typed;
+        EXPECT_TRUE(dialog->isVisible()) << c.typed;
+        EXPECT_FALSE(dialog->ok().has_value()) << c.typed;
+    }
 }

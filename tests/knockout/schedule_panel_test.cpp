@@ -18,6 +18,7 @@
 #include "platform/recording_messages.h"
 #include "schedule_systems.h"
 #include "support/named_child.h"
+#include "support/typed_keys.h"
 
 using knockout::MaskedBox;
 using platform::Answer;
@@ -250,6 +251,14 @@ TEST_P(SchedulePanels, TheBoxesTakeOnlyWhatTheirMasksAllow) {
     z->selectAll();
     QTest::keyClick(z, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(z->text(), QStringLiteral("9 :30")) << "cutting would break the form";
+    // Digits of other scripts are no digits of a table number or a time, and the tables could
+    // not hold them.
+    for (MaskedBox* other : {box('T', 1, 3), box('Z', 1, 3)}) {
+        const QString shown = other->text();
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(3, other->height() / 2));
+        keys(other, QString::fromUtf8("５٣"));
+        EXPECT_EQ(other->text(), shown) << other->objectName().toStdString();
+    }
 }
 
 // The question when the edited round is left: No writes nothing and drops the typing, Yes

@@ -22,6 +22,8 @@
 #include "support/named_child.h"
 #include "support/qt_print.h"
 #include "support/score_dialog_controls.h"
+#include "support/typed_keys.h"
+#include "support/unstorable.h"
 
 using knockout::Top48_10er_inp;
 using knockout::engine::ScoreRequest;
@@ -474,4 +476,20 @@ TEST_F(ScoreDialog, AskRunsModallyAndReturnsTheScore) {
                           Qt::LeftButton);
     });
     EXPECT_FALSE(knockout::askKnockoutScore(nullptr, request()).has_value());
+}
+
+// A letter that the tables cannot hold is refused with its reason before the games are read;
+// nothing is handed back to the window.
+TEST_F(ScoreDialog, ALetterTheTablesCannotHoldIsRefused) {
+    for (const auto& c : kUnstorableScoreEntries) {
+        open();
+        scores(3, 1);
+        entryBox()->setFocus();
+        keys(entryBox(), u8(c.typed));
+        messages->clear();
+        pressEnter();
+        EXPECT_EQ(messages->texts(), QStringList{unstorableRefusal(c.letter)}) << c.typed;
+        EXPECT_TRUE(dialog->isVisible()) << c.typed;
+        EXPECT_FALSE(dialog->accepted().has_value()) << c.typed;
+    }
 }

@@ -7,14 +7,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "participant_tables.h"
 #include "participants/age_class_rename.h"
 #include "participants/age_class_rename_dialog.h"
 #include "platform/recording_messages.h"
 #include "shell/age_classes.h"
+#include "support/folder_snapshot.h"
 #include "support/qt_print.h"
 #include "support/strings.h"
+#include "support/typed_keys.h"
+#include "support/unstorable.h"
 
 using namespace participants;
 using platform::Answer;
@@ -249,6 +253,37 @@ TEST_F(AgeClassRename, AtMostNineCharacters) {
     auto* editor = grid->findChild<QLineEdit*>();
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->maxLength(), kAkWidth);
+}
+
+// A class name with a letter the table cannot hold is refused before any class is renamed,
+// also when another class of the same save could be stored.
+TEST_F(AgeClassRename, ALetterTheTableCannotHoldRenamesNothing) {
+    const struct {
+        const char* ak;
+        const char* neu;
+        const char* letter;
+    } cases[] = {{"D", "Dívky ę", "ę"}, {" B", "Łódź", "Ł"}};
+    for (const auto& c : cases) {
+        open();
+        platform::ScopedMessages rec;
+        rec->script({Answer::Yes, Answer::Yes});
+        type("C", "Jugend");
+        grid->setCurrentCell(rowOf(c.ak), 0);
+        grid->editItem(grid->item(rowOf(c.ak), 0));
+        auto* editor = grid->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        keys(editor, QString::fromUtf8(c.neu));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The grid takes the typed text once the editor has closed.
+        QTableWidgetItem* item = grid->item(rowOf(c.ak), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item->text() == QString::fromUtf8(c.neu); }));
+        const auto before = folderSnapshot(folder.tmp().path());
+        save->click();
+        EXPECT_EQ(rec->texts(), QStringList{unstorableRefusal(c.letter)}) << c.neu;
+        EXPECT_EQ(folderSnapshot(folder.tmp().path()), before) << c.neu;
+        EXPECT_EQ(stored(), (QStringList{" B|", "C|alt", "C|", "Schüler|", "|", "D|"})) << c.neu;
+    }
 }
 
 TEST(AgeClassCodes, AgeGroupOfTheNewClass) {

@@ -1,4 +1,6 @@
 #include "participants/screen_fixture.h"
+#include "support/folder_snapshot.h"
+#include "support/unstorable.h"
 
 using platform::Answer;
 
@@ -304,6 +306,17 @@ TEST_F(Screen, BadInputIsRefusedWithAMessageAndLeavesTheTableAsItWas) {
         {"a reserved group code", "in_Gruppe", QStringLiteral("zeit"), true,
          QStringLiteral("Wort: 'ZEIT'  als Gruppenname wegen KO-File nicht erlaubt !!\n"
                         "('zeit.dbf' ist das Hauptdatenfile vom KO-Progr.)")},
+        // Letters the tables (Windows-1252) cannot hold, in every box whose text is stored.
+        {"a Czech name", "in_name", QStringLiteral("Zdeněk Novák"), true, unstorableRefusal("ě")},
+        {"a Polish name", "in_name", QStringLiteral("Łukasz Żak"), true, unstorableRefusal("Ł")},
+        {"a club", "in_verein", QStringLiteral("TJ Plzeň"), true, unstorableRefusal("ň")},
+        {"a district", "in_bezirk", QStringLiteral("Brnő"), true, unstorableRefusal("ő")},
+        {"an age class", "in_altersklasse", QStringLiteral("Dívky ę"), true,
+         unstorableRefusal("ę")},
+        {"a rating", "cTTR", QStringLiteral("1ł"), true, unstorableRefusal("Ł")},
+        {"a birth year", "cGeb_Jahr", QStringLiteral("20ş"), true, unstorableRefusal("Ş")},
+        {"a sign outside the plane", "in_name", QStringLiteral("Ann 😀"), true,
+         unstorableRefusal("😀")},
     };
     for (const Case& k : cases) {
         for (bool isNew : {false, true}) {
@@ -315,7 +328,7 @@ TEST_F(Screen, BadInputIsRefusedWithAMessageAndLeavesTheTableAsItWas) {
             } else {
                 button("Cmd_Letzter")->click();
             }
-            const QByteArray before = f.bytes();
+            const auto before = folderSnapshot(f.tmp.path());
             QLineEdit* e = field(k.field);
             if (k.typed) {
                 type(e, k.input);
@@ -324,7 +337,7 @@ TEST_F(Screen, BadInputIsRefusedWithAMessageAndLeavesTheTableAsItWas) {
             }
             button("Cmd_ok")->click();
             EXPECT_EQ(msgs->texts(), QStringList{k.message}) << k.what << " new " << isNew;
-            EXPECT_EQ(f.bytes(), before) << k.what << " new " << isNew;
+            EXPECT_EQ(folderSnapshot(f.tmp.path()), before) << k.what << " new " << isNew;
             EXPECT_EQ(storeColour(), QColor(Qt::red)) << k.what;
             screen.reset();
             session.closeAll();

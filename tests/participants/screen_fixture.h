@@ -31,22 +31,11 @@
 #include "support/menu_pick.h"
 #include "support/named_child.h"
 #include "support/qt_print.h"
+#include "support/typed_keys.h"
 
 // The entry screen driven as an operator would: a shown, active screen on a working folder, with
 // the recorded messages.
 using namespace participants;
-
-// Key strokes for a text, letters outside ASCII included.
-inline void keys(QWidget* w, const QString& text) {
-    for (const QChar ch : text) {
-        if (ch.unicode() < 128) {
-            QTest::keyClick(w, ch.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
-    }
-}
 
 // The screen on a working folder, shown and active, with recording hooks.
 struct Screen : ::testing::Test {

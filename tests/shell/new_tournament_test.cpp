@@ -23,6 +23,8 @@
 #include "support/qt_print.h"
 #include "support/strings.h"
 #include "support/temp_folder.h"
+#include "support/typed_keys.h"
+#include "support/unstorable.h"
 #include "tournament_files.h"
 
 using platform::Answer;
@@ -615,4 +617,30 @@ TEST(KnockOutScreens, AreClosedByFormNameTheNewestFirst) {
     EXPECT_EQ(closed, (QStringList{"Form_Top48", "Form_Top24a", "Form_Top24", "Form_8Haupt_8Trost",
                                    "Form_Haupt_Trost"}));
     for (const auto& w : windows) delete w.data();
+}
+
+// A tournament name with a letter the settings table cannot hold is refused when the screen is
+// left: the screen stays open with the name as typed, and no table changes.
+TEST(ClearDaten, ATournamentNameTheTableCannotHoldIsRefusedAndTheScreenStays) {
+    const struct {
+        const char* name;
+        const char* letter;
+    } cases[] = {{"Memoriál Plzeň", "ň"}, {"Turniej Łódź", "Ł"}};
+    for (const auto& c : cases) {
+        Venue v;
+        buildTournament(v);
+        platform::ScopedMessages msgs;
+        Screen sc(v);
+        const auto before = snapshot(v.root.path());
+        auto* box = sc.get<QLineEdit>("Turniername");
+        box->setFocus();
+        keys(box, s(c.name));
+        sc.click("Command1");
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(msgs->texts(), QStringList{unstorableRefusal(c.letter)}) << c.name;
+        EXPECT_EQ(msgs->last().title, s("FEHLER:"));
+        EXPECT_FALSE(sc.w.isNull()) << "the screen stays open";
+        EXPECT_EQ(box->text(), s(c.name));
+        EXPECT_EQ(snapshot(v.root.path()), before) << c.name;
+    }
 }

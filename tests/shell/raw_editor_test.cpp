@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -16,6 +17,8 @@
 #include "support/qt_print.h"
 #include "support/strings.h"
 #include "support/temp_folder.h"
+#include "support/typed_keys.h"
+#include "support/unstorable.h"
 #include "tournament_files.h"
 
 using namespace shellfiles;
@@ -52,6 +55,17 @@ struct Editor {
         return out;
     }
     QString heading() const { return get<QLabel>("Lbl_Ueberschrift")->text(); }
+    // The grid's column of a field, or -1.
+    int column(const char* field) const {
+        QAbstractItemModel* m = grid()->model();
+        for (int c = 1; c < m->columnCount(); ++c) {
+            if (m->headerData(c, Qt::Horizontal)
+                    .toString()
+                    .compare(s(field), Qt::CaseInsensitive) == 0)
+                return c;
+        }
+        return -1;
+    }
 };
 
 // A tournament folder with three groups of which C3 has no game table, and two other tables.
@@ -271,15 +285,7 @@ TEST(KorrHand, EveryKindOfFieldIsEditedInPlaceAndWrittenAtOnce) {
     platform::ScopedMessages msgs;
     Editor e(tmp, "tt_ausw");
     QAbstractItemModel* m = e.grid()->model();
-    const auto col = [&](const char* field) {
-        for (int c = 1; c < m->columnCount(); ++c) {
-            if (m->headerData(c, Qt::Horizontal)
-                    .toString()
-                    .compare(s(field), Qt::CaseInsensitive) == 0)
-                return c;
-        }
-        return -1;
-    };
+    const auto col = [&](const char* field) { return e.column(field); };
     struct Edit {
         const char* field;
         QVariant value;
@@ -343,4 +349,46 @@ TEST(KorrHand, TheModelHandsARefusedChangeToTheEditor) {
     EXPECT_EQ(msgs->last().text, failed[0]);
     EXPECT_EQ(msgs->last().title, s("FEHLER:"));
     EXPECT_EQ(msgs->last().icon, platform::Icon::Exclamation);
+}
+
+// A letter the table cannot hold, typed into a cell's editor, is refused with its reason and
+// the table on disk stays as it was, whichever text field it is typed into.
+TEST(KorrHand, ALetterTheTableCannotHoldIsRefusedAndNothingIsWritten) {
+    const struct {
+        const char* mode;
+        const char* field;
+        const char* typed;
+        const char* letter;
+    } cases[] = {
+        {"tt_alle", "name", "Zdeněk Novák", "ě"},
+        {"tt_alle", "verein", "TJ Plzeň", "ň"},
+        {"tt_ausw", "sort", "Ł1", "Ł"},
+    };
+    for (const auto& c : cases) {
+        TempFolder tmp;
+        buildFolder(tmp);
+        platform::ScopedMessages msgs;
+        Editor e(tmp, c.mode);
+        e.w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(e.w.get()));
+        QTableView* grid = e.grid();
+        QAbstractItemModel* m = grid->model();
+        const int column = e.column(c.field);
+        ASSERT_GE(column, 1) << c.field;
+        const auto before = snapshot(tmp.path());
+        const QModelIndex cell = m->index(0, column);
+        const QString shown = cell.data().toString();
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << c.field;
+        editor->selectAll();
+        keys(editor, s(c.typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return msgs->count() > 0; })) << c.field;
+        EXPECT_EQ(msgs->texts(), QStringList{unstorableRefusal(c.letter)}) << c.field;
+        EXPECT_EQ(msgs->last().title, s("FEHLER:"));
+        EXPECT_EQ(cell.data().toString(), shown) << c.field;
+        EXPECT_EQ(snapshot(tmp.path()), before) << c.field;
+    }
 }

@@ -13,6 +13,7 @@
 #include "store/dbf_table.h"
 #include "store/layout_text.h"
 #include "store/work_folder.h"
+#include "support/folder_snapshot.h"
 #include "support/temp_folder.h"
 
 // Small tournament folders for the tests of the reset, backup and editor screens.
@@ -91,15 +92,8 @@ inline QStringList column(const QString& path, const char* field) {
     return out;
 }
 
-// Every file under the folder, by relative path, with its bytes.
 inline std::map<QString, QByteArray> snapshot(const QString& dir) {
-    std::map<QString, QByteArray> out;
-    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        out[QDir(dir).relativeFilePath(path)] = bytesOf(path);
-    }
-    return out;
+    return folderSnapshot(dir);
 }
 
 // File names of the folder, sorted, as one text for readable failures.

@@ -7,6 +7,12 @@
 namespace knockout {
 namespace {
 
+// The digits 0 to 9 only: QChar::isDigit takes the digits of every script, which a table number
+// or a time cannot hold.
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
 // Only texts of the mask's form: what paste, cut or drag would make of it is refused.
 class MaskValidator : public QValidator {
   public:
@@ -15,7 +21,7 @@ class MaskValidator : public QValidator {
         if (input.size() != mask_.size()) return Invalid;
         for (int i = 0; i < mask_.size(); ++i) {
             const bool slot = mask_[i] == u'9';
-            if (slot ? !(input[i].isDigit() || input[i] == u' ') : input[i] != mask_[i])
+            if (slot ? !(isDigit(input[i]) || input[i] == u' ') : input[i] != mask_[i])
                 return Invalid;
         }
         return Acceptable;
@@ -58,7 +64,7 @@ void MaskedBox::setValue(const QString& text) {
     for (int i = 0; i < mask_.size(); ++i) {
         if (!editable(i)) continue;
         const QChar c = i < text.size() ? text[i] : QChar(u' ');
-        out[i] = c.isDigit() ? c : QChar(u' ');
+        out[i] = isDigit(c) ? c : QChar(u' ');
     }
     setText(out);
 }
@@ -83,7 +89,7 @@ void MaskedBox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     const QString typed = e->text();
-    if (typed.size() == 1 && (typed[0].isDigit() || typed[0] == u' ')) {
+    if (typed.size() == 1 && (isDigit(typed[0]) || typed[0] == u' ')) {
         if (const int p = nextEditable(pos); p >= 0) {
             const int after = nextEditable(p + 1);
             put(p, typed[0], after >= 0 ? after : static_cast<int>(mask_.size()));

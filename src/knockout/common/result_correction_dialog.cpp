@@ -16,6 +16,7 @@
 #include "platform/messages.h"
 #include "platform/named_button.h"
 #include "platform/score_entry_buttons.h"
+#include "platform/storable_text.h"
 
 namespace knockout {
 namespace {
@@ -140,6 +141,7 @@ void ErgebnisDialog::showMarker(const QColor& color) {
 }
 
 void ErgebnisDialog::enterPressed() {
+    if (!platform::storableText({ergebnis_->text()})) return;
     const QString cleaned = score::cleanCorrection(ergebnis_->text());
     const score::CorrectionFault fault = score::checkCorrection(cleaned, w_);
     const QString text = score::correctionFaultText(fault, w_);

@@ -24,6 +24,7 @@
 #include "platform/score_dialog_parts.h"
 #include "platform/score_entry_buttons.h"
 #include "platform/screen_registry.h"
+#include "platform/storable_text.h"
 
 namespace knockout {
 namespace {
@@ -220,6 +221,7 @@ void Top48_10er_inp::enterPressed() {
 }
 
 void Top48_10er_inp::takeOver() {
+    if (!platform::storableText({entryText()})) return;
     const int n = score::expectedGames({spi1_->value(), spi2_->value()}, w_);
     const QString cleaned = score::normalise(entryText(), n, [this](const QString& step) {
         setEntry(step);
