@@ -96,6 +96,7 @@ std::vector<BackupFile> backupSet(const store::WorkFolder& work) {
     familyIfTable("Players", 6);
     for (const char* t : {"Top48", "Top48Spieler"}) familyIfTable(t, 7);
     for (const char* t : {"Top24_KO", "Top24Spieler"}) familyIfTable(t, 8);
+    for (const char* t : kTop24aTables) familyIfTable(t, 8);
     for (const char* t : {"KO_Hpt_Tro", "TLN_Haupt", "TLN_Trost"}) familyIfTable(t, 9);
     for (const char* t : {"Hpt_Tro_Tisch", "KO_Hpt8_Tro8", "TLN_Hpt8_Tro8"}) {
         const QString path = work.find(QString::fromLatin1(t) + QStringLiteral(".dbf"));

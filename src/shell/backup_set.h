@@ -14,6 +14,11 @@ namespace shell {
 
 inline constexpr const char* kBackupSubfolder = "RUV__COPY";
 
+// The Top24 variant A draw with its players, table occupancy and places list. They travel
+// together: a set saved without any of them was made before they were saved at all.
+inline constexpr const char* kTop24aTables[] = {"Top24a_KO", "Top24aSpieler", "Top24aTisch",
+                                                "Top24aPlaetze"};
+
 // The file operations of backup and restore; tests replace single parts (a full medium, a file
 // that cannot be replaced).
 struct FileIo {

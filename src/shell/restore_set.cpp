@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -27,6 +29,15 @@ bool holdsTable(const QString& folder, const QString& table) {
 void take(RestorePlan& plan, const QString& table) {
     plan.replaced << table;
     plan.copies << tableFamily(plan.source, table);
+}
+
+// A knock-out table comes from the set, or goes when the set lacks it.
+void takeOrRemove(RestorePlan& plan, const QString& table) {
+    if (holdsTable(plan.source, table)) {
+        take(plan, table);
+    } else {
+        plan.replaced << table;
+    }
 }
 
 void planGroups(const WorkFolder& work, RestorePlan& plan) {
@@ -87,6 +98,11 @@ QString unchanged(const QString& why) {
                "RESTORE abgebrochen, im Programmverzeichnis wurde nichts "
                "verändert:\n\n") +
            why;
+}
+
+QString damagedSetText(const QString& source, const QString& reason) {
+    return QStringLiteral("Die Sicherung im Verzeichnis\n%1\nist beschädigt:\n%2")
+        .arg(QDir::toNativeSeparators(source), reason);
 }
 
 void copyWhole(const QString& source, const QString& displayDir, const QString& name,
@@ -150,12 +166,14 @@ RestorePlan planRestore(const WorkFolder& work, const QString& source, bool flop
     for (const char* t :
          {"Top48", "Top48Spieler", "Top24_KO", "Top24Spieler", "KO_Hpt_Tro", "TLN_Haupt",
           "TLN_Trost", "Hpt_Tro_Tisch", "KO_Hpt8_Tro8", "TLN_Hpt8_Tro8"}) {
-        const QString table = QString::fromLatin1(t);
-        if (holdsTable(source, table)) {
-            take(plan, table);
-        } else {
-            plan.replaced << table;
-        }
+        takeOrRemove(plan, QString::fromLatin1(t));
+    }
+    // Older sets hold none of the Top24 variant A tables: the working folder keeps its own.
+    const bool top24aSaved =
+        std::any_of(std::begin(kTop24aTables), std::end(kTop24aTables),
+                    [&](const char* t) { return holdsTable(source, QString::fromLatin1(t)); });
+    if (top24aSaved) {
+        for (const char* t : kTop24aTables) takeOrRemove(plan, QString::fromLatin1(t));
     }
     return plan;
 }
@@ -174,6 +192,16 @@ QString applyRestore(const WorkFolder& work, const RestorePlan& plan, const File
             io.copy(QDir(plan.source).filePath(name), staging.filePath(name));
         } catch (const store::StoreError& e) {
             return unchanged(e.message());
+        }
+    }
+    // A table of the set that does not load (cut short, empty, a memo pointer past its memo
+    // file) would replace a good one: then nothing is replaced.
+    for (const QString& name : plan.copies) {
+        if (!name.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive)) continue;
+        try {
+            (void)Table::load(staging.filePath(name));
+        } catch (const store::StoreError& e) {
+            return unchanged(damagedSetText(plan.source, e.message()));
         }
     }
     if (!plan.refused.isEmpty()) {
