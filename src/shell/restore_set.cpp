@@ -47,7 +47,14 @@ void planGroups(const WorkFolder& work, RestorePlan& plan) {
     const QString path = fromSet ? WorkFolder(plan.source).tablePath(QStringLiteral("tt_ausw"))
                                  : work.find(QString::fromLatin1(tables::kTtAusw));
     if (path.isEmpty() || !QFileInfo::exists(path)) return;
-    const Table ausw = Table::load(path);
+    const Table ausw = [&] {
+        try {
+            return Table::load(path);
+        } catch (const store::StoreError& e) {
+            if (!fromSet) throw;
+            throw store::StoreError(restoreAbortedText(damagedSetText(plan.source, e.message())));
+        }
+    }();
     bool missingHeader = false;
     QStringList taken;
     for (int r = 0; r < ausw.recordCount(); ++r) {
@@ -93,18 +100,6 @@ bool rollBack(const QStringList& placed, const QList<Move>& movedAside) {
     return ok;
 }
 
-QString unchanged(const QString& why) {
-    return QStringLiteral(
-               "RESTORE abgebrochen, im Programmverzeichnis wurde nichts "
-               "verändert:\n\n") +
-           why;
-}
-
-QString damagedSetText(const QString& source, const QString& reason) {
-    return QStringLiteral("Die Sicherung im Verzeichnis\n%1\nist beschädigt:\n%2")
-        .arg(QDir::toNativeSeparators(source), reason);
-}
-
 void copyWhole(const QString& source, const QString& displayDir, const QString& name,
                const DisplayIo& io) {
     QFile in(source);
@@ -130,6 +125,18 @@ void dropRefusedRows(const QString& stagedGroupList) {
 }
 
 }  // namespace
+
+QString restoreAbortedText(const QString& why) {
+    return QStringLiteral(
+               "RESTORE abgebrochen, im Programmverzeichnis wurde nichts "
+               "verändert:\n\n") +
+           why;
+}
+
+QString damagedSetText(const QString& source, const QString& reason) {
+    return QStringLiteral("Die Sicherung im Verzeichnis\n%1\nist beschädigt:\n%2")
+        .arg(QDir::toNativeSeparators(source), reason);
+}
 
 QString restoreRefusedText(const QStringList& refused) {
     return QStringLiteral(
@@ -183,7 +190,7 @@ QString applyRestore(const WorkFolder& work, const RestorePlan& plan, const File
     QTemporaryDir staging(dir.filePath(QStringLiteral("__RUV_RESTORE_XXXXXX")));
     QTemporaryDir aside(dir.filePath(QStringLiteral("__RUV_ALT_XXXXXX")));
     if (!staging.isValid() || !aside.isValid()) {
-        return unchanged(
+        return restoreAbortedText(
             QStringLiteral("Im Programmverzeichnis kann kein temporäres "
                            "Verzeichnis angelegt werden."));
     }
@@ -191,7 +198,7 @@ QString applyRestore(const WorkFolder& work, const RestorePlan& plan, const File
         try {
             io.copy(QDir(plan.source).filePath(name), staging.filePath(name));
         } catch (const store::StoreError& e) {
-            return unchanged(e.message());
+            return restoreAbortedText(e.message());
         }
     }
     // A table of the set that does not load (cut short, empty, a memo pointer past its memo
@@ -201,7 +208,7 @@ QString applyRestore(const WorkFolder& work, const RestorePlan& plan, const File
         try {
             (void)Table::load(staging.filePath(name));
         } catch (const store::StoreError& e) {
-            return unchanged(damagedSetText(plan.source, e.message()));
+            return restoreAbortedText(damagedSetText(plan.source, e.message()));
         }
     }
     if (!plan.refused.isEmpty()) {
@@ -210,7 +217,7 @@ QString applyRestore(const WorkFolder& work, const RestorePlan& plan, const File
             try {
                 dropRefusedRows(staging.filePath(name));
             } catch (const store::StoreError& e) {
-                return unchanged(e.message());
+                return restoreAbortedText(e.message());
             }
         }
     }
@@ -233,11 +240,12 @@ QString applyRestore(const WorkFolder& work, const RestorePlan& plan, const File
     const auto fail = [&](const QString& file) {
         if (!rollBack(placed, moved)) {
             aside.setAutoRemove(false);
-            return unchanged(QStringLiteral("Die Datei „%1“ kann nicht ersetzt werden.\n"
-                                            "Die alten Dateien liegen in: %2")
-                                 .arg(file, QDir::toNativeSeparators(aside.path())));
+            return restoreAbortedText(QStringLiteral("Die Datei „%1“ kann nicht ersetzt werden.\n"
+                                                     "Die alten Dateien liegen in: %2")
+                                          .arg(file, QDir::toNativeSeparators(aside.path())));
         }
-        return unchanged(QStringLiteral("Die Datei „%1“ kann nicht ersetzt werden.").arg(file));
+        return restoreAbortedText(
+            QStringLiteral("Die Datei „%1“ kann nicht ersetzt werden.").arg(file));
     };
     for (const QString& path : std::as_const(old)) {
         const Move m{path, aside.filePath(QFileInfo(path).fileName())};

@@ -456,6 +456,7 @@ TEST(BackupRuv, ADamagedTableOfTheSetReplacesNothingAndIsNamed) {
         {"participants, 0 bytes", "tt_alle.dbf", "„tt_alle.dbf“", cutTo(0)},
         {"participants cut in a record", "tt_alle.dbf", "„tt_alle.dbf“", cutBy(40)},
         {"participants cut in the head", "tt_alle.dbf", "„tt_alle.dbf“", cutTo(100)},
+        {"the group list, 0 bytes", "tt_ausw.dbf", "„tt_ausw.dbf“", cutTo(0)},
         {"a group table cut short", "B2.dbf", "„B2.dbf“", cutBy(20)},
         {"a knock-out table, 0 bytes", "Top48Spieler.dbf", "„Top48Spieler.dbf“", cutTo(0)},
         {"a memo file cut before a pointer", "spieler_ttr.fpt", "„spieler_ttr.", cutTo(520)},
