@@ -52,6 +52,11 @@ struct BackupFile {
 // The files a backup copies, in copy order.
 std::vector<BackupFile> backupSet(const store::WorkFolder& work);
 
+// The store's reason when a table of the set does not load (the first one found), else empty.
+// A backup of it would replace a good earlier set with a table no restore can use. Files of
+// the length rule are judged only where the group list names them: the others are not ours.
+QString damagedTableOfSet(const store::WorkFolder& work);
+
 // Copies the backup set into the target under the same names. Every file is written complete into
 // a staging folder on the target first, and only when all are there do they replace the files of
 // those names, so a failed backup leaves an earlier set in the target as it was. Returns the

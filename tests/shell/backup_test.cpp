@@ -279,6 +279,56 @@ TEST(BackupRuv, ABackupThatFailsHalfWayLeavesTheEarlierSetForALaterRestore) {
     EXPECT_EQ(column(v.w("A1.dbf"), "tag"), QStringList{"A1"});
 }
 
+// The screen stays reachable when a table is damaged, so that a set can be restored: a backup
+// then must not put the damaged table over the good set saved before.
+TEST(BackupRuv, ABackupOfADamagedTableKeepsTheEarlierSet) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"participants", "tt_alle.dbf", "„tt_alle.dbf“"},
+        {"the group list", "tt_ausw.dbf", "„tt_ausw.dbf“"},
+        {"a listed group table", "A1.dbf", "„A1.dbf“"},
+        {"a knock-out table", "Top48.dbf", "„Top48.dbf“"},
+    };
+    for (const Case& c : cases) {
+        Venue v;
+        buildTournament(v);
+        platform::ScopedMessages msgs;
+        Screen sc(v);
+        sc.click("Cmd_Backup");
+        ASSERT_EQ(msgs->last().text, s("Speichern beendet !")) << c.what;
+        const auto earlier = snapshot(v.copy);
+        QFile(v.w(c.file)).resize(0);
+
+        sc.w->showFolder(v.work);
+        msgs->clear();
+        sc.click("Cmd_Backup");
+        ASSERT_EQ(msgs->count(), 1) << c.what;
+        const QString text = msgs->last().text;
+        EXPECT_TRUE(text.startsWith(s("Die Tabelle ") + s(c.named) + s(" ist beschädigt: ")))
+            << c.what << ": " << text.toStdString();
+        EXPECT_TRUE(
+            text.endsWith(s("\n\nEs wurde nichts gespeichert; eine ältere Sicherung im "
+                            "Verzeichnis bleibt unverändert.")))
+            << c.what << ": " << text.toStdString();
+        EXPECT_EQ(msgs->last().title, s("FEHLER:")) << c.what;
+        EXPECT_EQ(snapshot(v.copy), earlier) << c.what;
+    }
+    // A short file that the group list does not name is no table of the tournament: it is saved
+    // as it stands.
+    Venue v;
+    buildTournament(v);
+    writeBytes(v.w("NOTE.DBF"), "kein dBase");
+    platform::ScopedMessages msgs;
+    Screen sc(v);
+    sc.click("Cmd_Backup");
+    EXPECT_EQ(msgs->last().text, s("Speichern beendet !"));
+    EXPECT_EQ(bytesOf(dbf(v.copy, s("NOTE.DBF"))), QByteArray("kein dBase"));
+}
+
 TEST(BackupRuv, ABadBackupFolderIsToldAndLeavesTheWorkingFolderAlone) {
     struct Case {
         const char* what;
