@@ -697,7 +697,7 @@ def check_tables(work, display_dir):
         raise AssertionError("the program left its folder lock behind")
 
 
-def damaged_start_is_repaired(args, display, work, drives, out):
+def damaged_start_is_repaired(args, display, work, drives, out, road):
     """A power cut left the participant table empty, and a set saved before it lies in
     RUV__COPY: the start names the table, the menu opens no other screen with it, and the
     restore from "Backup / Restore" brings the participants back."""
@@ -709,6 +709,7 @@ def damaged_start_is_repaired(args, display, work, drives, out):
     probe = os.path.join(out, "probe3.json")
     program = start_program(args.program, display, work, drives, probe, "damaged.log", out)
     s = Screen(display, probe, out, SCREEN, manager=bool(args.window_manager))
+    s.keep_all, s.keep_going, s.shot_count = road.keep_all, road.keep_going, road.shot_count
     box = s.window("Meldung", timeout=30)
     damage = box["text"]
     if not damage.startswith("Die Tabelle „tt_alle.dbf“ ist beschädigt"):
@@ -718,6 +719,7 @@ def damaged_start_is_repaired(args, display, work, drives, out):
     s.window("Form_Start")
     s.click("Form_Start", "Command1")
     box = s.window("Meldung")
+    s.shot("damaged_refusal")
     if box["text"] != damage:
         raise AssertionError("the participant button says: %r" % box["text"])
     answer(s, box, "OK")
@@ -827,7 +829,7 @@ def main():
             bridge_tour(s, work, display_dir)
             quit_program(s, program)
             check_tables(work, display_dir)
-            damaged_start_is_repaired(args, display, work, drives, args.out)
+            damaged_start_is_repaired(args, display, work, drives, args.out, s)
         if s.faults:
             raise AssertionError("windows not in front or not reachable:\n  "
                                  + "\n  ".join(s.faults))
