@@ -27,7 +27,9 @@ QString damagedStartText(const QString& damage) {
     return damage + QStringLiteral(
                         "\n\nMit beschädigten Tabellen kann das Programm nicht arbeiten. "
                         "Über „Backup / Restore“ eine Sicherung zurückladen; bis dahin öffnet "
-                        "das Startfenster keinen anderen Bildschirm.");
+                        "das Startfenster keinen anderen Bildschirm. Ohne Sicherung die "
+                        "genannte Datei aus dem Turnier-Ordner entfernen: das Programm legt "
+                        "sie dann leer neu an.");
 }
 
 }  // namespace shell

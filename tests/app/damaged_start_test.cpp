@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -141,4 +142,46 @@ TEST(StartProgram, ADamagedTableIsNamedAndTheRestoreScreenStillRepairsIt) {
     const store::Table alle = store::Table::load(work.tablePath(QLatin1String(tables::kTtAlle)));
     ASSERT_EQ(alle.recordCount(), 1);
     EXPECT_EQ(alle.text(0, "name").trimmed(), QStringLiteral("Anna"));
+}
+
+// Without a saved set the operator takes the damaged file away, as the message says: the next
+// screen he opens finds the start completed, with the table made anew.
+TEST(StartProgram, ADamagedTableTakenAwayByHandIsMadeAnewBeforeTheNextScreen) {
+    TempFolder tmp;
+    shell::StartEnvironment env{tmp.file(QStringLiteral("turnier")),
+                                tmp.file(QStringLiteral("anzeige")),
+                                tmp.path() + QStringLiteral("/prog/")};
+    QDir().mkpath(env.workDir);
+    const store::WorkFolder work(env.workDir);
+    const QString groupList = work.tablePath(QLatin1String(tables::kTtAusw));
+    writeFile(groupList, "garbage, not a table");
+
+    platform::ScopedMessages msgs;
+    bool refused = false;
+    bool resetOpened = false;
+    Operator op({
+        {[] { return modal("Form_Start") != nullptr; },
+         [&] {
+             const int before = msgs->count();
+             click(modal("Form_Start"), "Command7");
+             refused = msgs->count() == before + 1 &&
+                       !platform::screens().findForm(QStringLiteral("clear_daten"));
+             QFile::remove(groupList);
+             click(modal("Form_Start"), "Command7");
+             resetOpened = platform::screens().findForm(QStringLiteral("clear_daten"));
+             click(modal("Form_Start"), "Command4");
+         }},
+        {[] { return visibleTopLevel("Form_Main") != nullptr; },
+         [] { visibleTopLevel("Form_Main")->close(); }},
+    });
+    EXPECT_EQ(shell::gr_start(env), 0);
+    ASSERT_TRUE(op.done());
+    ASSERT_GE(msgs->count(), 2);
+    EXPECT_TRUE(msgs->texts().front().startsWith(QStringLiteral("Die Tabelle „tt_ausw.dbf“")))
+        << msgs->texts().front().toStdString();
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(resetOpened);
+    EXPECT_EQ(store::Table::load(groupList).recordCount(), 0) << "made anew and empty";
+    EXPECT_TRUE(QFileInfo::exists(QDir(env.displayDir).filePath(QStringLiteral("Ext_tt_Ausw.dbf"))))
+        << "the display folder was refreshed";
 }
