@@ -192,7 +192,8 @@ MainMenu::MainMenu(const store::WorkFolder& work, QString programFolder, QWidget
         connect(b, &QPushButton::clicked, this, [this, h] {
             // Every button first closes the menu's open tables.
             session_.closeAll();
-            (this->*h)();
+            const bool repairs = h == &MainMenu::onBackup || h == &MainMenu::programmBeenden;
+            if (repairs || startIsComplete()) (this->*h)();
         });
     }
     buttons->addStretch();
@@ -238,8 +239,21 @@ void MainMenu::buildTitleBlock() {
     row->addStretch();
 }
 
+bool MainMenu::startIsComplete() {
+    if (!startCheck_) return true;
+    const QString refusal = startCheck_();
+    if (refusal.isEmpty()) {
+        startCheck_ = nullptr;
+        return true;
+    }
+    platform::messages().ask(refusal, QStringLiteral("FEHLER:"), platform::Icon::Stop,
+                             platform::Buttons::Ok);
+    return false;
+}
+
 void MainMenu::openRawEditor(const QString& table) {
     session_.closeAll();
+    if (!startIsComplete()) return;
     // On the heap: the registry closes the program's windows with deleteLater.
     QPointer<KorrHand> editor = new KorrHand(work_, table, this);
     editor->exec();

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 
 #include "store/session.h"
 #include "store/work_folder.h"
@@ -49,6 +50,10 @@ class MainMenu : public QDialog {
     // Runs the checks of the menu's opening; the constructor leaves them to the first show.
     void checkProgramFolder();
 
+    // A start that stopped at a damaged table: before any screen but "Backup / Restore" opens,
+    // the check runs; its text refuses the screen, an empty answer ends the checks.
+    void setStartCheck(std::function<QString()> check) { startCheck_ = std::move(check); }
+
   public slots:
     void programmBeenden();
     void reject() override;  // Escape: the same as "Programm beenden."
@@ -73,6 +78,7 @@ class MainMenu : public QDialog {
     void openGroupStage(const QString& mode);
     void openFollowUp(const QString& argument);
     void openRawEditor(const QString& table);
+    bool startIsComplete();
 
     store::WorkFolder work_;
     store::Session session_;
@@ -80,6 +86,7 @@ class MainMenu : public QDialog {
     QPixmap background_;
     QCheckBox* check1_ = nullptr;
     QLabel* folderLabel_ = nullptr;
+    std::function<QString()> startCheck_;
     bool opened_ = false;
     bool ending_ = false;
 };

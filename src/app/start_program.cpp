@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <functional>
 
 #include "app/main_menu.h"
 #include "app/program_actions.h"
@@ -15,6 +16,7 @@
 #include "platform/path_map.h"
 #include "platform/program_flags.h"
 #include "shell/folder_lock.h"
+#include "shell/start_damage.h"
 #include "shell/startup_refresh.h"
 #include "shell/startup_tables.h"
 #include "shell/structure_check.h"
@@ -59,7 +61,36 @@ QString programFolder() {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
 }
 
-void startUp(const StartEnvironment& env) {
+namespace {
+
+QString displayDirOf(const StartEnvironment& env) {
+    return env.displayDir.isEmpty() ? platform::displayFolder() : env.displayDir;
+}
+
+void checkAndRefresh(const store::WorkFolder& work, const QString& displayDir) {
+    structurPruef(work, QStringLiteral("START"));
+    refreshDisplayFolder(work, displayDir);
+}
+
+// While a table is damaged the menu opens no screen but "Backup / Restore"; once the tables load
+// again (after a restore, or a file put back by hand) the rest of the start is done first.
+std::function<QString()> repairedStartCheck(const store::WorkFolder& work,
+                                            const QString& displayDir) {
+    return [work, displayDir]() -> QString {
+        const QString damage = damagedStartTables(work);
+        if (!damage.isEmpty()) return damagedStartText(damage);
+        try {
+            checkAndRefresh(work, displayDir);
+        } catch (const store::StoreError& e) {
+            return e.message();
+        }
+        return {};
+    };
+}
+
+}  // namespace
+
+QString startUp(const StartEnvironment& env) {
     platform::flags() = platform::ProgramFlags{};
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     platform::installFonts();
@@ -69,9 +100,10 @@ void startUp(const StartEnvironment& env) {
     // save is what a killed run left.
     store::removeTableSaveLeftovers(work.dir());
     createStartTables(work);
-    structurPruef(work, QStringLiteral("START"));
-    refreshDisplayFolder(work,
-                         env.displayDir.isEmpty() ? platform::displayFolder() : env.displayDir);
+    const QString damage = damagedStartTables(work);
+    if (!damage.isEmpty()) return damage;
+    checkAndRefresh(work, displayDirOf(env));
+    return {};
 }
 
 int gr_start(const StartEnvironment& env) {
@@ -82,17 +114,24 @@ int gr_start(const StartEnvironment& env) {
                                  platform::Icon::Stop, platform::Buttons::Ok);
         return 1;
     }
+    QString damage;
     try {
-        startUp(env);
+        damage = startUp(env);
     } catch (const store::StoreError& e) {
         platform::messages().ask(e.message(), QStringLiteral("Fehler beim Programmstart"),
                                  platform::Icon::Stop, platform::Buttons::Ok);
         return 1;
     }
+    if (!damage.isEmpty()) {
+        platform::messages().ask(damagedStartText(damage),
+                                 QStringLiteral("Fehler beim Programmstart"), platform::Icon::Stop,
+                                 platform::Buttons::Ok);
+    }
 
     MainWindow mainWindow(work);
     {
         MainMenu menu(work, env.programFolder.isEmpty() ? programFolder() : env.programFolder);
+        if (!damage.isEmpty()) menu.setStartCheck(repairedStartCheck(work, displayDirOf(env)));
         menu.exec();
     }
     // The menu has closed: the empty main window stays until the operator closes it.

@@ -35,9 +35,10 @@ struct StartEnvironment {
 };
 
 // Start-up up to the main menu: flags, German locale, templates and settings tables, the
-// structure check and the refresh of the display folder. Throws store::StoreError when a table
-// cannot be read or written.
-void startUp(const StartEnvironment& env);
+// structure check and the refresh of the display folder. When a table of the backup set does
+// not load, stops before the structure check and returns the store's reasons (empty: the start
+// is complete). Throws store::StoreError when another table cannot be read or written.
+QString startUp(const StartEnvironment& env);
 
 // The whole program: start-up, the modal main menu, then the event loop until the main window
 // closes. Returns the exit code.

@@ -272,11 +272,17 @@ void BackupRuv::onBackup() {
                              "Es wurde nichts gespeichert."));
         return;
     }
+    const QString nothingSaved = QStringLiteral(
+        "\n\nEs wurde nichts gespeichert; eine ältere Sicherung im Verzeichnis bleibt "
+        "unverändert.");
+    const QString damage = damagedTableOfSet(work_);
+    if (!damage.isEmpty()) {
+        error(damage + nothingSaved);
+        return;
+    }
     const QStringList failed = copyBackupSet(work_, target, fileIo_);
     if (!failed.isEmpty()) {
-        error(errorDiskText(failedFilesText(failed)) +
-              QStringLiteral("\n\nEs wurde nichts gespeichert; eine ältere Sicherung im "
-                             "Verzeichnis bleibt unverändert."));
+        error(errorDiskText(failedFilesText(failed)) + nothingSaved);
         return;
     }
     showFolder(target);

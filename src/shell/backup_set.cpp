@@ -7,6 +7,8 @@
 #include <QTemporaryFile>
 
 #include "platform/path_map.h"
+#include "shell/table_defs.h"
+#include "store/dbf_table.h"
 #include "store/store_error.h"
 
 namespace shell {
@@ -96,12 +98,34 @@ std::vector<BackupFile> backupSet(const store::WorkFolder& work) {
     familyIfTable("Players", 6);
     for (const char* t : {"Top48", "Top48Spieler"}) familyIfTable(t, 7);
     for (const char* t : {"Top24_KO", "Top24Spieler"}) familyIfTable(t, 8);
+    for (const char* t : kTop24aTables) familyIfTable(t, 8);
     for (const char* t : {"KO_Hpt_Tro", "TLN_Haupt", "TLN_Trost"}) familyIfTable(t, 9);
     for (const char* t : {"Hpt_Tro_Tisch", "KO_Hpt8_Tro8", "TLN_Hpt8_Tro8"}) {
         const QString path = work.find(QString::fromLatin1(t) + QStringLiteral(".dbf"));
         if (!path.isEmpty()) set.push_back({QFileInfo(path).fileName(), 10});
     }
     return set;
+}
+
+QString damagedTableOfSet(const store::WorkFolder& work) {
+    QStringList groups;
+    try {
+        const QString list = work.find(QString::fromLatin1(tables::kTtAusw));
+        if (!list.isEmpty()) {
+            const store::Table ausw = store::Table::load(list);
+            for (int r = 0; r < ausw.recordCount(); ++r) groups << ausw.text(r, "gruppe").trimmed();
+        }
+        for (const BackupFile& f : backupSet(work)) {
+            const QFileInfo fi(f.name);
+            if (fi.suffix().compare(QLatin1String("dbf"), Qt::CaseInsensitive) != 0) continue;
+            if (f.row == 4 && !groups.contains(fi.completeBaseName(), Qt::CaseInsensitive))
+                continue;
+            (void)store::Table::load(QDir(work.dir()).filePath(f.name));
+        }
+    } catch (const store::StoreError& e) {
+        return e.message();
+    }
+    return {};
 }
 
 namespace {

@@ -14,6 +14,11 @@ namespace shell {
 
 inline constexpr const char* kBackupSubfolder = "RUV__COPY";
 
+// The Top24 variant A draw with its players, table occupancy and places list. They travel
+// together: a set saved without any of them was made before they were saved at all.
+inline constexpr const char* kTop24aTables[] = {"Top24a_KO", "Top24aSpieler", "Top24aTisch",
+                                                "Top24aPlaetze"};
+
 // The file operations of backup and restore; tests replace single parts (a full medium, a file
 // that cannot be replaced).
 struct FileIo {
@@ -46,6 +51,11 @@ struct BackupFile {
 
 // The files a backup copies, in copy order.
 std::vector<BackupFile> backupSet(const store::WorkFolder& work);
+
+// The store's reason when a table of the set does not load (the first one found), else empty.
+// A backup of it would replace a good earlier set with a table no restore can use. Files of
+// the length rule are judged only where the group list names them: the others are not ours.
+QString damagedTableOfSet(const store::WorkFolder& work);
 
 // Copies the backup set into the target under the same names. Every file is written complete into
 // a staging folder on the target first, and only when all are there do they replace the files of

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -29,6 +31,15 @@ void take(RestorePlan& plan, const QString& table) {
     plan.copies << tableFamily(plan.source, table);
 }
 
+// A knock-out table comes from the set, or goes when the set lacks it.
+void takeOrRemove(RestorePlan& plan, const QString& table) {
+    if (holdsTable(plan.source, table)) {
+        take(plan, table);
+    } else {
+        plan.replaced << table;
+    }
+}
+
 void planGroups(const WorkFolder& work, RestorePlan& plan) {
     // The group list as it will stand in the working folder: the restored one, or the old one
     // when the set lacks it.
@@ -36,7 +47,14 @@ void planGroups(const WorkFolder& work, RestorePlan& plan) {
     const QString path = fromSet ? WorkFolder(plan.source).tablePath(QStringLiteral("tt_ausw"))
                                  : work.find(QString::fromLatin1(tables::kTtAusw));
     if (path.isEmpty() || !QFileInfo::exists(path)) return;
-    const Table ausw = Table::load(path);
+    const Table ausw = [&] {
+        try {
+            return Table::load(path);
+        } catch (const store::StoreError& e) {
+            if (!fromSet) throw;
+            throw store::StoreError(restoreAbortedText(damagedSetText(plan.source, e.message())));
+        }
+    }();
     bool missingHeader = false;
     QStringList taken;
     for (int r = 0; r < ausw.recordCount(); ++r) {
@@ -82,13 +100,6 @@ bool rollBack(const QStringList& placed, const QList<Move>& movedAside) {
     return ok;
 }
 
-QString unchanged(const QString& why) {
-    return QStringLiteral(
-               "RESTORE abgebrochen, im Programmverzeichnis wurde nichts "
-               "verändert:\n\n") +
-           why;
-}
-
 void copyWhole(const QString& source, const QString& displayDir, const QString& name,
                const DisplayIo& io) {
     QFile in(source);
@@ -114,6 +125,18 @@ void dropRefusedRows(const QString& stagedGroupList) {
 }
 
 }  // namespace
+
+QString restoreAbortedText(const QString& why) {
+    return QStringLiteral(
+               "RESTORE abgebrochen, im Programmverzeichnis wurde nichts "
+               "verändert:\n\n") +
+           why;
+}
+
+QString damagedSetText(const QString& source, const QString& reason) {
+    return QStringLiteral("Die Sicherung im Verzeichnis\n%1\nist beschädigt:\n%2")
+        .arg(QDir::toNativeSeparators(source), reason);
+}
 
 QString restoreRefusedText(const QStringList& refused) {
     return QStringLiteral(
@@ -150,12 +173,14 @@ RestorePlan planRestore(const WorkFolder& work, const QString& source, bool flop
     for (const char* t :
          {"Top48", "Top48Spieler", "Top24_KO", "Top24Spieler", "KO_Hpt_Tro", "TLN_Haupt",
           "TLN_Trost", "Hpt_Tro_Tisch", "KO_Hpt8_Tro8", "TLN_Hpt8_Tro8"}) {
-        const QString table = QString::fromLatin1(t);
-        if (holdsTable(source, table)) {
-            take(plan, table);
-        } else {
-            plan.replaced << table;
-        }
+        takeOrRemove(plan, QString::fromLatin1(t));
+    }
+    // Older sets hold none of the Top24 variant A tables: the working folder keeps its own.
+    const bool top24aSaved =
+        std::any_of(std::begin(kTop24aTables), std::end(kTop24aTables),
+                    [&](const char* t) { return holdsTable(source, QString::fromLatin1(t)); });
+    if (top24aSaved) {
+        for (const char* t : kTop24aTables) takeOrRemove(plan, QString::fromLatin1(t));
     }
     return plan;
 }
@@ -165,7 +190,7 @@ QString applyRestore(const WorkFolder& work, const RestorePlan& plan, const File
     QTemporaryDir staging(dir.filePath(QStringLiteral("__RUV_RESTORE_XXXXXX")));
     QTemporaryDir aside(dir.filePath(QStringLiteral("__RUV_ALT_XXXXXX")));
     if (!staging.isValid() || !aside.isValid()) {
-        return unchanged(
+        return restoreAbortedText(
             QStringLiteral("Im Programmverzeichnis kann kein temporäres "
                            "Verzeichnis angelegt werden."));
     }
@@ -173,7 +198,17 @@ QString applyRestore(const WorkFolder& work, const RestorePlan& plan, const File
         try {
             io.copy(QDir(plan.source).filePath(name), staging.filePath(name));
         } catch (const store::StoreError& e) {
-            return unchanged(e.message());
+            return restoreAbortedText(e.message());
+        }
+    }
+    // A table of the set that does not load (cut short, empty, a memo pointer past its memo
+    // file) would replace a good one: then nothing is replaced.
+    for (const QString& name : plan.copies) {
+        if (!name.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive)) continue;
+        try {
+            (void)Table::load(staging.filePath(name));
+        } catch (const store::StoreError& e) {
+            return restoreAbortedText(damagedSetText(plan.source, e.message()));
         }
     }
     if (!plan.refused.isEmpty()) {
@@ -182,7 +217,7 @@ QString applyRestore(const WorkFolder& work, const RestorePlan& plan, const File
             try {
                 dropRefusedRows(staging.filePath(name));
             } catch (const store::StoreError& e) {
-                return unchanged(e.message());
+                return restoreAbortedText(e.message());
             }
         }
     }
@@ -205,11 +240,12 @@ QString applyRestore(const WorkFolder& work, const RestorePlan& plan, const File
     const auto fail = [&](const QString& file) {
         if (!rollBack(placed, moved)) {
             aside.setAutoRemove(false);
-            return unchanged(QStringLiteral("Die Datei „%1“ kann nicht ersetzt werden.\n"
-                                            "Die alten Dateien liegen in: %2")
-                                 .arg(file, QDir::toNativeSeparators(aside.path())));
+            return restoreAbortedText(QStringLiteral("Die Datei „%1“ kann nicht ersetzt werden.\n"
+                                                     "Die alten Dateien liegen in: %2")
+                                          .arg(file, QDir::toNativeSeparators(aside.path())));
         }
-        return unchanged(QStringLiteral("Die Datei „%1“ kann nicht ersetzt werden.").arg(file));
+        return restoreAbortedText(
+            QStringLiteral("Die Datei „%1“ kann nicht ersetzt werden.").arg(file));
     };
     for (const QString& path : std::as_const(old)) {
         const Move m{path, aside.filePath(QFileInfo(path).fileName())};

@@ -29,11 +29,17 @@ struct RestorePlan {
 // Whether the folder holds a backup set at all (its participant or group list).
 bool holdsBackupSet(const QString& folder);
 
-// Throws store::StoreError when the group list to go by cannot be read.
+// Throws store::StoreError when the group list to go by cannot be read; when it is the set's
+// own, the text says that the set is damaged and nothing was changed.
 RestorePlan planRestore(const store::WorkFolder& work, const QString& source, bool floppy);
 
 // Carries the plan out; empty on success, else why nothing was changed.
 QString applyRestore(const store::WorkFolder& work, const RestorePlan& plan, const FileIo& io = {});
+
+// Why a restore changed nothing in the working folder.
+QString restoreAbortedText(const QString& why);
+// A table of the set that does not load, with the store's reason.
+QString damagedSetText(const QString& source, const QString& reason);
 
 // Whether the closing message is the plain "RESTORE abgeschlossen !": nothing missing but,
 // at most, ruv_def.

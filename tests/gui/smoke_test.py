@@ -5,7 +5,8 @@ Starts an X server of its own (Xvfb, 1280x1024), starts the program in a fresh w
 and walks as an operator would: a second start on the same folder is refused, participants are
 entered, their group gets its game table, the group-stage screen loads the group, a score is
 typed, the group is evaluated, its list previewed, every screen the menu reaches is visited (the
-bridge to the knock-out program builds a draw file from the group), and the program is left.
+bridge to the knock-out program builds a draw file from the group), and the program is left;
+then a start on a participant table emptied by a power cut is repaired through the restore.
 Mouse clicks and keys go through the X server (xdotool), so a window held by a modal one, a control beyond the
 screen edge or a window larger than the screen fails the test where a direct widget call would
 pass. What the program wrote is checked in its tables. Screenshots of a failed run are kept in
@@ -802,6 +803,59 @@ def check_tables(work, display_dir):
         raise AssertionError("the program left its folder lock behind")
 
 
+def damaged_start_is_repaired(args, display, work, drives, out, road):
+    """A power cut left the participant table empty, and a set saved before it lies in
+    RUV__COPY: the start names the table, the menu opens no other screen with it, and the
+    restore from "Backup / Restore" brings the participants back."""
+    saved = os.path.join(work, "RUV__COPY")
+    os.makedirs(saved, exist_ok=True)
+    for name in ("tt_alle.dbf", "tt_ausw.dbf", GROUP + ".dbf"):
+        shutil.copy(find_file(work, name), saved)
+    open(find_file(work, "tt_alle.dbf"), "wb").close()
+    probe = os.path.join(out, "probe3.json")
+    program = start_program(args.program, display, work, drives, probe, "damaged.log", out)
+    s = Screen(display, probe, out, SCREEN, manager=bool(args.window_manager))
+    s.keep_all, s.keep_going, s.shot_count = road.keep_all, road.keep_going, road.shot_count
+    box = s.window("Meldung", timeout=30)
+    damage = box["text"]
+    if not damage.startswith("Die Tabelle „tt_alle.dbf“ ist beschädigt"):
+        raise AssertionError("the start says: %r" % damage)
+    s.shot("damaged_start")
+    answer(s, box, "OK")
+    s.window("Form_Start")
+    s.click("Form_Start", "Command1")
+    box = s.window("Meldung")
+    s.shot("damaged_refusal")
+    if box["text"] != damage:
+        raise AssertionError("the participant button says: %r" % box["text"])
+    answer(s, box, "OK")
+    if any(w["name"] == "inp_tln_ruv" for w in s.windows()):
+        raise AssertionError("the participant screen opened on a damaged table")
+    s.click("Form_Start", "Backup")
+    s.window("backup_ruv")
+    s.click("backup_ruv", "Cmd_Restore")
+    box = s.window("Meldung")
+    if not box["text"].startswith("ACHTUNG: alle vorhandenen Dateien"):
+        raise AssertionError("the restore asks: %r" % box["text"])
+    answer(s, box, "Ja")
+    box = s.window("Meldung")
+    if box["text"] != "RESTORE abgeschlossen !":
+        raise AssertionError("the restore ends with: %r" % box["text"])
+    answer(s, box, "OK")
+    s.click("backup_ruv", "Cmd_Beenden")
+    s.gone("backup_ruv")
+    s.click("Form_Start", "Command1")
+    s.window("inp_tln_ruv")
+    s.wait("the restored participants",
+           lambda st: len(grid_rows(s, "inp_tln_ruv", "in_Grid1")[0]) == len(PARTICIPANTS))
+    s.click("inp_tln_ruv", "Cmd_Zurueck")
+    s.gone("inp_tln_ruv")
+    quit_program(s, program)
+    faults = s.faults + s.outside_screen()
+    if faults:
+        raise AssertionError("after the damaged start:\n  " + "\n  ".join(faults))
+
+
 def failure_report(error, picture, probe, out, screen):
     """What went wrong, where in the walk, what the program had on its screen, and what the X
     server held of those windows."""
@@ -882,6 +936,7 @@ def main():
             hand_matching(s)
             quit_program(s, program)
             check_tables(work, display_dir)
+            damaged_start_is_repaired(args, display, work, drives, args.out, s)
         if s.faults:
             raise AssertionError("windows not in front or not reachable:\n  "
                                  + "\n  ".join(s.faults))

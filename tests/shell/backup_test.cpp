@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
@@ -104,6 +107,10 @@ TEST(BackupSet, TheSetIsCopiedInItsOrderAndGroupTablesGoByTheLengthOfTheirNames)
                           "Hpt_Tro_Tisch.cdx",
                           "KO_Hpt8_Tro8.dbf",
                           "Top24a_KO.dbf",
+                          "Top24a_KO.fpt",
+                          "Top24aSpieler.dbf",
+                          "Top24aTisch.dbf",
+                          "Top24aPlaetze.dbf",
                           "Top48Tisch.dbf",
                           "f_vari_g.dbf",
                           "ttr_tabelle.cdx"}) {
@@ -113,15 +120,16 @@ TEST(BackupSet, TheSetIsCopiedInItsOrderAndGroupTablesGoByTheLengthOfTheirNames)
     for (const shell::BackupFile& f : shell::backupSet(v.folder())) {
         order << QStringLiteral("%1:%2").arg(f.row).arg(f.name);
     }
-    EXPECT_EQ(
-        order,
-        (QStringList{
-            "1:tt_alle.cdx",        "1:tt_alle.dbf",      "2:tt_ausw.dbf",     "3:ruv_def.cdx",
-            "3:ruv_def.dbf",        "4:A1.cdx",           "4:A1.dbf",          "4:ABCD.CDX",
-            "4:ABCD.DBF",           "4:ZEIT.MDX",         "5:spieler_ttr.dbf", "5:spieler_ttr.fpt",
-            "5:tournament.dbf",     "6:Players.dbf",      "7:Top48.cdx",       "7:Top48.dbf",
-            "7:Top48Spieler.dbf",   "8:Top24_KO.dbf",     "9:KO_Hpt_Tro.dbf",  "9:TLN_Trost.dbf",
-            "10:Hpt_Tro_Tisch.dbf", "10:KO_Hpt8_Tro8.dbf"}));
+    EXPECT_EQ(order,
+              (QStringList{"1:tt_alle.cdx",     "1:tt_alle.dbf",        "2:tt_ausw.dbf",
+                           "3:ruv_def.cdx",     "3:ruv_def.dbf",        "4:A1.cdx",
+                           "4:A1.dbf",          "4:ABCD.CDX",           "4:ABCD.DBF",
+                           "4:ZEIT.MDX",        "5:spieler_ttr.dbf",    "5:spieler_ttr.fpt",
+                           "5:tournament.dbf",  "6:Players.dbf",        "7:Top48.cdx",
+                           "7:Top48.dbf",       "7:Top48Spieler.dbf",   "8:Top24_KO.dbf",
+                           "8:Top24a_KO.dbf",   "8:Top24a_KO.fpt",      "8:Top24aSpieler.dbf",
+                           "8:Top24aTisch.dbf", "8:Top24aPlaetze.dbf",  "9:KO_Hpt_Tro.dbf",
+                           "9:TLN_Trost.dbf",   "10:Hpt_Tro_Tisch.dbf", "10:KO_Hpt8_Tro8.dbf"}));
 }
 
 TEST(BackupRuv, CarriesItsCaptionsAndStartsOnTheWorkingFolder) {
@@ -194,8 +202,8 @@ TEST(BackupRuv, ABackupWithoutAChoiceGoesIntoRuvCopyAndTheListThenShowsIt) {
     EXPECT_EQ(msgs->last().title, QString());
     EXPECT_EQ(msgs->last().icon, platform::Icon::Exclamation);
     EXPECT_EQ(files(v.copy),
-              "A1.cdx A1.dbf B2.cdx B2.dbf Players.dbf Top48.dbf Top48Spieler.dbf Tournament.dbf "
-              "tt_alle.dbf tt_ausw.dbf");
+              "A1.cdx A1.dbf B2.cdx B2.dbf Players.dbf Top24a_KO.dbf Top48.dbf Top48Spieler.dbf "
+              "Tournament.dbf tt_alle.dbf tt_ausw.dbf");
     EXPECT_EQ(bytesOf(dbf(v.copy, s("tt_alle.dbf"))), bytesOf(v.w("tt_alle.dbf")));
     EXPECT_EQ(QDir(sc.w->shownFolder()), QDir(v.copy));
     EXPECT_EQ(v.tables(), before) << "a backup changes nothing in the working folder";
@@ -271,6 +279,56 @@ TEST(BackupRuv, ABackupThatFailsHalfWayLeavesTheEarlierSetForALaterRestore) {
     EXPECT_EQ(column(v.w("A1.dbf"), "tag"), QStringList{"A1"});
 }
 
+// The screen stays reachable when a table is damaged, so that a set can be restored: a backup
+// then must not put the damaged table over the good set saved before.
+TEST(BackupRuv, ABackupOfADamagedTableKeepsTheEarlierSet) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"participants", "tt_alle.dbf", "„tt_alle.dbf“"},
+        {"the group list", "tt_ausw.dbf", "„tt_ausw.dbf“"},
+        {"a listed group table", "A1.dbf", "„A1.dbf“"},
+        {"a knock-out table", "Top48.dbf", "„Top48.dbf“"},
+    };
+    for (const Case& c : cases) {
+        Venue v;
+        buildTournament(v);
+        platform::ScopedMessages msgs;
+        Screen sc(v);
+        sc.click("Cmd_Backup");
+        ASSERT_EQ(msgs->last().text, s("Speichern beendet !")) << c.what;
+        const auto earlier = snapshot(v.copy);
+        QFile(v.w(c.file)).resize(0);
+
+        sc.w->showFolder(v.work);
+        msgs->clear();
+        sc.click("Cmd_Backup");
+        ASSERT_EQ(msgs->count(), 1) << c.what;
+        const QString text = msgs->last().text;
+        EXPECT_TRUE(text.startsWith(s("Die Tabelle ") + s(c.named) + s(" ist beschädigt: ")))
+            << c.what << ": " << text.toStdString();
+        EXPECT_TRUE(
+            text.endsWith(s("\n\nEs wurde nichts gespeichert; eine ältere Sicherung im "
+                            "Verzeichnis bleibt unverändert.")))
+            << c.what << ": " << text.toStdString();
+        EXPECT_EQ(msgs->last().title, s("FEHLER:")) << c.what;
+        EXPECT_EQ(snapshot(v.copy), earlier) << c.what;
+    }
+    // A short file that the group list does not name is no table of the tournament: it is saved
+    // as it stands.
+    Venue v;
+    buildTournament(v);
+    writeBytes(v.w("NOTE.DBF"), "kein dBase");
+    platform::ScopedMessages msgs;
+    Screen sc(v);
+    sc.click("Cmd_Backup");
+    EXPECT_EQ(msgs->last().text, s("Speichern beendet !"));
+    EXPECT_EQ(bytesOf(dbf(v.copy, s("NOTE.DBF"))), QByteArray("kein dBase"));
+}
+
 TEST(BackupRuv, ABadBackupFolderIsToldAndLeavesTheWorkingFolderAlone) {
     struct Case {
         const char* what;
@@ -287,7 +345,8 @@ TEST(BackupRuv, ABadBackupFolderIsToldAndLeavesTheWorkingFolderAlone) {
         {"full", false, false, true,
          "Fehler beim kopieren auf ausgewählten Datenträger !   FILE:   'tt_alle.dbf'\n  "
          "'tt_ausw.dbf'\n  'A1.cdx'\n  'A1.dbf'\n  'B2.cdx'\n  'B2.dbf'\n  "
-         "'Tournament.dbf'\n  'Players.dbf'\n  'Top48.dbf'\n  'Top48Spieler.dbf'\n\n"
+         "'Tournament.dbf'\n  'Players.dbf'\n  'Top48.dbf'\n  'Top48Spieler.dbf'\n  "
+         "'Top24a_KO.dbf'\n\n"
          "Es wurde nichts gespeichert; eine ältere Sicherung im Verzeichnis bleibt "
          "unverändert."},
     };
@@ -398,7 +457,6 @@ TEST(BackupRuv, ARestoreBringsTheSetBackChecksTheStructureAndRefreshesTheDisplay
     writeTable(v.w("C3.dbf"), {"not listed"});
     writeBytes(v.d("Ext_Alt.dbf"), "old copy");
     const QByteArray players = bytesOf(v.w("Players.dbf"));
-    const QByteArray top24a = bytesOf(v.w("Top24a_KO.dbf"));
     QPointer<QWidget> top48 = new QWidget;
     top48->setObjectName(s("Form_Top48"));
     platform::screens().add(top48);
@@ -417,7 +475,8 @@ TEST(BackupRuv, ARestoreBringsTheSetBackChecksTheStructureAndRefreshesTheDisplay
     EXPECT_EQ(column(v.w("A1.dbf"), "tag"), QStringList{"A1"});
     EXPECT_FALSE(has(v.work, "KO_Hpt_Tro.dbf")) << "a knock-out table the set lacks is gone";
     EXPECT_EQ(bytesOf(v.w("Players.dbf")), players) << "Players is never restored";
-    EXPECT_EQ(bytesOf(v.w("Top24a_KO.dbf")), top24a);
+    EXPECT_EQ(column(v.w("Top24a_KO.dbf"), "tag"), QStringList{"variant a"})
+        << "the played Top24 A draw comes back like every other system's";
     EXPECT_TRUE(has(v.work, "C3.dbf")) << "tables the set does not list stay";
     EXPECT_TRUE(has(v.work, "Gru_Anzeige.dbf")) << "the structure check ran";
     EXPECT_TRUE(QDir(v.work).entryList(QDir::Dirs | QDir::NoDotAndDotDot) ==
@@ -426,6 +485,70 @@ TEST(BackupRuv, ARestoreBringsTheSetBackChecksTheStructureAndRefreshesTheDisplay
     EXPECT_EQ(files(v.display),
               "Ext_A1.dbf Ext_B2.dbf Ext_Top48_KO.dbf Ext_Top48_Spi.dbf Ext_tt_Ausw.dbf");
     EXPECT_EQ(bytesOf(v.d("Ext_A1.dbf")), bytesOf(v.w("A1.dbf")));
+}
+
+// A set with one damaged table: the restore names it and leaves the working folder as it was,
+// whatever the table and whatever the damage.
+TEST(BackupRuv, ADamagedTableOfTheSetReplacesNothingAndIsNamed) {
+    struct Case {
+        const char* what;
+        const char* file;  // damaged in the set
+        const char* named;
+        std::function<void(const QString& path)> damage;
+    };
+    const auto cutTo = [](qint64 size) {
+        return [size](const QString& path) { QFile(path).resize(size); };
+    };
+    const auto cutBy = [](qint64 bytes) {
+        return [bytes](const QString& path) { QFile(path).resize(QFileInfo(path).size() - bytes); };
+    };
+    const Case cases[] = {
+        {"participants, 0 bytes", "tt_alle.dbf", "„tt_alle.dbf“", cutTo(0)},
+        {"participants cut in a record", "tt_alle.dbf", "„tt_alle.dbf“", cutBy(40)},
+        {"participants cut in the head", "tt_alle.dbf", "„tt_alle.dbf“", cutTo(100)},
+        {"the group list, 0 bytes", "tt_ausw.dbf", "„tt_ausw.dbf“", cutTo(0)},
+        {"a group table cut short", "B2.dbf", "„B2.dbf“", cutBy(20)},
+        {"a knock-out table, 0 bytes", "Top48Spieler.dbf", "„Top48Spieler.dbf“", cutTo(0)},
+        {"a memo file cut before a pointer", "spieler_ttr.fpt", "„spieler_ttr.", cutTo(520)},
+    };
+    for (const Case& c : cases) {
+        Venue v;
+        buildTournament(v);
+        {
+            store::Table ttr(v.w("spieler_ttr.dbf"),
+                             store::parseLayout(s("name C 20\nbild W 4\n")));
+            for (const char* n : {"Anna", "Bert"}) {
+                const int r = ttr.appendBlank();
+                ttr.setText(r, "name", s(n));
+                ttr.setBlob(r, "bild", QByteArray(600, 'x'));
+            }
+            ttr.save();
+        }
+        platform::ScopedMessages msgs;
+        Screen sc(v);
+        sc.click("Cmd_Backup");
+        ASSERT_EQ(msgs->last().text, s("Speichern beendet !")) << c.what;
+        c.damage(dbf(v.copy, s(c.file)));
+        writeParticipants(v.work, {{"Nachmeldung", ""}});
+        const auto before = v.tables();
+        const QStringList display = QDir(v.display).entryList(QDir::Files);
+
+        sc.w->showFolder(v.work);
+        msgs->clear();
+        msgs->script(Answer::Yes);
+        sc.click("Cmd_Restore");
+        ASSERT_EQ(msgs->count(), 2) << c.what << ": " << msgs->texts().join(u'|').toStdString();
+        const QString text = msgs->last().text;
+        EXPECT_TRUE(text.startsWith(
+            s("RESTORE abgebrochen, im Programmverzeichnis wurde nichts verändert:\n\n"
+              "Die Sicherung im Verzeichnis\n") +
+            QDir::toNativeSeparators(v.copy) + s("\nist beschädigt:\nDie Tabelle ")))
+            << c.what << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(s(c.named))) << c.what << ": " << text.toStdString();
+        EXPECT_EQ(msgs->last().title, s("FEHLER:")) << c.what;
+        EXPECT_EQ(v.tables(), before) << c.what;
+        EXPECT_EQ(QDir(v.display).entryList(QDir::Files), display) << c.what;
+    }
 }
 
 TEST(RestoreSet, MissingGroupTablesAreNamedAndTheirRowsGoUnlessTheTableIsThere) {
@@ -450,6 +573,43 @@ TEST(RestoreSet, MissingGroupTablesAreNamedAndTheirRowsGoUnlessTheTableIsThere) 
     EXPECT_EQ(column(v.w("tt_ausw.dbf"), "gruppe"), (QStringList{"A1", "B2", "D4"}))
         << "B2 and D4 are still there from before, C3 nowhere";
     EXPECT_EQ(column(v.w("D4.dbf"), "tag"), QStringList{"D4 alt"});
+}
+
+// The Top24 variant A tables travel with the set like every other system's; a set saved
+// without any of them leaves those of the working folder alone.
+TEST(RestoreSet, TheTop24VariantATablesComeBackWithTheirSetAndStayWithoutOne) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> inSet;
+        std::vector<const char*> afterwards;  // tag of each table, "" when gone
+    };
+    const char* tables[] = {"Top24a_KO", "Top24aSpieler", "Top24aTisch", "Top24aPlaetze"};
+    const Case cases[] = {
+        {"all four saved",
+         {"Top24a_KO", "Top24aSpieler", "Top24aTisch", "Top24aPlaetze"},
+         {"saved", "saved", "saved", "saved"}},
+        {"a draw saved before its places list",
+         {"Top24a_KO", "Top24aSpieler", "Top24aTisch"},
+         {"saved", "saved", "saved", ""}},
+        {"a set without them", {}, {"later", "later", "later", "later"}},
+    };
+    for (const Case& c : cases) {
+        Venue v;
+        writeGroups(v.work, {});
+        for (const char* t : tables) writeTable(v.w(t) + s(".dbf"), {"later"});
+        writeGroups(v.stick, {});
+        writeParticipants(v.stick, {});
+        for (const char* t : c.inSet) writeTable(dbf(v.stick, s(t) + s(".dbf")), {"saved"});
+
+        const shell::RestorePlan plan = shell::planRestore(v.folder(), v.stick, false);
+        ASSERT_EQ(shell::applyRestore(v.folder(), plan), QString()) << c.what;
+        for (size_t i = 0; i < std::size(tables); ++i) {
+            const QString path = v.w(tables[i]) + s(".dbf");
+            const QString tag =
+                QFileInfo::exists(path) ? column(path, "tag").join(u',') : QString();
+            EXPECT_EQ(tag, s(c.afterwards[i])) << c.what << ": " << tables[i];
+        }
+    }
 }
 
 TEST(RestoreSet, MissingListsAreNamedInTheirOrder) {
