@@ -87,9 +87,35 @@ def import_download(s, folder):
     s.gone("clear_daten")
 
 
+def nothing_drawn_below_the_rows(s, window, name):
+    """A list draws nothing below its last row: a row left on the screen from an earlier
+    filling would show a player whom the list no longer holds."""
+    def blank(st):
+        c = s.control(window, name, enabled=False)
+        items = c.get("items", [])
+        if not items:
+            return True
+        x, y, w, h = items[-1]["rect"]
+        lx, ly, lw, lh = c["shown"]
+        top = y + h + 1
+        bottom = min(top + 3 * h, ly + lh - 4)
+        # The right edge leaves room for a scroll bar.
+        return bottom <= top or s.drawn_blank((lx + 4, top, lw - 24, bottom - top))
+    s.wait("%s of %s drawn with the rows it holds" % (name, window), blank, timeout=3)
+
+
+def double_click_over(s, name, source, target):
+    """A player moved by a double click from one list of the group page into the other; the
+    list he left draws exactly the rows it holds afterwards."""
+    s.double_click_item("tab_erstellen", source, name)
+    s.wait("%s in %s" % (name, target), lambda st: has_row(s, "tab_erstellen", target, name)
+           and not has_row(s, "tab_erstellen", source, name))
+    nothing_drawn_below_the_rows(s, "tab_erstellen", source)
+
+
 def form_groups(s, work):
-    """Group formation: each group named, its players added by double clicks; then the game
-    lists of all four built at once."""
+    """Group formation: each group named, its players added by double clicks (the last taken
+    out again by a double click and put back); then the game lists of all four built at once."""
     s.click("Form_Start", "Cmd_Gruppen_erstellen")
     s.window("tab_erstellen")
     s.click("tab_erstellen", "Cmd_Zuordnen")
@@ -98,9 +124,9 @@ def form_groups(s, work):
         s.key("Return")
         s.wait("group " + group, lambda st: s.text_of("tab_erstellen", "Lbl_Gruppe") == group)
         for name in names:
-            s.double_click_item("tab_erstellen", "Lst_Tln", name)
-            s.wait(name + " in " + group,
-                   lambda st: has_row(s, "tab_erstellen", "Lst_Gruppe", name))
+            double_click_over(s, name, "Lst_Tln", "Lst_Gruppe")
+        double_click_over(s, names[-1], "Lst_Gruppe", "Lst_Tln")
+        double_click_over(s, names[-1], "Lst_Tln", "Lst_Gruppe")
     s.document("turniertag_02_gruppen")
     s.click("tab_erstellen", "Cmd_Ende")
     s.click("tab_erstellen", "Cmd_Gr_erstellen")
