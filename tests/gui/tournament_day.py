@@ -1,11 +1,11 @@
 """Tournament day past the group stage, walked with real input events: a new tournament from
 the federation download of 24 players, four groups of six, every game played by keyboard, the
-standings, a follow-up group with its carried results, the TOP 24 page, every knock-out window
-(its draw filled from the standings, a match called to a table and decided, the winner changed,
-the places list, the printed draw and the HTML page), the scanner handing calls between the
-sixteen- and the eight-player window, the bridge and the combined upload. After every message,
-preview and dialog the window the operator works in must be the active one above the menu, and
-every window used must be in reach."""
+standings, a follow-up group with its carried results (which result entry leaves alone), the
+TOP 24 page, every knock-out window (its draw filled from the standings, a match called to a
+table and decided, the winner changed, the places list, the printed draw and the HTML page), the
+scanner handing calls between the sixteen- and the eight-player window, the bridge and the
+combined upload. After every message, preview and dialog the window the operator works in must
+be the active one above the menu, and every window used must be in reach."""
 
 import os
 import time
@@ -235,6 +235,40 @@ def click_option(s, window, name, nth=0):
     """An option takes clicks on its circle and caption, not on the room beside them."""
     x, y, w, h = s.control(window, name, nth=nth)["rect"]
     s.click_at(x + 8, y + h // 2, window=window)
+
+
+def carried_games(s):
+    """The follow-up group on the group-stage screen: its two carried games keep the results
+    of their preliminary groups. Typing over one and its exact-entry square are refused with
+    the group it was played in, and Enter passes over them."""
+    s.click("Form_Start", "Cmd_Hpt")
+    s.window("FORM_RUV_HPT")
+    s.double_click_item("FORM_RUV_HPT", "List1", FOLLOW_UP)
+    s.wait("the games of " + FOLLOW_UP, lambda st: len(rows(s, "FORM_RUV_HPT", "Grid1")) == 6)
+    s.wait("the cursor on the first game to play",
+           lambda st: grid_cursor(s) == 2 and s.focus().get("name") == "Grid1")
+    s.key("Up", "Up")
+    s.wait("the cursor on the first carried game", lambda st: grid_cursor(s) == 0)
+    s.type("3")
+    text = close_box(s, "FORM_RUV_HPT")
+    if not text.startswith("Spiel: 1") or "Vorrunden-Gruppe 'J15A'" not in text:
+        raise AssertionError("typing over the carried game says: %r" % text)
+    s.key("Return")
+    s.wait("Enter passing over the second carried game", lambda st: grid_cursor(s) == 2)
+    x, y, w, h = rows(s, "FORM_RUV_HPT", "Grid1")[1]["rect"]
+    gx, gy, gw, gh = s.control("FORM_RUV_HPT", "Grid1")["rect"]
+    # The E column is the last one.
+    s.click_at(gx + gw - 12, y + h // 2, window="FORM_RUV_HPT")
+    text = close_box(s, "FORM_RUV_HPT")
+    if not text.startswith("Spiel: 2") or "Vorrunden-Gruppe 'J15B'" not in text:
+        raise AssertionError("the exact entry of the carried game says: %r" % text)
+    if any(w["name"] == "Form_Ergebniseingabe" for w in s.windows()):
+        raise AssertionError("the exact entry opened on a carried game")
+    if [r["text"].split("|")[5] for r in rows(s, "FORM_RUV_HPT", "Grid1")[:2]] != ["3:1", "3:1"]:
+        raise AssertionError("the carried games show %s" % rows(s, "FORM_RUV_HPT", "Grid1")[:2])
+    s.click("FORM_RUV_HPT", "Cmd_ende")
+    s.gone("FORM_RUV_HPT")
+    s.in_front("Form_Start", "closing the group-stage screen")
 
 
 def top24_page(s, work):
@@ -628,6 +662,7 @@ def walk(s, work):
     form_groups(s, work)
     play_groups(s)
     follow_up(s)
+    carried_games(s)
     top24_page(s, work)
     knockout_windows(s, work)
     bridge_and_upload(s, work)
