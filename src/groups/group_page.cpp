@@ -365,6 +365,11 @@ void GroupPage::fillParticipants() {
         tlnList_->addTopLevelItem(it);
     }
     countLabel_->setText(QStringLiteral("(%1)").arg(tlnList_->rowCount()));
+    // Refilled with fewer rows while its own double click is handled, the list redraws only the
+    // rows it holds afterwards, and rows of the old filling stay on the screen below them until
+    // the next refill: a player shown twice, or one who is in a group already. So the whole list
+    // is drawn anew.
+    tlnList_->viewport()->update();
 }
 
 void GroupPage::refreshLists() {

@@ -57,6 +57,10 @@ void GameGrid::typeDigit(int digit) {
     const int row = currentRow();
     if (row < 0) return;
     if (!typing_) {
+        if (isCarried(row)) {
+            emit typingRefused(row);
+            return;
+        }
         const int stored =
             item(row, kScoreColumn) ? item(row, kScoreColumn)->data(Qt::UserRole).toInt() : 0;
         digits_[0] = stored / 10;
@@ -71,11 +75,15 @@ void GameGrid::typeDigit(int digit) {
         cell->setText(scoreText(digits_[0] * 10 + digits_[1]));
 }
 
-void GameGrid::moveTo(int row) {
+void GameGrid::moveOn(int from, int step) {
+    int row = from + step;
+    while (row >= 0 && row < rowCount() && isCarried(row)) row += step;
     if (row >= rowCount()) {
+        // No game to enter after this one: the cursor stays where it is.
         emit passedLastGame();
         return;
     }
+    if (row < 0) return;
     placeCursor(row);
     emit cellMoved();
 }
@@ -107,10 +115,10 @@ void GameGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Tab:
-            if (finishTyping()) moveTo(row + 1);
+            if (finishTyping()) moveOn(row, 1);
             return;
         case Qt::Key_Backtab:
-            if (finishTyping() && row > 0) moveTo(row - 1);
+            if (finishTyping()) moveOn(row, -1);
             return;
         case Qt::Key_Up:
         case Qt::Key_Down:
@@ -123,7 +131,7 @@ void GameGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Right:
             // The next cell to the right is the game number, which hands the cursor on to the
             // following game, as Enter does.
-            if (finishTyping()) moveTo(row + 1);
+            if (finishTyping()) moveOn(row, 1);
             return;
         case Qt::Key_Left:  // the cells to the left never take the cursor
         case Qt::Key_Insert:
@@ -151,7 +159,7 @@ void GameGrid::onCurrentChanged(int row, int column, int previousRow, int previo
         return;
     }
     if (column == kGameColumn) {
-        moveTo(row + 1);
+        moveOn(row, 1);
         return;
     }
     if (column != kScoreColumn) placeCursor(row);

@@ -20,6 +20,9 @@ class GameGrid : public QTableWidget {
     // Called with the grid row and the typed SÄTZE; false when the score was refused, and the
     // cursor then stays in the cell.
     std::function<bool(int row, int saetze)> commitScore;
+    // Whether the game of a row keeps a result carried over from a preliminary group: Enter and
+    // Tab pass over it, and typing over it is refused (typingRefused) before a digit shows.
+    std::function<bool(int row)> carried;
 
     // Puts the cursor on the score cell of a row without handing over any typing.
     void placeCursor(int row);
@@ -29,6 +32,7 @@ class GameGrid : public QTableWidget {
 
   signals:
     void exactEntryRequested(int row);
+    void typingRefused(int row);
     // The cursor went on past the last game.
     void passedLastGame();
     void cellMoved();
@@ -40,7 +44,10 @@ class GameGrid : public QTableWidget {
   private:
     void onCurrentChanged(int row, int column, int previousRow, int previousColumn);
     void typeDigit(int digit);
-    void moveTo(int row);
+    // Goes on from a row to the next game that may be entered here, forwards (step 1) or
+    // backwards (step -1).
+    void moveOn(int from, int step);
+    bool isCarried(int row) const { return carried && carried(row); }
 
     bool typing_ = false;
     int typedRow_ = -1;

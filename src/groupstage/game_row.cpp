@@ -19,6 +19,11 @@ QString gameFieldName(int k) {
     return QStringLiteral("satz_") + QString::number(k);
 }
 
+GamePair GamePair::of(const store::Table& games, int row) {
+    return {games.text(row, "name_a").trimmed(), games.text(row, "verein_a").trimmed(),
+            games.text(row, "name_b").trimmed(), games.text(row, "verein_b").trimmed()};
+}
+
 MatchScore storedScore(const store::Table& games, int row) {
     return MatchScore::fromSaetze(games.intOr0(row, kSaetze));
 }

@@ -28,6 +28,16 @@ void writeGames(store::Table& games, int row, const std::vector<GameScore>& play
 // SÄTZE, satz_a, satz_b, punkt_a, punkt_b and satz_diff of a match score (0:0 clears them).
 void writeMatchScore(store::Table& games, int row, MatchScore score);
 
+// The two players of a game as the carry-over from preliminary groups tells games apart: their
+// names and clubs without surrounding blanks.
+struct GamePair {
+    QString nameA, clubA, nameB, clubB;
+
+    static GamePair of(const store::Table& games, int row);
+    GamePair reversed() const { return {nameB, clubB, nameA, clubA}; }
+    friend bool operator==(const GamePair&, const GamePair&) = default;
+};
+
 // The fields a score dialog writes, kept so that a failed save can put them back.
 class ResultSnapshot {
   public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "groupstage/carried_games.h"
 #include "shell/table_defs.h"
 #include "store/index_tag.h"
 #include "store/store_error.h"
@@ -220,18 +221,35 @@ void GroupStageState::copyToDisplay() {
     if (displayCopy_) displayCopy_(heading_.trimmed());
 }
 
+bool GroupStageState::carried(int gridRow) const {
+    const int record = recordOf(gridRow);
+    return record >= 0 && carriedGame(*gameTable(), record);
+}
+
+std::optional<QString> GroupStageState::carriedRefusal(int gridRow) const {
+    if (!carried(gridRow)) return std::nullopt;
+    const store::Table& games = *gameTable();
+    const int record = recordOf(gridRow);
+    return carriedGameRefusal(games, record,
+                              preliminaryGroupOf(session_.folder(), heading_, games, record));
+}
+
 GameChange GroupStageState::commitScore(int gridRow, int score) {
     GameChange change;
     store::Table* games = gameTable();
     const int record = recordOf(gridRow);
     if (record < 0) return change;
+    if (carriedGame(*games, record)) {
+        change.typed = TypedOutcome::Carried;
+        return change;
+    }
     change.typed = applyTypedScore(*games, record, score, e2_5satz_);
     // A called game that got its result is no longer at a table.
     if (change.typed == TypedOutcome::Written && games->isTrue(record, "m_satz")) {
         games->setLogical(record, "m_satz", false);
         change.callCleared = true;
     }
-    if (change.typed != TypedOutcome::Refused && change.typed != TypedOutcome::Unchanged) {
+    if (change.typed == TypedOutcome::Written || change.typed == TypedOutcome::Cleared) {
         saveAndCopy(change);
     }
     return change;
@@ -370,8 +388,13 @@ ScanRoute GroupStageState::routeScan(const QString& text) {
     if (heading_ != scan.gruppe || games == nullptr) return route;
     if (const auto refusal = groups::gameRecordRefusal(*games, scan.spiel)) {
         route.refusal = *refusal;
+        return route;
+    }
+    const int gridRow = gridRowOfRecord(scan.spiel - 1);
+    if (const auto carriedText = carriedRefusal(gridRow)) {
+        route.refusal = groups::ScanMessage{*carriedText, 3000};
     } else {
-        route.openRow = gridRowOfRecord(scan.spiel - 1);
+        route.openRow = gridRow;
     }
     return route;
 }

@@ -130,7 +130,12 @@ class GroupStageState {
     int gridRowOfRecord(int record) const;
     int firstOpenGame() const;
 
-    // Result entry.
+    // Result entry. A game carried over from a preliminary group keeps the result it was
+    // carried with (carried_games.h): no score is written into it.
+    bool carried(int gridRow) const;
+    // Why the game of a grid row is not changed here, naming its preliminary group; nullopt
+    // for a game that is not carried.
+    std::optional<QString> carriedRefusal(int gridRow) const;
     GameChange commitScore(int gridRow, int saetze);
     // Calls the game of a grid row to a table, or takes the call back; only open games are
     // called. nullopt when nothing changed.

@@ -404,6 +404,8 @@ QWidget* ruv_hpt::buildEntryPage() {
     right->addLayout(pairing);
     grid_ = new GameGrid(page);
     grid_->commitScore = [this](int row, int saetze) { return commitScore(row, saetze); };
+    grid_->carried = [this](int row) { return state_.carried(row); };
+    connect(grid_, &GameGrid::typingRefused, this, &ruv_hpt::refuseCarried);
     connect(grid_, &GameGrid::exactEntryRequested, this, &ruv_hpt::openExactEntry);
     connect(grid_, &GameGrid::cellMoved, this, [this] { armTimer(150); });
     connect(grid_, &GameGrid::passedLastGame, this, [this] { armTimer(150); });
@@ -575,8 +577,16 @@ void ruv_hpt::tellSaveError(const GameChange& change) {
     if (change.saveError) platform::messages().tell(*change.saveError, QStringLiteral("FEHLER:"));
 }
 
+bool ruv_hpt::refuseCarried(int gridRow) {
+    const std::optional<QString> refusal = state_.carriedRefusal(gridRow);
+    if (!refusal) return false;
+    platform::messages().tell(*refusal, QStringLiteral("ACHTUNG:"));
+    return true;
+}
+
 bool ruv_hpt::commitScore(int gridRow, int saetze) {
     if (state_.recordOf(gridRow) < 0) return true;
+    if (refuseCarried(gridRow)) return false;
     const GameChange change = state_.commitScore(gridRow, saetze);
     if (change.callCleared) {
         refreshRow(gridRow);
@@ -671,6 +681,10 @@ void ruv_hpt::paintPlayersInPlay() {
 void ruv_hpt::openExactEntry(int gridRow) {
     if (state_.recordOf(gridRow) < 0) return;
     if (entryDialogOpen(false)) return;
+    if (refuseCarried(gridRow)) {
+        armTimer(150);
+        return;
+    }
     const int record = state_.beginExactEntry(gridRow);
     timerBarCode_->stop();
     {

@@ -99,6 +99,8 @@ class ruv_hpt : public QWidget {
     void hidePairingSearch();
     // list: 2 or 3; nr: the chosen player's start number.
     void pairingChosen(int list, int nr);
+    // Tells why a carried game is not changed here; false for any other game.
+    bool refuseCarried(int gridRow);
     bool commitScore(int gridRow, int saetze);
     void tellSaveError(const GameChange& change);
     void openExactEntry(int gridRow);

@@ -18,6 +18,7 @@ enum class TypedOutcome {
     Written,    // a new match score; its game scores were blanked, since they belong to the old one
     Cleared,    // 0:0: the game has no result any more
     Refused,    // not a score of this group: the row is left as it was
+    Carried,    // a game carried over from a preliminary group: the row is left as it was
 };
 
 // Writes a typed score into a row of the game table (not saved).

@@ -105,6 +105,11 @@ class GroupStageScreen : public ::testing::Test {
     // Runs the action; the exact entry dialog it opens is handed to inspect, then closed.
     void withEntryDialog(const std::function<void()>& action,
                          const std::function<void(QDialog*)>& inspect) {
+        EXPECT_TRUE(entryDialogOpenedBy(action, inspect)) << "no exact entry dialog opened";
+    }
+    // Whether the action opened an exact entry dialog; it is handed to inspect, then closed.
+    bool entryDialogOpenedBy(const std::function<void()>& action,
+                             const std::function<void(QDialog*)>& inspect = {}) {
         bool seen = false;
         QTimer::singleShot(0, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -112,13 +117,13 @@ class GroupStageScreen : public ::testing::Test {
                 if (d && d->isVisible() &&
                     d->objectName() == QLatin1String("Form_Ergebniseingabe")) {
                     seen = true;
-                    inspect(d);
+                    if (inspect) inspect(d);
                     if (d->isVisible()) d->reject();
                 }
             }
         });
         action();
-        EXPECT_TRUE(seen) << "no exact entry dialog opened";
+        return seen;
     }
 
     QByteArray drives_;

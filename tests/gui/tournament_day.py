@@ -1,11 +1,11 @@
 """Tournament day past the group stage, walked with real input events: a new tournament from
 the federation download of 24 players, four groups of six, every game played by keyboard, the
-standings, a follow-up group with its carried results, the TOP 24 page, every knock-out window
-(its draw filled from the standings, a match called to a table and decided, the winner changed,
-the places list, the printed draw and the HTML page), the scanner handing calls between the
-sixteen- and the eight-player window, the bridge and the combined upload. After every message,
-preview and dialog the window the operator works in must be the active one above the menu, and
-every window used must be in reach."""
+standings, a follow-up group with its carried results (which result entry leaves alone), the
+TOP 24 page, every knock-out window (its draw filled from the standings, a match called to a
+table and decided, the winner changed, the places list, the printed draw and the HTML page), the
+scanner handing calls between the sixteen- and the eight-player window, the bridge and the
+combined upload. After every message, preview and dialog the window the operator works in must
+be the active one above the menu, and every window used must be in reach."""
 
 import os
 import time
@@ -87,9 +87,35 @@ def import_download(s, folder):
     s.gone("clear_daten")
 
 
+def nothing_drawn_below_the_rows(s, window, name):
+    """A list draws nothing below its last row: a row left on the screen from an earlier
+    filling would show a player whom the list no longer holds."""
+    def blank(st):
+        c = s.control(window, name, enabled=False)
+        items = c.get("items", [])
+        if not items:
+            return True
+        x, y, w, h = items[-1]["rect"]
+        lx, ly, lw, lh = c["shown"]
+        top = y + h + 1
+        bottom = min(top + 3 * h, ly + lh - 4)
+        # The right edge leaves room for a scroll bar.
+        return bottom <= top or s.drawn_blank((lx + 4, top, lw - 24, bottom - top))
+    s.wait("%s of %s drawn with the rows it holds" % (name, window), blank, timeout=3)
+
+
+def double_click_over(s, name, source, target):
+    """A player moved by a double click from one list of the group page into the other; the
+    list he left draws exactly the rows it holds afterwards."""
+    s.double_click_item("tab_erstellen", source, name)
+    s.wait("%s in %s" % (name, target), lambda st: has_row(s, "tab_erstellen", target, name)
+           and not has_row(s, "tab_erstellen", source, name))
+    nothing_drawn_below_the_rows(s, "tab_erstellen", source)
+
+
 def form_groups(s, work):
-    """Group formation: each group named, its players added by double clicks; then the game
-    lists of all four built at once."""
+    """Group formation: each group named, its players added by double clicks (the last taken
+    out again by a double click and put back); then the game lists of all four built at once."""
     s.click("Form_Start", "Cmd_Gruppen_erstellen")
     s.window("tab_erstellen")
     s.click("tab_erstellen", "Cmd_Zuordnen")
@@ -98,9 +124,9 @@ def form_groups(s, work):
         s.key("Return")
         s.wait("group " + group, lambda st: s.text_of("tab_erstellen", "Lbl_Gruppe") == group)
         for name in names:
-            s.double_click_item("tab_erstellen", "Lst_Tln", name)
-            s.wait(name + " in " + group,
-                   lambda st: has_row(s, "tab_erstellen", "Lst_Gruppe", name))
+            double_click_over(s, name, "Lst_Tln", "Lst_Gruppe")
+        double_click_over(s, names[-1], "Lst_Gruppe", "Lst_Tln")
+        double_click_over(s, names[-1], "Lst_Tln", "Lst_Gruppe")
     s.document("turniertag_02_gruppen")
     s.click("tab_erstellen", "Cmd_Ende")
     s.click("tab_erstellen", "Cmd_Gr_erstellen")
@@ -209,6 +235,40 @@ def click_option(s, window, name, nth=0):
     """An option takes clicks on its circle and caption, not on the room beside them."""
     x, y, w, h = s.control(window, name, nth=nth)["rect"]
     s.click_at(x + 8, y + h // 2, window=window)
+
+
+def carried_games(s):
+    """The follow-up group on the group-stage screen: its two carried games keep the results
+    of their preliminary groups. Typing over one and its exact-entry square are refused with
+    the group it was played in, and Enter passes over them."""
+    s.click("Form_Start", "Cmd_Hpt")
+    s.window("FORM_RUV_HPT")
+    s.double_click_item("FORM_RUV_HPT", "List1", FOLLOW_UP)
+    s.wait("the games of " + FOLLOW_UP, lambda st: len(rows(s, "FORM_RUV_HPT", "Grid1")) == 6)
+    s.wait("the cursor on the first game to play",
+           lambda st: grid_cursor(s) == 2 and s.focus().get("name") == "Grid1")
+    s.key("Up", "Up")
+    s.wait("the cursor on the first carried game", lambda st: grid_cursor(s) == 0)
+    s.type("3")
+    text = close_box(s, "FORM_RUV_HPT")
+    if not text.startswith("Spiel: 1") or "Vorrunden-Gruppe 'J15A'" not in text:
+        raise AssertionError("typing over the carried game says: %r" % text)
+    s.key("Return")
+    s.wait("Enter passing over the second carried game", lambda st: grid_cursor(s) == 2)
+    x, y, w, h = rows(s, "FORM_RUV_HPT", "Grid1")[1]["rect"]
+    gx, gy, gw, gh = s.control("FORM_RUV_HPT", "Grid1")["rect"]
+    # The E column is the last one.
+    s.click_at(gx + gw - 12, y + h // 2, window="FORM_RUV_HPT")
+    text = close_box(s, "FORM_RUV_HPT")
+    if not text.startswith("Spiel: 2") or "Vorrunden-Gruppe 'J15B'" not in text:
+        raise AssertionError("the exact entry of the carried game says: %r" % text)
+    if any(w["name"] == "Form_Ergebniseingabe" for w in s.windows()):
+        raise AssertionError("the exact entry opened on a carried game")
+    if [r["text"].split("|")[5] for r in rows(s, "FORM_RUV_HPT", "Grid1")[:2]] != ["3:1", "3:1"]:
+        raise AssertionError("the carried games show %s" % rows(s, "FORM_RUV_HPT", "Grid1")[:2])
+    s.click("FORM_RUV_HPT", "Cmd_ende")
+    s.gone("FORM_RUV_HPT")
+    s.in_front("Form_Start", "closing the group-stage screen")
 
 
 def top24_page(s, work):
@@ -602,6 +662,7 @@ def walk(s, work):
     form_groups(s, work)
     play_groups(s)
     follow_up(s)
+    carried_games(s)
     top24_page(s, work)
     knockout_windows(s, work)
     bridge_and_upload(s, work)

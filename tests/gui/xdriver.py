@@ -554,6 +554,15 @@ class Screen:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return path
 
+    def drawn_blank(self, rect):
+        """Whether the screen shows a single colour in the rectangle (x, y, w, h): what the X
+        server holds, not what the program's widgets say they hold."""
+        x, y, w, h = rect
+        out = subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y),
+                              "-colorspace", "gray", "-format", "%[fx:maxima-minima]", "info:"],
+                             env=self.env, capture_output=True, text=True, check=False)
+        return out.stdout.strip() == "0"
+
     def document(self, name):
         """A picture of the whole screen for the organiser's guide, in 256 colours."""
         if not self.screens_dir:

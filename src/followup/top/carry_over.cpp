@@ -11,17 +11,7 @@ namespace {
 
 const char16_t* const kSaetze = u"SÄTZE";
 
-// A game's two players as the carry compares them.
-struct Pair {
-    QString nameA, clubA, nameB, clubB;
-
-    static Pair of(const store::Table& games, int row) {
-        return {games.text(row, "name_a").trimmed(), games.text(row, "verein_a").trimmed(),
-                games.text(row, "name_b").trimmed(), games.text(row, "verein_b").trimmed()};
-    }
-    Pair reversed() const { return {nameB, clubB, nameA, clubA}; }
-    friend bool operator==(const Pair&, const Pair&) = default;
-};
+using Pair = groupstage::GamePair;
 
 std::optional<int> findPair(const store::Table& games, const Pair& pair) {
     for (int row = 0; row < games.recordCount(); ++row) {
