@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include "support/named_child.h"
 
@@ -19,4 +21,19 @@ inline void typeIntoScannerBox(QWidget* window, const QString& code) {
     QTest::keyClicks(box, code);
     QTest::keyClick(box, Qt::Key_Return);
     QApplication::processEvents();
+}
+
+// A keyboard-wedge scanner's keys as the window system hands them over: the whole code and its
+// closing Enter queued for the window at once, each key taken by whichever control has the
+// focus when the program comes to it.
+inline void postScannerCode(QWidget* window, const QString& code) {
+    QWindow* target = window->windowHandle();
+    ASSERT_NE(target, nullptr);
+    const auto post = [target](int key, Qt::KeyboardModifiers mods, const QString& text) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(target, new QKeyEvent(type, key, mods, text));
+    };
+    for (const QChar c : code)
+        post(c.toUpper().unicode(), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+    post(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
 }
