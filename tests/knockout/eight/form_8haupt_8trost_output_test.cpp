@@ -159,6 +159,22 @@ TEST_F(Outputs, ScannedSheetsCallAndDecideTheirMatchInTheirPanel) {
     noNotAvailable();
 }
 
+// The scanner is quicker than the timer that gives the box the focus back after a read: the
+// same sheet scanned again at once enters the winner of the match it has just called.
+TEST_F(Outputs, ASheetScannedRightAfterTheLastReadIsRead) {
+    fillBoth();
+    click("Cmd_BarCode");
+    const QString code = knockout::eight::barcode_schiri(1, 17, 18, u'D', 1);
+    prompts.tables.push_back(3);
+    scan(code);
+    ASSERT_EQ(label(T, "R1")->color(), knockout::kCalled);
+    ASSERT_FALSE(namedChild<QLineEdit>(w.get(), "Txt_BarCode")->hasFocus());
+    prompts.scores.push_back(ScoreResult{QStringLiteral("5,6,7"), Winner::A});
+    postScannerCode(w.get(), code);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return prompts.scores.empty(); }));
+    EXPECT_EQ(text(T, "R2"), text(T, "R1"));
+}
+
 // A sheet of a match at a table in the consolation draw of a discipline not on show: the window
 // shows that discipline with both its draws and enters the result in the consolation panel.
 TEST_F(Outputs, AScanOfAnotherDisciplineShowsItAndDecidesInItsPanel) {
