@@ -150,10 +150,9 @@ TEST_F(ScannerEntry, ACodeTypedBeforeTheFocusIsBackIsRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.takeFocus();
-        ASSERT_FALSE(box()->hasFocus());
         msgs->clear();
-        postScannerCode(screen.get(), QStringLiteral("x-J"));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return msgs->count() > 0; }));
+        EXPECT_TRUE(scannedBeforeTheFocusIsBack(screen.get(), QStringLiteral("x-J"),
+                                                [this] { return msgs->count() > 0; }));
         EXPECT_EQ(msgs->texts(),
                   QStringList{QStringLiteral("Spielpaarung nicht vorhanden !\n\nvermutlich alter "
                                              "Schiri-Zettel.")});

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
 #include "support/named_child.h"
 
@@ -36,4 +37,16 @@ inline void postScannerCode(QWidget* window, const QString& code) {
     for (const QChar c : code)
         post(c.toUpper().unicode(), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
     post(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+}
+
+// The code typed by the scanner while another control of the window still has the focus that
+// the box is waiting to get back; true once done() holds.
+inline bool scannedBeforeTheFocusIsBack(QWidget* window, const QString& code,
+                                        const std::function<bool()>& done) {
+    if (namedChild<QLineEdit>(window, "Txt_BarCode")->hasFocus()) {
+        ADD_FAILURE() << "the scanner box has the focus already";
+        return false;
+    }
+    postScannerCode(window, code);
+    return QTest::qWaitFor(done);
 }

@@ -168,10 +168,9 @@ TEST_F(Outputs, ASheetScannedRightAfterTheLastReadIsRead) {
     prompts.tables.push_back(3);
     scan(code);
     ASSERT_EQ(label(T, "R1")->color(), knockout::kCalled);
-    ASSERT_FALSE(namedChild<QLineEdit>(w.get(), "Txt_BarCode")->hasFocus());
     prompts.scores.push_back(ScoreResult{QStringLiteral("5,6,7"), Winner::A});
-    postScannerCode(w.get(), code);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return prompts.scores.empty(); }));
+    EXPECT_TRUE(
+        scannedBeforeTheFocusIsBack(w.get(), code, [this] { return prompts.scores.empty(); }));
     EXPECT_EQ(text(T, "R2"), text(T, "R1"));
 }
 

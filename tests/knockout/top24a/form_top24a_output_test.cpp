@@ -43,10 +43,9 @@ TEST_F(Top24aOutputs, ASheetScannedRightAfterTheLastReadIsRead) {
     prompts.tables.push_back(7);
     scan(r1r3);
     ASSERT_EQ(label("R1")->color(), knockout::kCalled);
-    ASSERT_FALSE(namedChild<QLineEdit>(w.get(), "Txt_BarCode")->hasFocus());
     prompts.scores.push_back(ScoreResult{QStringLiteral("8,9,10"), Winner::A});
-    postScannerCode(w.get(), r1r3);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return prompts.scores.empty(); }));
+    EXPECT_TRUE(
+        scannedBeforeTheFocusIsBack(w.get(), r1r3, [this] { return prompts.scores.empty(); }));
     EXPECT_EQ(label("R2")->text(), label("R1")->text());
 }
 

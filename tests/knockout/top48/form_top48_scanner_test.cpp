@@ -132,10 +132,9 @@ TEST_F(Top48Scanner, ACodeTypedBeforeTheFocusIsBackIsRead) {
         SCOPED_TRACE(c.what);
         box()->setFocus();
         c.takeFocus();
-        ASSERT_FALSE(box()->hasFocus());
         messages->clear();
-        postScannerCode(w.get(), QStringLiteral("KAABAACK"));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return messages->count() > 0; }));
+        EXPECT_TRUE(scannedBeforeTheFocusIsBack(w.get(), QStringLiteral("KAABAACK"),
+                                                [this] { return messages->count() > 0; }));
         EXPECT_EQ(messages->texts(),
                   QStringList{QStringLiteral("Falsch:   Top24 Variante-A  Schiri-Zettel !")});
         EXPECT_TRUE(box()->text().isEmpty());
