@@ -748,7 +748,8 @@ void ruv_hpt::onTimer() {
 
 bool ruv_hpt::boxTakesScannerKeys() {
     auto& f = platform::flags();
-    if (!state_.bar_code_aktiv() || !f.BCode_RUV()) return false;
+    // The group-lock panel lies over the page with lists and buttons of its own.
+    if (!state_.bar_code_aktiv() || !f.BCode_RUV() || lockPanel_->isVisible()) return false;
     if (f.Ergebnis_Eingabe_aktiv) {
         if (entryDialogOpen(true)) return false;
         f.Ergebnis_Eingabe_aktiv = false;  // left behind by a window that is gone

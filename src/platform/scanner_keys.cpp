@@ -1,5 +1,6 @@
 #include "platform/scanner_keys.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,6 +33,8 @@ class StrayKeys : public QObject {
         auto* w = static_cast<QWidget*>(watched);
         if (w == box_ || w->window() != window_ || takesTypedText(w)) return false;
         const auto* k = static_cast<const QKeyEvent*>(e);
+        // A blank on a button presses it, as the operator meant.
+        if (k->key() == Qt::Key_Space && qobject_cast<QAbstractButton*>(w)) return false;
         if (!sheetCodeKey(*k) || !box_->isVisible() || !boxIsTarget_()) return false;
         box_->setFocus(Qt::OtherFocusReason);
         QKeyEvent again(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(),

@@ -13,7 +13,7 @@ namespace platform {
 // grid) are handed to the box, which takes the focus with the first of them, as long as
 // boxIsTarget says that the box is where the scanner types now. Left alone: the box's own keys,
 // boxes and fields the operator types into, digits (no sheet code holds one, while a score
-// typed by hand does), and keys with Ctrl or Alt.
+// typed by hand does), a blank on a button, and keys with Ctrl or Alt.
 void passStrayScannerKeys(QWidget* window, QLineEdit* box, std::function<bool()> boxIsTarget);
 
 }  // namespace platform
