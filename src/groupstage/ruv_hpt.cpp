@@ -34,6 +34,7 @@
 #include "groupstage/upload_page.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
+#include "platform/scanner_keys.h"
 #include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
 #include "platform/text_rows.h"
@@ -129,6 +130,7 @@ ruv_hpt::ruv_hpt(store::Session& session, const QString& mode, QWidget* parent)
     timerBarCode_->setObjectName(QStringLiteral("Timer_BarCode"));
     timerBarCode_->setSingleShot(true);
     connect(timerBarCode_, &QTimer::timeout, this, &ruv_hpt::onTimer);
+    platform::passStrayScannerKeys(this, txtBarCode_, [this] { return boxTakesScannerKeys(); });
 
     const GroupCount groups = state_.countGroups();
     showLockPictures(groups.anyLocked);
@@ -756,6 +758,17 @@ void ruv_hpt::onTimer() {
         f.Ergebnis_Eingabe_aktiv = false;
         if (scanner && f.BCode_RUV()) armTimer(150);
     }
+}
+
+bool ruv_hpt::boxTakesScannerKeys() {
+    auto& f = platform::flags();
+    // The group-lock panel lies over the page with lists and buttons of its own.
+    if (!state_.bar_code_aktiv() || !f.BCode_RUV() || lockPanel_->isVisible()) return false;
+    if (f.Ergebnis_Eingabe_aktiv) {
+        if (entryDialogOpen(true)) return false;
+        f.Ergebnis_Eingabe_aktiv = false;  // left behind by a window that is gone
+    }
+    return true;
 }
 
 void ruv_hpt::showLockPictures(bool anyLocked) {

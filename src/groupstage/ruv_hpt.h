@@ -109,6 +109,8 @@ class ruv_hpt : public QWidget {
     void gruppe_input_ende();
     void armTimer(int ms);
     void onTimer();
+    // The scanner types into the box now: the timer would give it the focus.
+    bool boxTakesScannerKeys();
     void onSplitToggled(bool on);
     void showSplitView(bool on);
     void onEnde();

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "ruv_hpt_fixture.h"
+#include "support/scanner_input.h"
 
 namespace {
 
@@ -126,4 +127,37 @@ TEST_F(ScannerEntry, TheTimerGivesTheBoxTheFocusUnlessAnEntryWindowIsOpen) {
     QMetaObject::invokeMethod(timer, "timeout");
     EXPECT_TRUE(box()->hasFocus());
     EXPECT_FALSE(timer->isActive());
+}
+
+// A scanner types faster than the timer brings the focus back: a code that arrives while the
+// grid (after the dialog of the sheet before) or a group list still has the focus is read all
+// the same, while a score typed into the grid by hand stays a score.
+TEST_F(ScannerEntry, ACodeTypedBeforeTheFocusIsBackIsRead) {
+    struct Case {
+        const char* what;
+        std::function<void()> takeFocus;
+    };
+    const Case cases[] = {
+        {"the dialog of the sheet before closed",
+         [this] { EXPECT_EQ(scannedGame(QStringLiteral("x-B")), QStringLiteral("1")); }},
+        {"a click into a group list",
+         [this] {
+             auto* list = child<QListWidget>("List1");
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                               list->visualItemRect(list->item(0)).center());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.takeFocus();
+        msgs->clear();
+        EXPECT_TRUE(scannedBeforeTheFocusIsBack(screen.get(), QStringLiteral("x-J"),
+                                                [this] { return msgs->count() > 0; }));
+        EXPECT_EQ(msgs->texts(),
+                  QStringList{QStringLiteral("Spielpaarung nicht vorhanden !\n\nvermutlich alter "
+                                             "Schiri-Zettel.")});
+        EXPECT_TRUE(box()->text().isEmpty());
+    }
+    typeScore(0, "30");
+    EXPECT_EQ(onDisk(QStringLiteral("J15")).intOr0(0, u"SÄTZE"), 30);
 }

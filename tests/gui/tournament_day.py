@@ -10,7 +10,7 @@ be the active one above the menu, and every window used must be in reach."""
 import os
 import time
 
-from xdriver import DriveError
+from xdriver import DriveError, KeyMap
 
 FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "gui",
                        "download_jungen15.xml")
@@ -175,6 +175,26 @@ def play_groups(s):
             s.document("turniertag_04_tabelle")
     s.click("FORM_RUV_HPT", "Cmd_ende")
     s.gone("FORM_RUV_HPT")
+    s.in_front("Form_Start", "closing the group-stage screen")
+
+
+def scanned_group_sheet(s):
+    """The group-stage screen for the scanner: a click into the group list takes the focus from
+    the scanner box for a moment, and the scanner, quicker than its return, reads a sheet of
+    another group all the same: the exact entry of that game opens; left unchanged."""
+    form = "FORM_RUV_HPT"
+    s.click("Form_Start", "Cmd_Hpt_BarCode")
+    s.window(form)
+    s.control(form, "Txt_BarCode", enabled=False)
+    x, y, w, h = s.item(form, "List1", "J15A")["rect"]
+    scan(s, "xB-C", click=(x + min(w // 2, 20), y + h // 2))  # J15B, game 2
+    s.window("Form_Ergebniseingabe")
+    s.shows("Form_Ergebniseingabe", "Txt_Spiel", "2")
+    s.click("Form_Ergebniseingabe", "Cmd_Abbruch")
+    s.gone("Form_Ergebniseingabe")
+    s.in_front(form, "leaving the exact entry")
+    s.click(form, "Cmd_ende")
+    s.gone(form)
     s.in_front("Form_Start", "closing the group-stage screen")
 
 
@@ -384,11 +404,21 @@ def html_page(s, window, button, work, expect):
 
 
 def play_one_match(s, form, work, first, second, winner, loser, html, picture,
-                   tables="_tischbelegung_spezial", call="Spiel Aufruf Hand"):
+                   tables="_tischbelegung_spezial", call="Spiel Aufruf Hand", sheet=None):
     """The road of one knock-out match in a window whose draw is filled: the match of the
-    first slot called to table 3, its winner entered, the winner changed; then the places
-    list and the draw previewed and the HTML page written."""
-    call_match(s, form, first, 3, tables, call)
+    first slot called to table 3 (by the slot menu, or by scanning its sheet's code), its
+    winner entered, the winner changed; then the places list and the draw previewed and the
+    HTML page written."""
+    if sheet:
+        # A click into the draw takes the focus from the scanner box for a moment; the scanner
+        # is quicker than its return, and its code counts all the same.
+        s.click(form, "Cmd_BarCode")
+        s.control(form, "Txt_BarCode", enabled=False)
+        scanned_call(s, form, form, sheet, second, 3,
+                     click=s.point_of(form, s.control(form, second, enabled=False)))
+        s.click(form, "Cmd_BarCode")
+    else:
+        call_match(s, form, first, 3, tables, call)
     if tables:
         s.used_together(form, tables)
     s.wait("the call", lambda st: slot_text(s, form, second).startswith("<Tisch:"))
@@ -431,7 +461,8 @@ def top48_window(s, work):
                       "R3", "Bäcker")
     s.click(form, "Command1")  # "Aus- blenden"
     play_one_match(s, form, work, "R1", "R2", "Adler", "Bäcker", "top48__männlich.html",
-                   "turniertag_10_top48")
+                   "turniertag_10_top48",
+                   sheet=top_sheet_code(work, "Top48.dbf", "M", "R1", "R3"))
     leave_top_window(s, form)
 
 
@@ -441,7 +472,8 @@ def top24a_window(s, work):
     seeded_top_window(s, "Cmd_Top24_a_KO", form, enumerate(GROUPS, 1), "F31", "Thiel")
     s.click(form, "Command1")  # "Aus- blenden"
     play_one_match(s, form, work, "R1", "R2", "Adler", "Ebert", "top24__männlich.html",
-                   "turniertag_11_top24a")
+                   "turniertag_11_top24a",
+                   sheet=top_sheet_code(work, "Top24a_KO.dbf", "K", "R1", "R3"))
     leave_top_window(s, form)
 
 
@@ -545,13 +577,41 @@ def sheet_code(work, table, rows_per_discipline, slot_a, slot_b, section):
     return "".join(chr(ord(d) + 17) for d in digits) + section
 
 
-def scanned_call(s, scanning, receiving, code, slot, table):
-    """The scanner typed a sheet's code into one window's box: the other window takes the call
-    over, comes to the front and asks for the table of the match."""
-    s.wait("the scanner box of " + scanning, lambda st: s.focus().get("name") == "Txt_BarCode"
-           and s.focus().get("window") == scanning)
-    s.type(code)
-    s.key("Return")
+def top_sheet_code(work, table, system, slot_a, slot_b):
+    """The umpire-sheet code of a men's R-draw match between two first-round slots of the
+    upper half: the system's letter, both player numbers with every digit written as a letter,
+    and the draw's letter."""
+    numbers = {}
+    for r in dbf_rows(os.path.join(work, table)):
+        if r["D_1"] == "H":
+            numbers.setdefault(r["FD1"].strip(), int(r["LFD_NR"]))
+    digits = "%03d%03d" % (numbers[slot_a], numbers[slot_b])
+    return system + "".join(chr(ord(d) + 17) for d in digits) + "K"
+
+
+def scan(s, code, click=None):
+    """A keyboard-wedge scanner types a whole code with its closing Enter in a few
+    milliseconds; given a point, right after a click there."""
+    if s.keymap is None:
+        s.keymap = KeyMap(s.env)
+    missing = s.keymap.missing(code)
+    if missing:
+        raise DriveError("the keyboard map holds no key for %s of %r" % (missing, code))
+    clicked = []
+    if click:
+        s.move_to(*click)
+        clicked = ["click", "1"]
+    s.xdotool(*clicked, "type", "--delay", "1", code + "\r")
+
+
+def scanned_call(s, scanning, receiving, code, slot, table, click=None):
+    """The scanner typed a sheet's code into one window's box, once the box has the focus or
+    right after a click at the given point: the receiving window takes the call, comes to the
+    front and asks for the table of the match."""
+    if not click:
+        s.wait("the scanner box of " + scanning, lambda st: s.focus().get("name") ==
+               "Txt_BarCode" and s.focus().get("window") == scanning)
+    scan(s, code, click)
     s.window("Menu_Tisch", timeout=15)
     s.menu_entry("Menu_Tisch", str(table), exact=True)
     s.gone("Menu_Tisch")
@@ -661,6 +721,7 @@ def walk(s, work):
     import_download(s, os.path.dirname(work))
     form_groups(s, work)
     play_groups(s)
+    scanned_group_sheet(s)
     follow_up(s)
     carried_games(s)
     top24_page(s, work)

@@ -18,6 +18,7 @@
 #include "knockout/common/slot_label.h"
 #include "knockout/common/window_prompts.h"
 #include "platform/messages.h"
+#include "platform/scanner_keys.h"
 #include "platform/scanner_router.h"
 #include "platform/screen_registry.h"
 #include "shell/display_feed.h"
@@ -250,6 +251,7 @@ void BracketWindowBase::buildScannerBox(QWidget* bar) {
     barCodeBox_ = s.box;
     callDisplay_ = s.callDisplay;
     barCodeBox_->installEventFilter(this);
+    platform::passStrayScannerKeys(this, barCodeBox_, [this] { return boxTakesScannerKeys(); });
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer_BarCode"));
@@ -314,6 +316,18 @@ void BracketWindowBase::scannerBoxLeft() {
     barCodeValue_ = read;
     barCodeBox_->clear();
     scanned(read);
+}
+
+bool BracketWindowBase::boxTakesScannerKeys() {
+    platform::ProgramFlags& f = platform::flags();
+    if (!scannerOn_ || barCode8Pause_ || f.scannerOwner != traits_.owner || f.BCode_Pause ||
+        f.scannerHeld())
+        return false;
+    if (f.Ergebnis_Eingabe_aktiv) {
+        if (entryWindowOpen()) return false;
+        f.Ergebnis_Eingabe_aktiv = false;  // left over from a closed dialog, as a tick finds
+    }
+    return true;
 }
 
 void BracketWindowBase::armTimer(int ms) {

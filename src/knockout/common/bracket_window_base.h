@@ -238,6 +238,8 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
 
   private:
     void scannerBoxLeft();
+    // The scanner types into the box now: the timer would give it the focus.
+    bool boxTakesScannerKeys();
 };
 
 }  // namespace knockout

@@ -159,6 +159,21 @@ TEST_F(Outputs, ScannedSheetsCallAndDecideTheirMatchInTheirPanel) {
     noNotAvailable();
 }
 
+// The scanner is quicker than the timer that gives the box the focus back after a read: the
+// same sheet scanned again at once enters the winner of the match it has just called.
+TEST_F(Outputs, ASheetScannedRightAfterTheLastReadIsRead) {
+    fillBoth();
+    click("Cmd_BarCode");
+    const QString code = knockout::eight::barcode_schiri(1, 17, 18, u'D', 1);
+    prompts.tables.push_back(3);
+    scan(code);
+    ASSERT_EQ(label(T, "R1")->color(), knockout::kCalled);
+    prompts.scores.push_back(ScoreResult{QStringLiteral("5,6,7"), Winner::A});
+    EXPECT_TRUE(
+        scannedBeforeTheFocusIsBack(w.get(), code, [this] { return prompts.scores.empty(); }));
+    EXPECT_EQ(text(T, "R2"), text(T, "R1"));
+}
+
 // A sheet of a match at a table in the consolation draw of a discipline not on show: the window
 // shows that discipline with both its draws and enters the result in the consolation panel.
 TEST_F(Outputs, AScanOfAnotherDisciplineShowsItAndDecidesInItsPanel) {

@@ -161,5 +161,20 @@ TEST_F(Outputs, ScannedSheetsCallAndDecideTheirMatch) {
     EXPECT_EQ(messages->last().text, QStringLiteral("8er Haupt/Trost noch nicht gestartet !"));
 }
 
+// The scanner is quicker than the timer that gives the box the focus back after a read: the
+// same sheet scanned again at once enters the winner of the match it has just called.
+TEST_F(Outputs, ASheetScannedRightAfterTheLastReadIsRead) {
+    fillMain();
+    click("Cmd_BarCode");
+    const QString code = knockout::sixteen::barcode_schiri(1, 1, 2, u'H', 1);
+    prompts.tables.push_back(3);
+    scan(code);
+    ASSERT_EQ(label("R1")->color(), knockout::kCalled);
+    prompts.scores.push_back(ScoreResult{QStringLiteral("5,6,7"), Winner::A});
+    EXPECT_TRUE(
+        scannedBeforeTheFocusIsBack(w.get(), code, [this] { return prompts.scores.empty(); }));
+    EXPECT_EQ(text("R2"), text("R1"));
+}
+
 }  // namespace
 }  // namespace sixteen_window

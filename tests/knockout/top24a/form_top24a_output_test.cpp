@@ -7,6 +7,7 @@
 #include "platform/recording_report_output.h"
 #include "support/echo_watch.h"
 #include "support/page_readers.h"
+#include "support/scanner_input.h"
 #include "support/xlsx_read_back.h"
 #include "top24a_bench.h"
 #include "top24a_window_fixture.h"
@@ -33,6 +34,20 @@ class Top24aOutputs : public top24a_window::Top24aWindowTest {
 
     platform::ScopedReportOutput output;
 };
+
+// The scanner is quicker than the timer that gives the box the focus back after a read: the
+// same sheet scanned again at once opens the result entry of the match it has just called.
+TEST_F(Top24aOutputs, ASheetScannedRightAfterTheLastReadIsRead) {
+    press("Cmd_BarCode");
+    const QString r1r3 = QStringLiteral("KAABAACK");
+    prompts.tables.push_back(7);
+    scan(r1r3);
+    ASSERT_EQ(label("R1")->color(), knockout::kCalled);
+    prompts.scores.push_back(ScoreResult{QStringLiteral("8,9,10"), Winner::A});
+    EXPECT_TRUE(
+        scannedBeforeTheFocusIsBack(w.get(), r1r3, [this] { return prompts.scores.empty(); }));
+    EXPECT_EQ(label("R2")->text(), label("R1")->text());
+}
 
 TEST_F(Top24aOutputs, SheetsScannedBackAndTheDrawsWrittenOut) {
     press("Cmd_BarCode");

@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 #include "knockout/engine/bracket_builder.h"
+#include "support/scanner_input.h"
 #include "top48_window_fixture.h"
 
 using namespace top48_window;
@@ -109,6 +111,34 @@ TEST_F(Top48Scanner, AReadIsTakenWhenTheBoxLosesTheFocus) {
         if (owner) {
             EXPECT_EQ(timer()->interval(), 200);
         }
+    }
+}
+
+// A scanner types faster than the timer brings the focus back: a code that arrives while the
+// hidden button or the draw still has the focus is read all the same.
+TEST_F(Top48Scanner, ACodeTypedBeforeTheFocusIsBackIsRead) {
+    openWithDraw();
+    QTest::mouseClick(namedChild<QPushButton>(w.get(), "Cmd_BarCode"), Qt::LeftButton);
+    struct Case {
+        const char* what;
+        std::function<void()> takeFocus;
+    };
+    const Case cases[] = {
+        {"a read just handled", [this] { scan(QStringLiteral("MBCDEFGK")); }},
+        {"a click on the draw",
+         [this] { QTest::mouseClick(w->drawArea(), Qt::LeftButton, {}, QPoint(2, 2)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box()->setFocus();
+        c.takeFocus();
+        messages->clear();
+        EXPECT_TRUE(scannedBeforeTheFocusIsBack(w.get(), QStringLiteral("KAABAACK"),
+                                                [this] { return messages->count() > 0; }));
+        EXPECT_EQ(messages->texts(),
+                  QStringList{QStringLiteral("Falsch:   Top24 Variante-A  Schiri-Zettel !")});
+        EXPECT_TRUE(box()->text().isEmpty());
+        timer()->stop();
     }
 }
 
