@@ -133,3 +133,24 @@ TEST(MemoFile, ABlockNumberWiderThanItsPointerFieldIsRefused) {
         EXPECT_EQ(wrong, 0) << "of " << taken.size() << " values at width " << width;
     }
 }
+
+// A blank row holds no memo value in any kind of memo field: a general or picture field keeps
+// its block pointer in four binary bytes as a blob does, so that the table saved with it reads
+// back rather than pointing at block 0x20202020.
+TEST(MemoFile, ABlankRowReadsBackWithoutValuesInEveryKindOfMemoField) {
+    for (const char* type : {"M", "W", "G", "P"}) {
+        TempFolder tmp;
+        const QString dbf = tmp.file("t.dbf");
+        Table t(dbf, store::parseLayout(QStringLiteral("name C 8\nwert %1 4").arg(type)));
+        t.appendBlank();
+        EXPECT_TRUE(t.isBlank(0, "wert")) << type;
+        t.save();
+        try {
+            const Table back = Table::load(dbf);
+            EXPECT_TRUE(back.blob(0, "wert").isEmpty()) << type;
+            EXPECT_TRUE(back.isBlank(0, "wert")) << type;
+        } catch (const StoreError& e) {
+            ADD_FAILURE() << type << ": " << e.message().toStdString();
+        }
+    }
+}
