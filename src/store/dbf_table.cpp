@@ -192,6 +192,7 @@ Table::Table(QString path, Layout layout) : path_(std::move(path)), layout_(std:
 
 void Table::rebuildLayoutCache() {
     offsets_.clear();
+    inMemo_.clear();
     byName_.clear();
     std::size_t size = 8;
     while (size < 2 * layout_.size()) size *= 2;
@@ -200,6 +201,7 @@ void Table::rebuildLayoutCache() {
     int off = 1;
     for (int i = 0; i < fieldCount(); ++i) {
         offsets_.push_back(off);
+        inMemo_.push_back(isMemoType(layout_[i].type));
         off += layout_[i].width;
         const QString upper = layout_[i].name.toUpper();
         byName_.insert(upper, i);
@@ -525,12 +527,16 @@ quint32 Table::appendMemo(const QByteArray& value, bool text) {
 // Values
 
 QByteArray Table::raw(int row, Col c) const {
-    checkRow(row);
-    const int f = col(c);
-    return QByteArray(cell(row, f), layout_[f].width);
+    return bytes(row, c).toByteArray();
 }
 
-QString Table::text(int row, Col c) const {
+QByteArrayView Table::namedBytes(int row, Col c) const {
+    checkRow(row);
+    const int f = col(c);
+    return QByteArrayView(cell(row, f), layout_[f].width);
+}
+
+QString Table::namedText(int row, Col c) const {
     checkRow(row);
     const int f = col(c);
     // The record holds only the block pointer of a memo; its text is in the memo file.
