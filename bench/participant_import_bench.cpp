@@ -7,6 +7,9 @@
 // reader       = readParticipantDownload
 // import       = importParticipantDownload without a rating table (tables written to disk)
 // import_rated = the same with ttr_tabelle of N rows (loading it included)
+//
+// A save leaves a file alone that holds its bytes already: the three tables the import writes
+// are removed before each import (not timed), so that every iteration writes them.
 
 #include <benchmark/benchmark.h>
 
@@ -15,10 +18,12 @@
 #include <QXmlStreamReader>
 
 #include "bench_main.h"
+#include "federation/download_import.h"
 #include "federation/download_import_command.h"
 #include "federation/participant_download.h"
 #include "platform/recording_messages.h"
 #include "shell/age_classes.h"
+#include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/work_folder.h"
 
@@ -106,10 +111,22 @@ void writeRatings(const store::WorkFolder& work, int rows) {
     t.save();
 }
 
+// The tables an import writes, with their memo files.
+void removeImported(const store::WorkFolder& work) {
+    for (const char* table : {tables::kTournament, tables::kGndPlayer, federation::kSpielerTtr}) {
+        const QString path = work.path(QString::fromLatin1(table));
+        QFile::remove(path);
+        QFile::remove(path.chopped(4) + QStringLiteral(".fpt"));
+    }
+}
+
 void BM_import(benchmark::State& state) {
     Folder f;
     platform::ScopedMessages msgs;
     for (auto _ : state) {
+        state.PauseTiming();
+        removeImported(f.work);
+        state.ResumeTiming();
         auto r = federation::importParticipantDownload(f.work, f.path, federation::kUpdate);
         benchmark::DoNotOptimize(r);
     }
@@ -121,6 +138,9 @@ void BM_import_rated(benchmark::State& state) {
     writeRatings(f.work, static_cast<int>(state.range(0)));
     platform::ScopedMessages msgs;
     for (auto _ : state) {
+        state.PauseTiming();
+        removeImported(f.work);
+        state.ResumeTiming();
         auto r = federation::importParticipantDownload(f.work, f.path, federation::kUpdate);
         benchmark::DoNotOptimize(r);
     }

@@ -7,9 +7,13 @@
 // write      = writeStandings: build ENDE_<group> and save it (atomic: temporary file, flush,
 //              rename)
 // tournament = Auswertung_neuB for every group of the tournament
+//
+// A save leaves a file alone that holds its bytes already: the standings tables are removed
+// before each iteration (not timed), so that every iteration writes them.
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <random>
@@ -18,6 +22,7 @@
 #include "groupstage/game_row.h"
 #include "groupstage/game_score.h"
 #include "groupstage/standings.h"
+#include "shell/group_files.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "store/work_folder.h"
@@ -91,6 +96,14 @@ Tournament& tournament() {
     return t;
 }
 
+// The standings tables of the first groups, so that the next evaluation writes them anew.
+void removeStandings(int groups) {
+    for (int g = 0; g < groups; ++g) {
+        const QString name = groupstage::standingsTableName(shell::groupTableName(groupCode(g)));
+        QFile::remove(tournament().work.tablePath(name));
+    }
+}
+
 void BM_ComputeGroup(benchmark::State& state) {
     const store::Table games = store::Table::load(tournament().work.tablePath(groupCode(0)));
     for (auto _ : state) {
@@ -104,6 +117,9 @@ void BM_WriteGroupStandings(benchmark::State& state) {
     const store::Table games = store::Table::load(tournament().work.tablePath(groupCode(0)));
     const groupstage::Standings standings = groupstage::computeStandings(games, kPlayers);
     for (auto _ : state) {
+        state.PauseTiming();
+        removeStandings(1);
+        state.ResumeTiming();
         groupstage::writeStandings(tournament().work, groupCode(0), standings);
     }
     state.counters["rows"] = static_cast<double>(standings.rows.size());
@@ -113,6 +129,9 @@ BENCHMARK(BM_WriteGroupStandings)->Unit(benchmark::kMicrosecond);
 void BM_Tournament(benchmark::State& state) {
     const int groups = static_cast<int>(state.range(0));
     for (auto _ : state) {
+        state.PauseTiming();
+        removeStandings(groups);
+        state.ResumeTiming();
         for (int g = 0; g < groups; ++g) {
             benchmark::DoNotOptimize(
                 groupstage::Auswertung_neuB(tournament().work, groupCode(g), kPlayers));

@@ -1,5 +1,5 @@
 // The program's start-up up to the main menu (templates, structure check, refresh of the display
-// folder) for a tournament of 64 and of 500 full groups, against a plain copy of the same files
+// folder) for a tournament of 64, 500 and 2,000 full groups, against a plain copy of the same files
 // the refresh copies (group list, game tables, settings) into a fresh folder, as `cp -r` would.
 //
 // start_up         = shell::startUp: templates, structure check, display refresh (0 groups: the
@@ -146,9 +146,9 @@ void BM_StartUpReadOnlyDisplay(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StartUp)->Arg(0)->Arg(64)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DisplayRefresh)->Arg(64)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainCopy)->Arg(64)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)->Arg(0)->Arg(64)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DisplayRefresh)->Arg(64)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainCopy)->Arg(64)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpReadOnlyDisplay)->Arg(64)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnwritableDisplayFolder)->Arg(500)->Iterations(3)->Unit(benchmark::kMillisecond);
 

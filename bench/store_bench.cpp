@@ -7,7 +7,8 @@
 //
 // Both reads read the same file, the one the store wrote. The store's write also flushes the
 // file to the disk and renames it into place (that is how every table is saved); shapelib's does
-// neither.
+// neither. A save leaves a file alone that holds its bytes already, so the store's file is
+// removed before each write (not timed): every iteration writes it.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
@@ -276,7 +278,12 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("write/store",
                                      [](benchmark::State& s) {
                                          const QString out = path("store_out.dbf");
-                                         for (auto _ : s) storeWrite(out);
+                                         for (auto _ : s) {
+                                             s.PauseTiming();
+                                             QFile::remove(out);
+                                             s.ResumeTiming();
+                                             storeWrite(out);
+                                         }
                                      }),
         benchmark::RegisterBenchmark("write/shapelib",
                                      [](benchmark::State& s) {

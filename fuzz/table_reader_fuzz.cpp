@@ -22,6 +22,7 @@
 
 #include "store/dbf_table.h"
 #include "store/store_error.h"
+#include "table_input.h"
 
 using store::StoreError;
 using store::Table;
@@ -29,17 +30,7 @@ using store::Table;
 namespace {
 
 const QString& folder() {
-    // scripts/fuzz.sh points TMPDIR at tmpfs where there is one: every run writes files, and a
-    // save flushes them to the disk.
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/table_reader_fuzz-XXXXXX"));
-    static const QString path = dir.path();
-    return path;
-}
-
-void putFile(const QString& path, const uint8_t* data, size_t size) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-    f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    return fuzz::folder("table_reader_fuzz");
 }
 
 [[noreturn]] void fail(const char* what, const QString& detail = {}) {
@@ -112,30 +103,13 @@ void saveAndReadBack(Table t) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1) return 0;
-    const uint8_t mode = data[0];
-    ++data;
-    --size;
-    size_t tableSize = size;
-    if (mode & 1) {
-        if (size < 2) return 0;
-        tableSize = std::min<size_t>(data[0] | (data[1] << 8), size - 2);
-        data += 2;
-        size -= 2;
-    }
-
-    const QString table = folder() + QStringLiteral("/t.dbf");
-    const QString memo = folder() + QStringLiteral("/t.fpt");
-    putFile(table, data, tableSize);
-    if (mode & 1)
-        putFile(memo, data + tableSize, size - tableSize);
-    else
-        QFile::remove(memo);
+    const std::optional<uint8_t> mode = fuzz::putTableInput(folder(), data, size);
+    if (!mode) return 0;
 
     try {
-        const Table t = Table::load(table);
+        const Table t = Table::load(folder() + QStringLiteral("/t.dbf"));
         readEverything(t);
-        if (mode & 2) saveAndReadBack(t);
+        if (*mode & 2) saveAndReadBack(t);
     } catch (const StoreError&) {
         // the expected refusal of a damaged file
     }

@@ -63,7 +63,7 @@ struct Columns {
 int num(const store::Table& t, int row, int f) {
     if (f < 0) return 0;
     if (t.layout()[f].type != store::FieldType::Numeric) return static_cast<int>(t.intOr0(row, f));
-    const QByteArray b = t.raw(row, f);
+    const QByteArrayView b = t.bytes(row, f);
     int i = 0;
     while (i < b.size() && b[i] == ' ') ++i;
     const bool negative = i < b.size() && b[i] == '-';
@@ -75,7 +75,7 @@ int num(const store::Table& t, int row, int f) {
 
 // The two halves of a game field, a blank field as 0:0.
 groupstage::GameScore gameHalves(const store::Table& t, int row, int f) {
-    const QByteArray b = t.raw(row, f);
+    const QByteArrayView b = t.bytes(row, f);
     const auto half = [&b](int at) {
         int v = 0;
         for (int i = at; i < at + 2 && i < b.size(); ++i) {

@@ -17,14 +17,20 @@ constexpr std::array<char16_t, 32> kHigh = {
 }  // namespace
 
 QString decode(const char* data, qsizetype size) {
+    // Windows-1252 is Latin-1 but for 0x80-0x9F, which few texts hold: every byte is widened
+    // (a loop without branches, which the compiler vectorises), then those bytes are put right.
     QString out(size, Qt::Uninitialized);
-    QChar* dst = out.data();
+    auto* dst = reinterpret_cast<char16_t*>(out.data());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    unsigned char anyHigh = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(data[i]);
-        if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0)
-            dst[i] = QChar(kHigh[b - 0x80]);
-        else
-            dst[i] = QChar(b);
+        dst[i] = bytes[i];
+        anyHigh |= static_cast<unsigned char>(bytes[i] - 0x80) < kHigh.size();
+    }
+    if (!anyHigh) return out;
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char high = bytes[i] - 0x80;
+        if (high < kHigh.size() && kHigh[high] != 0) dst[i] = kHigh[high];
     }
     return out;
 }

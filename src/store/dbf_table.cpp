@@ -10,6 +10,7 @@
 
 #include "store/cp1252.h"
 #include "store/file_save.h"
+#include "store/memo_file.h"
 #include "store/store_error.h"
 
 namespace store {
@@ -18,7 +19,6 @@ namespace {
 constexpr unsigned char kVersion = 0x30;
 constexpr unsigned char kCodePage1252 = 0x03;
 constexpr unsigned char kFlagMemo = 0x02;
-constexpr int kMemoHeader = 512;
 constexpr QByteArrayView kEndOfFile("\x1A", 1);
 
 QString fileName(const QString& path) {
@@ -26,8 +26,7 @@ QString fileName(const QString& path) {
 }
 
 [[noreturn]] void damaged(const QString& path, const QString& what) {
-    throw StoreError(
-        QStringLiteral("Die Tabelle „%1“ ist beschädigt: %2.").arg(fileName(path), what));
+    throwDamaged(path, what);
 }
 
 bool knownType(char t) {
@@ -193,6 +192,7 @@ Table::Table(QString path, Layout layout) : path_(std::move(path)), layout_(std:
 
 void Table::rebuildLayoutCache() {
     offsets_.clear();
+    inMemo_.clear();
     byName_.clear();
     std::size_t size = 8;
     while (size < 2 * layout_.size()) size *= 2;
@@ -201,6 +201,7 @@ void Table::rebuildLayoutCache() {
     int off = 1;
     for (int i = 0; i < fieldCount(); ++i) {
         offsets_.push_back(off);
+        inMemo_.push_back(isMemoType(layout_[i].type));
         off += layout_[i].width;
         const QString upper = layout_[i].name.toUpper();
         byName_.insert(upper, i);
@@ -232,10 +233,8 @@ void Table::addAsciiName(int field) {
 }
 
 void Table::initMemo() {
-    memo_ = QByteArray(kMemoHeader, '\0');
     memoBlockSize_ = 64;
-    qToBigEndian<quint32>(kMemoHeader / memoBlockSize_, memo_.data());
-    qToBigEndian<quint16>(memoBlockSize_, memo_.data() + 6);
+    memo_ = memo::empty(memoBlockSize_);
 }
 
 bool Table::hasMemoFields() const {
@@ -397,10 +396,7 @@ Table Table::fromBytes(const QString& path, QByteArray file) {
         const QString mp = companion(path, QStringLiteral(".fpt"));
         if (QFileInfo::exists(mp)) {
             t.memo_ = readAll(mp);
-            if (t.memo_.size() < 8) damaged(mp, QStringLiteral("die Memodatei ist zu kurz"));
-            t.memoBlockSize_ =
-                qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(t.memo_.constData()) + 6);
-            if (t.memoBlockSize_ == 0) damaged(mp, QStringLiteral("die Blockgröße ist 0"));
+            t.memoBlockSize_ = memo::checkedBlockSize(mp, t.memo_);
         } else {
             t.memo_.clear();  // stays empty unless a pointer needs it (then the check fails)
             t.initMemo();
@@ -495,12 +491,8 @@ quint32 Table::memoPointer(int row, int f) const {
     return digits.isEmpty() ? 0 : digits.toUInt();
 }
 
-// Block header and data lie wholly inside the memo file.
 bool Table::memoBlockInFile(quint32 block) const {
-    const qint64 at = qint64(block) * memoBlockSize_;
-    if (at < kMemoHeader || at + 8 > memo_.size()) return false;
-    const auto* m = reinterpret_cast<const uchar*>(memo_.constData()) + at;
-    return at + 8 + qint64(qFromBigEndian<quint32>(m + 4)) <= memo_.size();
+    return memo::blockInFile(memo_, memoBlockSize_, block);
 }
 
 void Table::validateMemoPointers() const {
@@ -524,40 +516,27 @@ QByteArray Table::readMemo(quint32 block) const {
     if (!memoBlockInFile(block)) {
         damaged(path_, QStringLiteral("ein Memofeld verweist hinter das Ende der Memodatei"));
     }
-    const qint64 at = qint64(block) * memoBlockSize_;
-    const auto* m = reinterpret_cast<const uchar*>(memo_.constData()) + at;
-    const quint32 len = qFromBigEndian<quint32>(m + 4);
-    return memo_.mid(at + 8, len);
+    return memo::value(memo_, memoBlockSize_, block);
 }
 
 quint32 Table::appendMemo(const QByteArray& value, bool text) {
-    const auto* hdr = reinterpret_cast<uchar*>(memo_.data());
-    quint32 next = qFromBigEndian<quint32>(hdr);
-    const qint64 end = qint64(next) * memoBlockSize_;
-    if (end < memo_.size())
-        next = static_cast<quint32>((memo_.size() + memoBlockSize_ - 1) / memoBlockSize_);
-    const qint64 at = qint64(next) * memoBlockSize_;
-    const qint64 used = 8 + value.size();
-    const qint64 blocks = (used + memoBlockSize_ - 1) / memoBlockSize_;
-    memo_.resize(at + blocks * memoBlockSize_, '\0');
-    auto* m = reinterpret_cast<uchar*>(memo_.data()) + at;
-    qToBigEndian<quint32>(text ? 1 : 0, m);
-    qToBigEndian<quint32>(value.size(), m + 4);
-    memcpy(m + 8, value.constData(), value.size());
-    qToBigEndian<quint32>(static_cast<quint32>(next + blocks), memo_.data());
-    return next;
+    return memo::append(memo_, memoBlockSize_, value, text, path_);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Values
 
 QByteArray Table::raw(int row, Col c) const {
-    checkRow(row);
-    const int f = col(c);
-    return QByteArray(cell(row, f), layout_[f].width);
+    return bytes(row, c).toByteArray();
 }
 
-QString Table::text(int row, Col c) const {
+QByteArrayView Table::namedBytes(int row, Col c) const {
+    checkRow(row);
+    const int f = col(c);
+    return QByteArrayView(cell(row, f), layout_[f].width);
+}
+
+QString Table::namedText(int row, Col c) const {
     checkRow(row);
     const int f = col(c);
     // The record holds only the block pointer of a memo; its text is in the memo file.
@@ -830,16 +809,27 @@ void Table::setBlob(int row, Col c, const QByteArray& value) {
         throw StoreError(QStringLiteral("Das Feld „%1“ ist kein Memofeld.").arg(layout_[f].name));
     }
     if (memo_.isEmpty()) initMemo();
+    const int w = layout_[f].width;
+    // A pointer of any other width is the block number in digits, which must all fit: cut, it
+    // would name another value's block.
+    QByteArray digits(w, ' ');
+    if (!value.isEmpty() && w != 4) {
+        const QByteArray number = QByteArray::number(memo::nextBlock(memo_, memoBlockSize_));
+        if (number.size() > w) {
+            damaged(path_, QStringLiteral("das Memofeld „%1“ ist für die Blocknummer %2 zu "
+                                          "schmal (Breite %3)")
+                               .arg(layout_[f].name, QString::fromLatin1(number))
+                               .arg(w));
+        }
+        digits.replace(w - number.size(), number.size(), number);
+    }
     const quint32 block =
         value.isEmpty() ? 0 : appendMemo(value, layout_[f].type == FieldType::Memo);
     char* p = cell(row, f);
-    if (layout_[f].width == 4) {
+    if (w == 4)
         qToLittleEndian<quint32>(block, reinterpret_cast<uchar*>(p));
-    } else {
-        const QByteArray s = block ? QByteArray::number(block).rightJustified(layout_[f].width, ' ')
-                                   : QByteArray(layout_[f].width, ' ');
-        memcpy(p, s.constData(), layout_[f].width);
-    }
+    else
+        memcpy(p, digits.constData(), w);
     touch();
 }
 

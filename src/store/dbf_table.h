@@ -2,6 +2,7 @@
 
 #include <QAnyStringView>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/cp1252.h"
 #include "store/field.h"
 #include "store/index_tag.h"
 
@@ -69,7 +71,14 @@ class Table {
 
     // Reading. Text comes with its trailing blanks; blank numbers, dates and logicals are
     // distinct from 0, an invalid date and false.
-    QString text(int row, Col c) const;
+    QString text(int row, Col c) const {
+        // Inline for a field by position that holds its text in the record: what reading a
+        // whole table does for every value.
+        const int f = c.index();
+        if (row >= 0 && row < count_ && f >= 0 && f < fieldCount() && !inMemo_[f])
+            return cp1252::decode(cell(row, f), layout_[f].width);
+        return namedText(row, c);
+    }
     QString trimmed(int row, Col c) const;  // trailing blanks removed
     std::optional<double> number(int row, Col c) const;
     std::optional<long long> integer(int row, Col c) const;  // numbers rounded to whole
@@ -80,6 +89,14 @@ class Table {
     bool isTrue(int row, Col c) const { return logical(row, c).value_or(false); }
     QByteArray blob(int row, Col c) const;
     QByteArray raw(int row, Col c) const;
+    // The same bytes in place, without a copy: valid only until the table is next changed.
+    // Inline for a field by position, as the evaluation reads a dozen of every game.
+    QByteArrayView bytes(int row, Col c) const {
+        const int f = c.index();
+        if (row >= 0 && row < count_ && f >= 0 && f < fieldCount())
+            return QByteArrayView(cell(row, f), layout_[f].width);
+        return namedBytes(row, c);
+    }
     bool isBlank(int row, Col c) const;
 
     // Writing. Text longer than the field is cut; a number that does not fit throws.
@@ -135,6 +152,8 @@ class Table {
     };
 
     int col(const Col& c) const;
+    QByteArrayView namedBytes(int row, Col c) const;  // by name, or refused
+    QString namedText(int row, Col c) const;          // by name, a memo, or refused
     void checkRow(int row) const;
     void checkWidth(int f, int bytes) const;
     char* cell(int row, int f) { return data_.data() + row * recLen_ + offsets_[f]; }
@@ -161,6 +180,7 @@ class Table {
     QString path_;
     Layout layout_;
     std::vector<int> offsets_;
+    std::vector<char> inMemo_;    // per field: its value is in the memo file
     QHash<QString, int> byName_;  // by the names' capitals
     // The same for the names whose capitals are ASCII, as an open table over their hashes.
     struct NameSlot {

@@ -21,6 +21,8 @@ int fixedWidth(FieldType type) {
 }
 
 bool isBinary(FieldType type, int width) {
+    // General and picture fields point into the memo file as blobs do.
+    if (type == FieldType('G') || type == FieldType('P')) return width == 4;
     switch (type) {
         case FieldType::DateTime:
         case FieldType::Integer:

@@ -5,7 +5,7 @@
 #include <functional>
 
 // The names of the files of a folder, without Qt's file information for each entry: a save
-// looks through the working folder each time, and the folder holds a table for every group.
+// looks through the working folder, and the folder holds a table for every group.
 namespace store {
 
 // Hands the name of each entry of the folder that is no folder (a file, a link to one, a

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -76,18 +78,52 @@ bool isTemporarySuffix(const QString& suffix) {
     return pattern.match(suffix).hasMatch();
 }
 
-// Every save looks through the folder once, by the names alone: a name filter would be compiled
-// anew for each listing, and the file information of each entry is not needed.
-void removeLeftovers(const QFileInfo& target) {
-    const QDir dir = target.absoluteDir();
-    const QString name = target.fileName();
-    QStringList found;
-    eachFileName(dir.path(), [&](const QString& entry) {
-        if (isSaveLeftover(entry, name)) found << entry;
-        return false;
-    });
-    for (const QString& leftover : found) QFile::remove(dir.filePath(leftover));
-}
+// What killed saves left in each folder, by the case-folded name of the file they were to
+// replace. A folder is looked through at its first save of the run, and again after a save in
+// it failed; each save then removes only what was found for its own file. Listing the folder at
+// every save would make a start with many groups cost the square of their number.
+class LeftoverSweep {
+  public:
+    static LeftoverSweep& instance() {
+        static LeftoverSweep sweep;
+        return sweep;
+    }
+
+    void removeFor(const QFileInfo& target) {
+        const QDir dir = target.absoluteDir();
+        QStringList found;
+        {
+            const QMutexLocker lock(&mutex_);
+            auto folder = folders_.find(dir.path());
+            if (folder == folders_.end()) folder = folders_.insert(dir.path(), list(dir));
+            found = folder->take(target.fileName().toCaseFolded());
+        }
+        for (const QString& leftover : found) QFile::remove(dir.filePath(leftover));
+    }
+
+    void forget(const QFileInfo& target) {
+        const QMutexLocker lock(&mutex_);
+        folders_.remove(target.absoluteDir().path());
+    }
+
+  private:
+    // By the names alone: the file information of each entry is not needed.
+    static QHash<QString, QStringList> list(const QDir& dir) {
+        QHash<QString, QStringList> byTarget;
+        eachFileName(dir.path(), [&](const QString& entry) {
+            for (qsizetype dot = entry.indexOf(u'.', 1); dot > 0;
+                 dot = entry.indexOf(u'.', dot + 1)) {
+                const QString target = entry.left(dot);
+                if (isSaveLeftover(entry, target)) byTarget[target.toCaseFolded()] << entry;
+            }
+            return false;
+        });
+        return byTarget;
+    }
+
+    QMutex mutex_;
+    QHash<QString, QHash<QString, QStringList>> folders_;
+};
 
 }  // namespace
 
@@ -113,8 +149,13 @@ QStringList removeTableSaveLeftovers(const QString& dir) {
 }
 
 FileSave saveFile(const QString& path, const QByteArray& bytes, Durability durability) {
-    removeLeftovers(QFileInfo(path));
-    return durability == Durability::Synced ? saveSynced(path, bytes) : saveUnsynced(path, bytes);
+    const QFileInfo target(path);
+    LeftoverSweep::instance().removeFor(target);
+    const FileSave saved =
+        durability == Durability::Synced ? saveSynced(path, bytes) : saveUnsynced(path, bytes);
+    // What the failed save could not clear away is found by the next one.
+    if (!saved.ok()) LeftoverSweep::instance().forget(target);
+    return saved;
 }
 
 void saveFileOrThrow(const QString& path, const QByteArray& bytes, Durability durability) {

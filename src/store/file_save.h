@@ -23,7 +23,8 @@ struct FileSave {
 // Writes bytes as the file path: into a temporary file beside it, every byte flushed and the
 // size on disk checked before the temporary file is renamed over the old one. A buffered write
 // can succeed on a full medium and fail only when flushed, so nothing counts before the flush.
-// What earlier saves of the same file left behind when they were killed goes first.
+// What earlier saves of the same file left behind when they were killed goes first; the folder
+// is looked through for it once per run, and again after a save in it failed.
 FileSave saveFile(const QString& path, const QByteArray& bytes,
                   Durability durability = Durability::Synced);
 

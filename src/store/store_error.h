@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 #include <stdexcept>
 
@@ -17,5 +18,11 @@ class StoreError : public std::runtime_error {
   private:
     QString message_;
 };
+
+// The refusal of a damaged table or memo file, naming the file and what is wrong with it.
+[[noreturn]] inline void throwDamaged(const QString& path, const QString& what) {
+    throw StoreError(QStringLiteral("Die Tabelle „%1“ ist beschädigt: %2.")
+                         .arg(QFileInfo(path).fileName(), what));
+}
 
 }  // namespace store

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QtEndian>
+#include <functional>
 
 #include "platform/recording_messages.h"
 #include "shell/age_classes.h"
@@ -408,6 +410,39 @@ TEST_F(DownloadImport, RefusedFilesChangeNoTable) {
         EXPECT_EQ(tableBytes("Tournament"), tournament) << c.what;
         EXPECT_EQ(tableBytes("gnd_Player"), gnd) << c.what;
         EXPECT_EQ(tableBytes("spieler_ttr"), spieler) << c.what;
+    }
+}
+
+// A damaged memo file of Tournament stops the import with the store's message naming it; no
+// table is written and the memo file is not grown.
+TEST_F(DownloadImport, ADamagedTournamentMemoFileStopsTheImport) {
+    struct Case {
+        const char* what;
+        std::function<void(QByteArray&)> damage;
+    } cases[] = {
+        {"next free block 0xFFFFFFFF",
+         [](QByteArray& f) { qToBigEndian<quint32>(0xFFFFFFFFu, f.data()); }},
+        {"next free block 0x00100000",
+         [](QByteArray& f) { qToBigEndian<quint32>(0x00100000u, f.data()); }},
+        {"cut inside its head", [](QByteArray& f) { f.truncate(300); }},
+    };
+    for (const Case& c : cases) {
+        storeTournamentName(QStringLiteral("Bezirksrangliste Mühlbach \"Herbst\""));
+        const QString fpt = tmp.file("Tournament.fpt");
+        QByteArray memo = readFile(fpt);
+        c.damage(memo);
+        writeFile(fpt, memo);
+        const QByteArray tournament = tableBytes("Tournament");
+        msgs->clear();
+        EXPECT_EQ(importParticipantDownload(tmp.folder(), fixture("download_basic.xml"), kNew),
+                  QStringLiteral("Abbruch"))
+            << c.what;
+        ASSERT_EQ(msgs->count(), 1) << c.what;
+        EXPECT_TRUE(msgs->last().text.startsWith(u"Die Tabelle „Tournament.fpt“ ist beschädigt"))
+            << c.what << ": " << msgs->last().text.toStdString();
+        EXPECT_EQ(readFile(fpt), memo) << c.what;
+        EXPECT_EQ(tableBytes("Tournament"), tournament) << c.what;
+        EXPECT_TRUE(tableBytes("gnd_Player").isEmpty()) << c.what;
     }
 }
 

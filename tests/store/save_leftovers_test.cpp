@@ -90,3 +90,40 @@ TEST(SaveLeftovers, TheNamesOfLeftovers) {
             << c.file << " of " << c.target;
     }
 }
+
+// The folder is looked through at its first save of the run, not at every save (a start with
+// many groups saves one file per group into the folder): what that look found goes with the
+// save of its own file, however many saves of other files came before.
+TEST(SaveLeftovers, TheFirstLookAtAFolderServesEverySaveInIt) {
+    TempFolder tmp;
+    tmp.addFixtureFolder(kFixture);
+    const QStringList targets = {QStringLiteral("Top48.dbf"), QStringLiteral("Top48Tisch.dbf"),
+                                 QStringLiteral("top48.DBF")};
+    for (const QString& target : targets)
+        ASSERT_TRUE(store::saveFile(tmp.file(target), "saved").ok()) << target.toStdString();
+    for (const QString& name : fixtureFiles()) {
+        const bool own = name.startsWith(QStringLiteral("Top48.dbf."), Qt::CaseInsensitive) ||
+                         name.startsWith(QStringLiteral("Top48Tisch.dbf."), Qt::CaseInsensitive);
+        EXPECT_EQ(QFileInfo::exists(tmp.file(name)), !(own && leftBehind(name)))
+            << name.toStdString();
+    }
+}
+
+// A file named like a leftover that turns up later in the run is no leftover of this run's
+// saves, which each clear their temporary file away; the next run's first look finds it. After
+// a save that failed, the next save looks through the folder again.
+TEST(SaveLeftovers, AFolderIsLookedThroughAgainAfterAFailedSave) {
+    TempFolder tmp;
+    const QString leftover = tmp.file("a.dbf.QwErTy");
+    ASSERT_TRUE(store::saveFile(tmp.file("a.dbf"), "first").ok());
+    writeFile(leftover, "left behind");
+    ASSERT_TRUE(store::saveFile(tmp.file("a.dbf"), "second").ok());
+    EXPECT_TRUE(QFileInfo::exists(leftover)) << "the folder was looked through again";
+
+    // A folder in the place of a table file: its save fails for real.
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("b.dbf")));
+    EXPECT_FALSE(store::saveFile(tmp.file("b.dbf"), "refused").ok());
+    ASSERT_TRUE(store::saveFile(tmp.file("a.dbf"), "third").ok());
+    EXPECT_FALSE(QFileInfo::exists(leftover)) << "not looked through after the failed save";
+    EXPECT_EQ(readFile(tmp.file("a.dbf")), "third");
+}
