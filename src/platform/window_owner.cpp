@@ -62,6 +62,8 @@ class Ownership : public QObject {
     QWidget* lastActive() const;
     QWidget* returnTarget(const QWidget* hidden) const;
     QWidget* partnerOnScreen(const QWidget* w) const;
+    // The window that came to the front last of those on screen over the base window.
+    QWidget* frontAboveBase() const;
     void returnTo(const QPointer<QWidget>& target, quint64 shownBefore);
     void keepBaseBeneath();
     // Carries out the activation passed over while the last popup was open.
@@ -276,9 +278,26 @@ QWidget* Ownership::returnTarget(const QWidget* hidden) const {
     return owner(hidden);
 }
 
+QWidget* Ownership::frontAboveBase() const {
+    // The screens before the side windows beside them.
+    for (const bool sideWindow : {false, true}) {
+        for (auto it = front_.crbegin(); it != front_.crend(); ++it) {
+            QWidget* w = it->data();
+            if (!w || w == base_ || !onScreen(w) || !isOperatorWindow(w)) continue;
+            if ((w->windowType() == Qt::Tool) == sideWindow) return w;
+        }
+    }
+    return nullptr;
+}
+
 void Ownership::returnTo(const QPointer<QWidget>& target, quint64 shownBefore) {
     if (shown_ != shownBefore) return;
     QWidget* t = onScreen(target) ? target.data() : owner(nullptr);
+    // The base window stays beneath the windows still open over it, so handed the keys it would
+    // take them from under those windows: the one in front of them takes the operator instead.
+    if (t == base_) {
+        if (QWidget* above = frontAboveBase()) t = above;
+    }
     if (!t) return;
     if (blockedByModal(t)) {
         t = QApplication::activeModalWidget();

@@ -128,8 +128,8 @@ QRect roomBeside(const QWidget* window, int rightColumn) {
     return availableArea(window).adjusted(0, 0, -rightColumn, 0);
 }
 
-void placeAmong(QWidget* window, QSize preferred, const QList<QWidget*>& others,
-                const QRect& room) {
+void placeAmong(QWidget* window, QSize preferred, const QList<QWidget*>& others, const QRect& room,
+                const QList<QRect>& beneath) {
     const QSize extra = frameAllowance(window);
     const int borders = extra.width();
     const int titleBar = extra.height();
@@ -139,7 +139,7 @@ void placeAmong(QWidget* window, QSize preferred, const QList<QWidget*>& others,
         std::max(least.height(), std::min(preferred.height(), room.height() - titleBar)));
     window->resize(size);
     QList<QWidget*> together;
-    QList<QRect> frames;
+    QList<QRect> frames = beneath;
     for (QWidget* o : others) {
         if (o && o != window && o->isVisible() && !o->isMinimized()) {
             together << o;
@@ -152,6 +152,18 @@ void placeAmong(QWidget* window, QSize preferred, const QList<QWidget*>& others,
     // the window is opened from may cover them all, so they come forward with it.
     for (QWidget* o : std::as_const(together)) o->raise();
     setUsedTogether(window, together);
+}
+
+void placeBeneathOthers(QWidget* window, QSize preferred) {
+    const QRect room = roomBeside(window, kSideColumn);
+    const QSize extra = frameAllowance(window);
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    const QSize size(
+        std::max(least.width(), std::min(preferred.width(), room.width() - extra.width())),
+        std::max(least.height(), std::min(preferred.height(), room.height() - extra.height())));
+    window->resize(size);
+    window->move(room.left(),
+                 std::max(room.top(), room.bottom() + 1 - size.height() - extra.height()));
 }
 
 }  // namespace platform
