@@ -23,8 +23,11 @@ inline constexpr int kInsideInView = 100;
 inline constexpr int kSideColumn = 220;
 
 // The top left corner for a window whose frame (title bar included) has the given size, within
-// room, beside or over the frames of the others. titleBar: the height of a title bar.
-QPoint placeWithin(const QRect& room, const QSize& frame, const QList<QRect>& others, int titleBar);
+// room, beside or over the frames of the others. titleBar: the height of a title bar. The frames
+// beneath are those of windows that stay beneath it and the others: it need not keep apart
+// from them, but its title bar stays in view over them where it can.
+QPoint placeWithin(const QRect& room, const QSize& frame, const QList<QRect>& others, int titleBar,
+                   const QList<QRect>& beneath = {});
 
 // The stretch of the title bar of `window` (a frame) that `over` leaves in view, in pixels.
 int titleInView(const QRect& window, const QRect& over, int titleBar);

@@ -285,18 +285,24 @@ TEST_F(OwnedWindows, TheMenuComingToTheFrontPutsItsWindowsBackAboveIt) {
 
 // The active window, once the window system has handed the activation on.
 bool activeIs(const QWidget* w) {
-    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 1000);
+    // As long as a busy machine takes: the wait ends as soon as it holds.
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });
 }
 
-// The selector brought forward over the eight-player window opens the sixteen-player window, as
-// the operator does to play both.
-QPointer<QWidget> openSixteenFromTheSelector(QWidget* selector) {
+// The selector brought forward over the eight-player window opens another knock-out window by
+// its button, as the operator does to play both.
+QPointer<QWidget> openFromTheSelector(QWidget* selector, const char* button, const char* form) {
     selector->activateWindow();
     if (!activeIs(selector)) return nullptr;
-    QTest::mouseClick(namedChild<QAbstractButton>(selector, "Cmd_Haupt_Trost"), Qt::LeftButton);
-    QPointer<QWidget> sixteen = platform::screens().findForm(QStringLiteral("FORM_HAUPT_TROST"));
-    if (!sixteen || !activeIs(sixteen)) return nullptr;
-    return sixteen;
+    QTest::mouseClick(namedChild<QAbstractButton>(selector, button), Qt::LeftButton);
+    QApplication::processEvents();
+    QPointer<QWidget> opened = platform::screens().findForm(QLatin1String(form));
+    if (!opened || !activeIs(opened)) return nullptr;
+    return opened;
+}
+
+QPointer<QWidget> openSixteenFromTheSelector(QWidget* selector) {
+    return openFromTheSelector(selector, "Cmd_Haupt_Trost", "FORM_HAUPT_TROST");
 }
 
 // Opening the sixteen-player window brings the eight-player window forward with it. When the
@@ -431,13 +437,7 @@ TEST_F(OwnedWindows, TheSelectorInFrontLeavesTheKnockOutWindowsTitleBarsInView) 
 // Top24 variant A opened from the selector beside the eight-player window, each with its table
 // window.
 QPointer<QWidget> openTop24aFromTheSelector(QWidget* selector) {
-    selector->activateWindow();
-    if (!activeIs(selector)) return nullptr;
-    QTest::mouseClick(namedChild<QAbstractButton>(selector, "Cmd_Top24_a_KO"), Qt::LeftButton);
-    QApplication::processEvents();
-    QPointer<QWidget> top24a = platform::screens().findForm(QStringLiteral("FORM_TOP24A"));
-    if (!top24a || !activeIs(top24a)) return nullptr;
-    return top24a;
+    return openFromTheSelector(selector, "Cmd_Top24_a_KO", "FORM_TOP24A");
 }
 
 // The table windows of two knock-out windows open together share the column at the right edge:
@@ -494,7 +494,7 @@ TEST_F(OwnedWindows, AScannedCallHandedToTheOtherWindowLeavesTheOperatorThere) {
     ASSERT_NE(sixteen, nullptr);
     press(sixteen, "Cmd_BarCode");
     auto* box = namedChild<QLineEdit>(sixteen, "Txt_BarCode");
-    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
     const QString code = eightPlayerSheet(env_.workDir, QStringLiteral("R5"), QStringLiteral("R7"));
     // The table choice answered with its first table as soon as it is open.
     QString chosen;
@@ -524,7 +524,7 @@ TEST_F(OwnedWindows, AScannedCallHandedToTheOtherWindowLeavesTheOperatorThere) {
                                                  ? QApplication::activeWindow()->objectName()
                                                  : QStringLiteral("none"));
     auto* next = namedChild<QLineEdit>(ko_, "Txt_BarCode");
-    EXPECT_TRUE(QTest::qWaitFor([next] { return next->hasFocus(); }, 1000))
+    EXPECT_TRUE(QTest::qWaitFor([next] { return next->hasFocus(); }))
         << "the keys go to "
         << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                   : QStringLiteral("nothing"));
