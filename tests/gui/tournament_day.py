@@ -241,6 +241,8 @@ def top24_page(s, work):
 
 # --- the knock-out windows -----------------------------------------------------------------
 
+TABLES = "_tischbelegung_spezial"  # the name of the table windows of every knock-out window
+
 def slot_text(s, window, slot):
     return s.control(window, slot, enabled=False).get("text", "")
 
@@ -326,7 +328,7 @@ def html_page(s, window, button, work, expect):
 
 
 def play_one_match(s, form, work, first, second, winner, loser, html, picture,
-                   tables="_tischbelegung_spezial", call="Spiel Aufruf Hand"):
+                   tables=TABLES, call="Spiel Aufruf Hand"):
     """The road of one knock-out match in a window whose draw is filled: the match of the
     first slot called to table 3, its winner entered, the winner changed; then the places
     list and the draw previewed and the HTML page written."""
@@ -359,10 +361,10 @@ def seeded_top_window(s, button, form, combos, slot, name):
     s.wait("the draw", lambda st: slot_text(s, form, slot).startswith(name))
 
 
-def leave_top_window(s, form):
+def leave_top_window(s, form, back="erg_uebern"):
     s.click(form, "Cmd_Beenden")
     s.gone(form)
-    s.in_front("erg_uebern", "closing " + form)
+    s.in_front(back, "closing " + form)
 
 
 def top48_window(s, work):
@@ -392,7 +394,7 @@ def top24a_window(s, work):
     s.bring_forward(form)
     s.key("alt+F4")
     s.gone(form)
-    s.gone("_tischbelegung_spezial")
+    s.gone(TABLES)
     s.in_front("erg_uebern", "closing %s by its title bar" % form)
 
 
@@ -526,6 +528,27 @@ def scanner_hand_over(s, work):
     s.click(sixteen, "Cmd_BarCode")
 
 
+def beside_top24a(s, window):
+    """Top24 variant A opened again beside a main and consolation window: its table window
+    and that of the other share the column at the right edge, each of them in reach."""
+    s.bring_forward("erg_uebern")
+    s.click("erg_uebern", "Cmd_Top24_a_KO")
+    s.window("Form_Top24a")
+    def both(st):
+        shown = [w for w in st["windows"] if w["name"] == TABLES]
+        return shown if len(shown) == 2 else None
+    tables = s.wait("the two table windows", both)
+    (ax, ay, aw, ah), (bx, by, bw, bh) = (t["frame"] for t in tables)
+    if ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah:
+        s.fault("the table windows %s and %s overlap" % (tables[0]["frame"], tables[1]["frame"]))
+    for t in tables:
+        s.open_to_pointer(t, "beside the other table window")
+    # Top24 variant A is as high as the screen less the selector's top band: over the other
+    # window it leaves that one's title bar in view, not its inside.
+    s.reachable("Form_Top24a")
+    leave_top_window(s, "Form_Top24a", window)
+
+
 def leave_knockout_windows(s):
     """Closing the one of the two windows hands the operator to the other, which the selector
     would cover; the selector's button of the window still open brings it forward; leaving the
@@ -536,6 +559,7 @@ def leave_knockout_windows(s):
     s.click(eight, "Cmd_Beenden")
     s.gone(eight)
     s.in_front(sixteen, "closing " + eight)
+    beside_top24a(s, sixteen)
     s.bring_forward("erg_uebern")
     s.click("erg_uebern", "Cmd_Haupt_Trost")
     s.in_front(sixteen, "the selector's button of the open " + sixteen)

@@ -358,11 +358,16 @@ class Screen:
         if w is None:
             self.fault("%s is not on the screen" % window)
             return
+        self.open_to_pointer(w, when)
+
+    def open_to_pointer(self, w, when=""):
+        """A part of the window's title band and a part of its inside lie open to the pointer
+        (for windows the probe names alike, given as the probe lists it)."""
         band, inside = self._bands(w)
         for points, what in ((band, "title band"), (inside, "inside")):
             if self._first_open(w, points) is None:
                 self.fault("the %s of %s %s is covered all over%s"
-                           % (what, window, w["frame"], when and " " + when))
+                           % (what, w["name"], w["frame"], when and " " + when))
 
     def _bands(self, w):
         x, y, width, height = w["frame"]
