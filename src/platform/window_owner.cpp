@@ -78,6 +78,7 @@ class Ownership : public QObject {
     QHash<const QWidget*, QPointer<QWidget>> openers_;
     QHash<const QWidget*, QList<QPointer<QWidget>>> together_;  // windows used together
     QPointer<QWidget> passedOver_;  // activated by the window system while a popup was open
+    bool popupFocused_ = false;     // the focus window is a popup
     quint64 shown_ = 0;             // windows shown so far: a window shown later takes the operator
 };
 
@@ -119,9 +120,17 @@ void Ownership::install() {
     // before, so the focus, the scanner box and the owner of the next box would be wrong. Kept
     // here and carried out when the popup closes.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
-        if (!QApplication::activePopupWidget()) return;
         QWidget* w = topLevelOf(focused);
-        if (w && w->windowType() == Qt::Popup) return;  // the popup itself, where it takes keys
+        const bool fromPopup = popupFocused_;
+        popupFocused_ = w && w->windowType() == Qt::Popup;
+        if (!QApplication::activePopupWidget()) {
+            // A window system that gives the popup itself the focus takes it away with the
+            // popup, on a busy machine only after the popup's closing was handled: the window
+            // the operator works in takes it back.
+            if (!focused && fromPopup) QTimer::singleShot(0, this, [this] { catchUpActivation(); });
+            return;
+        }
+        if (popupFocused_) return;  // the popup itself, where it takes keys
         passedOver_ = isOperatorWindow(w) ? w : nullptr;
     });
 }
@@ -328,6 +337,8 @@ void Ownership::catchUpActivation() {
     if (QApplication::activePopupWidget()) return;
     QWidget* w = passedOver_.data();
     passedOver_.clear();
+    // Nothing passed over, but the popup left no window active: the one worked in last.
+    if (!w && !QApplication::activeWindow() && !QGuiApplication::focusWindow()) w = lastActive();
     if (!w || w == QApplication::activeWindow() || !onScreen(w) || blockedByModal(w)) return;
     const QWindow* focused = QGuiApplication::focusWindow();
     if (focused == w->windowHandle()) {
