@@ -15,6 +15,7 @@
 #include "platform/program_flags.h"
 #include "platform/screen_fit.h"
 #include "platform/screen_registry.h"
+#include "platform/window_placement.h"
 #include "store/store_error.h"
 
 namespace followup {
@@ -102,7 +103,11 @@ erg_uebern* erg_uebern::open(const store::WorkFolder& work, const QString& argum
                              QWidget* parent) {
     auto* window = new erg_uebern(work, argument, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    platform::fitOnScreen(window, kPreferredSize);
+    // The selector stays open beneath the knock-out windows it opens.
+    if (window->specialMode())
+        platform::placeBeneathOthers(window, kPreferredSize);
+    else
+        platform::fitOnScreen(window, kPreferredSize);
     window->show();
     window->raise();
     window->activateWindow();

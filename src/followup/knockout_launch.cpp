@@ -44,8 +44,12 @@ const RuleDef* ruleFor(const SelectorButtonDef& button, const QString& windowNam
     return nullptr;
 }
 
+// The open window back in the operator's hands: restored when minimised, and in front, as the
+// selector he clicked in lies over it otherwise.
 void restore(QWidget* window) {
     if (window->isMinimized()) window->showNormal();
+    window->raise();
+    window->activateWindow();
 }
 
 void focusInto(const SelectorButtonDef& button, QWidget* window) {

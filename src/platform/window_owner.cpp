@@ -62,6 +62,8 @@ class Ownership : public QObject {
     QWidget* lastActive() const;
     QWidget* returnTarget(const QWidget* hidden) const;
     QWidget* partnerOnScreen(const QWidget* w) const;
+    // The window that came to the front last of those on screen over the base window.
+    QWidget* frontAboveBase() const;
     void returnTo(const QPointer<QWidget>& target, quint64 shownBefore);
     void keepBaseBeneath();
     // Carries out the activation passed over while the last popup was open.
@@ -76,6 +78,7 @@ class Ownership : public QObject {
     QHash<const QWidget*, QPointer<QWidget>> openers_;
     QHash<const QWidget*, QList<QPointer<QWidget>>> together_;  // windows used together
     QPointer<QWidget> passedOver_;  // activated by the window system while a popup was open
+    bool popupFocused_ = false;     // the focus window is a popup
     quint64 shown_ = 0;             // windows shown so far: a window shown later takes the operator
 };
 
@@ -117,9 +120,17 @@ void Ownership::install() {
     // before, so the focus, the scanner box and the owner of the next box would be wrong. Kept
     // here and carried out when the popup closes.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
-        if (!QApplication::activePopupWidget()) return;
         QWidget* w = topLevelOf(focused);
-        if (w && w->windowType() == Qt::Popup) return;  // the popup itself, where it takes keys
+        const bool fromPopup = popupFocused_;
+        popupFocused_ = w && w->windowType() == Qt::Popup;
+        if (!QApplication::activePopupWidget()) {
+            // A window system that gives the popup itself the focus takes it away with the
+            // popup, on a busy machine only after the popup's closing was handled: the window
+            // the operator works in takes it back.
+            if (!focused && fromPopup) QTimer::singleShot(0, this, [this] { catchUpActivation(); });
+            return;
+        }
+        if (popupFocused_) return;  // the popup itself, where it takes keys
         passedOver_ = isOperatorWindow(w) ? w : nullptr;
     });
 }
@@ -276,9 +287,26 @@ QWidget* Ownership::returnTarget(const QWidget* hidden) const {
     return owner(hidden);
 }
 
+QWidget* Ownership::frontAboveBase() const {
+    // The screens before the side windows beside them.
+    for (const bool sideWindow : {false, true}) {
+        for (auto it = front_.crbegin(); it != front_.crend(); ++it) {
+            QWidget* w = it->data();
+            if (!w || w == base_ || !onScreen(w) || !isOperatorWindow(w)) continue;
+            if ((w->windowType() == Qt::Tool) == sideWindow) return w;
+        }
+    }
+    return nullptr;
+}
+
 void Ownership::returnTo(const QPointer<QWidget>& target, quint64 shownBefore) {
     if (shown_ != shownBefore) return;
     QWidget* t = onScreen(target) ? target.data() : owner(nullptr);
+    // The base window stays beneath the windows still open over it, so handed the keys it would
+    // take them from under those windows: the one in front of them takes the operator instead.
+    if (t == base_) {
+        if (QWidget* above = frontAboveBase()) t = above;
+    }
     if (!t) return;
     if (blockedByModal(t)) {
         t = QApplication::activeModalWidget();
@@ -309,6 +337,8 @@ void Ownership::catchUpActivation() {
     if (QApplication::activePopupWidget()) return;
     QWidget* w = passedOver_.data();
     passedOver_.clear();
+    // Nothing passed over, but the popup left no window active: the one worked in last.
+    if (!w && !QApplication::activeWindow() && !QGuiApplication::focusWindow()) w = lastActive();
     if (!w || w == QApplication::activeWindow() || !onScreen(w) || blockedByModal(w)) return;
     const QWindow* focused = QGuiApplication::focusWindow();
     if (focused == w->windowHandle()) {

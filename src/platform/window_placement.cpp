@@ -38,33 +38,43 @@ struct Candidate {
     QPoint at;
     bool apart = true;  // covers none of the others
     // Whichever of a pair is in front, the one behind keeps a stretch of its title bar and a part
-    // of its inside in view (all), or at least one of the two, to bring it forward (each).
-    bool allInView = true;
+    // of its inside in view (all), or at least one of the two, to bring it forward (each); the
+    // windows used together first (together), then also with those beneath (all).
     bool eachReachable = true;
+    bool togetherInView = true;
+    bool allInView = true;
     int title = 0;   // the least title stretch in view, over all pairs and both orders
     int inside = 0;  // the least inside in view, likewise
     auto key() const {
-        return std::make_tuple(apart, allInView, eachReachable, title, inside, -at.y(), -at.x());
+        return std::make_tuple(apart, eachReachable, togetherInView, allInView, title, inside,
+                               -at.y(), -at.x());
     }
 };
 
-Candidate judge(const QRect& frame, const QList<QRect>& others, int titleBar) {
+Candidate judge(const QRect& frame, const QList<QRect>& others, const QList<QRect>& beneath,
+                int titleBar) {
     Candidate c;
     c.at = frame.topLeft();
     c.title = frame.width();
     c.inside = std::min(frame.width(), frame.height() - titleBar);
-    const auto behind = [&](const QRect& back, const QRect& front) {
+    const auto behind = [&](const QRect& back, const QRect& front, bool together) {
         const int title = titleInView(back, front, titleBar);
         const int inside = insideInView(back, front, titleBar);
-        c.allInView &= title >= kTitleInView && inside >= kInsideInView;
+        const bool inView = title >= kTitleInView && inside >= kInsideInView;
+        c.allInView &= inView;
+        if (together) c.togetherInView &= inView;
         c.eachReachable &= title >= kTitleInView || inside >= kInsideInView;
         c.title = std::min(c.title, title);
         c.inside = std::min(c.inside, inside);
     };
     for (const QRect& o : others) {
         if (o.intersects(frame)) c.apart = false;
-        behind(o, frame);
-        behind(frame, o);
+        behind(o, frame, true);
+        behind(frame, o, true);
+    }
+    for (const QRect& o : beneath) {
+        behind(o, frame, false);
+        behind(frame, o, false);
     }
     return c;
 }
@@ -99,24 +109,26 @@ int titleInView(const QRect& window, const QRect& over, int titleBar) {
     return strip.width() - hidden.width();
 }
 
-QPoint placeWithin(const QRect& room, const QSize& frame, const QList<QRect>& others,
-                   int titleBar) {
+QPoint placeWithin(const QRect& room, const QSize& frame, const QList<QRect>& others, int titleBar,
+                   const QList<QRect>& beneath) {
     std::vector<int> xs{room.left(), room.right() + 1 - frame.width(),
                         room.left() + (room.width() - frame.width()) / 2};
     std::vector<int> ys{room.top(), room.bottom() + 1 - frame.height(),
                         room.top() + (room.height() - frame.height()) / 2};
-    for (const QRect& o : others) {
+    for (const QRect& o : others + beneath) {
         xs.insert(xs.end(), {o.right() + 1, o.left() - frame.width(), o.left(),
                              o.right() + 1 - frame.width()});
         ys.insert(ys.end(),
                   {o.top(), o.top() + titleBar, o.bottom() + 1, o.top() - frame.height()});
     }
+    // The title bar just above a window beneath, so that it stays in view over that one.
+    for (const QRect& o : beneath) ys.push_back(o.top() - titleBar);
     std::optional<Candidate> best;
     for (int x : xs) {
         for (int y : ys) {
             const QRect r(QPoint(x, y), frame);
             if (!room.contains(r)) continue;
-            const Candidate c = judge(r, others, titleBar);
+            const Candidate c = judge(r, others, beneath, titleBar);
             if (!best || c.key() > best->key()) best = c;
         }
     }
@@ -128,8 +140,8 @@ QRect roomBeside(const QWidget* window, int rightColumn) {
     return availableArea(window).adjusted(0, 0, -rightColumn, 0);
 }
 
-void placeAmong(QWidget* window, QSize preferred, const QList<QWidget*>& others,
-                const QRect& room) {
+void placeAmong(QWidget* window, QSize preferred, const QList<QWidget*>& others, const QRect& room,
+                const QList<QRect>& beneath) {
     const QSize extra = frameAllowance(window);
     const int borders = extra.width();
     const int titleBar = extra.height();
@@ -147,11 +159,23 @@ void placeAmong(QWidget* window, QSize preferred, const QList<QWidget*>& others,
         }
     }
     const QSize frame(size.width() + borders, size.height() + titleBar);
-    window->move(placeWithin(room, frame, frames, titleBar));
+    window->move(placeWithin(room, frame, frames, titleBar, beneath));
     // The place keeps each window in reach only while no other window lies over them: the one
     // the window is opened from may cover them all, so they come forward with it.
     for (QWidget* o : std::as_const(together)) o->raise();
     setUsedTogether(window, together);
+}
+
+void placeBeneathOthers(QWidget* window, QSize preferred) {
+    const QRect room = roomBeside(window, kSideColumn);
+    const QSize extra = frameAllowance(window);
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    const QSize size(
+        std::max(least.width(), std::min(preferred.width(), room.width() - extra.width())),
+        std::max(least.height(), std::min(preferred.height(), room.height() - extra.height())));
+    window->resize(size);
+    window->move(room.left(),
+                 std::max(room.top(), room.bottom() + 1 - size.height() - extra.height()));
 }
 
 }  // namespace platform

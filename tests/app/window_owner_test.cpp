@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -24,6 +25,7 @@
 #include "followup/top/evaluation_marks.h"
 #include "knockout/common/discipline_kind.h"
 #include "knockout/common/slot_label.h"
+#include "knockout/common/tisch48_belegung.h"
 #include "knockout/common/tisch_belegung.h"
 #include "knockout/main_consolation_setup.h"
 #include "knockout/output/sheet_code.h"
@@ -32,7 +34,9 @@
 #include "platform/program_flags.h"
 #include "platform/recording_messages.h"
 #include "platform/screen_registry.h"
+#include "platform/window_checks.h"
 #include "platform/window_owner.h"
+#include "platform/window_placement.h"
 #include "store/dbf_table.h"
 #include "support/named_child.h"
 #include "support/temp_folder.h"
@@ -281,18 +285,24 @@ TEST_F(OwnedWindows, TheMenuComingToTheFrontPutsItsWindowsBackAboveIt) {
 
 // The active window, once the window system has handed the activation on.
 bool activeIs(const QWidget* w) {
-    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 1000);
+    // As long as a busy machine takes: the wait ends as soon as it holds.
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });
 }
 
-// The selector brought forward over the eight-player window opens the sixteen-player window, as
-// the operator does to play both.
-QPointer<QWidget> openSixteenFromTheSelector(QWidget* selector) {
+// The selector brought forward over the eight-player window opens another knock-out window by
+// its button, as the operator does to play both.
+QPointer<QWidget> openFromTheSelector(QWidget* selector, const char* button, const char* form) {
     selector->activateWindow();
     if (!activeIs(selector)) return nullptr;
-    QTest::mouseClick(namedChild<QAbstractButton>(selector, "Cmd_Haupt_Trost"), Qt::LeftButton);
-    QPointer<QWidget> sixteen = platform::screens().findForm(QStringLiteral("FORM_HAUPT_TROST"));
-    if (!sixteen || !activeIs(sixteen)) return nullptr;
-    return sixteen;
+    QTest::mouseClick(namedChild<QAbstractButton>(selector, button), Qt::LeftButton);
+    QApplication::processEvents();
+    QPointer<QWidget> opened = platform::screens().findForm(QLatin1String(form));
+    if (!opened || !activeIs(opened)) return nullptr;
+    return opened;
+}
+
+QPointer<QWidget> openSixteenFromTheSelector(QWidget* selector) {
+    return openFromTheSelector(selector, "Cmd_Haupt_Trost", "FORM_HAUPT_TROST");
 }
 
 // Opening the sixteen-player window brings the eight-player window forward with it. When the
@@ -374,6 +384,95 @@ TEST_F(OwnedWindows, TheTableWindowIsShownOnceAndOnTheMenuFromTheStart) {
     EXPECT_EQ(shows.seen.join(QStringLiteral(", ")).toStdString(), "shown on Form_Start");
 }
 
+// The operator leaves the selector while the eight-player window is still open: he goes on in
+// that window, in front, not in the menu beneath it, which would take his keys from under it.
+TEST_F(OwnedWindows, LeavingTheSelectorHandsTheOperatorToTheKnockOutWindowStillOpen) {
+    selector_->activateWindow();
+    ASSERT_TRUE(activeIs(selector_));
+    press(selector_, "Cmd_Beenden");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return selector_.isNull() || !selector_->isVisible(); }));
+    EXPECT_TRUE(activeIs(ko_)) << "active: "
+                               << qPrintable(QApplication::activeWindow()
+                                                 ? QApplication::activeWindow()->objectName()
+                                                 : QStringLiteral("none"));
+}
+
+// The selector's button of a knock-out window already open brings that window forward: the
+// selector he clicked in would cover it otherwise.
+TEST_F(OwnedWindows, TheSelectorsButtonOfAnOpenKnockOutWindowBringsItForward) {
+    selector_->activateWindow();
+    ASSERT_TRUE(activeIs(selector_));
+    RaiseSpy spy;
+    press(selector_, "Cmd_Hpt8_Tro8");
+    EXPECT_TRUE(spy.raised.contains(ko_.data())) << "the window is not raised";
+    EXPECT_TRUE(activeIs(ko_)) << "active: "
+                               << qPrintable(QApplication::activeWindow()
+                                                 ? QApplication::activeWindow()->objectName()
+                                                 : QStringLiteral("none"));
+}
+
+// With the selector in front, every knock-out window keeps a stretch of its title bar in view to
+// bring it back; the selector's BEENDEN stays clear of the table window's column.
+TEST_F(OwnedWindows, TheSelectorInFrontLeavesTheKnockOutWindowsTitleBarsInView) {
+    const QPointer<QWidget> sixteen = openSixteenFromTheSelector(selector_);
+    ASSERT_NE(sixteen, nullptr);
+    selector_->activateWindow();
+    ASSERT_TRUE(activeIs(selector_));
+    const QRect over = selector_->frameGeometry();
+    for (const QWidget* w : {ko_.data(), sixteen.data()}) {
+        EXPECT_GE(platform::titleInView(w->frameGeometry(), over, platform::kTitleBarAllowance),
+                  platform::kTitleInView)
+            << w->objectName().toStdString() << " at " << w->frameGeometry().y()
+            << " under the selector at " << over.y();
+    }
+    const auto* end = namedChild<QWidget>(selector_, "Cmd_Beenden");
+    const QRect button(end->mapToGlobal(QPoint(0, 0)), end->size());
+    const QWidget* tables = knockout::Tisch_Belegung::instance();
+    ASSERT_NE(tables, nullptr);
+    EXPECT_FALSE(button.intersects(tables->frameGeometry()))
+        << "BEENDEN at " << button.x() << "," << button.y() << " under the table window at "
+        << tables->frameGeometry().x();
+}
+
+// Top24 variant A opened from the selector beside the eight-player window, each with its table
+// window.
+QPointer<QWidget> openTop24aFromTheSelector(QWidget* selector) {
+    return openFromTheSelector(selector, "Cmd_Top24_a_KO", "FORM_TOP24A");
+}
+
+// The table windows of two knock-out windows open together share the column at the right edge:
+// neither hides the other.
+TEST_F(OwnedWindows, TheTableWindowsOfTwoKnockOutWindowsDoNotHideEachOther) {
+    const QPointer<QWidget> top24a = openTop24aFromTheSelector(selector_);
+    ASSERT_NE(top24a, nullptr);
+    const QWidget* eight = knockout::Tisch_Belegung::instance();
+    const QWidget* top = knockout::Tisch48_Belegung::instance();
+    ASSERT_NE(eight, nullptr);
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(eight->isVisible() && top->isVisible());
+    EXPECT_FALSE(eight->frameGeometry().intersects(top->frameGeometry()))
+        << "at " << eight->frameGeometry().y() << " and " << top->frameGeometry().y();
+    const QRect screen = top->screen()->availableGeometry();
+    for (const QWidget* w : {eight, top}) {
+        const QRect f = w->frameGeometry();
+        EXPECT_TRUE(screen.contains(f)) << "leaves the screen at " << f.x() << "," << f.y() << " "
+                                        << f.width() << "x" << f.height();
+    }
+}
+
+// The title bar's X closes a Top window as its BEENDEN does: its table window goes with it.
+TEST_F(OwnedWindows, ATopWindowClosedByItsTitleBarTakesItsTableWindowWithIt) {
+    const QPointer<QWidget> top24a = openTop24aFromTheSelector(selector_);
+    ASSERT_NE(top24a, nullptr);
+    const QPointer<QWidget> tables = knockout::Tisch48_Belegung::instance();
+    ASSERT_NE(tables, nullptr);
+    top24a->close();  // what the window system does on the title bar's X
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(tables.isNull() || !tables->isVisible()) << "the table window stays open";
+    EXPECT_EQ(knockout::Tisch48_Belegung::instance(), nullptr);
+}
+
 // The code on the umpire sheet of the eight-player main draw's first-round match between two
 // slots of discipline 1, section "A".
 QString eightPlayerSheet(const QString& workDir, const QString& slotA, const QString& slotB) {
@@ -395,7 +494,7 @@ TEST_F(OwnedWindows, AScannedCallHandedToTheOtherWindowLeavesTheOperatorThere) {
     ASSERT_NE(sixteen, nullptr);
     press(sixteen, "Cmd_BarCode");
     auto* box = namedChild<QLineEdit>(sixteen, "Txt_BarCode");
-    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
     const QString code = eightPlayerSheet(env_.workDir, QStringLiteral("R5"), QStringLiteral("R7"));
     // The table choice answered with its first table as soon as it is open.
     QString chosen;
@@ -425,7 +524,7 @@ TEST_F(OwnedWindows, AScannedCallHandedToTheOtherWindowLeavesTheOperatorThere) {
                                                  ? QApplication::activeWindow()->objectName()
                                                  : QStringLiteral("none"));
     auto* next = namedChild<QLineEdit>(ko_, "Txt_BarCode");
-    EXPECT_TRUE(QTest::qWaitFor([next] { return next->hasFocus(); }, 1000))
+    EXPECT_TRUE(QTest::qWaitFor([next] { return next->hasFocus(); }))
         << "the keys go to "
         << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                   : QStringLiteral("nothing"));

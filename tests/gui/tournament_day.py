@@ -44,6 +44,7 @@ def close_box(s, window, answer="OK", after=None):
     again afterwards."""
     box = s.window("Meldung")
     text = box["text"]
+    s.box_over(box, window)
     s.click("Meldung", answer)
     s.gone_window(box["xid"], "the message %r" % text[:40])
     s.in_front(window, after or "the message %r" % text.split("\n")[0][:60])
@@ -203,6 +204,7 @@ def timed_box(s, window, starts):
     box = s.wait("the message %r" % starts, lambda st: next(
         (w for w in st["windows"] if w["name"] == "Meldung" and w["text"].startswith(starts)),
         None))
+    s.box_over(box, window)
     s.gone_window(box["xid"], "the message %r" % starts)
     s.in_front(window, "the message %r" % starts)
 
@@ -319,6 +321,8 @@ def top24_page(s, work):
 
 # --- the knock-out windows -----------------------------------------------------------------
 
+TABLES = "_tischbelegung_spezial"  # the name of the table windows of every knock-out window
+
 def slot_text(s, window, slot):
     return s.control(window, slot, enabled=False).get("text", "")
 
@@ -404,7 +408,7 @@ def html_page(s, window, button, work, expect):
 
 
 def play_one_match(s, form, work, first, second, winner, loser, html, picture,
-                   tables="_tischbelegung_spezial", call="Spiel Aufruf Hand", sheet=None):
+                   tables=TABLES, call="Spiel Aufruf Hand", sheet=None):
     """The road of one knock-out match in a window whose draw is filled: the match of the
     first slot called to table 3 (by the slot menu, or by scanning its sheet's code), its
     winner entered, the winner changed; then the places list and the draw previewed and the
@@ -447,10 +451,10 @@ def seeded_top_window(s, button, form, combos, slot, name):
     s.wait("the draw", lambda st: slot_text(s, form, slot).startswith(name))
 
 
-def leave_top_window(s, form):
+def leave_top_window(s, form, back="erg_uebern"):
     s.click(form, "Cmd_Beenden")
     s.gone(form)
-    s.in_front("erg_uebern", "closing " + form)
+    s.in_front(back, "closing " + form)
 
 
 def top48_window(s, work):
@@ -467,14 +471,23 @@ def top48_window(s, work):
 
 
 def top24a_window(s, work):
-    """Top24 variant A: the four groups by their letters, places 1-6 into the draws."""
+    """Top24 variant A: the four groups by their letters, places 1-6 into the draws. Under a
+    window manager it is closed as its title bar's X does (Alt+F4), which takes its table window
+    with it."""
     form = "Form_Top24a"
     seeded_top_window(s, "Cmd_Top24_a_KO", form, enumerate(GROUPS, 1), "F31", "Thiel")
     s.click(form, "Command1")  # "Aus- blenden"
     play_one_match(s, form, work, "R1", "R2", "Adler", "Ebert", "top24__männlich.html",
                    "turniertag_11_top24a",
                    sheet=top_sheet_code(work, "Top24a_KO.dbf", "K", "R1", "R3"))
-    leave_top_window(s, form)
+    if not s.manager:
+        leave_top_window(s, form)
+        return
+    s.bring_forward(form)
+    s.key("alt+F4")
+    s.gone(form)
+    s.gone(TABLES)
+    s.in_front("erg_uebern", "closing %s by its title bar" % form)
 
 
 def top24b_window(s, work):
@@ -633,13 +646,50 @@ def scanner_hand_over(s, work):
     scanned_call(s, eight, sixteen, sheet_code(work, "KO_Hpt_Tro.dbf", 96, "R5", "R7", "E"),
                  "R6", 5)
     s.click(sixteen, "Cmd_BarCode")
-    # Closing the one hands the operator to the other, which the selector would cover;
-    # closing the last, to the selector that opened it.
-    for form, back in ((eight, sixteen), (sixteen, "erg_uebern")):
-        s.bring_forward(form)
-        s.click(form, "Cmd_Beenden")
-        s.gone(form)
-        s.in_front(back, "closing " + form)
+
+
+def beside_top24a(s, window):
+    """Top24 variant A opened again beside a main and consolation window: its table window
+    and that of the other share the column at the right edge, each of them in reach."""
+    s.bring_forward("erg_uebern")
+    s.click("erg_uebern", "Cmd_Top24_a_KO")
+    s.window("Form_Top24a")
+    def both(st):
+        shown = [w for w in st["windows"] if w["name"] == TABLES]
+        return shown if len(shown) == 2 else None
+    tables = s.wait("the two table windows", both)
+    (ax, ay, aw, ah), (bx, by, bw, bh) = (t["frame"] for t in tables)
+    if ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah:
+        s.fault("the table windows %s and %s overlap" % (tables[0]["frame"], tables[1]["frame"]))
+    for t in tables:
+        s.open_to_pointer(t, "beside the other table window")
+    # Top24 variant A is as high as the screen less the selector's top band: over the other
+    # window it leaves that one's title bar in view, not its inside.
+    s.reachable("Form_Top24a")
+    leave_top_window(s, "Form_Top24a", window)
+
+
+def leave_knockout_windows(s):
+    """Closing the one of the two windows hands the operator to the other, which the selector
+    would cover; the selector's button of the window still open brings it forward; leaving the
+    selector while it is open leaves him there, not in the menu beneath; closing the last
+    returns him to the menu."""
+    sixteen, eight = MAIN_CONSOLATION
+    s.bring_forward(eight)
+    s.click(eight, "Cmd_Beenden")
+    s.gone(eight)
+    s.in_front(sixteen, "closing " + eight)
+    beside_top24a(s, sixteen)
+    s.bring_forward("erg_uebern")
+    s.click("erg_uebern", "Cmd_Haupt_Trost")
+    s.in_front(sixteen, "the selector's button of the open " + sixteen)
+    s.bring_forward("erg_uebern")
+    s.click("erg_uebern", "Cmd_Beenden")
+    s.gone("erg_uebern")
+    s.in_front(sixteen, "leaving the special systems")
+    s.click(sixteen, "Cmd_Beenden")
+    s.gone(sixteen)
+    s.in_front("Form_Start", "closing " + sixteen)
 
 
 def knockout_windows(s, work):
@@ -651,9 +701,7 @@ def knockout_windows(s, work):
     sixteen_window(s, work)
     eight_window(s, work)
     scanner_hand_over(s, work)
-    s.click("erg_uebern", "Cmd_Beenden")
-    s.gone("erg_uebern")
-    s.in_front("Form_Start", "closing the special systems")
+    leave_knockout_windows(s)
 
 
 UPLOAD = "Turnier_Ergebnisse.xml"

@@ -83,6 +83,9 @@ class Screen:
         self.keep_all = False  # every screenshot kept, not only those of a failure
         self.first_seen = {}  # X id -> when the window was first on the screen
         self.probed = False  # the program has written its probe once
+        # The window found in front after a message, preview or dialog, checked once more just
+        # before the next input: a window raised a moment later would take that input.
+        self.front_to_keep = None
 
     # --- reading the screen -------------------------------------------------------------
     def state(self):
@@ -197,6 +200,68 @@ class Screen:
         parts += [" ".join(line.split()) for line in props.splitlines()]
         return "; ".join(p for p in parts if p)
 
+    def x_transient_for(self, xid):
+        """The window a window is transient for (WM_TRANSIENT_FOR), 0 for none, None for a
+        window that is gone by now."""
+        try:
+            out = self._x("xprop", "-id", str(xid), "WM_TRANSIENT_FOR")
+        except subprocess.CalledProcessError:
+            return None
+        found = re.search(r"window id # (0x[0-9a-f]+)", out)
+        return int(found.group(1), 16) if found else 0
+
+    def box_over(self, box, window):
+        """A message box met while the operator works in a window: the window system is told
+        that it belongs to that window, and it lies over it. A box that belongs to another window
+        brings that one up with it over the window in use."""
+        windows = self.windows()
+        w = next((x for x in windows if x["name"] == window), None)
+        if w is None:
+            return
+        owner = self.x_transient_for(int(box["xid"]))
+        if owner is None:
+            return  # closed by itself meanwhile
+        if owner != int(w["xid"]):
+            self.fault("the message %r belongs to %s, not to %s" % (
+                box["text"].split("\n")[0][:40], self._owner_of_xid(owner, windows)
+                if owner else "no window", window))
+            return
+        stacking = self.x_stacking()
+        if int(box["xid"]) in stacking and int(w["xid"]) in stacking \
+                and stacking.index(int(box["xid"])) < stacking.index(int(w["xid"])):
+            self.fault("the message %r lies beneath %s" % (box["text"].split("\n")[0][:40],
+                                                          window))
+
+    def _front_kept(self):
+        """Just before the next input: the window found in front last is still the active one
+        above the menu, unless the program has put up a window since (a box, a dialog, a
+        window opened)."""
+        kept, self.front_to_keep = self.front_to_keep, None
+        if kept is None:
+            return
+        window, after, known = kept
+        windows = self.windows()
+        w = next((x for x in windows if x["name"] == window), None)
+        if w is None or any(x["modal"] and x is not w and x["name"] != "Form_Start"
+                            for x in windows):
+            return
+        menu = next((x for x in windows if x["name"] == "Form_Start"), None)
+        active = self.x_active()
+        xid = int(w["xid"])
+        problem = None
+        if active != xid:
+            newer = next((x for x in windows if int(x["xid"]) == active), None)
+            if newer is None or int(newer["xid"]) in known or newer is menu:
+                problem = "the active window is %s, not %s" % (
+                    self._owner_of_xid(active, windows), window)
+        elif menu and menu is not w:
+            stacking = self.x_stacking()
+            if int(menu["xid"]) in stacking and xid in stacking \
+                    and stacking.index(int(menu["xid"])) > stacking.index(xid):
+                problem = "the main menu lies above %s" % window
+        if problem:
+            self.fault("just before the next input after %s: %s" % (after, problem))
+
     def pointer(self):
         out = self._x("xdotool", "getmouselocation", "--shell")
         return {k: int(v) for k, v in re.findall(r"^(\w+)=(\d+)$", out, re.M)}
@@ -272,6 +337,8 @@ class Screen:
                         and stacking.index(int(menu["xid"])) > stacking.index(xid):
                     problem = "the main menu lies above %s" % w["name"]
             if problem is None and settled:
+                if w is not None and window is not None:
+                    self.front_to_keep = (window, after, {int(x["xid"]) for x in windows})
                 return
             if problem is None:
                 # A window that rises a moment later (the menu after a message) counts too.
@@ -292,11 +359,16 @@ class Screen:
         if w is None:
             self.fault("%s is not on the screen" % window)
             return
+        self.open_to_pointer(w, when)
+
+    def open_to_pointer(self, w, when=""):
+        """A part of the window's title band and a part of its inside lie open to the pointer
+        (for windows the probe names alike, given as the probe lists it)."""
         band, inside = self._bands(w)
         for points, what in ((band, "title band"), (inside, "inside")):
             if self._first_open(w, points) is None:
                 self.fault("the %s of %s %s is covered all over%s"
-                           % (what, window, w["frame"], when and " " + when))
+                           % (what, w["name"], w["frame"], when and " " + when))
 
     def _bands(self, w):
         x, y, width, height = w["frame"]
@@ -365,6 +437,8 @@ class Screen:
 
     # --- acting with real input events --------------------------------------------------
     def xdotool(self, *args):
+        if args and args[0] in ("click", "type", "key", "keydown"):
+            self._front_kept()
         subprocess.run(["xdotool", *args], env=self.env, check=True)
 
     def _usable(self, window):

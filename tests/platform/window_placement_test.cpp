@@ -75,6 +75,28 @@ TEST(WindowPlacement, EveryWindowStaysReachableWhicheverIsInFront) {
     }
 }
 
+// The selector they are opened from stays beneath them, at the bottom of the room: brought
+// forward, it leaves every title bar in view above it, and the windows used together keep both
+// their title bars and their insides in view of each other.
+TEST(WindowPlacement, TheTitleBarsStayInViewAboveAWindowBeneath) {
+    const QRect selector(0, 164, 1062, 860);
+    const QRect sixteen(platform::placeWithin(kRoom, {930, 660}, {}, kTitle, {selector}),
+                        QSize(930, 660));
+    const QRect eight(platform::placeWithin(kRoom, {1032, 690}, {sixteen}, kTitle, {selector}),
+                      QSize(1032, 690));
+    for (const QRect& w : {sixteen, eight}) {
+        SCOPED_TRACE(text(w));
+        EXPECT_TRUE(kRoom.contains(w));
+        EXPECT_GE(platform::titleInView(w, selector, kTitle), platform::kTitleInView);
+    }
+    for (const auto& [back, front] : {std::pair{sixteen, eight}, std::pair{eight, sixteen}}) {
+        EXPECT_GE(platform::titleInView(back, front, kTitle), platform::kTitleInView)
+            << text(back) << " behind " << text(front);
+        EXPECT_GE(insideBand(back, front), platform::kInsideInView)
+            << text(back) << " behind " << text(front);
+    }
+}
+
 TEST(WindowPlacement, AWindowAloneStandsAtTheTopLeftAndOneLargerThanTheRoomAtItsCorner) {
     EXPECT_EQ(platform::placeWithin(kRoom, {930, 660}, {}, kTitle), QPoint(0, 0));
     EXPECT_EQ(platform::placeWithin(QRect(100, 50, 800, 600), {900, 700}, {}, kTitle),

@@ -6,6 +6,7 @@
 #include "knockout/common/draw_area.h"
 #include "knockout/common/table_window.h"
 #include "platform/screen_registry.h"
+#include "platform/window_owner.h"
 #include "platform/window_placement.h"
 
 namespace knockout {
@@ -35,8 +36,15 @@ void BracketWindowBase::placeAmongKnockouts(const QSize& size, bool besideTableC
     for (QWidget* w : platform::screens().windows()) {
         if (w != this && qobject_cast<BracketWindowBase*>(w)) others << w;
     }
+    // The window it is opened from (the selector) stays open beneath them: their title bars
+    // stay in view over it when the operator brings it forward.
+    QList<QRect> beneath;
+    const QWidget* opener = platform::ownerWindow();
+    if (opener && opener != parentWidget() && opener->isVisible() &&
+        opener->windowType() == Qt::Window && !others.contains(opener))
+        beneath << opener->frameGeometry();
     platform::placeAmong(this, size, others,
-                         platform::roomBeside(this, besideTableColumn ? kTableColumn : 0));
+                         platform::roomBeside(this, besideTableColumn ? kTableColumn : 0), beneath);
 }
 
 QScrollArea* BracketWindowBase::buildDrawArea(DrawArea* area) {

@@ -1,6 +1,7 @@
 #include "knockout/common/table_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -96,18 +97,40 @@ void TableWindow::buildGrid() {
     grid_->setFrameShape(QFrame::NoFrame);
     grid_->setFocusPolicy(Qt::NoFocus);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A share of the column too short for every table shows the scroll bar inside the column's
+    // width, not beyond the screen's edge.
+    grid_->setMinimumWidth(kTableColumn / 2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
 }
 
 void TableWindow::placeOnScreen() {
+    // The table windows of several knock-out windows open together share the column, one
+    // beneath the other, rather than one hiding the other at the same place; each scrolls
+    // through its tables where its share is too short for them all.
+    QList<TableWindow*> column;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* t = qobject_cast<TableWindow*>(w);
+        if (t && t != this && t->isVisible() && !t->isMinimized()) column << t;
+    }
+    std::sort(column.begin(), column.end(),
+              [](const TableWindow* a, const TableWindow* b) { return a->y() < b->y(); });
+    column << this;
+    const QRect area = screen()->availableGeometry();
+    const int share = area.height() / static_cast<int>(column.size());
+    for (int k = 0; k < column.size(); ++k) column[k]->placeInColumn(area.top() + k * share, share);
+}
+
+void TableWindow::placeInColumn(int top, int share) {
     const QRect area = screen()->availableGeometry();
     const int wanted = kRowPixels * static_cast<int>(rows_.size()) + kExtraPixels;
     setMaximumWidth(kMaxWidth);
-    // The title bar needs room too, so the window never reaches below the work area.
-    resize(kTableColumn, std::min(wanted, platform::roomForHeight(this)));
-    move(area.right() + 1 - kTableColumn, area.top());
+    // The title bar needs room too, so the window never reaches below its share of the column.
+    const int titleBar = area.height() - platform::roomForHeight(this);
+    resize(kTableColumn - platform::frameSidesWidth(this),
+           std::max(kRowPixels, std::min(wanted, share - titleBar)));
+    move(area.right() + 1 - kTableColumn, top);
 }
 
 void TableWindow::refresh() {

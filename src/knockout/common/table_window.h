@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "knockout/common/knockout_window.h"
+#include "platform/window_placement.h"
 #include "store/session.h"
 #include "store/work_folder.h"
 
@@ -25,7 +26,7 @@ struct ShownTable {
 
 // The table windows stand in the column of this width at the right edge of the screen's work
 // area; the knock-out windows keep out of it.
-inline constexpr int kTableColumn = 220;
+inline constexpr int kTableColumn = platform::kSideColumn;
 
 // The narrow side window beside a knock-out window that lists the playing tables with the match
 // at each. It only reads the occupancy table; a right click on a table hands the winner entry or
@@ -39,7 +40,8 @@ class TableWindow : public QWidget {
     // change of the occupancy. A table that cannot be read leaves the rows as they were shown.
     void refresh();
     const std::vector<ShownTable>& shown() const { return rows_; }
-    // At the top of the table windows' column, as high as its rows (at most the screen's).
+    // In the table windows' column, as high as its rows (at most the screen's); with other
+    // table windows open the column is shared: this one goes beneath them.
     void placeOnScreen();
 
   protected:
@@ -59,6 +61,8 @@ class TableWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    // At the given height in the column, at most the share given with its title bar.
+    void placeInColumn(int top, int share);
     void buildGrid();
     void showRows();
     void openMenu(int row, const QPoint& globalPos);

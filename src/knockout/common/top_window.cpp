@@ -225,12 +225,14 @@ void TopWindow::closeEvent(QCloseEvent* e) {
     session_.closeAll();
     closed();
     if (profile_.scan) platform::flags().releaseScanner(profile_.traits.owner);
+    // The table window goes with the window however it is closed (its button or the title
+    // bar's), or it would stay behind with the calls of a window no longer open.
+    if (profile_.tableWindow) platform::screens().release(QLatin1String(kTischanzeige48Spezial));
     QWidget::closeEvent(e);
 }
 
 void TopWindow::cmdBeenden() {
     session_.closeAll();
-    if (profile_.tableWindow) platform::screens().release(QLatin1String(kTischanzeige48Spezial));
     close();
 }
 
