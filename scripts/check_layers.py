@@ -3,11 +3,15 @@
 
     store <- platform <- shell <- subsystems <- app
 
-The subsystems (participants, groups, groupstage, federation, followup, knockout, bridge) may
-use the logic of a subsystem before them in that order, never one after them, and never another
-subsystem's widget (a class derived from a Qt widget): screens of several subsystems meet only
-in app. Within knockout, no window folder (top48, top24a, top24b, sixteen, eight) includes
-another window folder: what two windows share lives in common, engine or output.
+The subsystems (participants, groups, groupstage, federation, followup, knockout, bridge,
+upload) may use the logic of a subsystem before them in that order, never one after them, and
+never another subsystem's widget (a class derived from a Qt widget): screens of several
+subsystems meet only in app. Within knockout the folders stand in layers of their own,
+
+    engine <- output <- common <- windows (top48, top24a, top24b, sixteen, eight)
+
+and no window folder includes another window folder: what two windows share lives in common,
+output or engine.
 
     scripts/check_layers.py [--root DIR] [--list]
 
@@ -46,6 +50,9 @@ KNOWN_WIDGET_EDGES = set()
 # The folders of src/knockout that each hold one system's window; the others (common, engine,
 # output) serve them all.
 KNOCKOUT_WINDOWS = ["top48", "top24a", "top24b", "sixteen", "eight"]
+# The layers inside src/knockout: the engine knows no output, the outputs no widget of the frame,
+# the frame no window.
+KNOCKOUT_LAYERS = {"engine": 0, "output": 1, "common": 2, **{w: 3 for w in KNOCKOUT_WINDOWS}}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 CLASS = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;()]+)\{")
@@ -80,14 +87,25 @@ def widget_headers(src):
     return {h for h, classes in declared.items() if any(n in widgets for n, _ in classes)}
 
 
-def knockout_window_faults(rel, include, where):
-    """A window folder of src/knockout that includes another one."""
-    own = rel.split("/")[1] if rel.count("/") >= 2 else None
-    parts = include.split("/")
-    other = parts[1] if len(parts) >= 3 else None
-    if own in KNOCKOUT_WINDOWS and other in KNOCKOUT_WINDOWS and other != own:
+def knockout_folder(path):
+    """The folder of src/knockout that a path (relative to src) lies in; None directly in it."""
+    parts = path.split("/")
+    return parts[1] if len(parts) >= 3 else None
+
+
+def knockout_faults(rel, include, where):
+    """An include inside src/knockout that points up its layers or into another window."""
+    own, other = knockout_folder(rel), knockout_folder(include)
+    if own is None or other is None or other == own or own not in KNOCKOUT_LAYERS:
+        return []
+    if other not in KNOCKOUT_LAYERS:
+        return [f"{where}: knockout/{other} has no place in the knock-out layers"]
+    if own in KNOCKOUT_WINDOWS and other in KNOCKOUT_WINDOWS:
         return [f"{where}: the {own} window may not use the {other} window's folder; what both "
                 "need goes to knockout/common"]
+    if KNOCKOUT_LAYERS[other] > KNOCKOUT_LAYERS[own]:
+        return [f"{where}: knockout/{own} may not use knockout/{other}, which stands above it "
+                "(engine <- output <- common <- windows)"]
     return []
 
 
@@ -103,6 +121,11 @@ def check(root):
         if here not in LAYERS:
             faults.append(f"{rel}: the folder src/{here} has no place in the layers")
             continue
+        sub = knockout_folder(rel) if here == "knockout" else None
+        if sub is not None and sub not in KNOCKOUT_LAYERS:
+            faults.append(f"src/{rel}: the folder src/knockout/{sub} has no place in the "
+                          "knock-out layers")
+            continue
         text = path.read_text(encoding="utf-8", errors="replace")
         for include in INCLUDE.findall(text):
             if "/" not in include:
@@ -111,7 +134,7 @@ def check(root):
             where = f'src/{rel}: #include "{include}"'
             if there == here:
                 if here == "knockout":
-                    faults += knockout_window_faults(rel, include, where)
+                    faults += knockout_faults(rel, include, where)
                 continue
             if there not in LAYERS:
                 faults.append(f"{where}: src/{there} is no layer of the program")

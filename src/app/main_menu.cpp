@@ -260,7 +260,7 @@ void MainMenu::openRawEditor(const QString& table) {
     delete editor.data();
 }
 
-// The buttons, one handler each. A screen that is not there yet only says so.
+// The buttons, one handler each.
 
 void MainMenu::onTeilnehmer() {
     // Text comparison is the prefix comparison already; the screen works in the menu's tables.

@@ -331,10 +331,6 @@ void ClearDaten::onConvertCsv() {
     actions.convertRatingList(work_, path);
 }
 
-void ClearDaten::alles_loeschen() {
-    reset();
-}
-
 bool ClearDaten::reset() {
     form_hpt_tro_close();
     list2_->clear();

@@ -26,9 +26,6 @@ class ClearDaten : public QWidget {
     explicit ClearDaten(store::WorkFolder work, QString displayDir = platform::displayFolder(),
                         DisplayIo io = {}, QWidget* parent = nullptr);
 
-    // The full reset: knock-out screens closed, both lists emptied, every table of the last
-    // tournament emptied or deleted, the name box emptied.
-    void alles_loeschen();
     // Closes the open knock-out screens, the newest first.
     void form_hpt_tro_close();
 
@@ -48,7 +45,10 @@ class ClearDaten : public QWidget {
     void onClickTt();
     void Cmd_Click_aktualisieren_Click();
     void onConvertCsv();
-    bool reset();  // false when a table could not be emptied
+    // The full reset: knock-out screens closed, both lists emptied, every table of the last
+    // tournament emptied or deleted, the name box emptied. False when a table could not be
+    // emptied.
+    bool reset();
     void onBack();
     bool confirm(const QString& question);
     void done(const QString& text);

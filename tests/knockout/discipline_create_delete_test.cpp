@@ -323,7 +323,6 @@ TEST(DeleteDiscipline, ASixteenPlayerDisciplineTakesItsPlayersDefinitionsAndTabl
     EXPECT_EQ(window.aktiv, 3);
     EXPECT_EQ(window.heading, s("Schüler A"));
     EXPECT_TRUE(window.bracketChanged);
-    EXPECT_TRUE(window.playersChanged);
     EXPECT_EQ(window.repaints, 1);
     EXPECT_EQ(window.tableRefreshes, 1);
 }
@@ -381,7 +380,7 @@ TEST(DeleteDiscipline, ABrokenTableIsRefusedWithNothingDeleted) {
     EXPECT_EQ(readFile(tmp.folder().find(QStringLiteral("ruv_def.dbf"))), ruvDef);
     EXPECT_EQ(readFile(tmp.folder().find(QStringLiteral("Tln_Hpt8_Tro8.dbf"))), players);
     EXPECT_EQ(window.repaints, 0);
-    EXPECT_FALSE(window.playersChanged);
+    EXPECT_FALSE(window.bracketChanged);
 }
 
 TEST(CreateDiscipline, ABracketFileThatCannotBeReplacedChangesNothing) {

@@ -38,7 +38,6 @@ class StandInWindow : public knockout::DisciplineHost {
     void hideCont_Info1() override { infoShown = false; }
     void hideCont1_m() override { menuShown = false; }
     void setTop48_geaendert() override { bracketChanged = true; }
-    void setTop48Spi_geaendert() override { playersChanged = true; }
     void feld_anzeigen() override { ++repaints; }
     void refreshTableWindow() override { ++tableRefreshes; }
 
@@ -46,7 +45,7 @@ class StandInWindow : public knockout::DisciplineHost {
     QString heading = knockout::kLeer;
     std::vector<knockout::Discipline> arr = knockout::emptyDisciplineList();
     bool infoShown = true, menuShown = true;
-    bool bracketChanged = false, playersChanged = false;
+    bool bracketChanged = false;
     int repaints = 0, tableRefreshes = 0;
 
   private:

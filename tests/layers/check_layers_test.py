@@ -50,6 +50,24 @@ class LayerCheck(unittest.TestCase):
             ({"knockout/top24a/board.h": '#include "knockout/top48/layouts/plaetze.h"\n'},
              'src/knockout/top24a/board.h: #include "knockout/top48/layouts/plaetze.h"',
              "top48 window"),
+            # Inside knockout the folders stand engine <- output <- common <- windows.
+            ({"knockout/engine/engine.cpp": '#include "knockout/top48/board.h"\n'},
+             'src/knockout/engine/engine.cpp: #include "knockout/top48/board.h"', "above it"),
+            ({"knockout/engine/slots.h": '#include "knockout/common/part.h"\n'},
+             'src/knockout/engine/slots.h: #include "knockout/common/part.h"', "above it"),
+            ({"knockout/engine/tree.cpp": '#include "knockout/output/sheet_code.h"\n'},
+             'src/knockout/engine/tree.cpp: #include "knockout/output/sheet_code.h"', "above it"),
+            ({"knockout/output/html.cpp": '#include "knockout/common/layouts/places.h"\n'},
+             'src/knockout/output/html.cpp: #include "knockout/common/layouts/places.h"',
+             "above it"),
+            ({"knockout/output/sheets.cpp": '#include "knockout/sixteen/tables.h"\n'},
+             'src/knockout/output/sheets.cpp: #include "knockout/sixteen/tables.h"', "above it"),
+            ({"knockout/common/layouts/x.cpp": '#include "knockout/eight/board.h"\n'},
+             'src/knockout/common/layouts/x.cpp: #include "knockout/eight/board.h"', "above it"),
+            ({"knockout/misc/x.cpp": '#include "knockout/engine/engine.h"\n'},
+             'src/knockout/misc/x.cpp', "no place"),
+            ({"knockout/common/x.cpp": '#include "knockout/misc/y.h"\n'},
+             'src/knockout/common/x.cpp: #include "knockout/misc/y.h"', "no place"),
         ]
         for files, fault, reason in cases:
             with self.subTest(fault=fault):
@@ -72,7 +90,12 @@ class LayerCheck(unittest.TestCase):
                                        '#include "knockout/engine/engine.h"\n'
                                        '#include "knockout/output/sheets.h"\n'
                                        '#include "knockout/eight/board.h"\n',
-            "knockout/common/base.cpp": '#include "knockout/engine/engine.h"\n',
+            "knockout/common/base.cpp": '#include "knockout/engine/engine.h"\n'
+                                        '#include "knockout/output/sheets.h"\n'
+                                        '#include "knockout/common/layouts/places.h"\n',
+            "knockout/output/sheets.cpp": '#include "knockout/engine/engine.h"\n'
+                                          '#include "knockout/output/sheet_code.h"\n',
+            "knockout/engine/engine.cpp": '#include "knockout/engine/tree.h"\n',
         })
         self.assertEqual((rc, err), (0, ""))
 

@@ -179,6 +179,8 @@ TEST(TableFile, FieldNamesAreFoundWhateverTheyAreSpeltIn) {
     const QString longName = QStringLiteral("ein_sehr_langer_feldname_nur_im_speicher_x");
     Table t(tmp.file("t.dbf"), parseLayout(QStringLiteral("Satz_Diff N 3\nSÄTZE N 2\nmaß C 3\n") +
                                            longName + QStringLiteral(" C 1")));
+    // A Col only views its name: the capitals must outlive the table of cases.
+    const QString longCapitals = longName.toUpper();
     const struct {
         Col name;
         int field;
@@ -198,7 +200,7 @@ TEST(TableFile, FieldNamesAreFoundWhateverTheyAreSpeltIn) {
         {"mass", 2},
         {u"Maß", 2},
         {"MAß", 2},
-        {longName.toUpper(), 3},
+        {longCapitals, 3},
         {"EIN_SEHR_LANGER_FELDNAME_NUR_IM_SPEICHER_X", 3},
         {"", -1},
     };

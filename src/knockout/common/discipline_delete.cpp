@@ -138,7 +138,6 @@ platform::Outcome deleteDiscipline(DisciplineHost& host, DrawKind kind, const Di
         host.setUeberschrift(kLeer);
     }
     host.setTop48_geaendert();
-    host.setTop48Spi_geaendert();
     host.feld_anzeigen();
     host.refreshTableWindow();
     return {true,

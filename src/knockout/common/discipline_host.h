@@ -44,10 +44,9 @@ class DisciplineHost {
     virtual void hideCont_Info1() = 0;
     virtual void hideCont1_m() = 0;
 
-    // `Top48_geaendert`: the next repaint hands the bracket table to the display folder.
+    // `Top48_geaendert`: the next repaint hands the bracket table to the display folder. The
+    // player tables of these windows go to no display copy, so a change of them flags nothing.
     virtual void setTop48_geaendert() = 0;
-    // `Top48Spi_geaendert`: the player tables changed.
-    virtual void setTop48Spi_geaendert() = 0;
     // `feld_anzeigen`: redraws the window for `Aktiv_D_0`.
     virtual void feld_anzeigen() = 0;
     // Lets the table-occupancy side window show `Hpt_Tro_Tisch` as it is now, as the window does

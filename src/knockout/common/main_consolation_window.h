@@ -88,7 +88,6 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     void hideCont_Info1() override;
     void hideCont1_m() override;
     void setTop48_geaendert() override { top48Changed_ = true; }
-    void setTop48Spi_geaendert() override {}
     void refreshTableWindow() override;
 
     // PlayerPickerHost.

@@ -2,7 +2,7 @@
 // report preview or to a spreadsheet.
 #include <QFrame>
 
-#include "knockout/common/layouts/top48_plaetze.h"
+#include "knockout/common/layouts/places_layout.h"
 #include "knockout/common/places_list.h"
 #include "knockout/common/popup_choice.h"
 #include "knockout/common/top_window.h"

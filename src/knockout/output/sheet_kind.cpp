@@ -37,10 +37,6 @@ ForeignSheet foreignSheet(std::span<const ForeignSheet> notices, SheetKind kind)
     return {kind, {}};
 }
 
-ScanNotice foreignNotice(std::span<const ForeignSheet> notices, SheetKind kind) {
-    return foreignSheet(notices, kind).notice;
-}
-
 platform::Message scanMessage(const ScanNotice& notice) {
     platform::Message m;
     m.kind = platform::Message::Kind::Timed;

@@ -43,7 +43,6 @@ struct ForeignSheet {
 
 // The entry of that kind in the window's list; an empty notice when the list has none.
 ForeignSheet foreignSheet(std::span<const ForeignSheet> notices, SheetKind kind);
-ScanNotice foreignNotice(std::span<const ForeignSheet> notices, SheetKind kind);
 
 // The notice as the message service shows it.
 platform::Message scanMessage(const ScanNotice& notice);

@@ -113,10 +113,6 @@ QString top24aGroupText(const engine::PartitionRef& part) {
     return part.def->d1 == 'D' ? QStringLiteral("TOP24w") : QStringLiteral("TOP24m");
 }
 
-QString top24aSheetCode(int numberA, int numberB, QChar d1, int d3) {
-    return output::topSheetCode(u'K', numberA, numberB, d1, d3);
-}
-
 output::SheetSystem top24aSheetSystem(const engine::PartitionRef& part) {
     output::SheetSystem s;
     s.layout = part.layout;

@@ -21,9 +21,6 @@ QString top24aRoundText(const output::SheetPair& pair);
 // "TOP24m" or "TOP24w".
 QString top24aGroupText(const engine::PartitionRef& part);
 
-// The 8 characters of a variant A sheet: "K", the two numbers, the draw letter of `D_1`, `D_3`.
-QString top24aSheetCode(int numberA, int numberB, QChar d1, int d3);
-
 output::SheetSystem top24aSheetSystem(const engine::PartitionRef& part);
 
 // The printed pages "Top24a_8-16er", "Top24a_c16er" and "Top24a_4_2er"; nothing for another

@@ -1,4 +1,4 @@
-#include "knockout/common/layouts/top48_plaetze.h"
+#include "knockout/common/layouts/places_layout.h"
 
 #include <QDate>
 #include <QFont>
@@ -6,10 +6,6 @@
 namespace knockout::layouts {
 
 using platform::report::Context;
-
-platform::report::Layout top48Plaetze() {
-    return placesLayout(QStringLiteral("Top48Plaetze"), QStringLiteral("TOP 48"));
-}
 
 platform::report::Layout placesLayout(const QString& name, const QString& system) {
     platform::report::Layout l;
