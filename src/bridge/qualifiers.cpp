@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "groupstage/standings.h"
+#include "groupstage/standings_reader.h"
 #include "groupstage/start_auswertung.h"
 #include "shell/group_files.h"
 #include "shell/table_defs.h"
@@ -26,14 +26,6 @@ int Qualifier::difference() const {
     return sDif.trimmed().toInt();
 }
 
-QString scoreText(long long won, long long lost) {
-    return QString::number(won).rightJustified(2, u' ') + u':' + QString::number(lost);
-}
-
-QString differenceText(long long difference) {
-    return QString::number(difference).rightJustified(3, u' ');
-}
-
 QString Collection::report() const {
     return (reportLines + QStringList{QStringLiteral("-?- = fehlende Ergebnisse !!")}).join(u'\r');
 }
@@ -45,39 +37,30 @@ Collection collectQualifiers(const store::WorkFolder& work,
     for (const ListedGroup& g : listing) {
         const int q = g.quota.trimmed().toInt();
         const QString code = shell::fileSafeGroup(g.code);
-        const QString table = groupstage::standingsTableName(code);
-        if (code.isEmpty() || !work.tableExists(table)) {
+        const auto places =
+            code.isEmpty() ? std::nullopt : groupstage::readStandingsTable(work, code);
+        if (!places) {
             out.reportLines << QStringLiteral(" '") + g.code + QStringLiteral("'            ???");
             continue;
         }
-        store::Table standings = store::Table::load(work.tablePath(table));
-        groupstage::addPlatzTag(standings);
-        std::vector<int> rows;
-        for (int r : standings.order(u"platz").rows) {
-            if (!standings.isDeleted(r)) rows.push_back(r);
-        }
-        std::vector<int> taken;
-        if (q > 0) {
-            taken.assign(rows.begin(), rows.begin() + std::min<std::size_t>(q, rows.size()));
-        } else if (q < 0 && static_cast<std::size_t>(-q - 1) < rows.size()) {
-            taken.assign(rows.begin() + (-q - 1), rows.end());
-        }
+        const std::vector<groupstage::PlacedPlayer> taken =
+            groupstage::takenByQuota(*places, groupstage::quotaOf(q));
         int platz = 0;
-        for (int r : taken) {
+        for (const groupstage::PlacedPlayer& p : taken) {
             Qualifier x;
             x.order = static_cast<int>(out.rows.size());
-            x.name = standings.text(r, "name_a");
-            x.verein = standings.text(r, "verein_a");
-            x.bezirk = standings.text(r, "bezirk_a");
+            x.name = p.name;
+            x.verein = p.verein;
+            x.bezirk = p.bezirk;
             x.gruppe = g.code;
-            x.punkte = scoreText(standings.intOr0(r, "punkt_a"), standings.intOr0(r, "punkt_b"));
-            x.saetze = scoreText(standings.intOr0(r, "satz_a"), standings.intOr0(r, "satz_b"));
-            x.sDif = differenceText(standings.intOr0(r, "satz_diff"));
+            x.punkte = p.punkte();
+            x.saetze = p.saetze();
+            x.sDif = p.sDif();
             x.platz = ++platz;
             x.gruppe00 = orderNumber;
-            x.player = standings.text(r, "player_a");
-            x.ageGroup = standings.text(r, "ak_group_a");
-            x.internalNr = standings.text(r, "internr_a");
+            x.player = p.player;
+            x.ageGroup = p.akGroup;
+            x.internalNr = p.internr;
             out.rows.push_back(std::move(x));
         }
         const QString count = QString::number(taken.size()).rightJustified(2, u' ');

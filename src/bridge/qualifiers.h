@@ -26,11 +26,6 @@ struct Qualifier {
     int difference() const;  // `s_dif` read as a number
 };
 
-// `punkte` and `SÄTZE`: the first number in two characters, ":", the second without blanks.
-QString scoreText(long long won, long long lost);
-// `s_dif` in the field's three characters, so that "-12" keeps its sign and its order.
-QString differenceText(long long difference);
-
 struct Collection {
     std::vector<Qualifier> rows;
     QStringList reportLines;

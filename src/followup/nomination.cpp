@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "groupstage/standings.h"
+#include "groupstage/standings_fields.h"
 #include "platform/outcome.h"
 #include "store/dbf_table.h"
 #include "store/store_error.h"
@@ -14,17 +15,18 @@ std::vector<StandingLine> readStandings(const store::WorkFolder& work, const QSt
     const QString path = work.find(store::WorkFolder::tableFileName(name));
     if (path.isEmpty()) return {};
     const store::Table t = store::Table::load(path);
+    namespace sf = groupstage::standings_fields;
     std::vector<StandingLine> lines;
     for (int r = 0; r < t.recordCount(); ++r) {
         if (t.isDeleted(r)) continue;
         StandingLine l;
         l.place = QString::number(static_cast<int>(lines.size()) + 1).rightJustified(2, u' ');
-        l.name = t.text(r, "name_a");
-        l.verein = t.text(r, "verein_a");
-        l.bezirk = t.text(r, "bezirk_a");
-        l.nr = QString::number(t.intOr0(r, "nr_a")).rightJustified(2, u' ');
-        l.key = t.text(r, "gruppe").leftJustified(4, u' ').left(4) +
-                t.trimmed(r, "platz").trimmed().rightJustified(2, u' ');
+        l.name = t.text(r, sf::kNameA);
+        l.verein = t.text(r, sf::kVereinA);
+        l.bezirk = t.text(r, sf::kBezirkA);
+        l.nr = QString::number(t.intOr0(r, sf::kNrA)).rightJustified(2, u' ');
+        l.key = t.text(r, sf::kGruppe).leftJustified(4, u' ').left(4) +
+                t.trimmed(r, sf::kPlatz).trimmed().rightJustified(2, u' ');
         lines.push_back(l);
     }
     return lines;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "groupstage/standings.h"
+#include "groupstage/standings_fields.h"
 #include "participants/name_alignment.h"
 #include "store/cp1252.h"
 #include "store/dbf_table.h"
@@ -51,11 +52,12 @@ class LongNames {
 };
 
 std::vector<PlaceRow> readPlaces(const store::Table& s) {
+    namespace sf = standings_fields;
     std::vector<PlaceRow> rows;
     for (int row = 0; row < s.recordCount(); ++row) {
         if (s.isDeleted(row)) continue;
-        rows.push_back({s.text(row, "platz").trimmed().toInt(), s.text(row, "name_a"),
-                        s.text(row, "verein_a"), s.text(row, "internr_a").trimmed(), false});
+        rows.push_back({s.text(row, sf::kPlatz).trimmed().toInt(), s.text(row, sf::kNameA),
+                        s.text(row, sf::kVereinA), s.text(row, sf::kInternrA).trimmed(), false});
     }
     return rows;
 }

@@ -24,6 +24,7 @@
 #include "groupstage/layouts/report_layouts.h"
 #include "groupstage/print_raster.h"
 #include "groupstage/rally_point_dialog.h"
+#include "groupstage/standings_fields.h"
 #include "groupstage/standings_memo.h"
 #include "platform/messages.h"
 #include "platform/report_engine.h"
@@ -49,12 +50,13 @@ const QString kRasterError = QStringLiteral("qen  ") + u'\n' + QString::number(1
 
 // The standings rows in place order.
 std::vector<int> placeRows(const store::Table& t) {
+    namespace sf = standings_fields;
     std::vector<int> rows;
     for (int r = 0; r < t.recordCount(); ++r) {
         if (!t.isDeleted(r)) rows.push_back(r);
     }
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        return t.trimmed(a, "platz").toInt() < t.trimmed(b, "platz").toInt();
+        return t.trimmed(a, sf::kPlatz).toInt() < t.trimmed(b, sf::kPlatz).toInt();
     });
     return rows;
 }
@@ -364,28 +366,29 @@ void EvaluationPage::evaluate(int listRow) {
 }
 
 void EvaluationPage::showStandings(const store::Table& t) {
+    namespace sf = standings_fields;
     const std::vector<int> rows = placeRows(t);
     standingsGrid_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const int r = rows[i];
-        const QString zp = t.trimmed(r, "zp").trimmed();
+        const QString zp = t.trimmed(r, sf::kZp).trimmed();
         const QStringList cells = {
-            t.trimmed(r, "platz"),
-            number(t, r, "nr_a"),
-            t.trimmed(r, "name_a"),
-            t.trimmed(r, "verein_a"),
-            t.trimmed(r, "bezirk_a"),
-            number(t, r, "punkt_a").rightJustified(2, u' ') + u':' + number(t, r, "punkt_b"),
-            number(t, r, "satz_a").rightJustified(3, u' ') + u':' + number(t, r, "satz_b"),
-            number(t, r, "satz_diff"),
-            number(t, r, "ball_diff"),
-            zp.isEmpty() ? QString() : zp + u':' + t.trimmed(r, "zpb").trimmed(),
-            t.trimmed(r, "zsd").trimmed(),
-            number(t, r, "ball"),
+            t.trimmed(r, sf::kPlatz),
+            number(t, r, sf::kNrA),
+            t.trimmed(r, sf::kNameA),
+            t.trimmed(r, sf::kVereinA),
+            t.trimmed(r, sf::kBezirkA),
+            number(t, r, sf::kPunktA).rightJustified(2, u' ') + u':' + number(t, r, sf::kPunktB),
+            number(t, r, sf::kSatzA).rightJustified(3, u' ') + u':' + number(t, r, sf::kSatzB),
+            number(t, r, sf::kSatzDiff),
+            number(t, r, sf::kBallDiff),
+            zp.isEmpty() ? QString() : zp + u':' + t.trimmed(r, sf::kZpb).trimmed(),
+            t.trimmed(r, sf::kZsd).trimmed(),
+            number(t, r, sf::kBall),
         };
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
-            if (c == kBallColumn) item->setData(Qt::UserRole, t.intOr0(r, "ball"));
+            if (c == kBallColumn) item->setData(Qt::UserRole, t.intOr0(r, sf::kBall));
             standingsGrid_->setItem(i, c, item);
         }
     }

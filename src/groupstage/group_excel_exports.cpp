@@ -6,6 +6,7 @@
 
 #include "groupstage/cross_table.h"
 #include "groupstage/standings.h"
+#include "groupstage/standings_fields.h"
 #include "platform/spreadsheet_export.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
@@ -152,24 +153,27 @@ int placementBlock(platform::Sheet& sheet, int row, const QString& code, const s
     fill(sheet, {head, 9, head, last}, kHeadToHeadHead);
     int r = head + 1;
     for (const int sr : rows) {
-        sheet.setText(r, 1, s.text(sr, "platz") + u'.');
+        namespace sf = standings_fields;
+        sheet.setText(r, 1, s.text(sr, sf::kPlatz) + u'.');
         center(sheet, r, 1);
         sheet.style(r, 1).bold = true;
-        sheet.setText(r, 2, s.text(sr, "name_a"));
-        sheet.setText(r, 3, s.text(sr, "verein_a"));
-        sheet.setText(r, 4, s.text(sr, "bezirk_a"));
+        sheet.setText(r, 2, s.text(sr, sf::kNameA));
+        sheet.setText(r, 3, s.text(sr, sf::kVereinA));
+        sheet.setText(r, 4, s.text(sr, sf::kBezirkA));
         sheet.setText(
             r, 5,
-            num(s.intOr0(sr, "punkt_a"), 3) + u':' + QString::number(s.intOr0(sr, "punkt_b")));
+            num(s.intOr0(sr, sf::kPunktA), 3) + u':' + QString::number(s.intOr0(sr, sf::kPunktB)));
         sheet.setText(
-            r, 6, num(s.intOr0(sr, "satz_a"), 3) + u':' + QString::number(s.intOr0(sr, "satz_b")));
-        plain(sheet, r, 7, num(s.intOr0(sr, "satz_diff"), 4));
-        plain(sheet, r, 8, num(s.intOr0(sr, "ball_diff"), 4));
-        const QString zp = s.text(sr, "zp").trimmed();
+            r, 6,
+            num(s.intOr0(sr, sf::kSatzA), 3) + u':' + QString::number(s.intOr0(sr, sf::kSatzB)));
+        plain(sheet, r, 7, num(s.intOr0(sr, sf::kSatzDiff), 4));
+        plain(sheet, r, 8, num(s.intOr0(sr, sf::kBallDiff), 4));
+        const QString zp = s.text(sr, sf::kZp).trimmed();
         sheet.setText(
-            r, 9, (zp.isEmpty() ? QStringLiteral(" ") : zp + u':') + s.text(sr, "zpb").trimmed());
-        plain(sheet, r, 10, s.text(sr, "zsd"));
-        plain(sheet, r, 11, s.text(sr, "balldiff"));
+            r, 9,
+            (zp.isEmpty() ? QStringLiteral(" ") : zp + u':') + s.text(sr, sf::kZpb).trimmed());
+        plain(sheet, r, 10, s.text(sr, sf::kZsd));
+        plain(sheet, r, 11, s.text(sr, sf::kBalldiffText));
         ++r;
     }
     const int lastRow = r - 1;

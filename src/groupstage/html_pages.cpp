@@ -7,6 +7,7 @@
 
 #include "groupstage/cross_table.h"
 #include "groupstage/standings.h"
+#include "groupstage/standings_fields.h"
 #include "groupstage/start_auswertung.h"
 #include "platform/document_opener.h"
 #include "shell/table_defs.h"
@@ -160,29 +161,31 @@ void placementTable(Lines& out, HtmlKind kind, const QString& code, const GroupD
     }
     out.add(QStringLiteral("</TR>"));
     const store::Table& s = *d.standings;
+    namespace sf = standings_fields;
     for (const int row : d.standingRows) {
         const auto text = [&](const char* f) { return htmlEscaped(s.text(row, f)); };
         const auto trimmed = [&](const char* f) { return htmlEscaped(s.text(row, f).trimmed()); };
         out.add(QStringLiteral("<TR>"));
-        out.add(QStringLiteral("<TD><P Align=CENTER><Font size='1'><B>") + text("platz") +
+        out.add(QStringLiteral("<TD><P Align=CENTER><Font size='1'><B>") + text(sf::kPlatz) +
                 QStringLiteral(".&nbsp;</B></FONT></TD>"));
-        out.add(QStringLiteral("<TD  NOWRAP><Font size='1'>") + text("name_a") +
+        out.add(QStringLiteral("<TD  NOWRAP><Font size='1'>") + text(sf::kNameA) +
                 QStringLiteral("&nbsp;</FONT></TD>"));
-        out.add(QStringLiteral("<TD  NOWRAP><Font size='1'>") + text("verein_a") +
+        out.add(QStringLiteral("<TD  NOWRAP><Font size='1'>") + text(sf::kVereinA) +
                 QStringLiteral("&nbsp;</FONT></TD>"));
-        out.add(QStringLiteral("<TD><Font size='1'>") + text("bezirk_a") +
+        out.add(QStringLiteral("<TD><Font size='1'>") + text(sf::kBezirkA) +
                 QStringLiteral("&nbsp;</FONT></TD>"));
-        out.add(kCenterCell + num(s.intOr0(row, "punkt_a"), 3) + u':' +
-                QString::number(s.intOr0(row, "punkt_b")) + kCellEnd);
-        out.add(kCenterCell + num(s.intOr0(row, "satz_a"), 3) + u':' +
-                QString::number(s.intOr0(row, "satz_b")) + kCellEnd);
-        out.add(kCenterCell + num(s.intOr0(row, "satz_diff"), 4) + kCellEnd);
-        out.add(kCenterCell + num(s.intOr0(row, "ball_diff"), 5) + kCellEnd);
-        const QString zp = isBlank(s.text(row, "zp")) ? QStringLiteral("&nbsp;") + trimmed("zpb")
-                                                      : trimmed("zp") + u':' + trimmed("zpb");
+        out.add(kCenterCell + num(s.intOr0(row, sf::kPunktA), 3) + u':' +
+                QString::number(s.intOr0(row, sf::kPunktB)) + kCellEnd);
+        out.add(kCenterCell + num(s.intOr0(row, sf::kSatzA), 3) + u':' +
+                QString::number(s.intOr0(row, sf::kSatzB)) + kCellEnd);
+        out.add(kCenterCell + num(s.intOr0(row, sf::kSatzDiff), 4) + kCellEnd);
+        out.add(kCenterCell + num(s.intOr0(row, sf::kBallDiff), 5) + kCellEnd);
+        const QString zp = isBlank(s.text(row, sf::kZp))
+                               ? QStringLiteral("&nbsp;") + trimmed(sf::kZpb)
+                               : trimmed(sf::kZp) + u':' + trimmed(sf::kZpb);
         out.add(kCenterCell + zp + kCellEnd);
-        out.add(kCenterCell + text("zsd") + kCellEnd);
-        out.add(kCenterCell + text("balldiff") + kCellEnd);
+        out.add(kCenterCell + text(sf::kZsd) + kCellEnd);
+        out.add(kCenterCell + text(sf::kBalldiffText) + kCellEnd);
         out.add(QStringLiteral("</TR>"));
     }
     out.add(QStringLiteral("</TABLE></TD></TR>"));

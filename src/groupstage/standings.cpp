@@ -6,8 +6,8 @@
 
 #include "groupstage/game_row.h"
 #include "groupstage/game_score.h"
+#include "groupstage/standings_fields.h"
 #include "shell/group_files.h"
-#include "store/layout_text.h"
 
 namespace groupstage {
 namespace {
@@ -415,29 +415,24 @@ Standings computeStandings(const store::Table& games, int seats) {
 }
 
 const store::Layout& standingsLayout() {
-    static const store::Layout l = store::parseLayout(QStringLiteral(R"(
-        platz      C 2
-        nr_a       N 2
-        name_a     C 20
-        verein_a   C 14
-        bezirk_a   C 5
-        punkt_a    N 2
-        punkt_b    N 2
-        satz_a     N 3
-        satz_b     N 3
-        satz_diff  N 3
-        ball_diff  N 4
-        zp         C 3
-        zpb        C 3
-        zsd        C 3
-        ball       N 4
-        gruppe     C 4
-        internr_a  C 13
-        ak_group_a C 20
-        player_a   C 10
-        geb_jahr_a C 4
-        balldiff   C 4
-    )"));
+    using namespace standings_fields;
+    using store::FieldType;
+    const auto f = [](const char* name, FieldType type, int width) {
+        return store::field(QString::fromLatin1(name), type, width);
+    };
+    static const store::Layout l = {
+        f(kPlatz, FieldType::Character, 2),        f(kNrA, FieldType::Numeric, 2),
+        f(kNameA, FieldType::Character, 20),       f(kVereinA, FieldType::Character, 14),
+        f(kBezirkA, FieldType::Character, 5),      f(kPunktA, FieldType::Numeric, 2),
+        f(kPunktB, FieldType::Numeric, 2),         f(kSatzA, FieldType::Numeric, 3),
+        f(kSatzB, FieldType::Numeric, 3),          f(kSatzDiff, FieldType::Numeric, 3),
+        f(kBallDiff, FieldType::Numeric, 4),       f(kZp, FieldType::Character, 3),
+        f(kZpb, FieldType::Character, 3),          f(kZsd, FieldType::Character, 3),
+        f(kBall, FieldType::Numeric, 4),           f(kGruppe, FieldType::Character, 4),
+        f(kInternrA, FieldType::Character, 13),    f(kAkGroupA, FieldType::Character, 20),
+        f(kPlayerA, FieldType::Character, 10),     f(kGebJahrA, FieldType::Character, 4),
+        f(kBalldiffText, FieldType::Character, 4),
+    };
     return l;
 }
 
@@ -446,9 +441,9 @@ QString standingsTableName(const QString& group) {
 }
 
 void addPlatzTag(store::Table& standings) {
-    const int f = standings.fieldIndex(u"platz");
+    const int f = standings.fieldIndex(standings_fields::kPlatz);
     store::TagDef tag;
-    tag.name = QStringLiteral("platz");
+    tag.name = QString::fromLatin1(standings_fields::kPlatz);
     tag.key = [f](const store::Table& t, int row) { return t.text(row, f); };
     standings.addTag(std::move(tag));
 }

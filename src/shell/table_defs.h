@@ -43,8 +43,6 @@ const store::Layout& gndPlayer();
 const store::Layout& gndKoExp();
 const store::Layout& tqGnd();
 const store::Layout& hptTroTisch();
-// Bracket table of the 8- and 16-player main and consolation knock-outs.
-const store::Layout& koHptTro();
 
 // The twelve index tags of tt_alle, in the order they are created.
 std::vector<store::TagDef> ttAlleTags();

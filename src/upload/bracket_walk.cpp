@@ -7,6 +7,16 @@
 
 namespace upload {
 
+FieldWalk fieldWalk(const knockout::engine::SystemLayout& system, int d3, const QString& text) {
+    int rounds = 0;
+    for (const knockout::engine::DrawDef& draw : system.draws) {
+        if (draw.d3 != d3) continue;
+        while ((2 << rounds) <= draw.size) ++rounds;
+        break;
+    }
+    return {d3, rounds, text};
+}
+
 void walkPart(const store::Table& bracket, const std::vector<int>& partRows,
               std::span<const FieldWalk> fields, const PersonOf& personOf, const PartWalk& walk,
               std::vector<UploadRow>& out) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "knockout/engine/system_layout.h"
 #include "store/dbf_table.h"
 #include "upload/upload_row.h"
 
@@ -23,6 +24,10 @@ struct FieldWalk {
     int rounds;  // 1 for two rows, 2 for four, ... 5 for 32
     QString text;
 };
+
+// The field `D_3` of the system with its text, walked over the rounds of its draw; a number the
+// system has no draw for walks no round.
+FieldWalk fieldWalk(const knockout::engine::SystemLayout& system, int d3, const QString& text);
 
 struct PartWalk {
     QString remark;          // `bemerkung` of the rows

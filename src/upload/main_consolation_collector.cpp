@@ -1,7 +1,8 @@
 #include "upload/main_consolation_collector.h"
 
+#include "knockout/engine/ko16_layout.h"
+#include "knockout/engine/ko8_layout.h"
 #include "platform/outcome.h"
-#include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "upload/bracket_walk.h"
 #include "upload/top_player_list.h"
@@ -12,27 +13,24 @@ namespace {
 
 struct Field {
     int d3;
-    int rounds;
     const char* text;  // after "Haupt "/"Trost " for a draw, after "H-"/"T-" for two players
     bool draw;
 };
 
 constexpr Field kSixteen[] = {
-    {1, 4, "1-8", true},      {7, 1, "Pl. 3/4", false},    {4, 2, "5-8", true},
-    {9, 1, "Pl. 7/8", false}, {2, 4, "9-16", true},        {8, 1, "Pl. 11/12", false},
-    {5, 2, "13-16", true},    {10, 1, "Pl. 15/16", false},
+    {1, "1-8", true},  {7, "Pl. 3/4", false},   {4, "5-8", true},   {9, "Pl. 7/8", false},
+    {2, "9-16", true}, {8, "Pl. 11/12", false}, {5, "13-16", true}, {10, "Pl. 15/16", false},
 };
 
 constexpr Field kEight[] = {
-    {1, 3, "1-8", true},
-    {7, 1, "Pl. 3/4", false},
-    {4, 2, "5-8", true},
-    {8, 1, "Pl. 7/8", false},
+    {1, "1-8", true},
+    {7, "Pl. 3/4", false},
+    {4, "5-8", true},
+    {8, "Pl. 7/8", false},
 };
 
 struct Traits {
-    const char* table;
-    int blockRows;
+    const knockout::engine::SystemLayout& (*system)();
     const char* mainPlayers;
     const char* consolationPlayers;  // the same table: the rows carry their draw
     bool drawInRow;
@@ -41,9 +39,9 @@ struct Traits {
 };
 
 const Traits kTraits[] = {
-    {tables::kKoHptTro, 96, "TLN_Haupt", "TLN_Trost", false, kSixteen,
+    {knockout::engine::ko16System, "TLN_Haupt", "TLN_Trost", false, kSixteen,
      "Im 16er KO-Teil noch keine Spiele vorhanden !"},
-    {tables::kKoHpt8Tro8, 32, "Tln_Hpt8_Tro8", "Tln_Hpt8_Tro8", true, kEight,
+    {knockout::engine::ko8System, "Tln_Hpt8_Tro8", "Tln_Hpt8_Tro8", true, kEight,
      "Im 8er KO-Teil noch keine Spiele vorhanden !"},
 };
 
@@ -56,13 +54,16 @@ QString MainConsolationCollector::entry() const {
 
 CollectorRun MainConsolationCollector::collect(const store::WorkFolder& work) const {
     const Traits& tr = kTraits[system_ == System::Sixteen ? 0 : 1];
+    const knockout::engine::SystemLayout& system = tr.system();
     CollectorRun run;
-    const store::Table bracket = store::Table::load(work.tablePath(QString::fromLatin1(tr.table)));
+    const store::Table bracket = store::Table::load(
+        work.tablePath(QString::fromLatin1(system.table.data(), qsizetype(system.table.size()))));
     // Only whole discipline blocks count; without one there is nothing to say.
-    const int disciplines = bracket.recordCount() / tr.blockRows;
+    const int blockRows = system.totalRows();
+    const int disciplines = bracket.recordCount() / blockRows;
     if (disciplines == 0) return run;
     for (int z = 0; z < disciplines; ++z) {
-        const int first = z * tr.blockRows;
+        const int first = z * blockRows;
         const int d0 = static_cast<int>(bracket.intOr0(first, "D_0"));
         const QString remark = bracket.trimmed(first, "Bemerkung");
         int number = 1;
@@ -77,7 +78,7 @@ CollectorRun MainConsolationCollector::collect(const store::WorkFolder& work) co
                 const QString prefix =
                     f.draw ? (main ? QStringLiteral("Haupt ") : QStringLiteral("Trost "))
                            : (main ? QStringLiteral("H-") : QStringLiteral("T-"));
-                fields.push_back({f.d3, f.rounds, prefix + QString::fromLatin1(f.text)});
+                fields.push_back(fieldWalk(system, f.d3, prefix + QString::fromLatin1(f.text)));
             }
             const std::vector<int> rows = rowsWhere(bracket, [&](const store::Table& t, int r) {
                 return t.intOr0(r, "D_0") == d0 && t.trimmed(r, "D_1") == d1;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "knockout/engine/top48_layout.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "platform/outcome.h"
 #include "store/dbf_table.h"
@@ -14,23 +15,21 @@ namespace {
 
 struct Field {
     int d3;
-    int rounds;
     const char* upper;  // places 1-24
     const char* lower;  // places 25-48
 };
 
 constexpr Field kFields[] = {
-    {1, 3, "8er 1-24", "8er 25-"},   {7, 1, "Pl. 3/4", "Pl.27/28"},
-    {2, 4, "16er 1-24", "16er 25-"}, {8, 1, "Pl. 7/8", "Pl.31/32"},
-    {3, 5, "32er 1-24", "32er 25-"}, {9, 1, "Pl.11/12", "Pl.35/36"},
-    {4, 2, "Pl.13/16", "Pl.37/40"},  {10, 1, "Pl.15/16", "Pl.39/40"},
-    {5, 2, "Pl.17/20", "Pl.41/44"},  {11, 1, "Pl.19/20", "Pl.43/44"},
-    {6, 2, "Pl.21/24", "Pl.45/48"},  {12, 1, "Pl.23/24", "Pl.47/48"},
+    {1, "8er 1-24", "8er 25-"},   {7, "Pl. 3/4", "Pl.27/28"},   {2, "16er 1-24", "16er 25-"},
+    {8, "Pl. 7/8", "Pl.31/32"},   {3, "32er 1-24", "32er 25-"}, {9, "Pl.11/12", "Pl.35/36"},
+    {4, "Pl.13/16", "Pl.37/40"},  {10, "Pl.15/16", "Pl.39/40"}, {5, "Pl.17/20", "Pl.41/44"},
+    {11, "Pl.19/20", "Pl.43/44"}, {6, "Pl.21/24", "Pl.45/48"},  {12, "Pl.23/24", "Pl.47/48"},
 };
 
 }  // namespace
 
 CollectorRun Top48Collector::collect(const store::WorkFolder& work) const {
+    const knockout::engine::SystemLayout& system = knockout::engine::top48System();
     CollectorRun run;
     const store::Table bracket =
         store::Table::load(work.tablePath(QString::fromLatin1(knockout::engine::kTop48)));
@@ -41,9 +40,10 @@ CollectorRun Top48Collector::collect(const store::WorkFolder& work) const {
         for (const char* half : {"ob", "un"}) {
             std::vector<FieldWalk> fields;
             for (const Field& f : kFields) {
-                fields.push_back({f.d3, f.rounds,
-                                  QString::fromLatin1(sex) + u' ' +
-                                      QString::fromLatin1(*half == 'o' ? f.upper : f.lower)});
+                fields.push_back(
+                    fieldWalk(system, f.d3,
+                              QString::fromLatin1(sex) + u' ' +
+                                  QString::fromLatin1(*half == 'o' ? f.upper : f.lower)));
             }
             const std::vector<int> rows = rowsWhere(bracket, [&](const store::Table& t, int r) {
                 return t.trimmed(r, "D_1") == QLatin1String(sex) &&

@@ -6,6 +6,7 @@
 #include "knockout/common/discipline_create.h"
 #include "knockout/common/discipline_delete.h"
 #include "knockout/engine/bracket_builder.h"
+#include "knockout/engine/bracket_record.h"
 #include "knockout/engine/ko16_layout.h"
 #include "support/immutable_file.h"
 #include "support/qt_print.h"
@@ -190,8 +191,9 @@ TEST(CreateDiscipline, RefusalsLeaveTableAndWindowAsTheyWere) {
         TempFolder tmp;
         {
             // The fixture's disciplines, then the damaged rows.
-            store::Table t(tmp.file(knockout::bracketTableName(c.kind) + QStringLiteral(".dbf")),
-                           tables::koHptTro());
+            store::Table t(
+                tmp.file(knockout::bracketTableName(c.kind) + QStringLiteral(".dbf")),
+                knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation));
             for (const FixtureDiscipline& d : c.existing) {
                 for (int i = 0; i < knockout::blockRows(c.kind); ++i) {
                     const int r = t.appendBlank();

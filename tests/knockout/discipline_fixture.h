@@ -8,6 +8,7 @@
 #include "knockout/common/discipline_host.h"
 #include "knockout/common/discipline_kind.h"
 #include "knockout/common/disciplines.h"
+#include "knockout/engine/bracket_record.h"
 #include "shell/age_classes.h"
 #include "shell/table_defs.h"
 #include "store/session.h"
@@ -63,7 +64,7 @@ struct FixtureDiscipline {
 inline void writeBracket(const TempFolder& tmp, knockout::DrawKind kind,
                          std::initializer_list<FixtureDiscipline> disciplines, int extraRows = 0) {
     store::Table t(tmp.file(knockout::bracketTableName(kind) + QStringLiteral(".dbf")),
-                   tables::koHptTro());
+                   knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation));
     const int block = knockout::blockRows(kind);
     for (const FixtureDiscipline& d : disciplines) {
         for (int i = 1; i <= block; ++i) {

@@ -5,6 +5,7 @@
 #include "discipline_fixture.h"
 #include "knockout/common/age_class_cursor.h"
 #include "knockout/common/disciplines.h"
+#include "knockout/engine/bracket_record.h"
 #include "support/participant_row.h"
 #include "support/qt_print.h"
 #include "support/strings.h"
@@ -86,7 +87,8 @@ TEST(DisciplineList, ARowCountOrRecordThatMixesUpTheBlocksIsNamed) {
               s("Die Tabelle 'KO_Hpt_Tro' hat 95 Zeilen, eine Disziplin belegt aber 96 Zeilen.\r"
                 "Die KO-Felder bleiben unverändert."));
 
-    store::Layout top48 = tables::koHptTro();
+    store::Layout top48 =
+        knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation);
     top48.erase(top48.begin() + 1);  // without D_0
     const store::Table other(tmp.file(QStringLiteral("x.dbf")), top48);
     EXPECT_EQ(knockout::bracketFault(other, DrawKind::Ko8),

@@ -32,8 +32,9 @@ QByteArray rowBytes(const store::Table& t, int row) {
     return out;
 }
 
-TEST(EngineMainConsolationBuild, HeaderIs1224AndTheFileHasTheStructureChecksRecord) {
-    const store::Layout& shell = tables::koHptTro();
+TEST(EngineMainConsolationBuild, HeaderIs1224AndTheFileHasTheBracketRecord) {
+    const store::Layout& record =
+        knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation);
     for (const auto& sys : kSystems) {
         SCOPED_TRACE(sys.name);
         const TempFolder tmp;
@@ -49,11 +50,11 @@ TEST(EngineMainConsolationBuild, HeaderIs1224AndTheFileHasTheStructureChecksReco
         EXPECT_EQ(header, 1224);
         const store::Table back = store::Table::load(t->path());
         EXPECT_EQ(back.recordCount(), 2 * sys.halfRows);
-        ASSERT_EQ(back.layout().size(), shell.size());
-        for (std::size_t i = 0; i < shell.size(); ++i) {
-            EXPECT_EQ(back.layout()[i].name.toUpper(), shell[i].name.toUpper());
-            EXPECT_EQ(back.layout()[i].type, shell[i].type);
-            EXPECT_EQ(back.layout()[i].width, shell[i].width);
+        ASSERT_EQ(back.layout().size(), record.size());
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            EXPECT_EQ(back.layout()[i].name.toUpper(), record[i].name.toUpper());
+            EXPECT_EQ(back.layout()[i].type, record[i].type);
+            EXPECT_EQ(back.layout()[i].width, record[i].width);
         }
     }
 }

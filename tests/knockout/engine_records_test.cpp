@@ -4,7 +4,6 @@
 
 #include "knockout/engine/bracket_record.h"
 #include "knockout/engine/player_list_record.h"
-#include "shell/table_defs.h"
 #include "store/field.h"
 
 using namespace knockout::engine;
@@ -43,21 +42,6 @@ TEST(EngineRecords, FieldOrderOfTheFamily) {
               QStringLiteral("RNO D_0 D_1 D_3 FD1 FD2 Verl Setz_Nr Skp Mal Lfd_nr P_Nr Farb1 "
                              "G_Nr1 Farb2 Ergebnis T_1 Z_1 Spi Gew Satz_5 R1 R2 InterneNr Verein "
                              "Bezirk Bemerkung Aufruf_am Ak"));
-}
-
-// The structure check of the start-up knows the main and consolation table too; both must
-// describe the same file.
-TEST(EngineRecords, MainConsolationRecordIsTheOneTheStructureCheckKnows) {
-    const store::Layout& ours = bracketRecord(FieldSet::MainConsolation);
-    const store::Layout& shell = tables::koHptTro();
-    ASSERT_EQ(ours.size(), shell.size());
-    for (std::size_t i = 0; i < ours.size(); ++i) {
-        SCOPED_TRACE(ours[i].name.toStdString());
-        EXPECT_EQ(ours[i].name.toUpper(), shell[i].name.toUpper());
-        EXPECT_EQ(ours[i].type, shell[i].type);
-        EXPECT_EQ(ours[i].width, shell[i].width);
-        EXPECT_EQ(ours[i].decimals, shell[i].decimals);
-    }
 }
 
 }  // namespace

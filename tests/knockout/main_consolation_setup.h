@@ -9,6 +9,7 @@
 
 #include "knockout/common/discipline_block.h"
 #include "knockout/common/discipline_kind.h"
+#include "knockout/engine/bracket_record.h"
 #include "prelim_fixture.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
@@ -26,7 +27,8 @@ struct Assignment {
 inline void addDisciplines(const store::WorkFolder& work, knockout::DrawKind kind,
                            std::initializer_list<const char*> names) {
     const QString name = knockout::bracketTableName(kind);
-    store::Table b(work.path(name + QStringLiteral(".dbf")), tables::koHptTro());
+    store::Table b(work.path(name + QStringLiteral(".dbf")),
+                   knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation));
     if (work.tableExists(name)) b = store::Table::load(work.tablePath(name));
     int n = 0;
     for (const char* d : names)

@@ -2,6 +2,7 @@
 // stand-in knock-out window over a real Top48 bracket.
 #include <gtest/gtest.h>
 
+#include "knockout/engine/bracket_record.h"
 #include "support/qt_print.h"
 
 #include <QApplication>
@@ -364,7 +365,9 @@ TEST_F(PlayerPicker, AgeClassFilterOfTheMainConsolationWindows) {
     host->slot = {QStringLiteral("R5")};
     {
         // Meier stands in the consolation draw of discipline 1, Becker in discipline 2.
-        store::Table ko(host->tmp.file(QStringLiteral("KO_Hpt_Tro.dbf")), tables::koHptTro());
+        store::Table ko(
+            host->tmp.file(QStringLiteral("KO_Hpt_Tro.dbf")),
+            knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation));
         for (auto [d0, d1, nr] : {std::tuple{1, "D", "NU300"}, std::tuple{2, "H", "NU200"}}) {
             const int r = ko.appendBlank();
             ko.setInteger(r, "D_0", d0);

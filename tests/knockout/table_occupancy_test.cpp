@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "knockout/engine/bracket_builder.h"
+#include "knockout/engine/bracket_record.h"
 #include "knockout/engine/table_occupancy.h"
 #include "knockout/engine/top48_work_tables.h"
 #include "shell/table_defs.h"
@@ -58,7 +59,7 @@ Table& emptyOccupancy(Session& s, const Layout& layout, int rows, const char* na
 
 const Layout& top48Layout() {
     static const Layout l = [] {
-        Layout x = tables::koHptTro();
+        Layout x = knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation);
         x.push_back(field(QStringLiteral("D_2"), FieldType::Character, 2));
         return x;
     }();
@@ -145,7 +146,9 @@ TEST(TableOccupancy, SlotLabelsPerDrawBlockAndProgram) {
     for (const auto& c : cases) {
         TempFolder tmp;
         const Layout& layout =
-            c.prog == OccupancyProgram::Top48 ? top48Layout() : tables::koHptTro();
+            c.prog == OccupancyProgram::Top48
+                ? top48Layout()
+                : knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation);
         if (c.first) {
             writeBracket(tmp, "KO", layout,
                          {{c.d3, c.setzNr, 1, 1, 7, 0, "A", "<Tisch: 1", " 1"},
@@ -169,13 +172,15 @@ TEST(TableOccupancy, SlotLabelsPerDrawBlockAndProgram) {
 
 TEST(TableOccupancy, GrowsToTheCalledTableAndTheLaterCallOfOneTableWins) {
     TempFolder tmp;
-    writeBracket(tmp, "KO_Hpt_Tro", tables::koHptTro(),
+    writeBracket(tmp, "KO_Hpt_Tro",
+                 knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation),
                  {{1, 1, 1, 1, 1, 0, "Adler", "<Tisch: 30", "30"},
                   {1, 2, 1, -1, 2, 0, "Berg", "<Tisch: 3", " 3"},
                   {1, 3, 1, 1, 3, 0, "Cramer", "<Tisch: 3", " 3"},
                   {1, 4, 1, -1, 4, 0, "Dorn", "", ""}});
     writeBracket(
-        tmp, "KO_Hpt8_Tro8", tables::koHptTro(),
+        tmp, "KO_Hpt8_Tro8",
+        knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation),
         {{1, 1, 1, 1, 1, 0, "Ernst", "<Tisch: 5", " 5"}, {1, 2, 1, -1, 2, 0, "Fuchs", "", ""}});
     Session s(tmp.folder());
     Table& occ = emptyOccupancy(s, tables::hptTroTisch(), 24);
@@ -197,7 +202,8 @@ TEST(TableOccupancy, GrowsToTheCalledTableAndTheLaterCallOfOneTableWins) {
 
 TEST(TableOccupancy, NothingChangesWithoutBracketTableOrCalledMatches) {
     TempFolder tmp;
-    writeBracket(tmp, "KO_Hpt_Tro", tables::koHptTro(),
+    writeBracket(tmp, "KO_Hpt_Tro",
+                 knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation),
                  {{1, 1, 1, 1, 1, 0, "Adler", "Adler", " 4"}});
     writeBracket(tmp, "Top48", top48Layout(), {{1, 1, 1, 1, 1, 0, "Adler", "<Tisch: 25", "25"}});
     Session s(tmp.folder());
@@ -334,7 +340,9 @@ TEST(TableOccupancy, LaterCallOfOneTableWinsAndOnlyTop48KeepsItsRows) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.prog) << " '" << c.table << "'");
         TempFolder tmp;
         const Layout& layout =
-            c.prog == OccupancyProgram::Top48 ? top48Layout() : tables::koHptTro();
+            c.prog == OccupancyProgram::Top48
+                ? top48Layout()
+                : knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation);
         writeBracket(tmp, "KO", layout,
                      {{1, 1, 1, 1, 1, 0, "Adler", "<Tisch: x", c.table},
                       {1, 2, 1, -1, 2, 0, "Berg", "", ""},
@@ -387,9 +395,12 @@ TEST(TableOccupancy, EntryPointsFillTheTableTheirArgumentsName) {
         SCOPED_TRACE(testing::Message() << c.entry << " " << c.ja << " D_3 " << c.d3);
         const bool top48 = QLatin1String(c.entry) == QLatin1String("Top48");
         TempFolder tmp;
-        writeBracket(tmp, top48 ? "Top48" : "KO", top48 ? top48Layout() : tables::koHptTro(),
-                     {{c.d3, 1, 1, 1, 5, 0, "Adler", "<Tisch: 3", " 3"},
-                      {c.d3, 2, 1, -1, 6, 0, "Berg", "", ""}});
+        writeBracket(
+            tmp, top48 ? "Top48" : "KO",
+            top48 ? top48Layout()
+                  : knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation),
+            {{c.d3, 1, 1, 1, 5, 0, "Adler", "<Tisch: 3", " 3"},
+             {c.d3, 2, 1, -1, 6, 0, "Berg", "", ""}});
         Session s(tmp.folder());
         for (const auto& o : occupancies) {
             writeOccupancy(tmp, o.name, o.layout, 24);
@@ -446,13 +457,15 @@ TEST(TableOccupancy, EntryPointsChangeNothingWithoutTheirBracketTable) {
 // table where a live occupancy went wrong.
 TEST(TableOccupancy, DerivedCopyNamesTheFirstTableWhereTheLiveOccupancyDiffers) {
     TempFolder tmp;
-    writeBracket(tmp, "KO_Hpt_Tro", tables::koHptTro(),
+    writeBracket(tmp, "KO_Hpt_Tro",
+                 knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation),
                  {{1, 1, 1, 1, 1, 0, "Adler", "<Tisch: 7", " 7"},
                   {1, 2, 1, -1, 2, 0, "Berg", "", ""},
                   {1, 3, 1, 1, 3, 0, "Cramer", "<Tisch: 3", " 3"},
                   {1, 4, 1, -1, 4, 0, "Dorn", "", ""}});
     writeBracket(
-        tmp, "KO_Hpt8_Tro8", tables::koHptTro(),
+        tmp, "KO_Hpt8_Tro8",
+        knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation),
         {{1, 1, 1, 1, 1, 0, "Ernst", "<Tisch: 5", " 5"}, {1, 2, 1, -1, 2, 0, "Fuchs", "", ""}});
     writeOccupancy(tmp, "Hpt_Tro_Tisch", tables::hptTroTisch(), 24);
     Session s(tmp.folder());

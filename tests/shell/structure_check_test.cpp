@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program_actions.h"
+#include "knockout/engine/bracket_record.h"
 #include "shell/startup_tables.h"
 #include "shell/structure_check.h"
 #include "shell/table_defs.h"
@@ -234,7 +235,8 @@ TEST(StructureCheck, CurrentTableOccupancyKeepsItsRowsAndIsRebuiltFromCalledMatc
             occ.setText(r, "feldname", QStringLiteral("R9"));
         }
         occ.save();
-        Table ko(tmp.file("KO_Hpt_Tro.dbf"), tables::koHptTro());
+        Table ko(tmp.file("KO_Hpt_Tro.dbf"),
+                 knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation));
         for (int i = 0; i < 2; ++i) {
             const int r = ko.appendBlank();
             ko.setInteger(r, "D_0", 3);

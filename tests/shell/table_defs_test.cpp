@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "knockout/engine/bracket_record.h"
 #include "shell/table_defs.h"
 #include "store/dbf_table.h"
 #include "support/temp_folder.h"
@@ -27,7 +28,8 @@ TEST(TableDefs, FieldCountsHeaderAndRecordSizesAreTheStatedOnes) {
         {"gnd_ko_exp", tables::gndKoExp(), 44, 1704, 365},
         {"tq_gnd", tables::tqGnd(), 39, 1544, 232},
         {"Hpt_Tro_Tisch", tables::hptTroTisch(), 14, 744, 125},
-        {"KO_Hpt_Tro", tables::koHptTro(), 29, 1224, 0},
+        {"KO_Hpt_Tro", knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation),
+         29, 1224, 0},
     };
     TempFolder tmp;
     for (const auto& c : cases) {

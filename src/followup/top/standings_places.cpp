@@ -1,29 +1,17 @@
 #include "followup/top/standings_places.h"
 
-#include <algorithm>
-
-#include "groupstage/standings.h"
+#include "groupstage/standings_reader.h"
 
 namespace followup {
 
 std::optional<std::vector<Qualifier>> readPlaces(const store::WorkFolder& work,
                                                  const QString& code) {
-    const QString path =
-        work.find(store::WorkFolder::tableFileName(groupstage::standingsTableName(code.trimmed())));
-    if (path.isEmpty()) return std::nullopt;
-    const store::Table ende = store::Table::load(path);
-    std::vector<int> rows;
-    for (int r = 0; r < ende.recordCount(); ++r) {
-        if (!ende.isDeleted(r)) rows.push_back(r);
-    }
-    // " 1" .. "20": the right-aligned text orders as the places do.
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](int a, int b) { return ende.text(a, "platz") < ende.text(b, "platz"); });
+    const auto standings = groupstage::readStandingsTable(work, code.trimmed());
+    if (!standings) return std::nullopt;
     std::vector<Qualifier> places;
-    for (int r : rows) {
-        places.push_back({static_cast<int>(places.size()) + 1, ende.text(r, "name_a"),
-                          ende.text(r, "verein_a"), ende.text(r, "bezirk_a"),
-                          ende.text(r, "internr_a"), ende.text(r, "ak_group_a")});
+    for (const groupstage::PlacedPlayer& p : *standings) {
+        places.push_back({static_cast<int>(places.size()) + 1, p.name, p.verein, p.bezirk,
+                          p.internr, p.akGroup});
     }
     return places;
 }

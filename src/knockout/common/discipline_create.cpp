@@ -1,7 +1,7 @@
 #include "knockout/common/discipline_create.h"
 
 #include "knockout/common/disciplines.h"
-#include "shell/table_defs.h"
+#include "knockout/engine/bracket_record.h"
 #include "store/store_error.h"
 
 namespace knockout {
@@ -52,7 +52,9 @@ platform::Outcome createDiscipline(DisciplineHost& host, DrawKind kind, const Ag
         if (!disciplineCode(kind, number)) return stop(numberBeyondCodeText(kind, number));
 
         // The block is built on a copy, so that a table that cannot be written stays as it was.
-        if (!bracket) bracket = &session.create(table, tables::koHptTro());
+        if (!bracket)
+            bracket =
+                &session.create(table, engine::bracketRecord(engine::FieldSet::MainConsolation));
         store::Table next = *bracket;
         build(next, kind, number, name, ak);
         next.save();

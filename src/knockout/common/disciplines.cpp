@@ -1,6 +1,6 @@
 #include "knockout/common/disciplines.h"
 
-#include "shell/table_defs.h"
+#include "knockout/engine/bracket_record.h"
 
 namespace knockout {
 
@@ -38,7 +38,7 @@ Discipline entryOf(const QString& entry) {
 
 std::optional<QString> bracketFault(const store::Table& bracket, DrawKind kind) {
     const QString name = bracketTableName(kind);
-    const store::Layout& want = tables::koHptTro();
+    const store::Layout& want = engine::bracketRecord(engine::FieldSet::MainConsolation);
     bool sameRecord = bracket.fieldCount() == static_cast<int>(want.size());
     for (const store::FieldDef& f : want) {
         if (!sameRecord) break;

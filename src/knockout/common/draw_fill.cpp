@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "followup/top/evaluation_marks.h"
+#include "groupstage/standings_reader.h"
 #include "knockout/common/discipline_kind.h"
 #include "shell/seeding_tables.h"
 #include "store/store_error.h"
@@ -32,12 +33,6 @@ Message noParticipants(bool mainDraw) {
                {}, Icon::Stop);
 }
 
-// " 8:2": won right-aligned in two, lost without blanks.
-QString pair(const store::Table& t, int row, const char* a, const char* b) {
-    return QString::number(t.intOr0(row, a)).rightJustified(2) + u':' +
-           QString::number(t.intOr0(row, b));
-}
-
 bool hasOpenGame(const store::Table& games) {
     for (int r = 0; r < games.recordCount(); ++r)
         if (!games.isDeleted(r) && games.intOr0(r, "SÄTZE") == 0 && !games.isTrue(r, "sperr"))
@@ -61,47 +56,43 @@ bool resultsMissing(const store::WorkFolder& work, const QString& g) {
     }
 }
 
-// The rows of a group's standings its quota takes: from `skip` on, at most `count` of them.
-struct Quota {
-    int skip = 0;
-    int count = 0;
-};
-
-// `QAnz` q > 0: the first q places. q < 0: the places from -q on, all of them, or -q - 1 of
-// them where `Q_Trost` says "Trost = Q-Anz".
-Quota quotaOf(const store::Table& def, int r, const store::Table& standings) {
-    const int q = int(def.intOr0(r, "QAnz"));
-    if (q >= 0) return {0, q};
-    const bool asMany = def.text(r, "Q_Trost").startsWith(QStringLiteral("Trost = Q-Anz"));
-    return {-q - 1, asMany ? -q - 1 : standings.recordCount()};
+// `QAnz` by the quota rule of the standings; a consolation quota takes as many places as it
+// names where `Q_Trost` says "Trost = Q-Anz".
+groupstage::Quota quotaOf(const store::Table& def, int r) {
+    return groupstage::quotaOf(int(def.intOr0(r, "QAnz")),
+                               def.text(r, "Q_Trost").startsWith(QStringLiteral("Trost = Q-Anz")));
 }
 
-Qualifier qualifierOf(const store::Table& st, int row, const QString& g, int place, int group00) {
+// A stored text without its trailing blanks and the zero bytes of a field never written.
+QString withoutTrailing(QString s) {
+    while (s.endsWith(u' ') || s.endsWith(QChar(0))) s.chop(1);
+    return s;
+}
+
+Qualifier qualifierOf(const groupstage::PlacedPlayer& p, const QString& g, int place, int group00) {
     Qualifier qu;
-    qu.name = st.trimmed(row, "Name_A");
-    qu.verein = st.trimmed(row, "Verein_A");
-    qu.bezirk = st.trimmed(row, "Bezirk_A");
+    qu.name = withoutTrailing(p.name);
+    qu.verein = withoutTrailing(p.verein);
+    qu.bezirk = withoutTrailing(p.bezirk);
     qu.gruppe = g;
-    qu.punkte = pair(st, row, "Punkt_A", "Punkt_B");
-    qu.saetze = pair(st, row, "Satz_A", "Satz_B");
-    qu.sDif = QString::number(st.intOr0(row, "Satz_Diff")).rightJustified(3);
+    qu.punkte = p.punkte();
+    qu.saetze = p.saetze();
+    qu.sDif = p.sDif();
     qu.place = place;
     qu.group00 = group00;
-    const auto opt = [&](const char* f) { return st.hasField(f) ? st.trimmed(row, f) : QString(); };
-    qu.player = opt("Player_a");
-    qu.ageGroup = opt("Ak_Group_a");
-    qu.internalNr = opt("InterNr_a");
-    qu.gebJahr = opt("Geb_Jahr_a");
+    qu.player = withoutTrailing(p.player);
+    qu.ageGroup = withoutTrailing(p.akGroup);
+    qu.internalNr = withoutTrailing(p.internr);
+    qu.gebJahr = withoutTrailing(p.gebJahr);
     return qu;
 }
 
 // The group's qualifiers by its quota, as long as the draw has room; the group that finds it
 // full is told, and its rest is left out.
-void takeGroup(Collected& out, const store::Table& st, Quota quota, const QString& g, int group00,
-               int cap) {
+void takeGroup(Collected& out, const std::vector<groupstage::PlacedPlayer>& taken, const QString& g,
+               int group00, int cap) {
     int place = 0;
-    for (int row = quota.skip; row < st.recordCount() && place < quota.count; ++row) {
-        if (st.isDeleted(row)) continue;
+    for (const groupstage::PlacedPlayer& p : taken) {
         if (int(out.rows.size()) >= cap) {
             out.messages.push_back(
                 box(QStringLiteral("Gruppe:  '%1'\n\nDie KO Teilnehmer Anzahl von maximal  %2 "
@@ -112,7 +103,7 @@ void takeGroup(Collected& out, const store::Table& st, Quota quota, const QStrin
                     {}, Icon::Stop));
             return;
         }
-        out.rows.push_back(qualifierOf(st, row, g, ++place, group00));
+        out.rows.push_back(qualifierOf(p, g, ++place, group00));
     }
 }
 
@@ -161,10 +152,10 @@ Collected collectQualifiers(const store::WorkFolder& work, DrawKind kind, bool m
         const followup::Evaluation ev =
             followup::spez_auswertung(followup::programMarks(), work, g);
         out.messages.insert(out.messages.end(), ev.messages.begin(), ev.messages.end());
-        const QString ende = QStringLiteral("Ende_") + g;
-        if (!work.tableExists(ende)) continue;
-        const store::Table st = store::Table::load(work.tablePath(ende));
-        takeGroup(out, st, quotaOf(def, r, st), g, group00++, drawCapacity(kind));
+        const auto places = groupstage::readStandingsTable(work, g);
+        if (!places) continue;
+        takeGroup(out, groupstage::takenByQuota(*places, quotaOf(def, r)), g, group00++,
+                  drawCapacity(kind));
     }
     closeCollection(out, missing, mainDraw);
     return out;

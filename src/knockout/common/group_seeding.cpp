@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "groupstage/standings.h"
+#include "groupstage/standings_fields.h"
 #include "knockout/engine/top48_layout.h"
 #include "participants/long_names.h"
 #include "platform/outcome.h"
@@ -28,21 +29,22 @@ std::array<SlotName, 3> seedSlots(int k) {
 
 engine::PlayerData standingsPlayer(const store::Table& t, int row, const QString& group,
                                    const store::WorkFolder& folder) {
+    namespace sf = groupstage::standings_fields;
     engine::PlayerData d;
-    d.name = t.trimmed(row, "Name_a");
-    d.verein = t.trimmed(row, "Verein_a");
-    d.bezirk = t.trimmed(row, "Bezirk_a");
-    d.interneNr = t.trimmed(row, "InterNr_a");
-    d.akGroup = t.hasField("Ak_Group_a") ? t.trimmed(row, "Ak_Group_a") : QString();
-    d.player = t.hasField("Player_a") ? t.trimmed(row, "Player_a") : QString();
-    d.gebJahr = t.hasField("Geb_Jahr_a") ? t.trimmed(row, "Geb_Jahr_a") : QString();
+    d.name = t.trimmed(row, sf::kNameA);
+    d.verein = t.trimmed(row, sf::kVereinA);
+    d.bezirk = t.trimmed(row, sf::kBezirkA);
+    d.interneNr = t.trimmed(row, sf::kInternrA);
+    d.akGroup = t.hasField(sf::kAkGroupA) ? t.trimmed(row, sf::kAkGroupA) : QString();
+    d.player = t.hasField(sf::kPlayerA) ? t.trimmed(row, sf::kPlayerA) : QString();
+    d.gebJahr = t.hasField(sf::kGebJahrA) ? t.trimmed(row, sf::kGebJahrA) : QString();
     d.gruppe = group;
     if (d.interneNr.isEmpty()) return d;
     const QString path = folder.find(QString::fromLatin1(participants::kPersonTable));
     if (path.isEmpty()) return d;
     try {
         // The internal number compared over all its 13 characters.
-        const auto found = participants::lookUpLongNames({{d.name, t.text(row, "InterNr_a")}},
+        const auto found = participants::lookUpLongNames({{d.name, t.text(row, sf::kInternrA)}},
                                                          store::Table::load(path));
         if (!found.empty()) {
             d.longSurname = found.front().nachname.trimmed();
@@ -67,13 +69,14 @@ std::optional<int> listedSeats(const store::WorkFolder& work, const QString& cod
 
 QString groupPlacesText(const store::WorkFolder& work, const QString& code) {
     const QString name = groupstage::standingsTableName(code);
+    namespace sf = groupstage::standings_fields;
     QString lines;
     try {
         if (work.tableExists(name)) {
             const store::Table t = store::Table::load(work.tablePath(name));
             for (int r = 0; r < t.recordCount() && r < 6; ++r) {
-                lines += t.text(r, "platz").left(2) + u' ' + t.trimmed(r, "name_a").trimmed() +
-                         QStringLiteral(", ") + t.trimmed(r, "verein_a").trimmed() + u'\n';
+                lines += t.text(r, sf::kPlatz).left(2) + u' ' + t.trimmed(r, sf::kNameA).trimmed() +
+                         QStringLiteral(", ") + t.trimmed(r, sf::kVereinA).trimmed() + u'\n';
             }
         }
     } catch (const store::StoreError& e) {
@@ -104,7 +107,8 @@ SeedOutcome seedGroup(engine::Engine& engine, const store::Table& bracket,
         const engine::PlayerData player = standingsPlayer(standings, row, group, folder);
         const int at = part.tableRow(L.locate(slot)->row());
         if (!bracket.trimmed(at, "Spi").isEmpty()) {
-            if (bracket.text(at, "Spi").left(20) == standings.text(row, "Name_a").left(20))
+            if (bracket.text(at, "Spi").left(20) ==
+                standings.text(row, groupstage::standings_fields::kNameA).left(20))
                 continue;
             // Another player is never put on a slot whose match is called or played.
             const QString refusal = engine.seedRefusal(part, slot);

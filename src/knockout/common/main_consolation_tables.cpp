@@ -1,5 +1,6 @@
 #include "knockout/common/main_consolation_tables.h"
 
+#include "knockout/engine/bracket_record.h"
 #include "knockout/output/top24_zettel.h"
 
 namespace knockout {
@@ -26,7 +27,7 @@ void emptySheetBuffer(const store::WorkFolder& work) {
 void upgradeBracketTable(const store::WorkFolder& work, const QString& name,
                          const std::function<void(store::Table& fresh)>& adjust) {
     const QString path = work.tablePath(name);
-    const store::Layout& layout = tables::koHptTro();
+    const store::Layout& layout = engine::bracketRecord(engine::FieldSet::MainConsolation);
     if (store::readHeaderSize(path) >= store::headerSize(layout.size())) return;
     const store::Table old = store::Table::load(path);
     old.copyTo(work.path(QStringLiteral("__tmp__tmp__tmp.dbf")));

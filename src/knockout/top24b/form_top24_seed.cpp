@@ -4,6 +4,7 @@
 
 #include "followup/top/evaluation_marks.h"
 #include "groupstage/standings.h"
+#include "groupstage/standings_fields.h"
 #include "knockout/common/group_seeding.h"
 #include "knockout/engine/top24b_layout.h"
 #include "knockout/top24b/form_top24.h"
@@ -101,6 +102,7 @@ void Form_Top24::saveGroup(int k, const QString& g) {
 }
 
 void Form_Top24::showStandings(const QString& g, bool complete) {
+    namespace sf = groupstage::standings_fields;
     const QString name = groupstage::standingsTableName(g);
     QString lines;
     int shown = 0;
@@ -108,8 +110,8 @@ void Form_Top24::showStandings(const QString& g, bool complete) {
         if (work_.tableExists(name)) {
             const store::Table t = store::Table::load(work_.tablePath(name));
             for (int r = 0; r < t.recordCount() && shown < 6; ++r, ++shown)
-                lines += t.text(r, "platz").left(2) + u' ' + t.trimmed(r, "name_a").trimmed() +
-                         QStringLiteral(", ") + t.trimmed(r, "verein_a").trimmed() + u'\n';
+                lines += t.text(r, sf::kPlatz).left(2) + u' ' + t.trimmed(r, sf::kNameA).trimmed() +
+                         QStringLiteral(", ") + t.trimmed(r, sf::kVereinA).trimmed() + u'\n';
         }
     } catch (const store::StoreError& e) {
         lines = e.message();

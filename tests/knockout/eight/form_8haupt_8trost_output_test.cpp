@@ -10,6 +10,7 @@
 #include "eight_window_fixture.h"
 #include "knockout/common/knockout_window.h"
 #include "knockout/eight/ko8_output_profile.h"
+#include "knockout/engine/bracket_record.h"
 #include "knockout/sixteen/form_haupt_trost.h"
 #include "knockout/sixteen/ko16_output_profile.h"
 #include "platform/recording_document_opener.h"
@@ -235,7 +236,8 @@ TEST_F(Outputs, CodesAreHandedOverBetweenTheTwoWindows) {
 // Both windows open: a sixteen-player sheet scanned here is called in the sixteen-player
 // window, which then owns the scanner; an eight-player sheet scanned there comes back here.
 TEST_F(Outputs, BothWindowsOpenHandTheirCodesToEachOther) {
-    store::Table b16(work().path(QStringLiteral("KO_Hpt_Tro.dbf")), tables::koHptTro());
+    store::Table b16(work().path(QStringLiteral("KO_Hpt_Tro.dbf")),
+                     knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation));
     knockout::appendDisciplineBlock(b16, knockout::DrawKind::Ko16, 1, QStringLiteral("Herren"),
                                     QStringLiteral("J15"));
     b16.save();

@@ -4,6 +4,7 @@
 
 #include "eight_window_fixture.h"
 #include "knockout/common/player_tables.h"
+#include "knockout/engine/bracket_record.h"
 #include "knockout_stand_in.h"
 
 namespace eight_window {
@@ -325,7 +326,7 @@ TEST_P(Load, TheDisciplinesComeFromEveryWholeBlock) {
         const store::Layout layout =
             c.oldLayout
                 ? store::parseLayout(s("RNO N 3\nD_0 N 2\nFD1 C 3\nSpi C 22\nBemerkung C 20"))
-                : tables::koHptTro();
+                : knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation);
         store::Table b(work().path(QStringLiteral("KO_Hpt8_Tro8.dbf")), layout);
         for (int r = 0; r < c.rows; ++r) {
             const int row = b.appendBlank();

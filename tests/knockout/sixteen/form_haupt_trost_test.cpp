@@ -5,6 +5,7 @@
 
 #include "graphic/graphic.h"
 #include "knockout/common/group_assignment_dialog.h"
+#include "knockout/engine/bracket_record.h"
 #include "knockout_stand_in.h"
 #include "sixteen_window_fixture.h"
 
@@ -298,7 +299,9 @@ TEST_F(SixteenWindowTest, ClosingLeavesTheTableWindowToAnOpenEightPlayerWindow) 
 
 TEST_F(SixteenWindowTest, ClosingWithoutDisciplinesClearsOnlyTheSixteenPlayerDefinitions) {
     {
-        store::Table b(work().path(QStringLiteral("KO_Hpt_Tro.dbf")), tables::koHptTro());
+        store::Table b(
+            work().path(QStringLiteral("KO_Hpt_Tro.dbf")),
+            knockout::engine::bracketRecord(knockout::engine::FieldSet::MainConsolation));
         b.save();
     }
     assign({{"H51", "A", 4}, {"T52", "B", 2}, {"H01", "C", 4}, {"HPT", "D", 1}, {"T50", "E", 3}});
