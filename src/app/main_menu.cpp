@@ -31,6 +31,7 @@
 #include "platform/vertical_label.h"
 #include "platform/window_owner.h"
 #include "shell/backup_screen.h"
+#include "shell/display_feed.h"
 #include "shell/new_tournament_screen.h"
 #include "shell/raw_editor.h"
 #include "shell/table_defs.h"
@@ -404,7 +405,7 @@ void MainMenu::programmBeenden() {
     if (ending_) return;
     ending_ = true;
     session_.closeAll();
-    platform::screens().release(QStringLiteral("Ext_xy_Speichern"));
+    closeDisplayFeed();
     platform::screens().release(QStringLiteral("Tischanzeige_Spezial"));
     session_.closeAll();
     platform::screens().releaseAllExcept(QStringLiteral("FORM_START"));

@@ -86,13 +86,6 @@ void onMainMenu(const QList<QWidget*>& before) {
     }
 }
 
-// The display copies of the knock-out tables go through the one hidden window.
-void ensureDisplayCopyWindow(const store::WorkFolder& work) {
-    const QString name = QStringLiteral("Ext_xy_Speichern");
-    if (!platform::screens().holds(name))
-        platform::screens().bind(name, new shell::ExtSpeichern(work));
-}
-
 }  // namespace
 
 std::optional<OpenWindowFound> findOpenKnockout(const SelectorButtonDef& button,
@@ -158,7 +151,8 @@ KnockoutLaunch launchKnockout(const SelectorButtonDef& button, const store::Work
     onMainMenu(before);
     window->raise();
     window->activateWindow();
-    ensureDisplayCopyWindow(work);
+    // The display copies of the knock-out tables go through the one display feed.
+    shell::openDisplayFeed(work);
     focusInto(button, window);
     handOverScanner(button, window);
     return KnockoutLaunch::Opened;

@@ -50,17 +50,9 @@ constexpr int kPageCount = 9;
 // Room for the group lists beside every column of the game grid, and for the standings.
 constexpr QSize kPreferredSize(1200, 900);
 
-// The display-copy window copies the group's game table to the hall's display folder.
+// The display feed copies the group's game table to the hall's display folder.
 void copyToDisplay(const QString& group) {
-    auto* ext =
-        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
-    if (ext == nullptr) return;
-    ext->dx_Gruppe = group;
-    try {
-        ext->Gruppe_Speichern();
-    } catch (const store::StoreError&) {
-        // The display copy is a convenience for the hall; entry goes on without it.
-    }
+    if (const shell::DisplayFeed* feed = shell::displayFeed()) feed->copy(group);
 }
 
 bool entryDialogOpen(bool orHelpWindow) {
@@ -159,10 +151,7 @@ ruv_hpt* ruv_hpt::open(store::Session& session, const QString& mode, QWidget* pa
     platform::fitOnScreen(screen, kPreferredSize);
     screen->show();
     // The display copies outlive the screen: the special-system screens use them too.
-    const QString extName = QStringLiteral("Ext_xy_Speichern");
-    if (!platform::screens().holds(extName)) {
-        platform::screens().bind(extName, new shell::ExtSpeichern(session.folder()));
-    }
+    shell::openDisplayFeed(session.folder());
     screen->focusGroupList();
     return screen;
 }

@@ -33,7 +33,7 @@ class InfoUrkundenSerienbrief;
 // The group-stage main screen: result entry of the round-robin groups, typed or scanned. It
 // works in the main menu's session and shows a GroupStageState, which holds the lists, the
 // loaded group and the scan routing; its changes are copied to the display folder through
-// Ext_xy_Speichern.
+// the display feed.
 class ruv_hpt : public QWidget {
     Q_OBJECT
   public:
@@ -41,8 +41,8 @@ class ruv_hpt : public QWidget {
     ruv_hpt(store::Session& session, const QString& mode, QWidget* parent = nullptr);
     ~ruv_hpt() override;
 
-    // Opens the screen modeless as the main menu does, then the display-copy window
-    // Ext_xy_Speichern unless that name holds one, then puts the focus into the group list.
+    // Opens the screen modeless as the main menu does, then the display feed unless it is open,
+    // then puts the focus into the group list.
     // parent: the window that opens the screen; a modal one keeps taking input only from
     // its own child windows, so the screen must be one of them.
     static ruv_hpt* open(store::Session& session, const QString& mode, QWidget* parent);

@@ -9,12 +9,15 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/screen_registry.h"
 #include "store/dbf_table.h"
 #include "store/file_save.h"
 #include "store/store_error.h"
 
 namespace shell {
 namespace {
+
+const QString kExtSpeichernName = QStringLiteral("Ext_xy_Speichern");
 
 bool is(const QString& name, const char* what) {
     return name.compare(QLatin1String(what), Qt::CaseInsensitive) == 0;
@@ -175,12 +178,48 @@ bool Ext_Ergebnisse(const store::Table& table, const QString& tableName,
     return copyImage(tableImage(table), tableName.trimmed(), display, io);
 }
 
+DisplayFeed::DisplayFeed(store::WorkFolder work, QString displayDir, DisplayIo io)
+    : work_(std::move(work)), displayDir_(std::move(displayDir)), io_(std::move(io)) {}
+
+void DisplayFeed::copy(const QString& tableName) const {
+    const QString name = tableName.trimmed();
+    if (name.isEmpty()) return;
+    const store::WorkFolder display(displayDir_);
+    for (int attempt = 0; attempt < kExtSpeichernTries; ++attempt) {
+        if (attempt > 0) io_.wait(kExtSpeichernWaitMs);
+        try {
+            // Read afresh for every try: a read that failed may succeed a moment later.
+            const TableImage image = readTableImage(work_, name);
+            if (writeTableImage(image, display, displayName(name), io_) == WriteOutcome::Written)
+                return;
+        } catch (const store::StoreError&) {
+            // A source that cannot be read is a failed try like a failed write.
+        }
+    }
+}
+
+void DisplayFeed::copyTop24Ko(const QString& tableName) const {
+    if (isTop24KoCopy(tableName)) copy(tableName);
+}
+
+const DisplayFeed* displayFeed() {
+    const auto* ext = platform::screens().windowAs<ExtSpeichern>(kExtSpeichernName);
+    return ext ? &ext->feed() : nullptr;
+}
+
+void openDisplayFeed(const store::WorkFolder& work) {
+    if (!platform::screens().holds(kExtSpeichernName))
+        platform::screens().bind(kExtSpeichernName, new ExtSpeichern(work));
+}
+
+void closeDisplayFeed() {
+    platform::screens().release(kExtSpeichernName);
+}
+
 ExtSpeichern::ExtSpeichern(store::WorkFolder work, QString displayDir, DisplayIo io,
                            QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
-      work_(std::move(work)),
-      displayDir_(std::move(displayDir)),
-      io_(std::move(io)) {
+      feed_(std::move(work), std::move(displayDir), std::move(io)) {
     setObjectName(QStringLiteral("Form_Ext_Speichern"));
     setWindowTitle(QStringLiteral("Ext_Speichern"));
     // Shown or not, it never reaches the screen: it only serves as a window that other screens
@@ -192,28 +231,13 @@ ExtSpeichern::ExtSpeichern(store::WorkFolder work, QString displayDir, DisplayIo
 
 void ExtSpeichern::Gruppe_Speichern() {
     if (dx_Gruppe.trimmed().isEmpty()) return;
-    copyCurrent();
+    feed_.copy(dx_Gruppe);
+    dx_Gruppe.clear();
 }
 
 void ExtSpeichern::Speichern_Top24_KO() {
     if (dx_Gruppe.trimmed().isEmpty() || !isTop24KoCopy(dx_Gruppe)) return;
-    copyCurrent();
-}
-
-void ExtSpeichern::copyCurrent() {
-    const QString name = dx_Gruppe.trimmed();
-    const store::WorkFolder display(displayDir_);
-    for (int attempt = 0; attempt < kExtSpeichernTries; ++attempt) {
-        if (attempt > 0) io_.wait(kExtSpeichernWaitMs);
-        try {
-            // Read afresh for every try: a read that failed may succeed a moment later.
-            const TableImage image = readTableImage(work_, name);
-            if (writeTableImage(image, display, displayName(name), io_) == WriteOutcome::Written)
-                break;
-        } catch (const store::StoreError&) {
-            // A source that cannot be read is a failed try like a failed write.
-        }
-    }
+    feed_.copy(dx_Gruppe);
     dx_Gruppe.clear();
 }
 

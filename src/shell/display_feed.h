@@ -97,10 +97,39 @@ inline constexpr int kExtErgebnisseAttempts = 10;
 inline constexpr int kExtSpeichernTries = 3;
 inline constexpr int kExtSpeichernWaitMs = 50;
 
-// The display-copy window, held under the public name Ext_xy_Speichern. It is never seen: it
-// does not show on screen, sits above the top of the screen and has no task-bar button. It is a
-// window so that it lives among the program's windows and closes with them; its copies read the
-// tables themselves and leave every caller's open tables alone.
+// The copies of named tables of the working folder under their display names, as the group-stage
+// screen and the knock-out screens make them after each change. Each copy reads the table from
+// its file afresh, so the caller's open tables, positions and current table are not touched. A
+// copy that cannot be read or written is tried three times in all, 50 ms apart, then given up;
+// it tells nobody and throws nothing.
+class DisplayFeed {
+  public:
+    explicit DisplayFeed(store::WorkFolder work, QString displayDir = platform::displayFolder(),
+                         DisplayIo io = {});
+
+    // Copies the table under its display name; a blank name copies nothing.
+    void copy(const QString& tableName) const;
+    // The same for the knock-out tables of isTop24KoCopy() only.
+    void copyTop24Ko(const QString& tableName) const;
+
+  private:
+    store::WorkFolder work_;
+    QString displayDir_;
+    DisplayIo io_;
+};
+
+// The display feed while it is open, or nullptr: it opens with the first group-stage or
+// knock-out screen and stays open until the program ends.
+const DisplayFeed* displayFeed();
+// Opens the display feed on the working folder unless it is open already.
+void openDisplayFeed(const store::WorkFolder& work);
+// Closes it, at the end of the program.
+void closeDisplayFeed();
+
+// The display feed as a window, held under the public name Ext_xy_Speichern, which is what
+// keeps the feed open. It is never seen: it does not show on screen, sits above the top of the
+// screen and has no task-bar button. It is a window so that it lives among the program's windows
+// and closes with them.
 class ExtSpeichern : public QWidget {
     Q_OBJECT
 
@@ -108,8 +137,9 @@ class ExtSpeichern : public QWidget {
     explicit ExtSpeichern(store::WorkFolder work, QString displayDir = platform::displayFolder(),
                           DisplayIo io = {}, QWidget* parent = nullptr);
 
-    // The table to copy next; the caller sets it, then calls a copy method. A finished copy
-    // empties it.
+    const DisplayFeed& feed() const { return feed_; }
+
+    // The table to copy next for a caller that names it here; a finished copy empties it.
     QString dx_Gruppe;
 
     // Copies the table named in dx_Gruppe under its display name.
@@ -119,11 +149,7 @@ class ExtSpeichern : public QWidget {
     void Speichern_Top24_KO();
 
   private:
-    void copyCurrent();
-
-    store::WorkFolder work_;
-    QString displayDir_;
-    DisplayIo io_;
+    DisplayFeed feed_;
 };
 
 }  // namespace shell

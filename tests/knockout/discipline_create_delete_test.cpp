@@ -79,8 +79,8 @@ TEST(CreateDiscipline, TheFirstEightPlayerDisciplineCreatesTheTable) {
     TempFolder tmp;
     StandInWindow window(tmp.folder());
     window.load(DrawKind::Ko8);
-    const platform::Outcome out =
-        knockout::createDiscipline(window, DrawKind::Ko8, ageClass("Jungen U15", "J U15"));
+    const platform::Outcome out = window.take(
+        knockout::createDiscipline(window, DrawKind::Ko8, ageClass("Jungen U15", "J U15")));
     ASSERT_TRUE(out.done);
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_EQ(out.messages[0].text, s("\"Jungen U15\"     erstellt.     ( KO 8er )"));
@@ -119,8 +119,10 @@ TEST(CreateDiscipline, NumbersFollowTheLastRowAfterADeletion) {
             StandInWindow window(tmp.folder());
             window.load(kind);
             const Discipline gone = window.arr[static_cast<std::size_t>(deleted - 1)];
-            ASSERT_TRUE(knockout::deleteDiscipline(window, kind, gone).done);
-            ASSERT_TRUE(knockout::createDiscipline(window, kind, ageClass("Damen", "Damen")).done);
+            ASSERT_TRUE(window.take(knockout::deleteDiscipline(window, kind, gone)).done);
+            ASSERT_TRUE(
+                window.take(knockout::createDiscipline(window, kind, ageClass("Damen", "Damen")))
+                    .done);
             EXPECT_EQ(window.aktiv, next);
             const store::Table t = loadTable(tmp, knockout::bracketTableName(kind));
             const int block = knockout::blockRows(kind);
@@ -213,7 +215,8 @@ TEST(CreateDiscipline, RefusalsLeaveTableAndWindowAsTheyWere) {
         window.heading = s(c.existing.front().name);
         const auto arr = window.arr;
 
-        const platform::Outcome out = knockout::createDiscipline(window, c.kind, c.row);
+        const platform::Outcome out =
+            window.take(knockout::createDiscipline(window, c.kind, c.row));
         EXPECT_FALSE(out.done) << c.what;
         if (c.silent) {
             EXPECT_TRUE(out.messages.empty()) << c.what;
@@ -246,8 +249,9 @@ TEST(CreateDiscipline, TheBlockComesFromTheBuilderGiven) {
                      .arg(name, ak);
         knockout::appendDisciplineBlock(t, kind, number, name, ak);
     };
-    ASSERT_TRUE(knockout::createDiscipline(window, DrawKind::Ko16, ageClass("Mädchen U18", "M U18"),
-                                           builder)
+    ASSERT_TRUE(window
+                    .take(knockout::createDiscipline(window, DrawKind::Ko16,
+                                                     ageClass("Mädchen U18", "M U18"), builder))
                     .done);
     EXPECT_EQ(calls, QStringList{s("16er 5 Mädchen U18 M U18")});
     EXPECT_EQ(loadTable(tmp, QStringLiteral("KO_Hpt_Tro")).recordCount(), 192);
@@ -300,7 +304,8 @@ TEST(DeleteDiscipline, ASixteenPlayerDisciplineTakesItsPlayersDefinitionsAndTabl
     EXPECT_EQ(knockout::deleteQuestion(window.arr[1]).icon, platform::Icon::Stop);
     EXPECT_EQ(knockout::deleteQuestion(window.arr[1]).buttons, platform::Buttons::YesNo);
 
-    const platform::Outcome out = knockout::deleteDiscipline(window, DrawKind::Ko16, window.arr[1]);
+    const platform::Outcome out =
+        window.take(knockout::deleteDiscipline(window, DrawKind::Ko16, window.arr[1]));
     ASSERT_TRUE(out.done);
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_EQ(out.messages[0].text, s("ERLEDIGT !"));
@@ -337,7 +342,7 @@ TEST(DeleteDiscipline, TheShownDisciplineLeavesTheWindowEmpty) {
     window.aktiv = 1;
     window.heading = s("Jungen U15");
     // No player tables, definitions or occupancy: those steps are skipped.
-    ASSERT_TRUE(knockout::deleteDiscipline(window, DrawKind::Ko8, window.arr[0]).done);
+    ASSERT_TRUE(window.take(knockout::deleteDiscipline(window, DrawKind::Ko8, window.arr[0])).done);
     EXPECT_EQ(loadTable(tmp, QStringLiteral("KO_Hpt8_Tro8")).recordCount(), 0);
     EXPECT_EQ(window.arr, knockout::emptyDisciplineList());
     EXPECT_EQ(window.aktiv, 0);
@@ -355,7 +360,8 @@ TEST(DeleteDiscipline, ANumberBeyondTheCodeTouchesNoOtherDefinitions) {
     const QByteArray before = readFile(tmp.folder().find(QStringLiteral("ruv_def.dbf")));
     StandInWindow window(tmp.folder());
     window.load(DrawKind::Ko16);
-    ASSERT_TRUE(knockout::deleteDiscipline(window, DrawKind::Ko16, window.arr[0]).done);
+    ASSERT_TRUE(
+        window.take(knockout::deleteDiscipline(window, DrawKind::Ko16, window.arr[0])).done);
     EXPECT_EQ(readFile(tmp.folder().find(QStringLiteral("ruv_def.dbf"))), before);
     EXPECT_EQ(loadTable(tmp, QStringLiteral("KO_Hpt_Tro")).recordCount(), 0);
 }
@@ -372,7 +378,7 @@ TEST(DeleteDiscipline, ABrokenTableIsRefusedWithNothingDeleted) {
     StandInWindow window(tmp.folder());
     window.load(DrawKind::Ko8);
     const platform::Outcome out =
-        knockout::deleteDiscipline(window, DrawKind::Ko8, {s("Jungen U15"), 1, {}});
+        window.take(knockout::deleteDiscipline(window, DrawKind::Ko8, {s("Jungen U15"), 1, {}}));
     EXPECT_FALSE(out.done);
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_EQ(out.messages[0].text,
@@ -395,13 +401,13 @@ TEST(CreateDiscipline, ABracketFileThatCannotBeReplacedChangesNothing) {
     if (!held.active()) GTEST_SKIP() << "the file system cannot hold a file unchangeable";
 
     const platform::Outcome created =
-        knockout::createDiscipline(window, DrawKind::Ko8, ageClass("Damen", "Damen"));
+        window.take(knockout::createDiscipline(window, DrawKind::Ko8, ageClass("Damen", "Damen")));
     EXPECT_FALSE(created.done);
     ASSERT_EQ(created.messages.size(), 1u);
     EXPECT_TRUE(created.messages[0].text.contains(u"KO_Hpt8_Tro8"))
         << created.messages[0].text.toStdString();
     const platform::Outcome deleted =
-        knockout::deleteDiscipline(window, DrawKind::Ko8, window.arr[0]);
+        window.take(knockout::deleteDiscipline(window, DrawKind::Ko8, window.arr[0]));
     EXPECT_FALSE(deleted.done);
     // The window's table and list are as they were, so nothing wrong is written later.
     EXPECT_EQ(window.session().find(QStringLiteral("KO_Hpt8_Tro8"))->recordCount(), 32);

@@ -14,8 +14,8 @@
 #include "store/session.h"
 #include "support/temp_folder.h"
 
-// A stand-in for the eight- and sixteen-player main and consolation windows: it keeps the
-// properties the dialogs write and counts the calls they make.
+// A stand-in for the eight- and sixteen-player main and consolation windows: it keeps what the
+// dialogs hand it and counts the repaints and table-window refreshes that the dialogs ask for.
 class StandInWindow : public knockout::DisciplineHost {
   public:
     explicit StandInWindow(const store::WorkFolder& folder) : session_(folder) {}
@@ -29,18 +29,26 @@ class StandInWindow : public knockout::DisciplineHost {
 
     store::Session& session() override { return session_; }
     int Aktiv_D_0() const override { return aktiv; }
-    void setAktiv_D_0(int number) override { aktiv = number; }
     QString Ueberschrift() const override { return heading; }
-    void setUeberschrift(const QString& caption) override { heading = caption; }
     std::vector<knockout::Discipline> arr_Diszipline() const override { return arr; }
-    void setArr_Diszipline(std::vector<knockout::Discipline> list) override {
-        arr = std::move(list);
-    }
     void hideCont_Info1() override { infoShown = false; }
     void hideCont1_m() override { menuShown = false; }
-    void setTop48_geaendert() override { bracketChanged = true; }
-    void feld_anzeigen() override { ++repaints; }
-    void refreshTableWindow() override { ++tableRefreshes; }
+    void applyDisciplineResult(const knockout::DisciplineResult& r) override {
+        if (r.list) arr = *r.list;
+        if (r.shown) {
+            heading = r.shown->name;
+            aktiv = r.shown->number;
+        }
+        bracketChanged |= r.bracketChanged;
+        ++repaints;
+        if (r.occupancyChanged) ++tableRefreshes;
+    }
+    // Takes a creation's or deletion's result as the picker does and hands back what the
+    // operator is told.
+    platform::Outcome take(const knockout::DisciplineEdit& edit) {
+        if (edit.result) applyDisciplineResult(*edit.result);
+        return edit.outcome;
+    }
 
     int aktiv = 0;
     QString heading = knockout::kLeer;

@@ -116,20 +116,14 @@ void BracketWindowBase::apply(const engine::OpResult& r) {
 }
 
 void BracketWindowBase::copyToDisplay() {
-    auto* ext =
-        platform::screens().windowAs<shell::ExtSpeichern>(QStringLiteral("Ext_xy_Speichern"));
-    if (!ext) return;  // the flags stay set until the display copy is there
-    const auto copy = [this, ext](bool& flag, const char* table) {
+    const shell::DisplayFeed* feed = shell::displayFeed();
+    if (!feed) return;  // the flags stay set until the display feed is open
+    const auto copy = [this, feed](bool& flag, const char* table) {
         if (!flag || !table) return;
-        ext->dx_Gruppe = QLatin1String(table);
-        try {
-            if (traits_.top24Copy)
-                ext->Speichern_Top24_KO();
-            else
-                ext->Gruppe_Speichern();
-        } catch (const store::StoreError&) {
-            // The display copy is a convenience for the hall; the draw goes on without it.
-        }
+        if (traits_.top24Copy)
+            feed->copyTop24Ko(QLatin1String(table));
+        else
+            feed->copy(QLatin1String(table));
         flag = false;
     };
     copy(top48Changed_, traits_.bracketCopy);

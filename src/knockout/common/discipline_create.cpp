@@ -27,29 +27,31 @@ int nextNumber(const store::Table* bracket, bool emptyList) {
 
 }  // namespace
 
-platform::Outcome createDiscipline(DisciplineHost& host, DrawKind kind, const AgeClassRow& row,
-                                   const DisciplineBlockBuilder& build) {
+DisciplineEdit createDiscipline(DisciplineHost& host, DrawKind kind, const AgeClassRow& row,
+                                const DisciplineBlockBuilder& build) {
     const QString name = row.age_group.trimmed();
     const QString ak = row.ak.trimmed();
-    if (name == kSeparatorAgeGroup) return {false, {}};
+    if (name == kSeparatorAgeGroup) return {{false, {}}, {}};
     std::vector<Discipline> list = host.arr_Diszipline();
     for (const Discipline& d : list) {
         if (d.name.trimmed() == name)
-            return platform::refused(
-                timed(u'\'' + name + QStringLiteral("  schon vorhanden !"), 1500));
+            return {platform::refused(
+                        timed(u'\'' + name + QStringLiteral("  schon vorhanden !"), 1500)),
+                    {}};
     }
 
     store::Session& session = host.session();
     const QString table = bracketTableName(kind);
     const bool empty = isEmptyDisciplineList(list);
+    DisciplineResult result;
     try {
         store::Table* bracket = session.find(table);
         if (!bracket && session.folder().tableExists(table)) bracket = &session.open(table);
         if (bracket) {
-            if (auto fault = bracketFault(*bracket, kind)) return stop(*fault);
+            if (auto fault = bracketFault(*bracket, kind)) return {stop(*fault), {}};
         }
         const int number = nextNumber(bracket, empty);
-        if (!disciplineCode(kind, number)) return stop(numberBeyondCodeText(kind, number));
+        if (!disciplineCode(kind, number)) return {stop(numberBeyondCodeText(kind, number)), {}};
 
         // The block is built on a copy, so that a table that cannot be written stays as it was.
         if (!bracket)
@@ -62,18 +64,17 @@ platform::Outcome createDiscipline(DisciplineHost& host, DrawKind kind, const Ag
 
         if (empty) list.clear();
         list.push_back({name, number, ak});
-        host.setArr_Diszipline(list);
-        host.setUeberschrift(name);
-        host.setAktiv_D_0(number);
+        result.shown = list.back();
+        result.list = std::move(list);
+        result.bracketChanged = true;
     } catch (const store::StoreError& e) {
-        return platform::refused(platform::toTell(e.message()));
+        return {platform::refused(platform::toTell(e.message())), {}};
     }
-    host.setTop48_geaendert();
-    host.feld_anzeigen();
-    return {true,
-            {timed(u'"' + name + QStringLiteral("\"     erstellt.     ( KO ") + kindText(kind) +
-                       QStringLiteral(" )"),
-                   1500, QStringLiteral("Erledigt !"))}};
+    return {{true,
+             {timed(u'"' + name + QStringLiteral("\"     erstellt.     ( KO ") + kindText(kind) +
+                        QStringLiteral(" )"),
+                    1500, QStringLiteral("Erledigt !"))}},
+            std::move(result)};
 }
 
 }  // namespace knockout

@@ -9,11 +9,12 @@
 namespace knockout {
 
 // Creates a discipline of the chosen age class in the host's bracket table (created when its
-// file is missing): numbered 1 in an empty list, else the last row's number + 1; appended to
-// the host's list, made current, built by `build`, saved and shown. Refused, with nothing
-// changed, for the separator row (silently), a name that is a discipline already, a table that
-// holds no whole number of disciplines, and a number beyond the group-definition code.
-platform::Outcome createDiscipline(DisciplineHost& host, DrawKind kind, const AgeClassRow& row,
-                                   const DisciplineBlockBuilder& build = appendDisciplineBlock);
+// file is missing): numbered 1 in an empty list, else the last row's number + 1; built by
+// `build` and saved. The result appends it to the host's list and shows it. Refused, with
+// nothing changed and no result, for the separator row (silently), a name that is a discipline
+// already, a table that holds no whole number of disciplines, and a number beyond the
+// group-definition code.
+DisciplineEdit createDiscipline(DisciplineHost& host, DrawKind kind, const AgeClassRow& row,
+                                const DisciplineBlockBuilder& build = appendDisciplineBlock);
 
 }  // namespace knockout

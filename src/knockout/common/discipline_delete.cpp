@@ -82,14 +82,15 @@ platform::Message deleteQuestion(const Discipline& d) {
             0};
 }
 
-platform::Outcome deleteDiscipline(DisciplineHost& host, DrawKind kind, const Discipline& d) {
+DisciplineEdit deleteDiscipline(DisciplineHost& host, DrawKind kind, const Discipline& d) {
     const QString name = d.name.trimmed();
     store::Session& session = host.session();
     store::Table* bracket = session.find(bracketTableName(kind));
-    if (!bracket || d.number == 0) return {false, {}};
+    if (!bracket || d.number == 0) return {{false, {}}, {}};
     if (auto fault = bracketFault(*bracket, kind)) {
-        return platform::refused(
-            platform::toTell(*fault, QStringLiteral("FEHLER:"), platform::Icon::Stop));
+        return {platform::refused(
+                    platform::toTell(*fault, QStringLiteral("FEHLER:"), platform::Icon::Stop)),
+                {}};
     }
     std::vector<Change> dependents;
     try {
@@ -121,7 +122,7 @@ platform::Outcome deleteDiscipline(DisciplineHost& host, DrawKind kind, const Di
         if (next.isModified()) next.save();
         *bracket = std::move(next);
     } catch (const store::StoreError& e) {
-        return platform::refused(platform::toTell(e.message()));
+        return {platform::refused(platform::toTell(e.message())), {}};
     }
     // The player tables, the definitions and the occupancy are closed again: the two windows
     // and the table window share them.
@@ -132,22 +133,20 @@ platform::Outcome deleteDiscipline(DisciplineHost& host, DrawKind kind, const Di
         }
     }
 
-    host.setArr_Diszipline(array_neu_erstellen(*bracket, kind));
-    if (host.Aktiv_D_0() == d.number) {
-        host.setAktiv_D_0(0);
-        host.setUeberschrift(kLeer);
-    }
-    host.setTop48_geaendert();
-    host.feld_anzeigen();
-    host.refreshTableWindow();
-    return {true,
-            {{platform::Message::Kind::Timed,
-              QStringLiteral("ERLEDIGT !"),
-              {},
-              platform::Icon::Exclamation,
-              platform::Buttons::Ok,
-              platform::Answer::None,
-              800}}};
+    DisciplineResult result;
+    result.list = array_neu_erstellen(*bracket, kind);
+    if (host.Aktiv_D_0() == d.number) result.shown = Discipline{kLeer, 0, {}};
+    result.bracketChanged = true;
+    result.occupancyChanged = true;
+    return {{true,
+             {{platform::Message::Kind::Timed,
+               QStringLiteral("ERLEDIGT !"),
+               {},
+               platform::Icon::Exclamation,
+               platform::Buttons::Ok,
+               platform::Answer::None,
+               800}}},
+            std::move(result)};
 }
 
 }  // namespace knockout

@@ -196,21 +196,26 @@ void Hpt_Tro_AkCode::actOn(int row) {
 }
 
 void Hpt_Tro_AkCode::choose(const Discipline& d) {
-    host_.setUeberschrift(d.name);
-    host_.setAktiv_D_0(d.number);
-    host_.feld_anzeigen();
+    DisciplineResult chosen;
+    chosen.shown = d;
+    host_.applyDisciplineResult(chosen);
     accept();
 }
 
+void Hpt_Tro_AkCode::hand(const DisciplineEdit& edit) {
+    if (edit.result) host_.applyDisciplineResult(*edit.result);
+    platform::show(edit.outcome);
+}
+
 void Hpt_Tro_AkCode::create(const AgeClassRow& row) {
-    platform::show(createDiscipline(host_, kind_, row, build_));
+    hand(createDiscipline(host_, kind_, row, build_));
     accept();
 }
 
 void Hpt_Tro_AkCode::remove(const Discipline& d) {
     if (d.number == 0) return;
     if (platform::messages().present(deleteQuestion(d)) == platform::Answer::Yes)
-        platform::show(deleteDiscipline(host_, kind_, d));
+        hand(deleteDiscipline(host_, kind_, d));
     accept();
 }
 

@@ -51,6 +51,8 @@ class Hpt_Tro_AkCode : public QDialog {
     void showAgeClasses();
     void actOn(int row);
     void choose(const Discipline& d);
+    // Shows the window what a creation or deletion did, then tells the operator.
+    void hand(const DisciplineEdit& edit);
     void create(const AgeClassRow& row);
     void remove(const Discipline& d);
     bool bracketOpen() const;

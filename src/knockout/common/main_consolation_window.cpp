@@ -204,6 +204,17 @@ void MainConsolationWindow::setUeberschrift(const QString& caption) {
     heading_->setText(caption);
 }
 
+void MainConsolationWindow::applyDisciplineResult(const DisciplineResult& result) {
+    if (result.list) disciplines_ = *result.list;
+    if (result.shown) {
+        setUeberschrift(result.shown->name);
+        aktivD0_ = result.shown->number;
+    }
+    top48Changed_ |= result.bracketChanged;
+    feld_anzeigen();
+    if (result.occupancyChanged) refreshTableWindow();
+}
+
 void MainConsolationWindow::hideCont_Info1() {
     info_->hide();
 }

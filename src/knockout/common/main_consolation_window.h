@@ -78,16 +78,12 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     // DisciplineHost.
     store::Session& session() override { return session_; }
     int Aktiv_D_0() const override { return aktivD0_; }
-    void setAktiv_D_0(int number) override { aktivD0_ = number; }
     QString Ueberschrift() const override;
-    void setUeberschrift(const QString& caption) override;
+    void setUeberschrift(const QString& caption);
     std::vector<Discipline> arr_Diszipline() const override { return disciplines_; }
-    void setArr_Diszipline(std::vector<Discipline> list) override {
-        disciplines_ = std::move(list);
-    }
     void hideCont_Info1() override;
     void hideCont1_m() override;
-    void setTop48_geaendert() override { top48Changed_ = true; }
+    void applyDisciplineResult(const DisciplineResult& result) override;
     void refreshTableWindow() override;
 
     // PlayerPickerHost.

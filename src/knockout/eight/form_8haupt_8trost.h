@@ -83,7 +83,7 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     void drag_label_label(Panel from, const QString& source, Panel to, const QString& target);
     void t48_ergebn_korr(Panel panel, const QString& winnerSlot);
 
-    // DisciplineHost, beyond what the main/consolation layer gives.
+    // The repaint, beyond what the main/consolation layer gives.
     void feld_anzeigen() override;
 
     // PlayerPickerHost, beyond what the base gives.

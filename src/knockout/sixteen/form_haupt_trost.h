@@ -63,7 +63,7 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     void menu_rc(const QString& slot, const QPoint& globalPos) override;
     void freilos_autom();
 
-    // DisciplineHost, beyond what the main/consolation layer gives.
+    // The repaint, beyond what the main/consolation layer gives.
     void feld_anzeigen() override;
 
     // PlayerPickerHost.

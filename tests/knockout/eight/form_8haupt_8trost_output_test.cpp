@@ -186,9 +186,10 @@ TEST_F(Outputs, AScanOfAnotherDisciplineShowsItAndDecidesInItsPanel) {
     ASSERT_EQ(label(T, "R5")->color(), knockout::kCalled);
     const QString upper = text(T, "R5");
 
-    w->setAktiv_D_0(2);
-    w->setUeberschrift(QStringLiteral("Mädchen 13"));
-    w->feld_anzeigen();
+    // The picker's choice of the other discipline.
+    knockout::DisciplineResult chosen;
+    chosen.shown = knockout::Discipline{QStringLiteral("Mädchen 13"), 2, {}};
+    w->applyDisciplineResult(chosen);
     ASSERT_TRUE(text(T, "R5").isEmpty());
     prompts.scores.push_back(ScoreResult{QStringLiteral("5,6,7"), Winner::A});
     scan(code);

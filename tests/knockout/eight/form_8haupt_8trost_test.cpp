@@ -1,8 +1,11 @@
 // Opening the eight-player window, its two panels and disciplines, and the closing.
 #include <QFile>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QTest>
 
 #include "eight_window_fixture.h"
+#include "knockout/common/discipline_picker.h"
 #include "knockout/common/player_tables.h"
 #include "knockout/engine/bracket_record.h"
 #include "knockout_stand_in.h"
@@ -232,9 +235,9 @@ TEST_F(EightWindowTest, AResultCorrectionWithoutADisciplineOnShowDoesNothing) {
     }
     open();
     // The discipline deleted through the picker leaves the heading and number empty.
-    w->setAktiv_D_0(0);
-    w->setUeberschrift(s("-- leer --"));
-    w->feld_anzeigen();
+    knockout::DisciplineResult none;
+    none.shown = knockout::Discipline{knockout::kLeer, 0, {}};
+    w->applyDisciplineResult(none);
     prompts.corrections.push_back(s("8,9,10"));
     QTest::mouseDClick(result(*w, H, "P2"), Qt::LeftButton);
     EXPECT_EQ(prompts.corrections.size(), 1u);  // never asked
@@ -401,6 +404,39 @@ TEST_F(EightWindowTest, ClosingDropsWhatBelongedToADeletedDisciplineOnly) {
     const store::Table p = table(QStringLiteral("Tln_Hpt8_Tro8"));
     for (int r = 0; r < p.recordCount(); ++r) players << p.trimmed(r, "Disz").trimmed();
     EXPECT_EQ(players, QStringList({s("1"), s("3")}));
+}
+
+// The picker on the real window: a chosen discipline is shown with its heading, and deleting
+// the one on show leaves the window without a discipline and with the shorter list.
+TEST_F(EightWindowTest, ThePickerHandsTheWindowTheChosenAndTheDeletedDiscipline) {
+    disciplines({"Jungen 15", "Mädchen 13"});
+    open();
+    const auto pickAt = [this](const char* command, const QString& entry) {
+        click(command);
+        auto* picker = qobject_cast<knockout::Hpt_Tro_AkCode*>(
+            platform::screens().findForm(QStringLiteral("FORM_AKCODE")));
+        ASSERT_NE(picker, nullptr) << command;
+        auto* list = namedChild<QListWidget>(picker, "List1");
+        const auto found = list->findItems(entry, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << entry.toStdString();
+        const QPoint at = list->visualItemRect(found.front()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    };
+
+    pickAt("Cmd_Disziplin", s(" 2 Mädchen 13"));
+    EXPECT_EQ(w->Aktiv_D_0(), 2);
+    EXPECT_EQ(w->Ueberschrift(), s("Mädchen 13"));
+
+    messages->script({platform::Answer::Yes});
+    pickAt("Cmd_Clear", s(" 2 Mädchen 13"));
+    EXPECT_EQ(w->Aktiv_D_0(), 0);
+    EXPECT_EQ(w->Ueberschrift(), knockout::kLeer);
+    ASSERT_EQ(w->arr_Diszipline().size(), 1u);
+    EXPECT_EQ(w->arr_Diszipline()[0].name, s("Jungen 15"));
+    EXPECT_TRUE(w->Top48_geaendert()) << "no display feed is open: the copy waits";
+    EXPECT_EQ(table(QStringLiteral("KO_Hpt8_Tro8")).recordCount(), 32);
 }
 
 // A kill between the consolation fill's two saves, as a program that wrote the draw first left
