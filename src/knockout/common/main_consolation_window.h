@@ -11,6 +11,7 @@
 #include "knockout/common/discipline_kind.h"
 #include "knockout/common/picker_caller.h"
 #include "knockout/engine/main_consolation_players.h"
+#include "knockout/output/main_consolation_scan.h"
 #include "knockout/output/output_commands.h"
 
 class QFrame;
@@ -107,6 +108,10 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     // stays (a refused save of the schedule's typing).
     virtual bool setOption_M_W(int value) = 0;
 
+    // The code the scanner box reads (or the other main/consolation window hands on), handled
+    // to its end.
+    void scanned(const QString& code) override;
+
     // The group menu: the group assignment and the two draws filled from the standings.
     void cmdRuvDef();
     void cmdHpt() { fillDraw(true); }
@@ -144,6 +149,15 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     // The settings panel `Cont_Config`; its "OK" applies the settings of play, the table window
     // and the scanner switch.
     void buildSettingsPanel();
+    // The scanner: the codes of the window's system; the scanned draw brought into view (false
+    // when it cannot be, and the scan does nothing more); the change of winner a scan starts;
+    // the timer's restart after a scan, ms as the decision gives it (handedOver: the code went
+    // to the other window).
+    virtual const output::MainConsolationScanSystem& scanSystem() const = 0;
+    virtual bool showScanned(const output::MainConsolationScan& s) = 0;
+    virtual void changeWinner(const QString& slot) { rc_gew_wechsel(slot); }
+    virtual void restartAfterScan(int ms, bool handedOver) = 0;
+
     // The engine's questions; the window's own where it places them elsewhere.
     virtual engine::Prompts& drawPrompts() { return *prompts_; }
 
@@ -266,6 +280,7 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     output::HtmlSaveChooser htmlChooser_;
 
   private:
+    void carryOutScan(const output::MainConsolationScan& s);
     void outputCommand(bool needsBracket, const std::function<void()>& run);
 };
 

@@ -89,6 +89,10 @@ void Form_8Haupt_8Trost::rc_gewinner(Panel panel, const QString& slot) {
 
 void Form_8Haupt_8Trost::rc_gew_wechsel(Panel panel, const QString& slot) {
     workIn(panel);
+    changeWinner(slot);
+}
+
+void Form_8Haupt_8Trost::changeWinner(const QString& slot) {
     if (isDrawWinner(slot)) {
         // No pair plays into the draw winner's slot from it: nothing stands there to change.
         if (operationAllowed(true))
