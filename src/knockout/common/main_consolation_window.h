@@ -10,6 +10,7 @@
 #include "knockout/common/discipline_host.h"
 #include "knockout/common/discipline_kind.h"
 #include "knockout/common/picker_caller.h"
+#include "knockout/common/slot_menu.h"
 #include "knockout/engine/main_consolation_players.h"
 #include "knockout/output/main_consolation_scan.h"
 #include "knockout/output/output_commands.h"
@@ -158,6 +159,13 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     virtual void changeWinner(const QString& slot) { rc_gew_wechsel(slot); }
     virtual void restartAfterScan(int ms, bool handedOver) = 0;
 
+    // The slot menu of a slot of the draw area worked in, opened at globalPos; each chosen entry
+    // runs after workIn (where given), which brings back the part the menu was opened on.
+    void slotMenu(const QString& slot, const QPoint& globalPos,
+                  const std::function<void()>& workIn = {});
+    // The menu's "Freilos autom. 1.Runde" on the draw worked in.
+    virtual void freilos_autom() = 0;
+
     // The engine's questions; the window's own where it places them elsewhere.
     virtual engine::Prompts& drawPrompts() { return *prompts_; }
 
@@ -281,6 +289,7 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
 
   private:
     void carryOutScan(const output::MainConsolationScan& s);
+    void runSlotAction(SlotAction action, const QString& slot);
     void outputCommand(bool needsBracket, const std::function<void()>& run);
 };
 

@@ -68,14 +68,7 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     void menu_rc(const QString& slot, const QPoint& globalPos) override;
     void schiriEinzel(const QString& slot) override;
     void markierungEntfernen(const QString& slot) override;
-    void rc_spielaufruf(Panel panel, const QString& slot);
-    void rc_spielzurueck(Panel panel, const QString& slot);
-    void rc_gewinner(Panel panel, const QString& slot);
-    void rc_gew_wechsel(Panel panel, const QString& slot);
-    void rc_freilos(Panel panel, const QString& slot);
-    void freilos_autom(Panel panel);
-    void teilnehmerSetzen(Panel panel, const QString& slot);
-    void rc_teiln_entfernen(Panel panel, const QString& slot);
+    void freilos_autom() override;
     void drag_label_label(Panel from, const QString& source, Panel to, const QString& target);
     void t48_ergebn_korr(Panel panel, const QString& winnerSlot);
 

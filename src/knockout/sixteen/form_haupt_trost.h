@@ -57,7 +57,7 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     // The slot menu, on a slot label of the half on show, and the automatic byes of the first
     // round.
     void menu_rc(const QString& slot, const QPoint& globalPos) override;
-    void freilos_autom();
+    void freilos_autom() override;
 
     // DisciplineHost, beyond what the main/consolation layer gives.
     void feld_anzeigen() override;
