@@ -10,42 +10,14 @@ namespace groups {
 
 namespace {
 
-const char* fieldOf(FilterKind kind) {
-    switch (kind) {
-        case FilterKind::AgeClass:
-            return "ak";
-        case FilterKind::Club:
-            return "verein";
-        case FilterKind::District:
-            return "bezirk";
-        case FilterKind::None:
-            break;
-    }
-    return nullptr;
-}
-
-int widthOf(FilterKind kind) {
-    switch (kind) {
-        case FilterKind::AgeClass:
-            return 9;
-        case FilterKind::Club:
-            return 14;
-        case FilterKind::District:
-            return 5;
-        case FilterKind::None:
-            break;
-    }
-    return 0;
-}
-
 const QString& valueOf(const WorkRow& row, FilterKind kind) {
     static const QString none;
     switch (kind) {
-        case FilterKind::AgeClass:
+        case FilterKind::Ak:
             return row.ak;
-        case FilterKind::Club:
+        case FilterKind::Verein:
             return row.verein;
-        case FilterKind::District:
+        case FilterKind::Bezirk:
             return row.bezirk;
         case FilterKind::None:
             break;
@@ -64,20 +36,13 @@ QString ratingKey(const QString& ttr) {
 
 }  // namespace
 
-FilterKind filterKindOf(const QString& caption) {
-    if (caption == u"Altersklasse") return FilterKind::AgeClass;
-    if (caption == u"Verein") return FilterKind::Club;
-    if (caption == u"Bezirk") return FilterKind::District;
-    return FilterKind::None;
-}
-
 QString filterColumn(FilterKind kind) {
     switch (kind) {
-        case FilterKind::AgeClass:
+        case FilterKind::Ak:
             return QStringLiteral("Ak");
-        case FilterKind::Club:
+        case FilterKind::Verein:
             return QStringLiteral("Exp_9");
-        case FilterKind::District:
+        case FilterKind::Bezirk:
             return QStringLiteral("Bezirk");
         case FilterKind::None:
             break;
@@ -87,8 +52,8 @@ QString filterColumn(FilterKind kind) {
 
 std::vector<FilterValue> filterValues(const store::Table& ttAlle, const std::vector<WorkRow>& work,
                                       FilterKind kind) {
-    const char* field = fieldOf(kind);
-    if (!field) return {};
+    if (kind == FilterKind::None) return {};
+    const QString field = participants::tableField(kind);
     QStringList values;
     QSet<QString> seen;
     for (int r = 0; r < ttAlle.recordCount(); ++r) {
@@ -102,7 +67,7 @@ std::vector<FilterValue> filterValues(const store::Table& ttAlle, const std::vec
     std::sort(values.begin(), values.end(),
               [&](const QString& a, const QString& b) { return coll.compare(a, b) < 0; });
     std::vector<FilterValue> out;
-    const int width = widthOf(kind);
+    const int width = participants::filterWidth(kind);
     for (const QString& v : values) {
         int n = 0;
         for (const WorkRow& w : work) {
@@ -115,14 +80,14 @@ std::vector<FilterValue> filterValues(const store::Table& ttAlle, const std::vec
 }
 
 QString filterKey(FilterKind kind, const QString& value) {
-    return fit(value, widthOf(kind));
+    return fit(value, participants::filterWidth(kind));
 }
 
 bool passesFilter(const WorkRow& row, FilterKind kind, const QString& key) {
     if (kind == FilterKind::None || key.trimmed().isEmpty()) return true;
     const QString& v = valueOf(row, kind);
     if (key.startsWith(u"-OHNE")) return v.trimmed().isEmpty();
-    return fit(v, widthOf(kind)) == key;
+    return fit(v, participants::filterWidth(kind)) == key;
 }
 
 void sortRows(std::vector<int>& rows, const std::vector<WorkRow>& work, ParticipantOrder order) {

@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "groups/group_forming.h"
+#include "participants/participant_search.h"
 #include "store/dbf_table.h"
 
 // Narrowing, ordering and searching the participants still to be placed in a group.
 namespace groups {
 
-enum class FilterKind { None, AgeClass, Club, District };
+// The fields and widths the filter goes by are those of the participant screen's filter.
+using FilterKind = participants::FilterField;
 enum class ParticipantOrder { Name, TeilName, Club, AgeClass, Rating, BirthYear };
 
 inline constexpr const char* kOhne = "-ohne-";
 
-// "kein Filter", "Altersklasse", "Verein", "Bezirk"
-FilterKind filterKindOf(const QString& caption);
 // The column the filter compares: "Ak", "Exp_9", "Bezirk"; empty for no filter.
 QString filterColumn(FilterKind kind);
 

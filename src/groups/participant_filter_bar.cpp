@@ -174,7 +174,7 @@ QString ParticipantFilterBar::buildValues(const QString& kindCaption, const stor
                                           const std::vector<WorkRow>& work) {
     const QSignalBlocker quiet(valueBox_);
     valueBox_->clear();
-    const FilterKind kind = filterKindOf(kindCaption);
+    const FilterKind kind = participants::filterFieldFor(kindCaption);
     for (const FilterValue& v : filterValues(ttAlle, work, kind)) {
         valueBox_->addItem(QStringLiteral("%1  %2").arg(v.value, v.count), v.value);
     }
@@ -192,7 +192,7 @@ void ParticipantFilterBar::refreshValues(const store::Table& ttAlle,
 
 void ParticipantFilterBar::enter(const store::Table& ttAlle, const std::vector<WorkRow>& work) {
     kindBox_->setCurrentText(QStringLiteral("Altersklasse"));
-    kind_ = FilterKind::AgeClass;
+    kind_ = FilterKind::Ak;
     buildValues(kindBox_->currentText(), ttAlle, work);
     switch_->setChecked(false);
     switch_->setEnabled(false);
@@ -216,7 +216,7 @@ void ParticipantFilterBar::setKoCaptionGrey(bool grey) {
 }
 
 void ParticipantFilterBar::kindChosen() {
-    kind_ = filterKindOf(kindBox_->currentText());
+    kind_ = participants::filterFieldFor(kindBox_->currentText());
     {
         const QSignalBlocker quiet(valueBox_);
         valueBox_->setCurrentIndex(-1);
@@ -247,7 +247,7 @@ void ParticipantFilterBar::applySwitch() {
     lamp_->setVisible(on);
     lampLine_->setVisible(on);
     colour(state_, on ? Qt::green : Qt::red);
-    emit proposalAllowed(on && kind_ == FilterKind::AgeClass);
+    emit proposalAllowed(on && kind_ == FilterKind::Ak);
     emit filterChanged();
 }
 

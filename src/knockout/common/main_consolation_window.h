@@ -10,7 +10,9 @@
 #include "knockout/common/discipline_host.h"
 #include "knockout/common/discipline_kind.h"
 #include "knockout/common/picker_caller.h"
+#include "knockout/common/slot_menu.h"
 #include "knockout/engine/main_consolation_players.h"
+#include "knockout/output/main_consolation_scan.h"
 #include "knockout/output/output_commands.h"
 
 class QFrame;
@@ -102,6 +104,10 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     // stays (a refused save of the schedule's typing).
     virtual bool setOption_M_W(int value) = 0;
 
+    // The code the scanner box reads (or the other main/consolation window hands on), handled
+    // to its end.
+    void scanned(const QString& code) override;
+
     // The group menu: the group assignment and the two draws filled from the standings.
     void cmdRuvDef();
     void cmdHpt() { fillDraw(true); }
@@ -139,6 +145,22 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     // The settings panel `Cont_Config`; its "OK" applies the settings of play, the table window
     // and the scanner switch.
     void buildSettingsPanel();
+    // The scanner: the codes of the window's system; the scanned draw brought into view (false
+    // when it cannot be, and the scan does nothing more); the change of winner a scan starts;
+    // the timer's restart after a scan, ms as the decision gives it (handedOver: the code went
+    // to the other window).
+    virtual const output::MainConsolationScanSystem& scanSystem() const = 0;
+    virtual bool showScanned(const output::MainConsolationScan& s) = 0;
+    virtual void changeWinner(const QString& slot) { rc_gew_wechsel(slot); }
+    virtual void restartAfterScan(int ms, bool handedOver) = 0;
+
+    // The slot menu of a slot of the draw area worked in, opened at globalPos; each chosen entry
+    // runs after workIn (where given), which brings back the part the menu was opened on.
+    void slotMenu(const QString& slot, const QPoint& globalPos,
+                  const std::function<void()>& workIn = {});
+    // The menu's "Freilos autom. 1.Runde" on the draw worked in.
+    virtual void freilos_autom() = 0;
+
     // The engine's questions; the window's own where it places them elsewhere.
     virtual engine::Prompts& drawPrompts() { return *prompts_; }
 
@@ -261,6 +283,8 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     output::HtmlSaveChooser htmlChooser_;
 
   private:
+    void carryOutScan(const output::MainConsolationScan& s);
+    void runSlotAction(SlotAction action, const QString& slot);
     void outputCommand(bool needsBracket, const std::function<void()>& run);
 };
 

@@ -10,6 +10,7 @@
 #include "knockout/common/places_table.h"
 #include "knockout/common/popup_choice.h"
 #include "knockout/common/settings_panel.h"
+#include "knockout/engine/top48_work_tables.h"
 #include "platform/messages.h"
 #include "platform/program_flags.h"
 #include "platform/report_engine.h"
@@ -104,7 +105,7 @@ void MainConsolationWindow::placesCommand(
     pausedCommand([&] {
         const QString path = work_.tablePath(QLatin1String(kTop24Plaetze));
         // Made anew before the choice, so that a cancelled menu leaves the empty table too.
-        store::Table places = blankPlaces(path, system_.drawSize);
+        store::Table places = engine::blankPlacesTable(path, system_.drawSize);
         places.save();
         const QString print = QStringLiteral("Ausdruck auf Drucker");
         const QString excel = QStringLiteral("Export nach Excel");

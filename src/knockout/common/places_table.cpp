@@ -2,32 +2,8 @@
 
 #include "knockout/common/places_workbook.h"
 #include "knockout/engine/main_consolation_players.h"
-#include "store/layout_text.h"
 
 namespace knockout {
-
-const store::Layout& placesRecord() {
-    static const store::Layout l = store::parseLayout(QStringLiteral(R"(
-        Platz    N 2
-        Name_a   C 22
-        Verein_a C 14
-        Bezirk_a C 5
-        fem      L
-    )"));
-    return l;
-}
-
-store::Table blankPlaces(const QString& path, int perHalf) {
-    store::Table t(path, placesRecord());
-    for (const bool fem : {false, true}) {
-        for (int p = 1; p <= perHalf; ++p) {
-            const int r = t.appendBlank();
-            t.setInteger(r, "Platz", p);
-            t.setLogical(r, "fem", fem);
-        }
-    }
-    return t;
-}
 
 std::vector<Placed> halfPlaces(const engine::Engine& e, const engine::PartitionRef& half,
                                const store::Table* players, int discipline,

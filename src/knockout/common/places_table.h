@@ -22,12 +22,6 @@ struct Placed {
     QString listName;  // `Name` of the participant list; empty when it does not hold him
 };
 
-const store::Layout& placesRecord();
-
-// The rows of both draws (perHalf places each) with their places and no names, in memory at
-// path.
-store::Table blankPlaces(const QString& path, int perHalf = 16);
-
 // The places of a half; club, district and internal number from the participant list where it
 // holds the player (players may be missing). The player is found by his number in the
 // discipline's rows, as the system's draws keep them.

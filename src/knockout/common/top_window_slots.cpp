@@ -7,6 +7,7 @@
 #include "knockout/common/group_panel.h"
 #include "knockout/common/group_seeding.h"
 #include "knockout/common/slot_label.h"
+#include "knockout/common/slot_menu.h"
 #include "knockout/common/top_window.h"
 #include "knockout/engine/system_layout.h"
 #include "knockout/output/top_scan.h"
@@ -31,56 +32,26 @@ void TopWindow::menu_rc(const QString& slot, const QPoint& globalPos) {
 }
 
 QMenu* TopWindow::topSlotMenu(const QString& slot) {
-    using engine::CallMode;
     const SlotLabel* label = area_->slotLabel(slot);
     if (!label || label->isFinal()) return nullptr;
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("Menu_Feld"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto add = [menu](QMenu* into, const QString& text, auto run) {
-        QObject::connect(into->addAction(text), &QAction::triggered, menu, run);
-    };
-    add(menu, QStringLiteral("Spiel Aufruf &Zeitplan!"),
-        [this, slot] { rc_spielaufruf(CallMode::Schedule, slot); });
-    add(menu, QStringLiteral("Spiel &Aufruf Hand !"),
-        [this, slot] { rc_spielaufruf(CallMode::Hand, slot); });
-    menu->addSeparator();
-    add(menu, QStringLiteral("&Gewinner eintragen"), [this, slot] { rc_gewinner(slot); });
-    menu->addSeparator();
-    add(menu, QStringLiteral("Spiel geht &zurück"), [this, slot] { rc_spielzurueck(slot); });
-    add(menu, QStringLiteral("&Korrektur Gewinner"), [this, slot] { rc_gew_wechsel(slot); });
-    menu->addSeparator();
-    add(menu, QStringLiteral("&Freilos"), [this, slot] { rc_freilos(slot); });
     // The start slots of the system's draws offer placing a player, and the automatic byes where
     // the system has them.
     const engine::Rules& rules = profile_.layout().rules;
     const auto s = engine::SlotName::parse(slot.trimmed().toStdString());
     const bool firstRound =
         s && rules.startLetters.find(s->letter) != std::string_view::npos && s->number % 2 == 1;
-    if (firstRound && rules.autoByesFirstRound) {
-        add(menu, QStringLiteral("&Freilos autom. 1.Runde"), [this] {
-            onPartition([](engine::Engine& e, const engine::PartitionRef& p) {
-                return e.autoByesFirstRound(p);
-            });
+    const SlotMenuState state{{label->color() == kCalled, label->color() == kReady, firstRound},
+                              !label->text().trimmed().isEmpty(),
+                              true,
+                              rules.autoByesFirstRound};
+    SlotMenu menu(this);
+    fillSlotMenu(menu, SlotMenuKind::Top, state, [this, slot](SlotAction a) {
+        if (a != SlotAction::AutoByes) return runSlotAction(*this, a, slot);
+        onPartition([](engine::Engine& e, const engine::PartitionRef& p) {
+            return e.autoByesFirstRound(p);
         });
-    }
-    menu->addSeparator();
-    const bool setOffered = firstRound && label->color() == kReady;
-    const bool removeOffered = setOffered && !label->text().trimmed().isEmpty();
-    if (setOffered)
-        add(menu, QStringLiteral("Teilnehmer &setzen"), [this, slot] { teilnehmerSetzen(slot); });
-    if (removeOffered)
-        add(menu, QStringLiteral("Teilnehmer &entfernen"),
-            [this, slot] { rc_teiln_entfernen(slot); });
-    if (setOffered) menu->addSeparator();
-    QMenu* sheets = menu->addMenu(setOffered && !removeOffered ? QStringLiteral("Schieri-&Zettel")
-                                                               : QStringLiteral("&Schieri-Zettel"));
-    sheets->setObjectName(QStringLiteral("Menu_Schiri"));
-    add(sheets, QStringLiteral("Direkt drucken"), [this, slot] { schiriEinzel(slot); });
-    sheets->addSeparator();
-    add(sheets, QStringLiteral("Markierung entfernen"),
-        [this, slot] { markierungEntfernen(slot); });
-    return menu;
+    });
+    return menu.menu();
 }
 
 // The scanner's reads.

@@ -53,10 +53,6 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     // `ko_48_Teil`: 0 or 16, set by the hidden switch; both draws stay on show whatever it holds.
     using MainConsolationWindow::ko_48_teil;
     DrawArea* drawArea(Panel panel) const { return areas_[index(panel)]; }
-    // The code the scanner box reads (or the sixteen-player window hands on), handled to its
-    // end.
-    void scanned(const QString& code) override;
-
     // The hidden switch `Option_M_W`: 1 main, 2 consolation.
     bool setOption_M_W(int value) override;
 
@@ -72,14 +68,7 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     void menu_rc(const QString& slot, const QPoint& globalPos) override;
     void schiriEinzel(const QString& slot) override;
     void markierungEntfernen(const QString& slot) override;
-    void rc_spielaufruf(Panel panel, const QString& slot);
-    void rc_spielzurueck(Panel panel, const QString& slot);
-    void rc_gewinner(Panel panel, const QString& slot);
-    void rc_gew_wechsel(Panel panel, const QString& slot);
-    void rc_freilos(Panel panel, const QString& slot);
-    void freilos_autom(Panel panel);
-    void teilnehmerSetzen(Panel panel, const QString& slot);
-    void rc_teiln_entfernen(Panel panel, const QString& slot);
+    void freilos_autom() override;
     void drag_label_label(Panel from, const QString& source, Panel to, const QString& target);
     void t48_ergebn_korr(Panel panel, const QString& winnerSlot);
 
@@ -123,10 +112,11 @@ class Form_8Haupt_8Trost : public MainConsolationWindow {
     void cmdUrkunden();
     void schiriEinzel(Panel panel, const QString& slot);
     void markierungEntfernen(Panel panel, const QString& slot);
-    // The scanner's decision on a code, once the code is in hand, carried out; when the timer
-    // runs again (0: not at all).
-    int handleScan(const QString& code);
     void enrollScanner();
+    const output::MainConsolationScanSystem& scanSystem() const override;
+    bool showScanned(const output::MainConsolationScan& s) override;
+    void changeWinner(const QString& slot) override;
+    void restartAfterScan(int ms, bool handedOver) override;
 
     std::unique_ptr<engine::Prompts> placedPrompts_;  // the score dialog at its left edge
     bool dragErlaubt_ = true;

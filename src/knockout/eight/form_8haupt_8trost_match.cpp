@@ -15,8 +15,6 @@
 
 namespace knockout::eight {
 
-using engine::CallMode;
-
 namespace {
 
 // The draw winner's slot: it has a slot menu, but no match of its own.
@@ -31,64 +29,18 @@ void Form_8Haupt_8Trost::menu_rc(Panel panel, const QString& slot, const QPoint&
     settings_->hide();
     form_akcode_schliessen();
     workIn(panel);
-    const SlotLabel* label = areas_[index(panel)]->slotLabel(slot);
-    const auto offer = slotOffer(label, slot);
-    if (!offer) return;
-    const auto [called, ready, first] = *offer;
-    SlotMenu menu(this);
-    menu.add(
-        QStringLiteral("Spiel &Aufruf"), [this, panel, slot] { rc_spielaufruf(panel, slot); },
-        mitAufruf_);
-    menu.separator();
-    menu.add(QStringLiteral("&Gewinner eintragen"),
-             [this, panel, slot] { rc_gewinner(panel, slot); });
-    menu.separator();
-    menu.add(
-        QStringLiteral("Spiel geht &zurück"), [this, panel, slot] { rc_spielzurueck(panel, slot); },
-        mitAufruf_ || called);
-    menu.add(QStringLiteral("&Korrektur Gewinner"),
-             [this, panel, slot] { rc_gew_wechsel(panel, slot); });
-    menu.separator();
-    menu.add(QStringLiteral("&Freilos"), [this, panel, slot] { rc_freilos(panel, slot); });
-    if (first) {
-        menu.add(QStringLiteral("Freilos autom. &1.Runde"),
-                 [this, panel] { freilos_autom(panel); });
-        if (ready) {
-            menu.separator();
-            menu.add(QStringLiteral("Teilnehmer &setzen"),
-                     [this, panel, slot] { teilnehmerSetzen(panel, slot); });
-            if (!label->text().trimmed().isEmpty())
-                menu.add(QStringLiteral("Teilnehmer &entfernen"),
-                         [this, panel, slot] { rc_teiln_entfernen(panel, slot); });
-        }
-    }
-    menu.sheets(
-        QStringLiteral("Schieri-&Zettel"), [this, panel, slot] { schiriEinzel(panel, slot); },
-        [this, panel, slot] { markierungEntfernen(panel, slot); });
-    menu.popup(globalPos);
+    // Each entry works in the panel the menu was opened on; the player picker places into it.
+    slotMenu(slot, globalPos, [this, panel] {
+        workIn(panel);
+        pickerPanel_ = panel;
+    });
 }
 
 void Form_8Haupt_8Trost::menu_rc(const QString& slot, const QPoint& globalPos) {
     menu_rc(panel_, slot, globalPos);
 }
 
-void Form_8Haupt_8Trost::rc_spielaufruf(Panel panel, const QString& slot) {
-    workIn(panel);
-    BracketWindowBase::rc_spielaufruf(CallMode::Hand, slot);
-}
-
-void Form_8Haupt_8Trost::rc_spielzurueck(Panel panel, const QString& slot) {
-    workIn(panel);
-    BracketWindowBase::rc_spielzurueck(slot);
-}
-
-void Form_8Haupt_8Trost::rc_gewinner(Panel panel, const QString& slot) {
-    workIn(panel);
-    BracketWindowBase::rc_gewinner(slot);
-}
-
-void Form_8Haupt_8Trost::rc_gew_wechsel(Panel panel, const QString& slot) {
-    workIn(panel);
+void Form_8Haupt_8Trost::changeWinner(const QString& slot) {
     if (isDrawWinner(slot)) {
         // No pair plays into the draw winner's slot from it: nothing stands there to change.
         if (operationAllowed(true))
@@ -99,27 +51,10 @@ void Form_8Haupt_8Trost::rc_gew_wechsel(Panel panel, const QString& slot) {
     BracketWindowBase::rc_gew_wechsel(slot);
 }
 
-void Form_8Haupt_8Trost::rc_freilos(Panel panel, const QString& slot) {
-    workIn(panel);
-    BracketWindowBase::rc_freilos(slot);
-}
-
-void Form_8Haupt_8Trost::freilos_autom(Panel panel) {
-    workIn(panel);
+void Form_8Haupt_8Trost::freilos_autom() {
     if (!operationAllowed(true)) return;
     onPartition(
         [](engine::Engine& e, const engine::PartitionRef& h) { return e.autoByesFirstRound(h); });
-}
-
-void Form_8Haupt_8Trost::teilnehmerSetzen(Panel panel, const QString& slot) {
-    workIn(panel);
-    pickerPanel_ = panel;
-    BracketWindowBase::teilnehmerSetzen(slot);
-}
-
-void Form_8Haupt_8Trost::rc_teiln_entfernen(Panel panel, const QString& slot) {
-    workIn(panel);
-    BracketWindowBase::rc_teiln_entfernen(slot);
 }
 
 void Form_8Haupt_8Trost::drag_label_label(Panel from, const QString& source, Panel to,

@@ -15,6 +15,32 @@ const QString kChangeCancels = QStringLiteral(
     "werden !");
 const QString kOkOrCancel = QStringLiteral("OK = Einverstanden,  sonst Abbrechen");
 
+// The score of a pair asked for, with the two players as the bracket holds them.
+ScoreRequest scoreRequest(const BracketState& w, const MatchRef& m, int winningGames) {
+    ScoreRequest q;
+    q.nameA = w.name(m.part, m.match.upper);
+    q.nameB = w.name(m.part, m.match.lower);
+    q.numberA = w.number(m.part, m.match.upper);
+    q.numberB = w.number(m.part, m.match.lower);
+    q.winningGames = winningGames;
+    return q;
+}
+
+// The winner recorded in the match row with the score, the loser sent on his route.
+void recordWinner(BracketState& w, const Rules& rules, const MatchRef& m,
+                  const ScoreResult& score) {
+    const PartitionRef& p = m.part;
+    const bool aWon = score.winner == Winner::A;
+    const SlotName win = aWon ? m.match.upper : m.match.lower;
+    const SlotName lose = aWon ? m.match.lower : m.match.upper;
+    const int mr = w.matchRow(m);
+    w.bracket.setText(mr, "Ergebnis", score.text);
+    w.bracket.setText(mr, "Gew", w.name(p, win));
+    w.bracket.setInteger(mr, "G_Nr1", w.number(p, win));
+    if (rules.clearR1OnResult) w.bracket.setText(mr, "R1", QStringLiteral(" "));
+    if (m.match.route) w.setOccupant(p, m.match.route->to, w.name(p, lose), w.number(p, lose));
+}
+
 QString voidList(const std::vector<VoidEntry>& voided) {
     QStringList names;
     for (const VoidEntry& v : voided) names << v.text();
@@ -106,28 +132,13 @@ OpResult Engine::enterResult(const MatchRef& m) {
     }
     if (rd != Readiness::Called && rd != Readiness::Ready) return {};
 
-    const PartitionRef& p = m.part;
-    ScoreRequest q;
-    q.nameA = w.name(p, m.match.upper);
-    q.nameB = w.name(p, m.match.lower);
-    q.numberA = w.number(p, m.match.upper);
-    q.numberB = w.number(p, m.match.lower);
-    q.winningGames = winningGames();
-    const auto score = prompts_.askScore(q);
+    const auto score = prompts_.askScore(scoreRequest(w, m, winningGames()));
     if (!score) return {};
 
-    const bool aWon = score->winner == Winner::A;
-    const SlotName win = aWon ? m.match.upper : m.match.lower;
-    const SlotName lose = aWon ? m.match.lower : m.match.upper;
-    const int mr = w.matchRow(m);
     if (rd == Readiness::Called) w.releaseTable(m);
-    w.bracket.setText(mr, "Ergebnis", score->text);
-    w.bracket.setText(mr, "Gew", w.name(p, win));
-    w.bracket.setInteger(mr, "G_Nr1", w.number(p, win));
-    if (L_.rules.clearR1OnResult) w.bracket.setText(mr, "R1", QStringLiteral(" "));
-    if (m.match.route) w.setOccupant(p, m.match.route->to, w.name(p, lose), w.number(p, lose));
+    recordWinner(w, L_.rules, m, *score);
     w.setParticipants(m, kPlayed);
-    if (L_.rules.autoByesAfterResult) w.autoByesAfterResult(p);
+    if (L_.rules.autoByesAfterResult) w.autoByesAfterResult(m.part);
     OpResult r;
     r.bracketChanged = true;
     return commit(w, r);
@@ -154,20 +165,13 @@ OpResult Engine::changeWinner(const MatchRef& m) {
 
     const int mr = w.matchRow(m);
     const int oldWinner = int(w.bracket.intOr0(mr, "G_Nr1"));
-    ScoreRequest q;
-    q.nameA = w.name(p, m.match.upper);
-    q.nameB = w.name(p, m.match.lower);
-    q.numberA = w.number(p, m.match.upper);
-    q.numberB = w.number(p, m.match.lower);
-    q.winningGames = winningGames();
+    ScoreRequest q = scoreRequest(w, m, winningGames());
     q.oldResult = w.bracket.trimmed(mr, "Ergebnis");
     q.oldWinnerNumber = oldWinner;
     const auto score = prompts_.askScore(q);
     if (!score) return {};
 
-    const bool aWon = score->winner == Winner::A;
-    const SlotName win = aWon ? m.match.upper : m.match.lower;
-    const SlotName lose = aWon ? m.match.lower : m.match.upper;
+    const SlotName win = score->winner == Winner::A ? m.match.upper : m.match.lower;
     OpResult r;
     r.bracketChanged = true;
     if (w.number(p, win) == oldWinner) {
@@ -186,13 +190,9 @@ OpResult Engine::changeWinner(const MatchRef& m) {
     w.releaseSlot(p, m.match.winner, keepPlan());
     if (m.match.route && oldLoser > 0 && w.number(p, m.match.route->to) == oldLoser)
         w.releaseSlot(p, m.match.route->to, keepPlan());
-    w.bracket.setText(mr, "Ergebnis", score->text);
-    w.bracket.setText(mr, "Gew", w.name(p, win));
-    w.bracket.setInteger(mr, "G_Nr1", w.number(p, win));
-    if (L_.rules.clearR1OnResult) w.bracket.setText(mr, "R1", QStringLiteral(" "));
     // No automatic byes here: a bye that the change makes due comes with the next winner
     // entry of the draw (or by hand), as after any other step that is not a result.
-    if (m.match.route) w.setOccupant(p, m.match.route->to, w.name(p, lose), w.number(p, lose));
+    recordWinner(w, L_.rules, m, *score);
     return commit(w, r);
 }
 

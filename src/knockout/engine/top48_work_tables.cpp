@@ -70,16 +70,20 @@ store::Table blankTop48Tisch(const QString& path) {
     return t;
 }
 
-store::Table blankTop48Plaetze(const QString& path) {
+store::Table blankPlacesTable(const QString& path, int perHalf) {
     store::Table t(path, top48PlaetzeRecord());
     for (const bool fem : {false, true}) {
-        for (int place = 1; place <= kTop48Places; ++place) {
+        for (int place = 1; place <= perHalf; ++place) {
             const int r = t.appendBlank();
             t.setInteger(r, "Platz", place);
             t.setLogical(r, "fem", fem);
         }
     }
     return t;
+}
+
+store::Table blankTop48Plaetze(const QString& path) {
+    return blankPlacesTable(path, kTop48Places);
 }
 
 }  // namespace knockout::engine

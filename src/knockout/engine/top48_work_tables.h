@@ -29,6 +29,10 @@ const store::Layout& top24TischRecord();
 // characters; in memory at path, the caller saves it.
 store::Table blankTop48Tisch(const QString& path);
 
+// A places table of the Top48Plaetze fields with the places 1 to perHalf of both halves (the men's
+// first) and no names; in memory at path, the caller saves it. The main and consolation windows'
+// places list has the same shape.
+store::Table blankPlacesTable(const QString& path, int perHalf);
 // Top48Plaetze with its 96 places and no names; in memory at path, the caller saves it.
 store::Table blankTop48Plaetze(const QString& path);
 

@@ -47,10 +47,6 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     // The half on show: 0 main draw, 48 consolation draw.
     using MainConsolationWindow::ko_48_teil;
     SchedulePanel* zeitplan() const { return zeitplan_; }
-    // The code the scanner box hands over (or the eight-player window hands on), handled to its
-    // end.
-    void scanned(const QString& code) override;
-
     // The half switch `Option_M_W`: 1 main draw, 2 consolation draw. False when a refused save
     // of the schedule's typing keeps the half on show.
     bool setOption_M_W(int value) override;
@@ -61,7 +57,7 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     // The slot menu, on a slot label of the half on show, and the automatic byes of the first
     // round.
     void menu_rc(const QString& slot, const QPoint& globalPos) override;
-    void freilos_autom();
+    void freilos_autom() override;
 
     // The repaint, beyond what the main/consolation layer gives.
     void feld_anzeigen() override;
@@ -81,6 +77,9 @@ class Form_Haupt_Trost : public MainConsolationWindow {
     // The operations on a draw need its table, most of them a discipline on show.
     bool operationAllowed(bool needsDiscipline) override;
     void timerTick() override;
+    const output::MainConsolationScanSystem& scanSystem() const override;
+    bool showScanned(const output::MainConsolationScan& s) override;
+    void restartAfterScan(int ms, bool handedOver) override;
 
   private:
     void buildControls();
