@@ -60,7 +60,7 @@ class PickerStandIn : public PlayerPickerHost {
     PickerCaller pickerCaller() const override { return caller; }
     PickerSlot clickedSlot() const override { return slot; }
     PickerView view() const override { return shown; }
-    QString ueberschrift() const override { return heading; }
+    QString Ueberschrift() const override { return heading; }
     QString sortTeilnSetzen() const override { return sort; }
     void setSortTeilnSetzen(const QString& s) override { sort = s; }
     store::Session& tables() override { return session; }
@@ -79,7 +79,7 @@ class PickerStandIn : public PlayerPickerHost {
         bracketChanged = bracketTable;
         playersChanged = playerList;
     }
-    void feldAnzeigen() override { ++repaints; }
+    void feld_anzeigen() override { ++repaints; }
 };
 
 }  // namespace knockout::testing

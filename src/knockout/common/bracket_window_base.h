@@ -75,7 +75,7 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     bool Top48_geaendert() const { return top48Changed_; }
 
     // The repaint of the part on show; it ends with the display copies.
-    virtual void feld_anzeigen() = 0;
+    void feld_anzeigen() override = 0;
 
     // The slot menu of a slot label of the part on show, opened at the mouse.
     virtual void menu_rc(const QString& slot, const QPoint& globalPos) = 0;
@@ -110,7 +110,6 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     void setSortTeilnSetzen(const QString& sort) override { sortTeilnSetzen_ = sort; }
     store::Session& tables() override { return session_; }
     void markChanged(bool bracket, bool players) override;
-    void feldAnzeigen() override { feld_anzeigen(); }
 
   protected:
     // prompts: how the engine's questions are answered; the window's dialogs when none is given.

@@ -77,7 +77,7 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     // The repaint both bases ask for; each window gives it.
     using BracketWindowBase::feld_anzeigen;
 
-    // DisciplineHost.
+    // DisciplineHost; Ueberschrift answers PlayerPickerHost too.
     store::Session& session() override { return session_; }
     int Aktiv_D_0() const override { return aktivD0_; }
     QString Ueberschrift() const override;
@@ -89,7 +89,6 @@ class MainConsolationWindow : public BracketWindowBase, public DisciplineHost {
     void refreshTableWindow() override;
 
     // PlayerPickerHost.
-    QString ueberschrift() const override { return Ueberschrift(); }
     // The engine of the system's layout over the bracket table, the occupancy and the players,
     // with the settings of play; nothing when a table is missing.
     std::unique_ptr<engine::Engine> engine(store::Table* players,

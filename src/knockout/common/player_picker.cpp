@@ -128,7 +128,7 @@ void Hpt_Tro_E_setzen::buildList() {
     } catch (const store::StoreError& e) {
         tellStoreError(e);
     }
-    list_ = buildCandidates(traits_, host_.view(), host_.ueberschrift(), check1_->isChecked(),
+    list_ = buildCandidates(traits_, host_.view(), host_.Ueberschrift(), check1_->isChecked(),
                             ttAlle ? &*ttAlle : nullptr, bracket);
     sorts_->button(kSortAk)->setEnabled(list_.akSortEnabled);
     platform::show(list_.messages);
@@ -179,7 +179,7 @@ void Hpt_Tro_E_setzen::placeCandidate(QTreeWidgetItem* item) {
             [[fallthrough]];
         case Step::Place:
             if (platform::show(place(host_, plan, c))) {
-                host_.feldAnzeigen();
+                host_.feld_anzeigen();
                 accept();
                 return;
             }

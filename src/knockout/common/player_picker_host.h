@@ -23,7 +23,7 @@ class PlayerPickerHost {
     virtual PickerSlot clickedSlot() const = 0;
     virtual PickerView view() const = 0;
     // The caption of the heading label `Ueberschrift` (main/consolation: the discipline shown).
-    virtual QString ueberschrift() const = 0;
+    virtual QString Ueberschrift() const = 0;
 
     // `Sort_Teiln_setzen`: the sort the picker applies again the next time it opens.
     virtual QString sortTeilnSetzen() const = 0;
@@ -43,7 +43,7 @@ class PlayerPickerHost {
     // After a placement: `Top48_geaendert` and `Top48Spi_geaendert`, then the repaint
     // `feld_anzeigen`, which hands the changed tables to the display copy.
     virtual void markChanged(bool bracket, bool players) = 0;
-    virtual void feldAnzeigen() = 0;
+    virtual void feld_anzeigen() = 0;
 };
 
 }  // namespace knockout

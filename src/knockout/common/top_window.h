@@ -112,7 +112,7 @@ class TopWindow : public BracketWindowBase {
     void feld_anzeigen() override;
 
     // PlayerPickerHost.
-    QString ueberschrift() const override { return profile_.heading; }
+    QString Ueberschrift() const override { return profile_.heading; }
     std::unique_ptr<engine::Engine> engine(store::Table* players,
                                            const engine::PlayerRegistry* registry) override;
     void hideHelpPanels() override;
