@@ -12,9 +12,9 @@ namespace {
 using platform::Icon;
 using platform::toTell;
 
-QString names(const std::vector<Qualifier>& rows) {
+QString names(const std::vector<QualifierRow>& rows) {
     QStringList out;
-    for (const Qualifier& q : rows) {
+    for (const QualifierRow& q : rows) {
         out << QStringLiteral("   ") + q.name.trimmed() + QStringLiteral("  (") +
                    q.gruppe.trimmed() + u')';
     }

@@ -17,7 +17,7 @@ struct CollectionRun {
     std::vector<platform::Message> messages;  // for the operator, in order
     bool drawBuilt = false;                   // KO_<code> holds the new draw
     int size = 0;
-    std::vector<Qualifier> qualifiers;  // with their positions
+    std::vector<QualifierRow> qualifiers;  // with their positions
 };
 
 // ruvDef: the window's open ruv_def, or nullptr when there is none; its evaluation marks and

@@ -83,7 +83,7 @@ int appendPosition(store::Table& t, const QString& code, int position) {
 }
 
 // `ko_splitname`: number, surname, first name and club of a qualifier's row.
-void splitInto(store::Table& t, int r, const Qualifier& q, const std::optional<Person>& person) {
+void splitInto(store::Table& t, int r, const QualifierRow& q, const std::optional<Person>& person) {
     const NameParts parts = splitName(q.name);
     t.setInteger(r, "Lfd_Nr", leadingValue(q.name));
     if (person) {
@@ -100,14 +100,14 @@ void splitInto(store::Table& t, int r, const Qualifier& q, const std::optional<P
 }  // namespace
 
 DrawBuild buildDrawFile(const store::WorkFolder& work, const QString& code,
-                        const std::vector<Qualifier>& rows, int size) {
+                        const std::vector<QualifierRow>& rows, int size) {
     std::optional<store::Table> people;
     if (work.tableExists(QStringLiteral("Spieler_ttr"))) {
         people = store::Table::load(work.tablePath(QStringLiteral("Spieler_ttr")));
     }
-    std::vector<Qualifier> placed;
+    std::vector<QualifierRow> placed;
     DrawBuild out{store::Table(work.tablePath(drawTableName(code)), drawLayout()), {}};
-    for (const Qualifier& q : rows) {
+    for (const QualifierRow& q : rows) {
         // A qualifier without a position would sort first and take position 1's row.
         if (q.setzNr >= 1 && q.setzNr <= size) {
             placed.push_back(q);
@@ -115,15 +115,16 @@ DrawBuild buildDrawFile(const store::WorkFolder& work, const QString& code,
             out.unplaced.push_back(q);
         }
     }
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const Qualifier& a, const Qualifier& b) { return a.setzNr < b.setzNr; });
+    std::stable_sort(
+        placed.begin(), placed.end(),
+        [](const QualifierRow& a, const QualifierRow& b) { return a.setzNr < b.setzNr; });
     store::Table& t = out.table;
     const QString disz = code.trimmed();
     std::size_t next = 0;
     for (int position = 1; position <= size; ++position) {
         const int r = appendPosition(t, disz, position);
         if (next >= placed.size() || placed[next].setzNr != position) continue;
-        const Qualifier& q = placed[next++];
+        const QualifierRow& q = placed[next++];
         t.setText(r, "Spi", q.name);
         t.setText(r, "Verein", q.verein);
         t.setText(r, "Verband", q.bezirk);

@@ -31,10 +31,10 @@ std::optional<Person> findPerson(const store::Table& spielerTtr, const QString& 
 // result names them. Throws store::StoreError when the file cannot be written.
 struct DrawBuild {
     store::Table table;
-    std::vector<Qualifier> unplaced;
+    std::vector<QualifierRow> unplaced;
 };
 DrawBuild buildDrawFile(const store::WorkFolder& work, const QString& code,
-                        const std::vector<Qualifier>& rows, int size);
+                        const std::vector<QualifierRow>& rows, int size);
 
 // The name under which the knock-out program recognises the draw: code, "__", the description
 // with blanks as "_", in capitals, "/" as "_", ".DBF". Every other character that cannot stand

@@ -18,11 +18,11 @@ int leadingNumber(const QString& text) {
 
 }  // namespace
 
-int Qualifier::points() const {
+int QualifierRow::points() const {
     return leadingNumber(punkte);
 }
 
-int Qualifier::difference() const {
+int QualifierRow::difference() const {
     return sDif.trimmed().toInt();
 }
 
@@ -47,7 +47,7 @@ Collection collectQualifiers(const store::WorkFolder& work,
             groupstage::takenByQuota(*places, groupstage::quotaOf(q));
         int platz = 0;
         for (const groupstage::PlacedPlayer& p : taken) {
-            Qualifier x;
+            QualifierRow x;
             x.order = static_cast<int>(out.rows.size());
             x.name = p.name;
             x.verein = p.verein;
@@ -73,8 +73,8 @@ Collection collectQualifiers(const store::WorkFolder& work,
     return out;
 }
 
-std::vector<Qualifier> byPlatz(std::vector<Qualifier> rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const Qualifier& a, const Qualifier& b) {
+std::vector<QualifierRow> byPlatz(std::vector<QualifierRow> rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const QualifierRow& a, const QualifierRow& b) {
         if (a.platz != b.platz) return a.platz < b.platz;
         if (a.points() != b.points()) return a.points() > b.points();
         if (a.difference() != b.difference()) return a.difference() > b.difference();
@@ -83,8 +83,8 @@ std::vector<Qualifier> byPlatz(std::vector<Qualifier> rows) {
     return rows;
 }
 
-std::vector<Qualifier> byPlGr(std::vector<Qualifier> rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const Qualifier& a, const Qualifier& b) {
+std::vector<QualifierRow> byPlGr(std::vector<QualifierRow> rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const QualifierRow& a, const QualifierRow& b) {
         if (a.platz != b.platz) return a.platz < b.platz;
         if (a.gruppe00 != b.gruppe00) return a.gruppe00 < b.gruppe00;
         return a.order < b.order;
@@ -97,14 +97,15 @@ QString qualifierTableName(const QString& code) {
 }
 
 void writeQualifierFile(const store::WorkFolder& work, const QString& code,
-                        const store::Layout& templateLayout, const std::vector<Qualifier>& rows) {
+                        const store::Layout& templateLayout,
+                        const std::vector<QualifierRow>& rows) {
     const QString name = qualifierTableName(code);
     if (rows.empty()) {
         work.removeTable(name);
         return;
     }
     store::Table t(work.tablePath(name), templateLayout);
-    for (const Qualifier& q : rows) {
+    for (const QualifierRow& q : rows) {
         const int r = t.appendBlank();
         for (int f = 0; f < t.fieldCount(); ++f) {
             const store::FieldType type = t.layout()[f].type;

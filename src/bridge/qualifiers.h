@@ -13,7 +13,8 @@
 // group's quota, and the qualifier file TLN_<code> that holds them.
 namespace bridge {
 
-struct Qualifier {
+// One row of the qualifier file: a qualifier with its group result and its draw position.
+struct QualifierRow {
     int order = 0;  // collection order, from 0
     QString name, verein, bezirk, gruppe;
     QString punkte, saetze, sDif;
@@ -27,7 +28,7 @@ struct Qualifier {
 };
 
 struct Collection {
-    std::vector<Qualifier> rows;
+    std::vector<QualifierRow> rows;
     QStringList reportLines;
     // The report: the group lines and the closing line.
     QString report() const;
@@ -41,16 +42,16 @@ Collection collectQualifiers(const store::WorkFolder& work,
 
 // The qualifiers in `Platz` order: `platz`, then points descending, then difference descending,
 // then collection order.
-std::vector<Qualifier> byPlatz(std::vector<Qualifier> rows);
+std::vector<QualifierRow> byPlatz(std::vector<QualifierRow> rows);
 // In `PlGr` order: `platz`, then group order number (then collection order).
-std::vector<Qualifier> byPlGr(std::vector<Qualifier> rows);
+std::vector<QualifierRow> byPlGr(std::vector<QualifierRow> rows);
 
 QString qualifierTableName(const QString& code);  // "TLN_" + code
 
 // Writes the qualifier file anew in the layout of the template tq_gnd, rows in collection
 // order; with no row the file is deleted. Throws store::StoreError when it cannot be written.
 void writeQualifierFile(const store::WorkFolder& work, const QString& code,
-                        const store::Layout& templateLayout, const std::vector<Qualifier>& rows);
+                        const store::Layout& templateLayout, const std::vector<QualifierRow>& rows);
 
 // `spez_auswertung0`: evaluates every group of the discipline not yet evaluated in this visit of
 // page 4 (rows of the code with `ausw_erl` false whose group the group list holds) and marks

@@ -23,14 +23,14 @@ struct SeedRow {
     int group;
 };
 
-int qualifierAt(const std::vector<Qualifier>& rows, int group, int platz) {
+int qualifierAt(const std::vector<QualifierRow>& rows, int group, int platz) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].gruppe00 == group && rows[i].platz == platz) return static_cast<int>(i);
     }
     return -1;
 }
 
-int indexOfOrder(const std::vector<Qualifier>& rows, int order) {
+int indexOfOrder(const std::vector<QualifierRow>& rows, int order) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].order == order) return static_cast<int>(i);
     }
@@ -39,17 +39,17 @@ int indexOfOrder(const std::vector<Qualifier>& rows, int order) {
 
 // The distribution: the qualifiers the exact entries left over, into the free places of the
 // negative entries.
-void distribute(std::vector<Qualifier>& rows, std::vector<SeedRow> seatsLeft) {
+void distribute(std::vector<QualifierRow>& rows, std::vector<SeedRow> seatsLeft) {
     std::stable_sort(seatsLeft.begin(), seatsLeft.end(), [](const SeedRow& a, const SeedRow& b) {
         return -a.group < -b.group;  // excluded group ascending; ties stay in position order
     });
-    std::vector<Qualifier> unplaced;
-    for (const Qualifier& q : rows) {
+    std::vector<QualifierRow> unplaced;
+    for (const QualifierRow& q : rows) {
         if (q.setzNr == 0) unplaced.push_back(q);
     }
     std::vector<bool> taken(seatsLeft.size(), false);
     std::vector<int> left;  // orders of the qualifiers that found no slot
-    for (const Qualifier& q : byPlatz(unplaced)) {
+    for (const QualifierRow& q : byPlatz(unplaced)) {
         int found = -1;
         for (int s = static_cast<int>(seatsLeft.size()) - 1; s >= 0 && found < 0; --s) {
             if (taken[s]) continue;
@@ -104,7 +104,7 @@ std::vector<int> seedingCodeTable(int size) {
     return t;
 }
 
-platform::Outcome seedFromTable(std::vector<Qualifier>& rows, const store::Table& table) {
+platform::Outcome seedFromTable(std::vector<QualifierRow>& rows, const store::Table& table) {
     if (rows.empty()) return {};
     const int groups = std::max(2, rows.back().gruppe00);
     const int placeField = table.fieldIndex(QStringLiteral("g%1_pl").arg(groups));
@@ -117,7 +117,7 @@ platform::Outcome seedFromTable(std::vector<Qualifier>& rows, const store::Table
                 .arg(QFileInfo(table.path()).completeBaseName().toUpper()),
             QStringLiteral("ACHTUNG:"), platform::Icon::Exclamation));
     }
-    for (Qualifier& q : rows) q.setzNr = 0;
+    for (QualifierRow& q : rows) q.setzNr = 0;
     std::vector<SeedRow> seeds;
     for (int r = 0; r < table.recordCount(); ++r) {
         if (table.isDeleted(r)) continue;
@@ -136,8 +136,8 @@ platform::Outcome seedFromTable(std::vector<Qualifier>& rows, const store::Table
             if (q >= 0) rows[q].setzNr = s.position;
             continue;
         }
-        const bool someLeft =
-            std::any_of(rows.begin(), rows.end(), [](const Qualifier& q) { return q.setzNr == 0; });
+        const bool someLeft = std::any_of(rows.begin(), rows.end(),
+                                          [](const QualifierRow& q) { return q.setzNr == 0; });
         if (!someLeft) continue;
         distribute(rows, std::vector<SeedRow>(seeds.begin() + i, seeds.end()));
         break;
@@ -145,13 +145,13 @@ platform::Outcome seedFromTable(std::vector<Qualifier>& rows, const store::Table
     return {};
 }
 
-void seedByCodeTable(std::vector<Qualifier>& rows, int size) {
+void seedByCodeTable(std::vector<QualifierRow>& rows, int size) {
     const std::vector<int> code = seedingCodeTable(size);
     std::vector<bool> used(code.size(), false);
     std::map<int, bool> upperOf;  // group order number -> its last qualifier went to the upper half
     const auto upper = [size](int position) { return position <= size / 2; };
-    for (Qualifier& q : rows) q.setzNr = 0;
-    for (const Qualifier& s : byPlGr(rows)) {
+    for (QualifierRow& q : rows) q.setzNr = 0;
+    for (const QualifierRow& s : byPlGr(rows)) {
         int candidate = -1;
         for (std::size_t r = 0; r < code.size() && candidate < 0; ++r) {
             if (!used[r]) candidate = static_cast<int>(r);
@@ -176,7 +176,7 @@ void seedByCodeTable(std::vector<Qualifier>& rows, int size) {
     }
 }
 
-platform::Outcome seedQualifiers(const store::WorkFolder& work, std::vector<Qualifier>& rows,
+platform::Outcome seedQualifiers(const store::WorkFolder& work, std::vector<QualifierRow>& rows,
                                  int* size) {
     const int n = static_cast<int>(rows.size());
     if (n > kMostQualifiers) {

@@ -24,15 +24,15 @@ std::vector<int> seedingCodeTable(int size);
 // Table seeding of a draw of 16 or 32 from the seeding table's columns for the number of groups
 // (the order number of the last qualifier, at least 2). Refused when the table has no column
 // for that many groups.
-platform::Outcome seedFromTable(std::vector<Qualifier>& rows, const store::Table& seedingTable);
+platform::Outcome seedFromTable(std::vector<QualifierRow>& rows, const store::Table& seedingTable);
 
 // Code-table seeding of a larger draw, in `PlGr` order.
-void seedByCodeTable(std::vector<Qualifier>& rows, int size);
+void seedByCodeTable(std::vector<QualifierRow>& rows, int size);
 
 // The whole seeding of the collected qualifiers: their draw size and positions. The seeding
 // tables come from the working folder (made when missing). Refused, with its message, for more
 // than 96 qualifiers or more groups than the seeding table knows.
-platform::Outcome seedQualifiers(const store::WorkFolder& work, std::vector<Qualifier>& rows,
+platform::Outcome seedQualifiers(const store::WorkFolder& work, std::vector<QualifierRow>& rows,
                                  int* size);
 
 }  // namespace bridge

@@ -14,12 +14,12 @@
 #include "support/strings.h"
 #include "support/temp_folder.h"
 
-using bridge::Qualifier;
+using bridge::QualifierRow;
 
 namespace {
 
-Qualifier qualifier(const char* name, int position, const char* internalNr = "") {
-    Qualifier q;
+QualifierRow qualifier(const char* name, int position, const char* internalNr = "") {
+    QualifierRow q;
     q.name = s(name).leftJustified(20, u' ');
     q.verein = s("TTC Nord");
     q.bezirk = s("BZ1");
@@ -43,7 +43,7 @@ QJsonObject readBack(const QString& table) {
 
 TEST(DrawFile, ThirteenQualifiersInADrawOfSixteenAsAnotherReaderSeesThem) {
     TempFolder tmp;
-    std::vector<Qualifier> rows;
+    std::vector<QualifierRow> rows;
     const int positions[] = {1, 16, 9, 8, 5, 12, 13, 4, 3, 14, 11, 6, 7};
     for (int i = 0; i < 13; ++i) {
         rows.push_back(qualifier(i == 0 ? " 13-Meier Anna" : "Spieler", positions[i]));
@@ -176,8 +176,8 @@ TEST(DrawFile, APersonOfTheImportGivesNamesAndClub) {
     people.setText(r, "vorname", s("Maximiliane"));
     people.setText(r, "verein", s("Tischtennisfreunde Nordstadt"));
     people.save();
-    const std::vector<Qualifier> rows{qualifier(" 21-Schwarz Max", 1, "NU77"),
-                                      qualifier("Roth,Lea", 2, "NU99")};
+    const std::vector<QualifierRow> rows{qualifier(" 21-Schwarz Max", 1, "NU77"),
+                                         qualifier("Roth,Lea", 2, "NU99")};
     const bridge::DrawBuild draw = bridge::buildDrawFile(tmp.folder(), s("E_B"), rows, 16);
     const store::Table& t = draw.table;
     EXPECT_EQ(t.intOr0(0, "Lfd_Nr"), 21);
@@ -192,7 +192,7 @@ TEST(DrawFile, APersonOfTheImportGivesNamesAndClub) {
 
 TEST(DrawFile, AQualifierWithoutAPositionStaysOutOfTheDraw) {
     TempFolder tmp;
-    const std::vector<Qualifier> rows{qualifier("Ohne Platz", 0), qualifier("Erste", 1)};
+    const std::vector<QualifierRow> rows{qualifier("Ohne Platz", 0), qualifier("Erste", 1)};
     const bridge::DrawBuild draw = bridge::buildDrawFile(tmp.folder(), s("E_A"), rows, 16);
     ASSERT_EQ(draw.table.recordCount(), 16);
     EXPECT_EQ(draw.table.trimmed(0, "Spi"), s("Erste"));

@@ -20,7 +20,7 @@ namespace {
 class DrawSaving : public ::testing::Test {
   protected:
     DrawSaving() {
-        bridge::Qualifier q;
+        bridge::QualifierRow q;
         q.name = s("  5-Abel Anna");
         q.setzNr = 1;
         bridge::buildDrawFile(tmp.folder(), s("E_C"), {q}, 16);

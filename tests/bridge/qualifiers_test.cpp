@@ -10,7 +10,7 @@
 #include "support/temp_folder.h"
 
 using bridge::ListedGroup;
-using bridge::Qualifier;
+using bridge::QualifierRow;
 
 namespace {
 
@@ -22,9 +22,9 @@ ListedGroup listed(const char* code, int quota, bool complete = true) {
     return g;
 }
 
-QStringList taken(const std::vector<Qualifier>& rows) {
+QStringList taken(const std::vector<QualifierRow>& rows) {
     QStringList out;
-    for (const Qualifier& q : rows) {
+    for (const QualifierRow& q : rows) {
         out << QStringLiteral("%1 g%2 p%3").arg(q.name.trimmed()).arg(q.gruppe00).arg(q.platz);
     }
     return out;
@@ -80,7 +80,7 @@ TEST(Collection, ScoresAndTheGameDifferenceKeepTheirSignAndOrder) {
     EXPECT_EQ(taken(bridge::byPlGr(c.rows)), (QStringList{s("Erster g1 p1"), s("Dritter g2 p1"),
                                                           s("Zweiter g1 p2"), s("Vierter g2 p2")}));
     // A difference of -12 against -3 among equal points: the larger comes first.
-    std::vector<Qualifier> equal = c.rows;
+    std::vector<QualifierRow> equal = c.rows;
     equal[1].punkte = equal[2].punkte = s(" 4:4");
     equal[1].platz = equal[2].platz = 2;
     const auto order = bridge::byPlatz({equal[1], equal[2]});

@@ -9,18 +9,18 @@
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 
-using bridge::Qualifier;
+using bridge::QualifierRow;
 
 namespace {
 
 // Qualifiers of groups 1, 2, ... with that many each, in collection order, all equal.
-std::vector<Qualifier> groupsOf(std::initializer_list<int> counts) {
-    std::vector<Qualifier> out;
+std::vector<QualifierRow> groupsOf(std::initializer_list<int> counts) {
+    std::vector<QualifierRow> out;
     int group = 0;
     for (int n : counts) {
         ++group;
         for (int p = 1; p <= n; ++p) {
-            Qualifier q;
+            QualifierRow q;
             q.order = static_cast<int>(out.size());
             q.name = QStringLiteral("G%1-%2").arg(group).arg(p);
             q.gruppe00 = group;
@@ -33,14 +33,14 @@ std::vector<Qualifier> groupsOf(std::initializer_list<int> counts) {
     return out;
 }
 
-int positionOf(const std::vector<Qualifier>& rows, int group, int platz) {
-    for (const Qualifier& q : rows) {
+int positionOf(const std::vector<QualifierRow>& rows, int group, int platz) {
+    for (const QualifierRow& q : rows) {
         if (q.gruppe00 == group && q.platz == platz) return q.setzNr;
     }
     return -1;
 }
 
-std::vector<int> positionsOfPlace(const std::vector<Qualifier>& rows, int platz, int groups) {
+std::vector<int> positionsOfPlace(const std::vector<QualifierRow>& rows, int platz, int groups) {
     std::vector<int> out;
     for (int g = 1; g <= groups; ++g) out.push_back(positionOf(rows, g, platz));
     return out;
@@ -49,15 +49,15 @@ std::vector<int> positionsOfPlace(const std::vector<Qualifier>& rows, int platz,
 class Seeding : public ::testing::Test {
   protected:
     Seeding() { shell::createSeedingTables(tmp.folder()); }
-    int seed(std::vector<Qualifier>& rows) {
+    int seed(std::vector<QualifierRow>& rows) {
         int size = 0;
         const platform::Outcome out = bridge::seedQualifiers(tmp.folder(), rows, &size);
         EXPECT_TRUE(out.done);
         return size;
     }
-    static std::map<int, int> taken(const std::vector<Qualifier>& rows) {
+    static std::map<int, int> taken(const std::vector<QualifierRow>& rows) {
         std::map<int, int> out;  // position -> number of qualifiers on it
-        for (const Qualifier& q : rows) ++out[q.setzNr];
+        for (const QualifierRow& q : rows) ++out[q.setzNr];
         return out;
     }
     TempFolder tmp;
@@ -87,7 +87,7 @@ TEST(DrawSize, TheCodeTablesOfDoubling) {
 }
 
 TEST_F(Seeding, FourGroupsOfFourShareTheNegativeSlotsByPoints) {
-    std::vector<Qualifier> rows = groupsOf({4, 4, 4, 4});
+    std::vector<QualifierRow> rows = groupsOf({4, 4, 4, 4});
     EXPECT_EQ(seed(rows), 16);
     EXPECT_EQ(positionsOfPlace(rows, 1, 4), (std::vector<int>{1, 16, 9, 8}));
     EXPECT_EQ(positionsOfPlace(rows, 2, 4), (std::vector<int>{12, 5, 4, 13}));
@@ -111,12 +111,12 @@ TEST_F(Seeding, TableSeedingLeavesByesWhereNobodyIsNamed) {
         {{2, 2, 2, 2, 2, 2}, 16, {2, 7, 10, 15}},  // the negative rows stay empty
     };
     for (const Case& c : cases) {
-        std::vector<Qualifier> rows;
+        std::vector<QualifierRow> rows;
         int group = 0;
         for (int n : c.counts) {
             ++group;
             for (int p = 1; p <= n; ++p) {
-                Qualifier q;
+                QualifierRow q;
                 q.order = static_cast<int>(rows.size());
                 q.gruppe00 = group;
                 q.platz = p;
@@ -132,7 +132,7 @@ TEST_F(Seeding, TableSeedingLeavesByesWhereNobodyIsNamed) {
 }
 
 TEST_F(Seeding, ThirtyTwoFromTheirColumn) {
-    std::vector<Qualifier> rows = groupsOf({6, 6, 6});
+    std::vector<QualifierRow> rows = groupsOf({6, 6, 6});
     EXPECT_EQ(seed(rows), 32);
     EXPECT_EQ(positionsOfPlace(rows, 2, 3), (std::vector<int>{17, 9, 24}));
     EXPECT_EQ(taken(rows).count(0), 0u);
@@ -145,15 +145,15 @@ TEST_F(Seeding, ThirtyTwoFromTheirColumn) {
 
 TEST_F(Seeding, TheLastGroupWithNobodyChoosesTheColumn) {
     // The third group with standings gave nobody: its order number is not the last one seen.
-    std::vector<Qualifier> two = groupsOf({4, 4});
-    std::vector<Qualifier> threeColumn = groupsOf({4, 4, 0});
+    std::vector<QualifierRow> two = groupsOf({4, 4});
+    std::vector<QualifierRow> threeColumn = groupsOf({4, 4, 0});
     seed(two);
     seed(threeColumn);
     for (std::size_t i = 0; i < two.size(); ++i) EXPECT_EQ(two[i].setzNr, threeColumn[i].setzNr);
 }
 
 TEST_F(Seeding, TheCodeTableKeepsAGroupsQualifiersInAlternatingHalves) {
-    std::vector<Qualifier> rows = groupsOf({5, 5, 5, 5, 5, 5, 5, 5});
+    std::vector<QualifierRow> rows = groupsOf({5, 5, 5, 5, 5, 5, 5, 5});
     EXPECT_EQ(seed(rows), 64);
     EXPECT_EQ(positionsOfPlace(rows, 1, 8), (std::vector<int>{1, 64, 33, 32, 17, 48, 49, 16}));
     EXPECT_EQ(positionsOfPlace(rows, 2, 8), (std::vector<int>{56, 9, 24, 41, 40, 25, 8, 57}));
@@ -164,13 +164,13 @@ TEST_F(Seeding, TheCodeTableKeepsAGroupsQualifiersInAlternatingHalves) {
 
 TEST_F(Seeding, DrawsBeyondTheTablesAreRefused) {
     struct Case {
-        std::vector<Qualifier> rows;
+        std::vector<QualifierRow> rows;
         const char* begins;
     };
-    std::vector<Qualifier> nine = groupsOf({1, 1, 1, 1, 1, 1, 1, 1, 1});
-    std::vector<Qualifier> many;
+    std::vector<QualifierRow> nine = groupsOf({1, 1, 1, 1, 1, 1, 1, 1, 1});
+    std::vector<QualifierRow> many;
     for (int g = 1; g <= 97; ++g) {
-        Qualifier q;
+        QualifierRow q;
         q.order = g - 1;
         q.gruppe00 = (g - 1) / 6 + 1;
         q.platz = (g - 1) % 6 + 1;
@@ -178,7 +178,7 @@ TEST_F(Seeding, DrawsBeyondTheTablesAreRefused) {
     }
     for (auto& [rows, begins] : {Case{nine, "Für 9 Gruppen enthält die Setz-Tabelle  'G8_16ER'"},
                                  Case{many, "97 qualifizierte Spieler sind zu viele"}}) {
-        std::vector<Qualifier> r = rows;
+        std::vector<QualifierRow> r = rows;
         int size = 0;
         const platform::Outcome out = bridge::seedQualifiers(tmp.folder(), r, &size);
         EXPECT_FALSE(out.done);

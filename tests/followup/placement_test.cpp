@@ -3,7 +3,7 @@
 #include "followup/top/placement.h"
 #include "prelim_fixture.h"
 
-using followup::Qualifier;
+using followup::StandingsPlace;
 
 namespace {
 
@@ -33,7 +33,8 @@ store::Table participants(std::initializer_list<Row> rows) {
     return t;
 }
 
-Qualifier qualifier(const char* name, const char* verein, const char* bezirk, const char* internr) {
+StandingsPlace qualifier(const char* name, const char* verein, const char* bezirk,
+                         const char* internr) {
     return {1,
             QString::fromUtf8(name),
             QString::fromUtf8(verein),
@@ -58,7 +59,7 @@ TEST(Placement, QualifierFindsHisRow) {
     const struct {
         const char* what;
         std::initializer_list<Row> rows;
-        Qualifier q;
+        StandingsPlace q;
         int placedRow;  // the row that holds him afterwards
         int rowsAfter;
         bool bare;  // the placed row is a new row with only the six fields
@@ -182,7 +183,7 @@ TEST(Placement, OnePlacerForAStageFindsWhatEachSeatAloneFinds) {
                                              {"J15B", "01", "Paul", "TV", "B2", "", J},
                                              {"", "", "Moritz", "SV", "B1", "NU10", J},
                                              {"J15B", "02", "Erik", "TV", "B2", "NU3", J}};
-    const std::vector<std::pair<Qualifier, const char*>> seats = {
+    const std::vector<std::pair<StandingsPlace, const char*>> seats = {
         {qualifier("Max", "TTC", "B1", "NU1"), "J15E"},
         {qualifier("Moritz", "SV", "B1", "NU10"), "J15E"},
         {qualifier("Max", "TTC", "B1", "NU1"), "J15F"},

@@ -50,7 +50,7 @@ TEST_P(Collect, TheQuotasOfTheAssignedGroups) {
     main_consolation::assignGroups(f.work(), c.assignments);
     const knockout::Collected got = knockout::collectQualifiers(f.work(), c.kind, c.mainDraw, 1);
     QStringList taken;
-    for (const knockout::Qualifier& q : got.rows)
+    for (const knockout::DrawEntrant& q : got.rows)
         taken
             << QStringLiteral("%1/%2/%3/%4").arg(q.name).arg(q.place).arg(q.group00).arg(q.player);
     EXPECT_EQ(taken, c.taken);

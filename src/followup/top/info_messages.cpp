@@ -13,7 +13,7 @@
 namespace followup {
 namespace {
 
-using Places = std::optional<std::vector<Qualifier>>;
+using Places = std::optional<std::vector<StandingsPlace>>;
 
 // Reads each standings table once per message.
 class Reader {
@@ -112,7 +112,7 @@ QString standingsText(Reader& read, const PageState& page, int slot) {
     if (!places) {
         lines << QLatin1String(kMissingPlace);
     } else {
-        for (const Qualifier& q : *places) {
+        for (const StandingsPlace& q : *places) {
             lines << QString::number(q.place).rightJustified(2) + u' ' + q.name.trimmed() +
                          QStringLiteral(", ") + q.club.trimmed();
         }

@@ -30,7 +30,7 @@ int placeCopy(store::Table& t, int r, const QString& code, const QString& pos) {
     return copy;
 }
 
-bool sameClubAndDistrict(const store::Table& t, int r, const Qualifier& q) {
+bool sameClubAndDistrict(const store::Table& t, int r, const StandingsPlace& q) {
     return store::exactEquals(t.text(r, "verein"), q.club) &&
            store::exactEquals(t.text(r, "bezirk"), q.district);
 }
@@ -59,7 +59,7 @@ int appendCopy(store::Table& table, int row) {
     return copy;
 }
 
-int t24e_1erzeugen(store::Table& ttAlle, const Qualifier& q, const QString& code,
+int t24e_1erzeugen(store::Table& ttAlle, const StandingsPlace& q, const QString& code,
                    const QString& pos) {
     return Placer(ttAlle).place(q, code, pos);
 }
@@ -71,7 +71,7 @@ void Placer::takeInNewRows() {
     }
 }
 
-int Placer::place(const Qualifier& q, const QString& code, const QString& pos) {
+int Placer::place(const StandingsPlace& q, const QString& code, const QString& pos) {
     if (!hasIdentity(q.internr)) return t24e_2erzeugen(t_, q, code, pos);
     takeInNewRows();
     const auto found = rowsByInternr_.constFind(store::rtrimmed(q.internr).toString());
@@ -89,7 +89,7 @@ int Placer::place(const Qualifier& q, const QString& code, const QString& pos) {
     return t24e_2erzeugen(t_, q, code, pos);
 }
 
-int t24e_2erzeugen(store::Table& ttAlle, const Qualifier& q, const QString& code,
+int t24e_2erzeugen(store::Table& ttAlle, const StandingsPlace& q, const QString& code,
                    const QString& pos) {
     const auto namesake = [&](int r) {
         return store::exactEquals(ttAlle.text(r, "name"), q.name) &&

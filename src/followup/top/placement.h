@@ -23,7 +23,7 @@ int releaseGroup(store::Table& ttAlle, const QString& code);
 
 // Places the qualifier into the group at the position ("01" ..): by internal number and age
 // group, else by name (t24e_2erzeugen). Returns the row that now holds him.
-int t24e_1erzeugen(store::Table& ttAlle, const Qualifier& q, const QString& code,
+int t24e_1erzeugen(store::Table& ttAlle, const StandingsPlace& q, const QString& code,
                    const QString& pos);
 
 // Places the qualifiers of a stage one after the other as t24e_1erzeugen does, with the rows
@@ -33,7 +33,7 @@ int t24e_1erzeugen(store::Table& ttAlle, const Qualifier& q, const QString& code
 class Placer {
   public:
     explicit Placer(store::Table& ttAlle) : t_(ttAlle) {}
-    int place(const Qualifier& q, const QString& code, const QString& pos);
+    int place(const StandingsPlace& q, const QString& code, const QString& pos);
 
   private:
     void takeInNewRows();
@@ -44,7 +44,7 @@ class Placer {
 };
 
 // The fallback by name, age group, club and district; appends a bare row when nothing fits.
-int t24e_2erzeugen(store::Table& ttAlle, const Qualifier& q, const QString& code,
+int t24e_2erzeugen(store::Table& ttAlle, const StandingsPlace& q, const QString& code,
                    const QString& pos);
 
 // Appends a full copy of a row; returns the new row.

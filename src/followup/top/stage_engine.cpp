@@ -98,7 +98,7 @@ bool sourceTaken(const StageDef& stage, const StagePlan& plan, std::size_t i) {
     return true;
 }
 
-void seat(const StageDef& stage, StagePlan& plan, int source, const Qualifier& q) {
+void seat(const StageDef& stage, StagePlan& plan, int source, const StandingsPlace& q) {
     for (const AssignDef& a : stage.map) {
         if (a.source != source || a.place != q.place) continue;
         plan.seats.push_back({a.target, QString::fromLatin1(a.pos), q, &a});
@@ -106,7 +106,7 @@ void seat(const StageDef& stage, StagePlan& plan, int source, const Qualifier& q
 }
 
 void planPlaces(const StageDef& stage, StagePlan& plan, int source,
-                const std::vector<Qualifier>& places) {
+                const std::vector<StandingsPlace>& places) {
     const int n = static_cast<int>(places.size());
     const int m = stage.places;
     const QString& code = plan.sources[source];
@@ -168,7 +168,7 @@ bool planSources(const StageDef& stage, StagePlan& plan, TopContext& ctx) {
             plan.refused = true;
             return false;
         }
-        std::optional<std::vector<Qualifier>> places;
+        std::optional<std::vector<StandingsPlace>> places;
         try {
             places = readPlaces(ctx.work, code);
         } catch (const store::StoreError& e) {

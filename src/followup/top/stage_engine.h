@@ -21,7 +21,7 @@ namespace followup {
 struct PlannedSeat {
     int target = 0;  // index in the stage's targets
     QString pos;
-    Qualifier who;
+    StandingsPlace who;
     const AssignDef* from = nullptr;  // the map row, when the seat comes from standings
 };
 

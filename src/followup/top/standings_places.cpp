@@ -4,11 +4,11 @@
 
 namespace followup {
 
-std::optional<std::vector<Qualifier>> readPlaces(const store::WorkFolder& work,
-                                                 const QString& code) {
+std::optional<std::vector<StandingsPlace>> readPlaces(const store::WorkFolder& work,
+                                                      const QString& code) {
     const auto standings = groupstage::readStandingsTable(work, code.trimmed());
     if (!standings) return std::nullopt;
-    std::vector<Qualifier> places;
+    std::vector<StandingsPlace> places;
     for (const groupstage::PlacedPlayer& p : *standings) {
         places.push_back({static_cast<int>(places.size()) + 1, p.name, p.verein, p.bezirk,
                           p.internr, p.akGroup});
@@ -16,7 +16,7 @@ std::optional<std::vector<Qualifier>> readPlaces(const store::WorkFolder& work,
     return places;
 }
 
-Qualifier qualifierFromParticipant(const store::Table& ttAlle, int row) {
+StandingsPlace qualifierFromParticipant(const store::Table& ttAlle, int row) {
     return {1,
             ttAlle.text(row, "name"),
             ttAlle.text(row, "verein"),

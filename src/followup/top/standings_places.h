@@ -11,19 +11,19 @@
 namespace followup {
 
 // One qualified player: a row of a standings table, or a participant row standing in for one.
-struct Qualifier {
+struct StandingsPlace {
     int place = 0;
     QString name, club, district, internr, akGroup;  // as stored, with trailing blanks
 };
 
 // The rows of ENDE_<code> in place order (deleted rows left out); nothing when the group has
 // no standings table. A damaged table throws store::StoreError naming it.
-std::optional<std::vector<Qualifier>> readPlaces(const store::WorkFolder& work,
-                                                 const QString& code);
+std::optional<std::vector<StandingsPlace>> readPlaces(const store::WorkFolder& work,
+                                                      const QString& code);
 
 // A participant row of tt_alle taken as a qualifier (the single player of a group that could
 // not be played).
-Qualifier qualifierFromParticipant(const store::Table& ttAlle, int row);
+StandingsPlace qualifierFromParticipant(const store::Table& ttAlle, int row);
 
 // The shortage messages of a source that has fewer rows than the stage takes.
 QString shortageText(int rows, const QString& code);

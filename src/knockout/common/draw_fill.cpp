@@ -69,8 +69,9 @@ QString withoutTrailing(QString s) {
     return s;
 }
 
-Qualifier qualifierOf(const groupstage::PlacedPlayer& p, const QString& g, int place, int group00) {
-    Qualifier qu;
+DrawEntrant qualifierOf(const groupstage::PlacedPlayer& p, const QString& g, int place,
+                        int group00) {
+    DrawEntrant qu;
     qu.name = withoutTrailing(p.name);
     qu.verein = withoutTrailing(p.verein);
     qu.bezirk = withoutTrailing(p.bezirk);
@@ -161,7 +162,7 @@ Collected collectQualifiers(const store::WorkFolder& work, DrawKind kind, bool m
     return out;
 }
 
-std::vector<Message> seedQualifiers(std::vector<Qualifier>& rows, const store::Table& seeding) {
+std::vector<Message> seedQualifiers(std::vector<DrawEntrant>& rows, const store::Table& seeding) {
     if (rows.empty()) return {};
     int groups = rows.back().group00;
     if (groups > 8)
@@ -189,14 +190,14 @@ std::vector<Message> seedQualifiers(std::vector<Qualifier>& rows, const store::T
     std::size_t leftoverFrom = entries.size();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
-        const auto exact = std::find_if(rows.begin(), rows.end(), [&](const Qualifier& q) {
+        const auto exact = std::find_if(rows.begin(), rows.end(), [&](const DrawEntrant& q) {
             return !q.done && q.group00 == e.gr && q.place == e.pl;
         });
         if (exact != rows.end()) {
             exact->setz = e.slot;
             exact->done = true;
         } else if (e.gr < 0 && std::any_of(rows.begin(), rows.end(),
-                                           [](const Qualifier& q) { return !q.done; })) {
+                                           [](const DrawEntrant& q) { return !q.done; })) {
             leftoverFrom = i;
             break;
         }
@@ -205,16 +206,17 @@ std::vector<Message> seedQualifiers(std::vector<Qualifier>& rows, const store::T
     std::vector<Entry> spots(entries.begin() + std::ptrdiff_t(leftoverFrom), entries.end());
     std::stable_sort(spots.begin(), spots.end(),
                      [](const Entry& a, const Entry& b) { return a.grText < b.grText; });
-    std::vector<Qualifier*> players;
+    std::vector<DrawEntrant*> players;
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         if (!it->done) players.push_back(&*it);
     // Highest game difference first; equal ones the later row first (the reversed order kept).
-    std::stable_sort(players.begin(), players.end(), [](const Qualifier* a, const Qualifier* b) {
-        return a->sDif.trimmed().toInt() > b->sDif.trimmed().toInt();
-    });
+    std::stable_sort(players.begin(), players.end(),
+                     [](const DrawEntrant* a, const DrawEntrant* b) {
+                         return a->sDif.trimmed().toInt() > b->sDif.trimmed().toInt();
+                     });
     std::vector<bool> taken(spots.size(), false);
     bool left = false;
-    for (Qualifier* q : players) {
+    for (DrawEntrant* q : players) {
         bool found = false;
         for (std::size_t s = spots.size(); s-- > 0;) {
             const bool forbidden = q->group00 == -spots[s].gr && q->place == spots[s].pl;
@@ -227,7 +229,7 @@ std::vector<Message> seedQualifiers(std::vector<Qualifier>& rows, const store::T
         left |= !found;
     }
     if (left) {
-        for (Qualifier* q : players) {
+        for (DrawEntrant* q : players) {
             if (q->setz != 0) continue;
             for (std::size_t s = 0; s < spots.size(); ++s) {
                 if (taken[s]) continue;
@@ -237,16 +239,16 @@ std::vector<Message> seedQualifiers(std::vector<Qualifier>& rows, const store::T
             }
         }
     }
-    for (Qualifier* q : players) q->done = true;
+    for (DrawEntrant* q : players) q->done = true;
     return {};
 }
 
-int playerNumber(DrawKind kind, const Qualifier& q, bool mainDraw) {
+int playerNumber(DrawKind kind, const DrawEntrant& q, bool mainDraw) {
     if (q.setz < 1) return 0;
     return q.setz + (mainDraw ? 0 : kind == DrawKind::Ko8 ? 16 : 48);
 }
 
-void writeParticipants(store::Table& t, DrawKind kind, const std::vector<Qualifier>& rows,
+void writeParticipants(store::Table& t, DrawKind kind, const std::vector<DrawEntrant>& rows,
                        bool mainDraw, int discipline, const QString& heading) {
     // The eight-player file keeps both draws of a discipline apart by `Hpt_Tro`.
     const bool drawInRow = kind == DrawKind::Ko8;
@@ -256,7 +258,7 @@ void writeParticipants(store::Table& t, DrawKind kind, const std::vector<Qualifi
             (!drawInRow || t.trimmed(r, "Hpt_Tro").trimmed() == draw))
             t.setDeleted(r, true);
     t.pack();
-    for (const Qualifier& q : rows) {
+    for (const DrawEntrant& q : rows) {
         const int r = t.appendBlank();
         t.setText(r, "Disz", QString::number(discipline));
         if (drawInRow) t.setText(r, "Hpt_Tro", draw);
@@ -281,8 +283,8 @@ void writeParticipants(store::Table& t, DrawKind kind, const std::vector<Qualifi
 }
 
 void writeIntoDraw(store::Table& b, DrawKind kind, const engine::PartitionRef& half,
-                   const std::vector<Qualifier>& rows, bool mainDraw) {
-    for (const Qualifier& q : rows) {
+                   const std::vector<DrawEntrant>& rows, bool mainDraw) {
+    for (const DrawEntrant& q : rows) {
         if (q.setz < 1 || q.setz > drawCapacity(kind)) continue;
         const int row = half.tableRow(q.setz);
         b.setInteger(row, "Lfd_nr", playerNumber(kind, q, mainDraw));
@@ -293,9 +295,9 @@ void writeIntoDraw(store::Table& b, DrawKind kind, const engine::PartitionRef& h
     }
 }
 
-std::optional<Message> unplacedMessage(const std::vector<Qualifier>& rows) {
+std::optional<Message> unplacedMessage(const std::vector<DrawEntrant>& rows) {
     QString names;
-    for (const Qualifier& q : rows)
+    for (const DrawEntrant& q : rows)
         if (q.setz < 1)
             names += QStringLiteral("%1  (Gruppe %2, %3.)\n").arg(q.name, q.gruppe).arg(q.place);
     if (names.isEmpty()) return std::nullopt;

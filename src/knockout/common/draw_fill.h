@@ -17,7 +17,8 @@
 // the participant file and the bracket rows.
 namespace knockout {
 
-struct Qualifier {
+// A qualifier on its way into the draw: its group result and the slot it is given.
+struct DrawEntrant {
     QString name, verein, bezirk, gruppe;
     QString punkte, saetze, sDif;
     int place = 0;    // `Platz`: position among the players taken from the group
@@ -28,7 +29,7 @@ struct Qualifier {
 };
 
 struct Collected {
-    std::vector<Qualifier> rows;
+    std::vector<DrawEntrant> rows;
     std::vector<platform::Message> messages;  // in the order the operator meets them
 };
 
@@ -40,23 +41,23 @@ Collected collectQualifiers(const store::WorkFolder& work, DrawKind kind, bool m
 
 // Gives each qualifier his slot (`setz`) from the seeding table's column for the number of
 // groups that delivered. More than eight groups: the message, and nobody is seeded.
-std::vector<platform::Message> seedQualifiers(std::vector<Qualifier>& rows,
+std::vector<platform::Message> seedQualifiers(std::vector<DrawEntrant>& rows,
                                               const store::Table& seedingTable);
 
 // The player number of a qualifier in the draw; 0 for one without a slot, who names nobody.
-int playerNumber(DrawKind kind, const Qualifier& q, bool mainDraw);
+int playerNumber(DrawKind kind, const DrawEntrant& q, bool mainDraw);
 
 // The discipline's rows of the participant file replaced by the qualifiers. The eight-player
 // file holds both draws and replaces only the rows of this draw (`Hpt_Tro`).
-void writeParticipants(store::Table& players, DrawKind kind, const std::vector<Qualifier>& rows,
+void writeParticipants(store::Table& players, DrawKind kind, const std::vector<DrawEntrant>& rows,
                        bool mainDraw, int discipline, const QString& heading);
 
 // The seeded qualifiers into the first-round rows of the half.
 void writeIntoDraw(store::Table& bracket, DrawKind kind, const engine::PartitionRef& half,
-                   const std::vector<Qualifier>& rows, bool mainDraw);
+                   const std::vector<DrawEntrant>& rows, bool mainDraw);
 
 // The message naming the qualifiers who got no slot; nothing when every one has his slot.
-std::optional<platform::Message> unplacedMessage(const std::vector<Qualifier>& rows);
+std::optional<platform::Message> unplacedMessage(const std::vector<DrawEntrant>& rows);
 
 // The whole fill of one draw: the qualifiers collected, seeded by the system's seeding table and
 // written into the participant file (players, asked for only when there are qualifiers) and,
