@@ -106,7 +106,7 @@ void BracketWindowBase::apply(const engine::OpResult& r) {
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }
-    top48Changed_ |= r.bracketChanged;
+    bracketChanged_ |= r.bracketChanged;
     spiChanged_ |= r.playersChanged;
     tischeChanged_ |= r.occupancyChanged;
     outcomeSaved();
@@ -126,7 +126,7 @@ void BracketWindowBase::copyToDisplay() {
             feed->copy(QLatin1String(table));
         flag = false;
     };
-    copy(top48Changed_, traits_.bracketCopy);
+    copy(bracketChanged_, traits_.bracketCopy);
     copy(spiChanged_, traits_.playersCopy);
     copy(tischeChanged_, traits_.occupancyCopy);
 }
@@ -232,7 +232,7 @@ void BracketWindowBase::checkPlayerTables() {
 }
 
 void BracketWindowBase::markChanged(bool bracketTable, bool playerList) {
-    top48Changed_ |= bracketTable;
+    bracketChanged_ |= bracketTable;
     spiChanged_ |= playerList;
 }
 

@@ -72,7 +72,8 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
 
     DrawArea* drawArea() const { return area_; }
     bool Bar_Code8_Pause() const { return barCode8Pause_; }
-    bool Top48_geaendert() const { return top48Changed_; }
+    // The bracket table changed: the next repaint copies it to the display folder.
+    bool bracketChanged() const { return bracketChanged_; }
 
     // The repaint of the part on show; it ends with the display copies.
     void feld_anzeigen() override = 0;
@@ -216,7 +217,7 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     std::unique_ptr<engine::Prompts> ownPrompts_;
     engine::Prompts* prompts_;
 
-    bool top48Changed_ = false;
+    bool bracketChanged_ = false;
     bool spiChanged_ = false;
     bool tischeChanged_ = false;
     bool scannerOn_ = false;  // the window's scanner switch

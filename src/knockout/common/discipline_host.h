@@ -31,8 +31,8 @@ struct DisciplineResult {
     std::optional<Discipline> shown;
     // The new `arr_Diszipline`, when the disciplines changed.
     std::optional<std::vector<Discipline>> list;
-    // `Top48_geaendert`. The player tables of these windows go to no display copy, so a change
-    // of them flags nothing.
+    // Sets the window's bracketChanged(). The player tables of these windows go to no display copy,
+    // so a change of them flags nothing.
     bool bracketChanged = false;
     bool occupancyChanged = false;  // the table-occupancy side window shows the table anew
 };

@@ -210,7 +210,7 @@ void MainConsolationWindow::applyDisciplineResult(const DisciplineResult& result
         setUeberschrift(result.shown->name);
         aktivD0_ = result.shown->number;
     }
-    top48Changed_ |= result.bracketChanged;
+    bracketChanged_ |= result.bracketChanged;
     feld_anzeigen();
     if (result.occupancyChanged) refreshTableWindow();
 }

@@ -79,7 +79,7 @@ void MainConsolationWindow::fillFromGroups(
     } catch (const store::StoreError& e) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }
-    top48Changed_ = true;
+    bracketChanged_ = true;
     feld_anzeigen();
     endPause();
 }

@@ -40,7 +40,7 @@ class PlayerPickerHost {
 
     // On opening: the help panel `Cont_Info1` and the group-definition menu `Cont1_m` go.
     virtual void hideHelpPanels() = 0;
-    // After a placement: `Top48_geaendert` and `Top48Spi_geaendert`, then the repaint
+    // After a placement: the bracket and player tables' changed flags, then the repaint
     // `feld_anzeigen`, which hands the changed tables to the display copy.
     virtual void markChanged(bool bracket, bool players) = 0;
     virtual void feld_anzeigen() = 0;

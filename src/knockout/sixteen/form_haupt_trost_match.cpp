@@ -28,7 +28,7 @@ PickerView Form_Haupt_Trost::view() const {
 }
 
 void Form_Haupt_Trost::markChanged(bool bracketTable, bool) {
-    top48Changed_ |= bracketTable;
+    bracketChanged_ |= bracketTable;
 }
 
 }  // namespace knockout::sixteen

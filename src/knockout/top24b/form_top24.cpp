@@ -105,7 +105,7 @@ Form_Top24::Form_Top24(const store::WorkFolder& work, engine::Prompts* prompts,
     load();
     buildControls();
     connect(schedule_, &SchedulePanel::planWritten, this, [this] {
-        top48Changed_ = true;
+        bracketChanged_ = true;
         feld_anzeigen();
     });
     seeds_->setLetterHints(groups_[0]);
@@ -247,7 +247,7 @@ bool Form_Top24::readyToPlace() {
 
 void Form_Top24::ko_feld_neu() {
     buildDraw(session_);
-    top48Changed_ = spiChanged_ = true;
+    bracketChanged_ = spiChanged_ = true;
     showResultsReachable(true);
 }
 

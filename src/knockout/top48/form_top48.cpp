@@ -137,7 +137,7 @@ void Form_Top48::openDrawAtOpening() {
     if (d.outcome == engine::NewDraw::Outcome::Refused && prompts_->confirm(d.question))
         d = engine::ko_feld_neu(session_, engine::Rebuild::OperatorSaidYes);
     if (d.outcome == engine::NewDraw::Outcome::Built) {
-        top48Changed_ = spiChanged_ = true;
+        bracketChanged_ = spiChanged_ = true;
         openPlayerList();
     }
 }
@@ -232,7 +232,7 @@ bool Form_Top48::ensureDraw() {
     if (d.outcome == engine::NewDraw::Outcome::Refused && prompts_->confirm(d.question))
         d = engine::ko_feld_neu(session_, engine::Rebuild::OperatorSaidYes);
     if (d.outcome == engine::NewDraw::Outcome::Refused) return false;
-    top48Changed_ |= d.top48Changed;
+    bracketChanged_ |= d.top48Changed;
     spiChanged_ |= d.top48SpielerChanged;
     if (d.outcome == engine::NewDraw::Outcome::Built) {
         drawBuilt();

@@ -435,7 +435,7 @@ TEST_F(EightWindowTest, ThePickerHandsTheWindowTheChosenAndTheDeletedDiscipline)
     EXPECT_EQ(w->Ueberschrift(), knockout::kLeer);
     ASSERT_EQ(w->arr_Diszipline().size(), 1u);
     EXPECT_EQ(w->arr_Diszipline()[0].name, s("Jungen 15"));
-    EXPECT_TRUE(w->Top48_geaendert()) << "no display feed is open: the copy waits";
+    EXPECT_TRUE(w->bracketChanged()) << "no display feed is open: the copy waits";
     EXPECT_EQ(table(QStringLiteral("KO_Hpt8_Tro8")).recordCount(), 32);
 }
 

@@ -83,7 +83,7 @@ TEST_F(Top24aWindowSchedule, StoreBuildsTheDrawAndTheSexSwitchAsks) {
     EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Erledigt !")});
     EXPECT_EQ(table().recordCount(), 128);
     EXPECT_EQ(table().text(0, "Z_1"), QStringLiteral("0930"));
-    EXPECT_TRUE(w->Top48_geaendert());
+    EXPECT_TRUE(w->bracketChanged());
     EXPECT_TRUE(t.folder().tableExists(QStringLiteral("Top24aSpieler")));
 
     type("T1x2", "07");

@@ -379,7 +379,7 @@ TEST_F(Top24bWindow, APlayedSeedStaysAndACorrectionReachesTheDisplayCopy) {
 
     p.corrections = {QStringLiteral("9,9,9")};
     QTest::mouseDClick(w->drawArea()->resultLabel(QStringLiteral("R2")), Qt::LeftButton);
-    EXPECT_FALSE(w->Top48_geaendert());
+    EXPECT_FALSE(w->bracketChanged());
     const store::Table copy = store::Table::load(display.file(QStringLiteral("Ext_Top24_KO.dbf")));
     bool found = false;
     for (int r = 0; r < 48; ++r)
