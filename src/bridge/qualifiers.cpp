@@ -60,7 +60,7 @@ Collection collectQualifiers(const store::WorkFolder& work,
             x.gruppe00 = orderNumber;
             x.player = p.player;
             x.ageGroup = p.akGroup;
-            x.internalNr = p.internr;
+            x.internalNr = p.internalNr;
             out.rows.push_back(std::move(x));
         }
         const QString count = QString::number(taken.size()).rightJustified(2, u' ');

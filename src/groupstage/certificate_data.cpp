@@ -19,7 +19,7 @@ namespace {
 
 struct PlaceRow {
     int platz = 0;
-    QString name, verein, internr;
+    QString name, verein, internalNr;
     bool erledigt = false;
 };
 
@@ -35,10 +35,10 @@ class LongNames {
         if (!path.isEmpty()) table_ = store::Table::load(path);
     }
     bool present() const { return table_.has_value(); }
-    std::optional<LongName> find(const QString& internr) const {
+    std::optional<LongName> find(const QString& internalNr) const {
         for (int row = 0; row < table_->recordCount(); ++row) {
             if (table_->isDeleted(row)) continue;
-            if (table_->text(row, "InternalNr").trimmed() == internr) {
+            if (table_->text(row, "InternalNr").trimmed() == internalNr) {
                 return LongName{table_->text(row, "Vorname").trimmed() + u' ' +
                                     table_->text(row, "Nachname").trimmed(),
                                 table_->text(row, "Verein").trimmed()};
@@ -143,7 +143,7 @@ CertificateResult writeCertificateData(const store::WorkFolder& work, const QStr
     }
     std::vector<PlaceRow> rows = readPlaces(store::Table::load(work.tablePath(standingsName)));
     const bool anyInternr = std::any_of(rows.begin(), rows.end(),
-                                        [](const PlaceRow& p) { return !p.internr.isEmpty(); });
+                                        [](const PlaceRow& p) { return !p.internalNr.isEmpty(); });
     if (!anyInternr) {
         r.status = CertificateResult::Status::NoInternalNumbers;
         return r;
@@ -163,9 +163,9 @@ CertificateResult writeCertificateData(const store::WorkFolder& work, const QStr
     const LongNames spielerTtr(work, "Spieler_ttr.dbf");
     if (spielerTtr.present()) {
         for (PlaceRow& p : rows) {
-            if (p.internr.isEmpty()) {
+            if (p.internalNr.isEmpty()) {
                 ownLine(p);
-            } else if (const auto found = spielerTtr.find(p.internr)) {
+            } else if (const auto found = spielerTtr.find(p.internalNr)) {
                 line(p, found->name, found->verein);
             }
         }
@@ -173,8 +173,8 @@ CertificateResult writeCertificateData(const store::WorkFolder& work, const QStr
     const LongNames ttrTabelle(work, "ttr_Tabelle.dbf");
     for (PlaceRow& p : rows) {
         if (p.erledigt) continue;
-        if (ttrTabelle.present() && !p.internr.isEmpty()) {
-            if (const auto found = ttrTabelle.find(p.internr)) {
+        if (ttrTabelle.present() && !p.internalNr.isEmpty()) {
+            if (const auto found = ttrTabelle.find(p.internalNr)) {
                 line(p, found->name, found->verein);
                 continue;
             }

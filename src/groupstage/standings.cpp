@@ -202,7 +202,7 @@ class Evaluation {
             p.bezirk = txt(games_, row, sideA ? cols_.bezirk_a : cols_.bezirk_b);
         }
         if (cols_.ident) {
-            p.internr = txt(games_, row, sideA ? cols_.internr_a : cols_.internr_b);
+            p.internalNr = txt(games_, row, sideA ? cols_.internr_a : cols_.internr_b);
             p.ak_group = txt(games_, row, sideA ? cols_.ak_group_a : cols_.ak_group_b);
             p.player = txt(games_, row, sideA ? cols_.player_a : cols_.player_b);
         }
@@ -473,7 +473,7 @@ void writeStandings(const store::WorkFolder& work, const QString& group,
         t.setText(row, 13, r.zsd());
         if (r.ball) t.setInteger(row, 14, fitting(*r.ball, 4));
         t.setText(row, 15, group);
-        t.setText(row, 16, r.internr);
+        t.setText(row, 16, r.internalNr);
         t.setText(row, 17, r.ak_group);
         t.setText(row, 18, r.player);
         t.setText(row, 19, r.geb_jahr);

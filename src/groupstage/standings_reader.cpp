@@ -27,7 +27,7 @@ PlacedPlayer placedPlayer(const store::Table& t, int r) {
     p.satzA = t.intOr0(r, kSatzA);
     p.satzB = t.intOr0(r, kSatzB);
     p.satzDiff = t.intOr0(r, kSatzDiff);
-    p.internr = optional(kInternrA);
+    p.internalNr = optional(kInternrA);
     p.akGroup = optional(kAkGroupA);
     p.player = optional(kPlayerA);
     p.gebJahr = optional(kGebJahrA);

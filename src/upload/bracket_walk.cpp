@@ -42,12 +42,12 @@ void walkPart(const store::Table& bracket, const std::vector<int>& partRows,
                 const KoPerson b = personOf(m.numberB);
                 row.nameA = a.name.left(20);
                 row.vereinA = a.club;
-                row.internrA = a.internr;
+                row.internrA = a.internalNr;
                 row.akGroupA = a.ageGroup;
                 row.playerA = a.player;
                 row.nameB = b.name.left(20);
                 row.vereinB = b.club;
-                row.internrB = b.internr;
+                row.internrB = b.internalNr;
                 row.akGroupB = b.ageGroup;
                 row.playerB = b.player;
                 markReadiness(row, walk.differingAgeGroups, *walk.number);

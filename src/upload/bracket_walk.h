@@ -14,7 +14,7 @@
 namespace upload {
 
 struct KoPerson {
-    QString name, club, internr, ageGroup, player;  // internr: the whole field
+    QString name, club, internalNr, ageGroup, player;  // internalNr: the whole field
 };
 // The person behind a player number of the part; an empty person when the number is unknown.
 using PersonOf = std::function<KoPerson(int number)>;

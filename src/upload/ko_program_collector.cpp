@@ -188,10 +188,10 @@ void singlesIds(std::vector<UploadRow>& rows, const Participants& participants) 
     }
     numberRuns(singles, ageGroupOf, [&](UploadRow& r, int number) {
         const QString ag = ageGroupOf(r);
-        auto side = [&](int nr, QString& internr, QString& player, QString& akGroup) {
+        auto side = [&](int nr, QString& internalNr, QString& player, QString& akGroup) {
             const Participant* p = participants.find(nr);
             if (!p) return;
-            internr = p->internalNr;
+            internalNr = p->internalNr;
             for (int n = 0; n < 15; ++n) {
                 if (p->ageGroup[n] != ag) continue;
                 player = p->player[n];

@@ -54,7 +54,7 @@ QByteArray playerTag(const char* type, const QString& id) {
     return "<player type=\"" + QByteArray(type) + "\" id=\"" + escapedValue(id) + "\" >";
 }
 
-void single(PlayerElements& out, const UploadRow& r, const QString& id, const QString& internr,
+void single(PlayerElements& out, const UploadRow& r, const QString& id, const QString& internalNr,
             const PersonIndex& persons, Writer writer) {
     const std::vector<int>* rows = persons.rows(id);
     if (!rows) {
@@ -73,7 +73,7 @@ void single(PlayerElements& out, const UploadRow& r, const QString& id, const QS
     }
     const store::Table& t = persons.table();
     const int row = rows->front();
-    if (t.text(row, "internalnr") != internr.leftJustified(13, u' ', true)) {
+    if (t.text(row, "internalnr") != internalNr.leftJustified(13, u' ', true)) {
         // The download was refreshed in one place and not in the other.
         (r.knockOut && writer == Writer::Combined ? out.mismatchKnockOut : out.mismatchGroup) =
             true;

@@ -20,12 +20,12 @@ using update_tables::Row;
 
 namespace {
 
-Row gameSide(const char* s, const QString& name, const QString& club, const QString& internr,
+Row gameSide(const char* s, const QString& name, const QString& club, const QString& internalNr,
              const QString& ageGroup) {
     const auto f = [s](const char* base) { return QString::fromLatin1(base) + QLatin1String(s); };
     return {{f("name_"), name},
             {f("verein_"), club},
-            {f("internr_"), internr},
+            {f("internr_"), internalNr},
             {f("ak_group_"), ageGroup},
             {f("player_"), "OLD"}};
 }

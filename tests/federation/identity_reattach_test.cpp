@@ -46,7 +46,7 @@ class IdentityReattach : public ::testing::Test {
     TempFolder tmp;
 };
 
-Row side(char s, const char* nr, const char* name, const char* club, const char* internr,
+Row side(char s, const char* nr, const char* name, const char* club, const char* internalNr,
          const char* ageGroup, const char* player = "OLD") {
     const auto f = [s](const char* base) {
         return QString::fromLatin1(base) + QChar::fromLatin1(s);
@@ -54,7 +54,7 @@ Row side(char s, const char* nr, const char* name, const char* club, const char*
     return {{f("nr_"), nr},
             {f("name_"), QString::fromUtf8(name)},
             {f("verein_"), club},
-            {f("internr_"), internr},
+            {f("internr_"), internalNr},
             {f("ak_group_"), QString::fromUtf8(ageGroup)},
             {f("player_"), player}};
 }

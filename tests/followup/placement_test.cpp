@@ -34,12 +34,12 @@ store::Table participants(std::initializer_list<Row> rows) {
 }
 
 StandingsPlace qualifier(const char* name, const char* verein, const char* bezirk,
-                         const char* internr) {
+                         const char* internalNr) {
     return {1,
             QString::fromUtf8(name),
             QString::fromUtf8(verein),
             QString::fromUtf8(bezirk),
-            QString::fromUtf8(internr),
+            QString::fromUtf8(internalNr),
             QStringLiteral("Jungen 15")};
 }
 

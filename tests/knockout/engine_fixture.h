@@ -130,7 +130,7 @@ struct Top48Bench {
         const int n = p.number(layout.locate(s)->row());
         PlayerData d;
         d.name = QStringLiteral("Spieler %1").arg(n);
-        d.interneNr = QStringLiteral("ID%1").arg(n);
+        d.internalNr = QStringLiteral("ID%1").arg(n);
         d.verein = QStringLiteral("TTC %1").arg(n);
         engine->placeStart(p, s, d);
     }

@@ -51,7 +51,7 @@ PlayerData person(const char* name) {
     p.name = QString::fromUtf8(name);
     p.verein = QStringLiteral("TTC Mitte");
     p.bezirk = QStringLiteral("Nord");
-    p.interneNr = QStringLiteral("NU4711");
+    p.internalNr = QStringLiteral("NU4711");
     p.akGroup = QStringLiteral("Jungen U15");
     p.player = QStringLiteral("P1");
     p.gebJahr = QStringLiteral("2011");

@@ -27,7 +27,7 @@ struct Slot {
     int d0, d1Women, d3;
     const char* spi;
     const char* verein;
-    const char* interneNr;
+    const char* internalNr;
 };
 
 store::Table bracket(engine::FieldSet fields, const std::vector<Slot>& rows) {
@@ -39,7 +39,7 @@ store::Table bracket(engine::FieldSet fields, const std::vector<Slot>& rows) {
         t.setInteger(r, "D_3", s.d3);
         t.setText(r, "Spi", QString::fromUtf8(s.spi));
         t.setText(r, "Verein", QString::fromUtf8(s.verein));
-        t.setText(r, "InterneNr", QString::fromLatin1(s.interneNr));
+        t.setText(r, "InterneNr", QString::fromLatin1(s.internalNr));
     }
     return t;
 }

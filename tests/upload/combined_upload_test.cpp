@@ -170,7 +170,7 @@ TEST_F(CombinedUpload, EveryReadyGameOfGroupsAndDrawIsInTheFileOnce) {
         knockout::engine::PlayerData p;
         const Person& who = persons[static_cast<std::size_t>(n - 1)];
         p.name = who.player;
-        p.interneNr = who.internalNr;
+        p.internalNr = who.internalNr;
         p.akGroup = who.ageGroup;
         p.player = who.player;
         return p;

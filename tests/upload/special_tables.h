@@ -84,7 +84,7 @@ class Tables {
         PlayerData p;
         p.name = QStringLiteral("Spieler %1").arg(n);
         p.verein = QStringLiteral("TTC %1").arg(n);
-        p.interneNr = QStringLiteral("NU%1-%2").arg(d0).arg(n);
+        p.internalNr = QStringLiteral("NU%1-%2").arg(d0).arg(n);
         p.akGroup = QStringLiteral("Herren");
         p.player = QStringLiteral("P%1-%2").arg(d0).arg(n);
         return p;

@@ -72,9 +72,9 @@ void Placer::takeInNewRows() {
 }
 
 int Placer::place(const StandingsPlace& q, const QString& code, const QString& pos) {
-    if (!hasIdentity(q.internr)) return t24e_2erzeugen(t_, q, code, pos);
+    if (!hasIdentity(q.internalNr)) return t24e_2erzeugen(t_, q, code, pos);
     takeInNewRows();
-    const auto found = rowsByInternr_.constFind(store::rtrimmed(q.internr).toString());
+    const auto found = rowsByInternr_.constFind(store::rtrimmed(q.internalNr).toString());
     if (found == rowsByInternr_.cend()) return t24e_2erzeugen(t_, q, code, pos);
     int firstSame = -1;
     for (const int r : *found) {

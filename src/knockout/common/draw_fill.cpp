@@ -83,7 +83,7 @@ DrawEntrant qualifierOf(const groupstage::PlacedPlayer& p, const QString& g, int
     qu.group00 = group00;
     qu.player = withoutTrailing(p.player);
     qu.ageGroup = withoutTrailing(p.akGroup);
-    qu.internalNr = withoutTrailing(p.internr);
+    qu.internalNr = withoutTrailing(p.internalNr);
     qu.gebJahr = withoutTrailing(p.gebJahr);
     return qu;
 }

@@ -34,12 +34,12 @@ engine::PlayerData standingsPlayer(const store::Table& t, int row, const QString
     d.name = t.trimmed(row, sf::kNameA);
     d.verein = t.trimmed(row, sf::kVereinA);
     d.bezirk = t.trimmed(row, sf::kBezirkA);
-    d.interneNr = t.trimmed(row, sf::kInternrA);
+    d.internalNr = t.trimmed(row, sf::kInternrA);
     d.akGroup = t.hasField(sf::kAkGroupA) ? t.trimmed(row, sf::kAkGroupA) : QString();
     d.player = t.hasField(sf::kPlayerA) ? t.trimmed(row, sf::kPlayerA) : QString();
     d.gebJahr = t.hasField(sf::kGebJahrA) ? t.trimmed(row, sf::kGebJahrA) : QString();
     d.gruppe = group;
-    if (d.interneNr.isEmpty()) return d;
+    if (d.internalNr.isEmpty()) return d;
     const QString path = folder.find(QString::fromLatin1(participants::kPersonTable));
     if (path.isEmpty()) return d;
     try {

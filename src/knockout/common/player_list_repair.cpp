@@ -51,8 +51,8 @@ std::optional<store::Table> loaded(const store::WorkFolder& work, const char* na
 int registerRow(const store::Table& alle, const engine::PlayerData& p) {
     for (int r = 0; r < alle.recordCount(); ++r) {
         if (alle.isDeleted(r)) continue;
-        if (!p.interneNr.isEmpty()) {
-            if (alle.trimmed(r, "internalnr").trimmed() == p.interneNr) return r;
+        if (!p.internalNr.isEmpty()) {
+            if (alle.trimmed(r, "internalnr").trimmed() == p.internalNr) return r;
         } else if (alle.trimmed(r, "internalnr").trimmed().isEmpty() &&
                    alle.text(r, "name").left(20).trimmed() == p.name.left(20).trimmed() &&
                    alle.trimmed(r, "verein").trimmed() == p.verein) {
@@ -80,8 +80,8 @@ struct Register {
                 p.gruppe = alle->trimmed(r, "gruppe").trimmed();
             }
         }
-        if (!longNames || p.interneNr.isEmpty() || !ttr) return;
-        const auto found = participants::lookUpLongNames({{p.name, p.interneNr}}, *ttr);
+        if (!longNames || p.internalNr.isEmpty() || !ttr) return;
+        const auto found = participants::lookUpLongNames({{p.name, p.internalNr}}, *ttr);
         if (!found.empty()) {
             p.longSurname = found.front().nachname.trimmed();
             p.longFirstName = found.front().vorname.trimmed();

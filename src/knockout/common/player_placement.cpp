@@ -71,7 +71,7 @@ engine::PlayerData playerData(const store::WorkFolder& folder, const CallerTrait
                               const Candidate& c) {
     engine::PlayerData d;
     d.name = c.name;
-    d.interneNr = c.internalNr;
+    d.internalNr = c.internalNr;
     d.verein = c.verein;
     d.bezirk = c.bezirk;
     d.gebJahr = c.gebJahr;

@@ -189,7 +189,7 @@ OpResult Engine::placeStart(const PartitionRef& p, SlotName slot, const PlayerDa
     const int number = p.number(L_.locate(slot)->row());
     w.bracket.setText(row, "Spi", player.name);
     w.bracket.setInteger(row, "Lfd_nr", number);
-    w.bracket.setText(row, "InterneNr", player.interneNr);
+    w.bracket.setText(row, "InterneNr", player.internalNr);
     w.bracket.setText(row, "Verein", player.verein);
     w.bracket.setText(row, "Bezirk", player.bezirk);
     r.bracketChanged = true;

@@ -71,7 +71,7 @@ void MainConsolationPlayers::enter(store::Table& t, int number, const PlayerData
     t.setText(row, "Name", p.name);
     t.setText(row, "Verein", p.verein);
     t.setText(row, "Bezirk", p.bezirk);
-    t.setText(row, "InternalNr", p.interneNr);
+    t.setText(row, "InternalNr", p.internalNr);
     t.setText(row, "Age_Group", p.akGroup);
     t.setText(row, "Player", p.player);
     t.setText(row, "Geb_Jahr", p.gebJahr);

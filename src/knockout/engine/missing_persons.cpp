@@ -52,7 +52,7 @@ std::vector<MissingPerson> missingPersons(const SystemLayout& L, const store::Ta
 PlayerData bracketPerson(const store::Table& bracket, int row) {
     PlayerData d;
     d.name = bracket.trimmed(row, "Spi").trimmed();
-    d.interneNr = bracket.trimmed(row, "InterneNr").trimmed();
+    d.internalNr = bracket.trimmed(row, "InterneNr").trimmed();
     d.verein = bracket.trimmed(row, "Verein").trimmed();
     d.bezirk = bracket.trimmed(row, "Bezirk").trimmed();
     return d;

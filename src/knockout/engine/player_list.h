@@ -9,7 +9,7 @@ namespace knockout::engine {
 // A person placed on a start slot: what the bracket row shows and what the player list keeps.
 struct PlayerData {
     QString name;  // `Spi`, the short name (at most 22 characters)
-    QString interneNr, verein, bezirk;
+    QString internalNr, verein, bezirk;
     // The player list's own fields.
     QString gebJahr, akGroup, player, gruppe;
     QString longSurname, longFirstName, longClub;

@@ -209,7 +209,7 @@ TEST_F(Top48Slots, NamesAreDrawnAsTheyStandNeverReadAsMarkup) {
         }
         knockout::engine::PlayerData d;
         d.name = name;
-        d.interneNr = QStringLiteral("ID1");
+        d.internalNr = QStringLiteral("ID1");
         d.verein = QStringLiteral("TTC & Co");
         b.engine->placeStart(b.part(), st.slot, d);
     }
