@@ -59,7 +59,7 @@ Collection collectQualifiers(const store::WorkFolder& work,
             x.platz = ++platz;
             x.gruppe00 = orderNumber;
             x.player = p.player;
-            x.ageGroup = p.akGroup;
+            x.ageGroup = p.ageGroup;
             x.internalNr = p.internalNr;
             out.rows.push_back(std::move(x));
         }

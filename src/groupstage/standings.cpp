@@ -203,7 +203,7 @@ class Evaluation {
         }
         if (cols_.ident) {
             p.internalNr = txt(games_, row, sideA ? cols_.internr_a : cols_.internr_b);
-            p.ak_group = txt(games_, row, sideA ? cols_.ak_group_a : cols_.ak_group_b);
+            p.ageGroup = txt(games_, row, sideA ? cols_.ak_group_a : cols_.ak_group_b);
             p.player = txt(games_, row, sideA ? cols_.player_a : cols_.player_b);
         }
         if (cols_.birth) p.geb_jahr = txt(games_, row, sideA ? cols_.geb_jahr_a : cols_.geb_jahr_b);
@@ -474,7 +474,7 @@ void writeStandings(const store::WorkFolder& work, const QString& group,
         if (r.ball) t.setInteger(row, 14, fitting(*r.ball, 4));
         t.setText(row, 15, group);
         t.setText(row, 16, r.internalNr);
-        t.setText(row, 17, r.ak_group);
+        t.setText(row, 17, r.ageGroup);
         t.setText(row, 18, r.player);
         t.setText(row, 19, r.geb_jahr);
         t.setText(row, 20, r.balldiff());

@@ -28,7 +28,7 @@ PlacedPlayer placedPlayer(const store::Table& t, int r) {
     p.satzB = t.intOr0(r, kSatzB);
     p.satzDiff = t.intOr0(r, kSatzDiff);
     p.internalNr = optional(kInternrA);
-    p.akGroup = optional(kAkGroupA);
+    p.ageGroup = optional(kAkGroupA);
     p.player = optional(kPlayerA);
     p.gebJahr = optional(kGebJahrA);
     return p;

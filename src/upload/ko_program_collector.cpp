@@ -188,14 +188,14 @@ void singlesIds(std::vector<UploadRow>& rows, const Participants& participants) 
     }
     numberRuns(singles, ageGroupOf, [&](UploadRow& r, int number) {
         const QString ag = ageGroupOf(r);
-        auto side = [&](int nr, QString& internalNr, QString& player, QString& akGroup) {
+        auto side = [&](int nr, QString& internalNr, QString& player, QString& ageGroup) {
             const Participant* p = participants.find(nr);
             if (!p) return;
             internalNr = p->internalNr;
             for (int n = 0; n < 15; ++n) {
                 if (p->ageGroup[n] != ag) continue;
                 player = p->player[n];
-                akGroup = ag;
+                ageGroup = ag;
                 break;
             }
         };
@@ -243,12 +243,12 @@ void pairIds(std::vector<UploadRow>& rows, const Participants& participants,
             r.internrA2 = internal(r.pnrA2);
             r.internrB2 = internal(r.pnrB2);
             auto side = [&](const QString& first, const QString& second, QString& player,
-                            QString& akGroup) {
+                            QString& ageGroup) {
                 const QString id = first.isEmpty() ? QString() : pairIdOf.value(first);
                 if (second.isEmpty() || !pairIdOf.contains(second)) return;
                 if (!id.isEmpty() && pairIdOf.value(second) == id) {
                     player = id;
-                    akGroup = ag;
+                    ageGroup = ag;
                 } else {
                     // Keeps the pair out of the upload: without a pair id of the first partner,
                     // or with two different ones.

@@ -146,7 +146,7 @@ TEST(Placement, QualifierFindsHisRow) {
         EXPECT_EQ(t.trimmed(placed, "name"), c.q.name) << c.what;
         EXPECT_EQ(t.trimmed(placed, "verein"), c.q.club) << c.what;
         EXPECT_EQ(t.trimmed(placed, "bezirk"), c.q.district) << c.what;
-        EXPECT_EQ(t.trimmed(placed, "age_group"), c.q.akGroup.trimmed()) << c.what;
+        EXPECT_EQ(t.trimmed(placed, "age_group"), c.q.ageGroup.trimmed()) << c.what;
         // A bare row carries no identity; a reused or copied row keeps every field of his.
         EXPECT_EQ(t.trimmed(placed, "player").isEmpty(), c.bare) << c.what;
         if (c.bare) {

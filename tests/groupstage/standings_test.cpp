@@ -252,7 +252,7 @@ TEST(Standings, OlderLayoutsWithoutClubOrIdentityFieldsLeaveThemBlank) {
     EXPECT_EQ(r.name.trimmed(), QStringLiteral("Spieler 1"));
     EXPECT_TRUE(r.verein.isEmpty());
     EXPECT_TRUE(r.bezirk.isEmpty());  // the district comes only with a club field
-    EXPECT_TRUE(r.ak_group.isEmpty());
+    EXPECT_TRUE(r.ageGroup.isEmpty());
     EXPECT_TRUE(r.player.isEmpty());
     EXPECT_TRUE(r.geb_jahr.isEmpty());  // the birth year comes only with internr_a
 }

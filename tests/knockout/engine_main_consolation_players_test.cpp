@@ -52,7 +52,7 @@ PlayerData person(const char* name) {
     p.verein = QStringLiteral("TTC Mitte");
     p.bezirk = QStringLiteral("Nord");
     p.internalNr = QStringLiteral("NU4711");
-    p.akGroup = QStringLiteral("Jungen U15");
+    p.ageGroup = QStringLiteral("Jungen U15");
     p.player = QStringLiteral("P1");
     p.gebJahr = QStringLiteral("2011");
     return p;

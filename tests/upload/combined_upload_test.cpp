@@ -171,7 +171,7 @@ TEST_F(CombinedUpload, EveryReadyGameOfGroupsAndDrawIsInTheFileOnce) {
         const Person& who = persons[static_cast<std::size_t>(n - 1)];
         p.name = who.player;
         p.internalNr = who.internalNr;
-        p.akGroup = who.ageGroup;
+        p.ageGroup = who.ageGroup;
         p.player = who.player;
         return p;
     };

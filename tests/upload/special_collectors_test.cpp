@@ -95,7 +95,7 @@ TEST(SpecialCollectors, PlayersOfDifferentAgeGroupsOrWithoutIdStayOut) {
         // Player 1 of another age group, player 3 without id.
         t.person = [plain](int d0, int n) {
             PlayerData p = plain(d0, n);
-            if (n == 1) p.akGroup = QStringLiteral("Damen");
+            if (n == 1) p.ageGroup = QStringLiteral("Damen");
             if (n == 3) p.player.clear();
             return p;
         };

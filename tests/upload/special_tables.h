@@ -85,7 +85,7 @@ class Tables {
         p.name = QStringLiteral("Spieler %1").arg(n);
         p.verein = QStringLiteral("TTC %1").arg(n);
         p.internalNr = QStringLiteral("NU%1-%2").arg(d0).arg(n);
-        p.akGroup = QStringLiteral("Herren");
+        p.ageGroup = QStringLiteral("Herren");
         p.player = QStringLiteral("P%1-%2").arg(d0).arg(n);
         return p;
     };

@@ -78,7 +78,7 @@ int Placer::place(const StandingsPlace& q, const QString& code, const QString& p
     if (found == rowsByInternr_.cend()) return t24e_2erzeugen(t_, q, code, pos);
     int firstSame = -1;
     for (const int r : *found) {
-        if (t_.isDeleted(r) || !store::exactEquals(t_.text(r, "age_group"), q.akGroup)) continue;
+        if (t_.isDeleted(r) || !store::exactEquals(t_.text(r, "age_group"), q.ageGroup)) continue;
         if (isFree(t_, r)) {
             placeRow(t_, r, code, pos);
             return r;
@@ -93,7 +93,7 @@ int t24e_2erzeugen(store::Table& ttAlle, const StandingsPlace& q, const QString&
                    const QString& pos) {
     const auto namesake = [&](int r) {
         return store::exactEquals(ttAlle.text(r, "name"), q.name) &&
-               store::exactEquals(ttAlle.text(r, "age_group"), q.akGroup);
+               store::exactEquals(ttAlle.text(r, "age_group"), q.ageGroup);
     };
     const auto freeNamesake = [&](int r) { return namesake(r) && isFree(ttAlle, r); };
 
@@ -124,7 +124,7 @@ int t24e_2erzeugen(store::Table& ttAlle, const StandingsPlace& q, const QString&
     ttAlle.setText(r, "name", q.name);
     ttAlle.setText(r, "verein", q.club);
     ttAlle.setText(r, "bezirk", q.district);
-    ttAlle.setText(r, "age_group", q.akGroup);
+    ttAlle.setText(r, "age_group", q.ageGroup);
     return r;
 }
 

@@ -11,7 +11,7 @@ std::optional<std::vector<StandingsPlace>> readPlaces(const store::WorkFolder& w
     std::vector<StandingsPlace> places;
     for (const groupstage::PlacedPlayer& p : *standings) {
         places.push_back({static_cast<int>(places.size()) + 1, p.name, p.verein, p.bezirk,
-                          p.internalNr, p.akGroup});
+                          p.internalNr, p.ageGroup});
     }
     return places;
 }

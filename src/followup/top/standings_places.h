@@ -13,7 +13,7 @@ namespace followup {
 // One qualified player: a row of a standings table, or a participant row standing in for one.
 struct StandingsPlace {
     int place = 0;
-    QString name, club, district, internalNr, akGroup;  // as stored, with trailing blanks
+    QString name, club, district, internalNr, ageGroup;  // as stored, with trailing blanks
 };
 
 // The rows of ENDE_<code> in place order (deleted rows left out); nothing when the group has

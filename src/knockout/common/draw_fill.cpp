@@ -82,7 +82,7 @@ DrawEntrant qualifierOf(const groupstage::PlacedPlayer& p, const QString& g, int
     qu.place = place;
     qu.group00 = group00;
     qu.player = withoutTrailing(p.player);
-    qu.ageGroup = withoutTrailing(p.akGroup);
+    qu.ageGroup = withoutTrailing(p.ageGroup);
     qu.internalNr = withoutTrailing(p.internalNr);
     qu.gebJahr = withoutTrailing(p.gebJahr);
     return qu;

@@ -35,7 +35,7 @@ engine::PlayerData standingsPlayer(const store::Table& t, int row, const QString
     d.verein = t.trimmed(row, sf::kVereinA);
     d.bezirk = t.trimmed(row, sf::kBezirkA);
     d.internalNr = t.trimmed(row, sf::kInternrA);
-    d.akGroup = t.hasField(sf::kAkGroupA) ? t.trimmed(row, sf::kAkGroupA) : QString();
+    d.ageGroup = t.hasField(sf::kAkGroupA) ? t.trimmed(row, sf::kAkGroupA) : QString();
     d.player = t.hasField(sf::kPlayerA) ? t.trimmed(row, sf::kPlayerA) : QString();
     d.gebJahr = t.hasField(sf::kGebJahrA) ? t.trimmed(row, sf::kGebJahrA) : QString();
     d.gruppe = group;

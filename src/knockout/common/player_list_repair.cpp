@@ -75,7 +75,7 @@ struct Register {
         if (alle) {
             if (const int r = registerRow(*alle, p); r >= 0) {
                 p.gebJahr = alle->trimmed(r, "geb_jahr").trimmed();
-                p.akGroup = alle->trimmed(r, "age_group").trimmed();
+                p.ageGroup = alle->trimmed(r, "age_group").trimmed();
                 p.player = alle->trimmed(r, "player").trimmed();
                 p.gruppe = alle->trimmed(r, "gruppe").trimmed();
             }

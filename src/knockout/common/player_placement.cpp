@@ -75,7 +75,7 @@ engine::PlayerData playerData(const store::WorkFolder& folder, const CallerTrait
     d.verein = c.verein;
     d.bezirk = c.bezirk;
     d.gebJahr = c.gebJahr;
-    d.akGroup = c.ageGroup;
+    d.ageGroup = c.ageGroup;
     d.player = c.player;
     if (traits.mainConsolation || c.internalNr.isEmpty()) return d;
     // The long names for the certificates; without the person table they stay empty.

@@ -72,7 +72,7 @@ void MainConsolationPlayers::enter(store::Table& t, int number, const PlayerData
     t.setText(row, "Verein", p.verein);
     t.setText(row, "Bezirk", p.bezirk);
     t.setText(row, "InternalNr", p.internalNr);
-    t.setText(row, "Age_Group", p.akGroup);
+    t.setText(row, "Age_Group", p.ageGroup);
     t.setText(row, "Player", p.player);
     t.setText(row, "Geb_Jahr", p.gebJahr);
     t.setText(row, "Gruppe", p.gruppe);

@@ -40,7 +40,7 @@ void TopPlayerList::enter(store::Table& t, int number, const PlayerData& p) cons
     t.setText(row, "Bezirk_a", p.bezirk);
     t.setText(row, "Geb_Jahr_a", p.gebJahr);
     t.setText(row, "InterNr_a", p.internalNr);
-    t.setText(row, "Ak_Group_a", p.akGroup);
+    t.setText(row, "Ak_Group_a", p.ageGroup);
     t.setText(row, "Player_a", p.player);
     t.setText(row, "Gruppe", p.gruppe);
     t.setText(row, "L_Nachname", p.longSurname);
