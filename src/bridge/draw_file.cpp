@@ -89,7 +89,7 @@ void splitInto(store::Table& t, int r, const QualifierRow& q, const std::optiona
     if (person) {
         t.setText(r, "Vorname", person->vorname);
         t.setText(r, "Nachname", person->nachname);
-        t.setText(r, "Verein", person->verein);
+        t.setText(r, "Verein", person->club);
         t.setText(r, "Name", person->nachname);
     } else {
         t.setText(r, "Name", parts.surname);
@@ -126,8 +126,8 @@ DrawBuild buildDrawFile(const store::WorkFolder& work, const QString& code,
         if (next >= placed.size() || placed[next].setzNr != position) continue;
         const QualifierRow& q = placed[next++];
         t.setText(r, "Spi", q.name);
-        t.setText(r, "Verein", q.verein);
-        t.setText(r, "Verband", q.bezirk);
+        t.setText(r, "Verein", q.club);
+        t.setText(r, "Verband", q.district);
         t.setText(r, "InternalNr", q.internalNr);
         t.setText(r, "Age_Group", q.ageGroup);
         t.setText(r, "Player", q.player);

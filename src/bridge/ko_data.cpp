@@ -74,7 +74,7 @@ std::vector<KoPlayer> readKoPlayers(const store::Table& t) {
         p.lfdNr = intOf(t, r, QStringLiteral("Lfd_nr"));
         p.name = textOf(t, r, QStringLiteral("Name"));
         p.vorname = textOf(t, r, QStringLiteral("Vorname"));
-        p.verein = textOf(t, r, QStringLiteral("Verein"));
+        p.club = textOf(t, r, QStringLiteral("Verein"));
         p.verband = textOf(t, r, QStringLiteral("Verband"));
         p.ttr = textOf(t, r, QStringLiteral("ttr"));
         p.gebJahr = textOf(t, r, QStringLiteral("geb_Jahr"));

@@ -50,8 +50,8 @@ Collection collectQualifiers(const store::WorkFolder& work,
             QualifierRow x;
             x.order = static_cast<int>(out.rows.size());
             x.name = p.name;
-            x.verein = p.verein;
-            x.bezirk = p.bezirk;
+            x.club = p.club;
+            x.district = p.district;
             x.gruppe = g.code;
             x.punkte = p.punkte();
             x.saetze = p.saetze();
@@ -114,8 +114,8 @@ void writeQualifierFile(const store::WorkFolder& work, const QString& code,
         }
         t.setInteger(r, "setz_nr", q.setzNr);
         t.setText(r, "name", q.name);
-        t.setText(r, "verein", q.verein);
-        t.setText(r, "bezirk", q.bezirk);
+        t.setText(r, "verein", q.club);
+        t.setText(r, "bezirk", q.district);
         t.setText(r, "gruppe", q.gruppe);
         t.setText(r, "punkte", q.punkte);
         t.setText(r, u"SÄTZE", q.saetze);

@@ -16,7 +16,7 @@ namespace bridge {
 // One row of the qualifier file: a qualifier with its group result and its draw position.
 struct QualifierRow {
     int order = 0;  // collection order, from 0
-    QString name, verein, bezirk, gruppe;
+    QString name, club, district, gruppe;
     QString punkte, saetze, sDif;
     int platz = 0;     // running number within the group, from 1
     int gruppe00 = 0;  // order number of the group, from 1

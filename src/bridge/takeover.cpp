@@ -31,8 +31,8 @@ QString textOr(const store::Table& t, int r, const char* field) {
 RuvEntry ruvOf(const store::Table& t, int r) {
     RuvEntry e;
     e.name = t.text(r, "name");
-    e.verein = t.text(r, "verein");
-    e.bezirk = t.text(r, "bezirk");
+    e.club = t.text(r, "verein");
+    e.district = t.text(r, "bezirk");
     e.ak = t.text(r, "ak");
     e.recno = r + 1;
     e.gruppe = t.text(r, "gruppe");
@@ -143,7 +143,7 @@ TakeoverOpening Takeover::open(const store::WorkFolder& work, const QString& pat
         k.lfdNr = p.lfdNr;
         k.name = p.name;
         k.vorname = p.vorname;
-        k.verein = p.verein;
+        k.club = p.club;
         k.verband = p.verband;
         k.ttr = p.ttr;
         k.gebJahr = p.gebJahr;
@@ -217,8 +217,8 @@ std::vector<int> Takeover::ordered(const std::vector<RuvEntry>& rows, RuvOrder o
     for (std::size_t i = 0; i < rows.size(); ++i) out.push_back(static_cast<int>(i));
     const auto key = [order](const RuvEntry& e) {
         switch (order) {
-            case RuvOrder::Verein:
-                return e.verein.toUpper();
+            case RuvOrder::Club:
+                return e.club.toUpper();
             case RuvOrder::Ak:
                 return e.ak.toUpper();
             case RuvOrder::NameWithoutNumber:
@@ -246,8 +246,8 @@ std::vector<int> Takeover::shownKo() const {
         switch (order) {
             case KoOrder::Surname:
                 return upperSurname(x) < upperSurname(y);
-            case KoOrder::Verein:
-                return x.verein.toUpper() < y.verein.toUpper();
+            case KoOrder::Club:
+                return x.club.toUpper() < y.club.toUpper();
             case KoOrder::Entries:
                 return x.kurzAk < y.kurzAk;
             case KoOrder::Number:
@@ -266,8 +266,8 @@ void Takeover::appendChosen(int koRow) {
     KoEntry& k = ko_[koRow];
     RuvEntry e;
     e.name = (three(k.lfdNr) + u'-' + k.name.trimmed() + u' ' + k.vorname).left(20);
-    e.verein = k.verein;
-    e.bezirk = k.verband;
+    e.club = k.club;
+    e.district = k.verband;
     e.ak = k.kurzAk;
     e.nachmAk = k.nachmAk;
     e.recno = static_cast<int>(chosen_.size()) + 1;
@@ -376,8 +376,8 @@ namespace {
 void appendAgeGroup(store::Table& t, const RuvEntry& e, int n) {
     const int r = t.appendBlank();
     t.setText(r, "name", e.name);
-    t.setText(r, "verein", e.verein);
-    t.setText(r, "bezirk", e.bezirk);
+    t.setText(r, "verein", e.club);
+    t.setText(r, "bezirk", e.district);
     t.setText(r, "ak", e.ak);
     t.setText(r, "ttr", e.ttr);
     t.setText(r, "geb_jahr", e.gebJahr);
@@ -409,7 +409,7 @@ platform::Message numberHeldQuestion(const store::Table& t, int holder, const Ru
             u'\'' + prefix + QStringLiteral("'  schon vergeben an: \r\rAlt:   ") +
                 t.text(holder, "name") + QStringLiteral("  (") + t.trimmed(holder, "verein") +
                 QStringLiteral(")\rNeu:  ") + e.name.trimmed() + QStringLiteral("  (") +
-                e.verein.trimmed() + QStringLiteral(")\r\rLfd-Nr: ") + prefix +
+                e.club.trimmed() + QStringLiteral(")\r\rLfd-Nr: ") + prefix +
                 QStringLiteral("   auf neuen Datensatz ändern ?"),
             {},
             Icon::Exclamation,
@@ -439,7 +439,7 @@ bool storeChosen(store::Table& t, const RuvEntry& e, const Ask& ask) {
         return true;
     }
     if (store::exactEquals(t.text(found, "name"), e.name) &&
-        store::exactEquals(t.text(found, "verein"), e.verein)) {
+        store::exactEquals(t.text(found, "verein"), e.club)) {
         for (QChar letter : e.nachmAk) {
             const int n = letter.unicode() - u'A';
             if (n >= 0 && n < kSinglesDisciplines && !e.ageGroups[n].isEmpty()) {

@@ -23,7 +23,7 @@ inline constexpr int kMostRowsPerClick = 9999;
 
 // A participant of this program (the list of tt_alle), or one chosen for storing.
 struct RuvEntry {
-    QString name, verein, bezirk, ak;
+    QString name, club, district, ak;
     int recno = 0;   // tt_alle's record number; for a chosen one its own number when added
     int koRow = -1;  // a chosen one's player in the knock-out list; -1 for tt_alle rows
     QString gruppe, ttr, gebJahr, ageGroup, player, internalNr;
@@ -34,7 +34,7 @@ struct RuvEntry {
 // A player of the knock-out program.
 struct KoEntry {
     int lfdNr = 0;
-    QString name, vorname, verein, verband, ttr, gebJahr, internalNr;
+    QString name, vorname, club, verband, ttr, gebJahr, internalNr;
     QString kurzAk, nachmAk, vollAk;  // entry letters: the first three, late ones, all
     int recnoKo = 0;                  // record number in the copy
     bool zugeteilt = false;           // moved into the chosen list
@@ -42,8 +42,8 @@ struct KoEntry {
     std::array<QString, kSinglesDisciplines> players, ageGroups;
 };
 
-enum class RuvOrder { Name, Verein, Ak, NameWithoutNumber };
-enum class KoOrder { Number, Surname, Verein, Entries };
+enum class RuvOrder { Name, Club, Ak, NameWithoutNumber };
+enum class KoOrder { Number, Surname, Club, Entries };
 
 // The surname key of a stored name's rest (from the fifth character, upper case) by which a
 // stored player is recognised: 14 characters, padded.

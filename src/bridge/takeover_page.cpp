@@ -122,7 +122,7 @@ TakeoverPage::TakeoverPage(z_ruv_ko& window) : QWidget(nullptr), window_(window)
         return b;
     };
     auto* vereinSort = sortButton("Cmd_VereinSort", "V", "Nach Verein sortieren.",
-                                  [](Takeover& t) { t.setRuvOrder(RuvOrder::Verein); });
+                                  [](Takeover& t) { t.setRuvOrder(RuvOrder::Club); });
     auto* akSort = sortButton("Cmd_AkSort", "A", "Nach Altersklassen sortieren.",
                               [](Takeover& t) { t.setRuvOrder(RuvOrder::Ak); });
     tlnSort->addWidget(vereinSort);
@@ -142,7 +142,7 @@ TakeoverPage::TakeoverPage(z_ruv_ko& window) : QWidget(nullptr), window_(window)
     koSearch->addWidget(suNr0_);
     koSearch->addWidget(suName0_);
     auto* verSort0 = sortButton("Cmd_VerSort0", "V", "Nach Verein sortieren.",
-                                [](Takeover& t) { t.setKoOrder(KoOrder::Verein); });
+                                [](Takeover& t) { t.setKoOrder(KoOrder::Club); });
     auto* entrySort = sortButton(
         "Command2", "5", "Nach Spalte 5 (gemeldete Einzel-Disziplin=Altersklasse) sortieren.",
         [](Takeover& t) { t.setKoOrder(KoOrder::Entries); });
@@ -315,7 +315,7 @@ void TakeoverPage::fillRuv(QTreeWidget* l, const std::vector<RuvEntry>& rows,
     for (int i : order) {
         const RuvEntry& e = rows[i];
         auto* item =
-            new QTreeWidgetItem(l, {e.name, e.verein, e.bezirk, e.ak, QString::number(e.recno)});
+            new QTreeWidgetItem(l, {e.name, e.club, e.district, e.ak, QString::number(e.recno)});
         item->setData(0, Qt::UserRole, i);
     }
 }
@@ -334,9 +334,8 @@ void TakeoverPage::fill(bool keepSelection) {
     lstKo_->clear();
     for (int i : state_->shownKo()) {
         const KoEntry& k = state_->koList()[i];
-        auto* item =
-            new QTreeWidgetItem(lstKo_, {QString::number(k.lfdNr).rightJustified(3, u' '), k.name,
-                                         k.vorname, k.verein, k.kurzAk, k.nachmAk});
+        auto* item = new QTreeWidgetItem(lstKo_, {QString::number(k.lfdNr).rightJustified(3, u' '),
+                                                  k.name, k.vorname, k.club, k.kurzAk, k.nachmAk});
         item->setData(0, Qt::UserRole, i);
     }
     ruvCount_->setText(QString::number(lstTln_->topLevelItemCount()));

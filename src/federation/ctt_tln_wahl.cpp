@@ -145,10 +145,10 @@ ctt_Tln_Wahl::ctt_Tln_Wahl(const store::WorkFolder& work, QWidget* parent, QDate
     fillClubBox();
     jahr_->setValue(defaultFilterYear(today.isValid() ? today : QDate::currentDate()));
     filter_.year = jahr_->value();
-    if (!presets.bezirk.isEmpty()) {
-        const int at = bezirk_->findData(presets.bezirk);
-        if (at >= 0) bezirk_->setCurrentIndex(at);
-        filter_.bezirk = filterText(presets.bezirk, 15);
+    if (!presets.district.isEmpty()) {
+        const int at = district_->findData(presets.district);
+        if (at >= 0) district_->setCurrentIndex(at);
+        filter_.district = filterText(presets.district, 15);
         fillClubBox();
     }
     applyFilters();
@@ -259,17 +259,17 @@ QWidget* ctt_Tln_Wahl::buildFilterPanel() {
         0, 0, 1, 2);
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::Monospace);
-    bezirk_ = new QComboBox(panel);
-    bezirk_->setObjectName(QStringLiteral("Cb_Bezirk"));
-    bezirk_->setToolTip(QStringLiteral("Filter Bezirk"));
-    bezirk_->setFont(mono);
-    verein_ = new QComboBox(panel);
-    verein_->setObjectName(QStringLiteral("Cb_Verein"));
-    verein_->setToolTip(QStringLiteral("Filter Verein"));
-    verein_->setFont(mono);
-    verein_->setMaxVisibleItems(26);
-    grid->addWidget(bezirk_, 1, 0);
-    grid->addWidget(verein_, 1, 1);
+    district_ = new QComboBox(panel);
+    district_->setObjectName(QStringLiteral("Cb_Bezirk"));
+    district_->setToolTip(QStringLiteral("Filter Bezirk"));
+    district_->setFont(mono);
+    club_ = new QComboBox(panel);
+    club_->setObjectName(QStringLiteral("Cb_Verein"));
+    club_->setToolTip(QStringLiteral("Filter Verein"));
+    club_->setFont(mono);
+    club_->setMaxVisibleItems(26);
+    grid->addWidget(district_, 1, 0);
+    grid->addWidget(club_, 1, 1);
 
     auto* cont = new QFrame(panel);
     cont->setObjectName(QStringLiteral("Cont"));
@@ -299,8 +299,8 @@ QWidget* ctt_Tln_Wahl::buildFilterPanel() {
     row->addWidget(seniors);
     grid->addWidget(cont, 2, 0, 1, 2);
 
-    connect(bezirk_, &QComboBox::activated, this, &ctt_Tln_Wahl::districtChosen);
-    connect(verein_, &QComboBox::activated, this, &ctt_Tln_Wahl::clubChosen);
+    connect(district_, &QComboBox::activated, this, &ctt_Tln_Wahl::districtChosen);
+    connect(club_, &QComboBox::activated, this, &ctt_Tln_Wahl::clubChosen);
     auto yearChanged = [this] {
         filter_.yearOn = einAus_->isChecked();
         filter_.youth = opJahr_->checkedId() != 2;
@@ -349,33 +349,33 @@ void ctt_Tln_Wahl::showCounts() {
 }
 
 void ctt_Tln_Wahl::fillDistrictBox() {
-    const QSignalBlocker block(bezirk_);
-    bezirk_->clear();
-    bezirk_->addItem(QStringLiteral("-OHNE"), QString());
-    for (const BoxEntry& e : districtEntries(ttr_)) bezirk_->addItem(boxLine(e, 17, 5), e.value);
+    const QSignalBlocker block(district_);
+    district_->clear();
+    district_->addItem(QStringLiteral("-OHNE"), QString());
+    for (const BoxEntry& e : districtEntries(ttr_)) district_->addItem(boxLine(e, 17, 5), e.value);
 }
 
 void ctt_Tln_Wahl::fillClubBox() {
-    const QSignalBlocker block(verein_);
-    const QString current = verein_->currentData().toString();
-    verein_->clear();
-    verein_->addItem(QStringLiteral("-OHNE"), QString());
-    for (const BoxEntry& e : clubEntries(ttr_, filter_.bezirk))
-        verein_->addItem(boxLine(e, 22, 4), e.value);
+    const QSignalBlocker block(club_);
+    const QString current = club_->currentData().toString();
+    club_->clear();
+    club_->addItem(QStringLiteral("-OHNE"), QString());
+    for (const BoxEntry& e : clubEntries(ttr_, filter_.district))
+        club_->addItem(boxLine(e, 22, 4), e.value);
     // The club filter stays set even when its club is not in the new list.
-    verein_->setCurrentIndex(filter_.verein.isEmpty() ? 0 : verein_->findData(current));
+    club_->setCurrentIndex(filter_.club.isEmpty() ? 0 : club_->findData(current));
 }
 
 void ctt_Tln_Wahl::districtChosen() {
-    filter_.bezirk = filterText(bezirk_->currentData().toString(), 15);
-    if (filter_.bezirk.isEmpty()) bezirk_->setCurrentIndex(0);
+    filter_.district = filterText(district_->currentData().toString(), 15);
+    if (filter_.district.isEmpty()) district_->setCurrentIndex(0);
     fillClubBox();
     applyFilters();
 }
 
 void ctt_Tln_Wahl::clubChosen() {
-    filter_.verein = filterText(verein_->currentData().toString(), 16);
-    if (filter_.verein.isEmpty()) verein_->setCurrentIndex(0);
+    filter_.club = filterText(club_->currentData().toString(), 16);
+    if (filter_.club.isEmpty()) club_->setCurrentIndex(0);
     applyFilters();
 }
 

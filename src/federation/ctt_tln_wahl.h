@@ -68,8 +68,8 @@ class ctt_Tln_Wahl : public QDialog {
     ChoiceGridModel* model2_ = nullptr;
     QTableView* grid1_ = nullptr;
     QTableView* grid2_ = nullptr;
-    QComboBox* bezirk_ = nullptr;
-    QComboBox* verein_ = nullptr;
+    QComboBox* district_ = nullptr;
+    QComboBox* club_ = nullptr;
     QSpinBox* jahr_ = nullptr;
     QCheckBox* einAus_ = nullptr;
     QButtonGroup* opJahr_ = nullptr;

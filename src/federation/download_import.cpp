@@ -164,11 +164,12 @@ bool isUpdateMode(const QString& mode) {
     return mode.startsWith(kUpdate);
 }
 
-store::Layout spielerTtrLayout(int ttrWidth, int bezirkWidth, int vereinWidth) {
+store::Layout spielerTtrLayout(int ttrWidth, int districtWidth, int clubWidth) {
     store::Layout l = tables::gndPlayer();
     l.push_back(store::field(QStringLiteral("ttr_2"), store::FieldType::Character, ttrWidth));
-    l.push_back(store::field(QStringLiteral("bezirk_2"), store::FieldType::Character, bezirkWidth));
-    l.push_back(store::field(QStringLiteral("verein_2"), store::FieldType::Character, vereinWidth));
+    l.push_back(
+        store::field(QStringLiteral("bezirk_2"), store::FieldType::Character, districtWidth));
+    l.push_back(store::field(QStringLiteral("verein_2"), store::FieldType::Character, clubWidth));
     return l;
 }
 

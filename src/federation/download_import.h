@@ -58,6 +58,6 @@ DownloadWrite writeParticipantDownload(const store::WorkFolder& work, const Down
 
 // The layout of spieler_ttr: gnd_Player followed by the rating merge fields, which take the
 // widths of the rating table's fields (or C4, C5 and C15 without one).
-store::Layout spielerTtrLayout(int ttrWidth, int bezirkWidth, int vereinWidth);
+store::Layout spielerTtrLayout(int ttrWidth, int districtWidth, int clubWidth);
 
 }  // namespace federation

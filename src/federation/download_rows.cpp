@@ -136,13 +136,13 @@ struct GndFields {
                                {&nachname, "nachname"},
                                {&vorname, "vorname"},
                                {&name, "name"},
-                               {&verein, "verein"},
+                               {&club, "verein"},
                                {&utf8, "utf8"},
                                {&ak, "ak"}})
             *f = g.fieldIndex(name);
     }
     int licenceNr, lastname, firstname, clubName, clubNr, sex, internalNr, gebJahr, ttr, verband,
-        type, player, ageGroup0, type0, ageGroup, nachname, vorname, name, verein, utf8, ak;
+        type, player, ageGroup0, type0, ageGroup, nachname, vorname, name, club, utf8, ak;
 };
 
 // The age class of a competition's persons, found with the first of them.
@@ -172,7 +172,7 @@ void writePerson(store::Table& g, const GndFields& f, const DownloadPerson& p,
     g.setText(row, f.nachname, last);
     g.setText(row, f.vorname, first);
     g.setText(row, f.name, (last + u' ' + first).left(20));
-    g.setText(row, f.verein, tableText(p.clubName.text.trimmed()));
+    g.setText(row, f.club, tableText(p.clubName.text.trimmed()));
     const bool mark = holdsLeadByte195(p.lastname.raw) || holdsLeadByte195(p.firstname.raw) ||
                       holdsLeadByte195(p.clubName.raw);
     if (mark) g.setText(row, f.utf8, QStringLiteral("x"));
@@ -289,10 +289,10 @@ void mergeRatings(const store::Table& gndPlayer, const store::Table* ratings,
         return v != 0 ? v < 0 : ka.second.compare(kb.second) < 0;
     });
     const int ttr = spielerTtr.fieldIndex("ttr");
-    const int bezirk = spielerTtr.fieldIndex("bezirk");
+    const int district = spielerTtr.fieldIndex("bezirk");
     const int ttr2 = spielerTtr.fieldIndex("ttr_2");
-    const int bezirk2 = spielerTtr.fieldIndex("bezirk_2");
-    const int verein2 = spielerTtr.fieldIndex("verein_2");
+    const int district2 = spielerTtr.fieldIndex("bezirk_2");
+    const int club2 = spielerTtr.fieldIndex("verein_2");
     for (const auto& [person, rating] : joined) {
         const int row = spielerTtr.appendBlank();
         for (int f = 0; f < gndPlayer.fieldCount(); ++f)
@@ -300,9 +300,9 @@ void mergeRatings(const store::Table& gndPlayer, const store::Table* ratings,
         if (rating < 0) continue;  // the merge fields and the district stay blank
         const QString ratingTtr = field(*ratings, rating, "TTR");
         spielerTtr.setText(row, ttr2, ratingTtr);
-        spielerTtr.setText(row, bezirk2, field(*ratings, rating, "Bezirk"));
-        spielerTtr.setText(row, verein2, field(*ratings, rating, "Verein"));
-        spielerTtr.setText(row, bezirk, spielerTtr.trimmed(row, bezirk2));
+        spielerTtr.setText(row, district2, field(*ratings, rating, "Bezirk"));
+        spielerTtr.setText(row, club2, field(*ratings, rating, "Verein"));
+        spielerTtr.setText(row, district, spielerTtr.trimmed(row, district2));
         if (spielerTtr.trimmed(row, ttr).trimmed().isEmpty())
             spielerTtr.setText(row, ttr, spielerTtr.trimmed(row, ttr2));
     }

@@ -152,8 +152,8 @@ FilterPresets readPresets(const store::Table& s) {
     FilterPresets p;
     for (int r = 0; r < s.recordCount(); ++r) {
         if (!s.trimmed(r, "zweck").startsWith(u"BEZ_FILTER")) continue;
-        p.bezirk = s.text(r, "daten").trimmed();
-        if (r + 1 < s.recordCount()) p.verein = s.text(r + 1, "daten").trimmed();
+        p.district = s.text(r, "daten").trimmed();
+        if (r + 1 < s.recordCount()) p.club = s.text(r + 1, "daten").trimmed();
         break;
     }
     return p;
@@ -164,10 +164,9 @@ QString filterText(const QString& choice, int width) {
 }
 
 bool passes(const store::Table& t, int r, const RatingFilter& f) {
-    if (!f.bezirk.isEmpty() && !upperCut(t.text(r, "Bezirk"), 15).startsWith(f.bezirk))
+    if (!f.district.isEmpty() && !upperCut(t.text(r, "Bezirk"), 15).startsWith(f.district))
         return false;
-    if (!f.verein.isEmpty() && !upperCut(t.text(r, "Verein"), 16).startsWith(f.verein))
-        return false;
+    if (!f.club.isEmpty() && !upperCut(t.text(r, "Verein"), 16).startsWith(f.club)) return false;
     if (f.yearOn) {
         // Compared as texts, so a row without a birth year sorts before every year.
         const QString born = t.text(r, "Geb_Jahr");
@@ -196,27 +195,28 @@ std::vector<BoxEntry> districtEntries(const store::Table& ttr) {
     return out;
 }
 
-std::vector<BoxEntry> clubEntries(const store::Table& ttr, const QString& bezirkFilter) {
+std::vector<BoxEntry> clubEntries(const store::Table& ttr, const QString& districtFilter) {
     QHash<QString, int> at;
     std::vector<BoxEntry> out;
     for (int r = 0; r < ttr.recordCount(); ++r) {
         if (ttr.isDeleted(r)) continue;
-        const QString bezirk = ttr.trimmed(r, "Bezirk");
-        if (!bezirkFilter.isEmpty() && !upperCut(bezirk, 15).startsWith(bezirkFilter)) continue;
-        const QString verein = ttr.trimmed(r, "Verein");
-        const QString key = keyOf(bezirk, verein);
+        const QString district = ttr.trimmed(r, "Bezirk");
+        if (!districtFilter.isEmpty() && !upperCut(district, 15).startsWith(districtFilter))
+            continue;
+        const QString club = ttr.trimmed(r, "Verein");
+        const QString key = keyOf(district, club);
         auto it = at.find(key);
         if (it == at.end()) {
             it = at.insert(key, static_cast<int>(out.size()));
-            out.push_back({verein, bezirk, 0});
+            out.push_back({club, district, 0});
         }
         ++out[*it].count;
     }
     const QCollator& c = store::germanCollator();
-    const bool byClub = !bezirkFilter.isEmpty();
+    const bool byClub = !districtFilter.isEmpty();
     std::stable_sort(out.begin(), out.end(), [&](const BoxEntry& a, const BoxEntry& b) {
         if (!byClub) {
-            if (const int d = c.compare(a.bezirk, b.bezirk)) return d < 0;
+            if (const int d = c.compare(a.district, b.district)) return d < 0;
         }
         return c.compare(a.value, b.value) < 0;
     });
@@ -275,9 +275,9 @@ class ParticipantIndex {
     int byNumber(const QString& nr, const QString& ak) const {
         return number_.value(keyOf(nr, ak), -1);
     }
-    int byName(const QString& name, const QString& verein, const QString& born,
+    int byName(const QString& name, const QString& club, const QString& born,
                const QString& ak) const {
-        return name_.value(keyOf(name, verein, born, ak), -1);
+        return name_.value(keyOf(name, club, born, ak), -1);
     }
     void add(int r) {
         const QString ak = t_.trimmed(r, "ak");

@@ -44,15 +44,15 @@ QString countCell(int count);
 
 // District and club presets from f_vari_g (the club preset is read but never applied).
 struct FilterPresets {
-    QString bezirk;
-    QString verein;
+    QString district;
+    QString club;
 };
 FilterPresets readPresets(const store::Table& settings);
 
 // The filters over the working copy; an empty text is off.
 struct RatingFilter {
-    QString bezirk;
-    QString verein;
+    QString district;
+    QString club;
     bool yearOn = false;
     bool youth = true;
     int year = 0;
@@ -66,13 +66,13 @@ int defaultFilterYear(const QDate& today);
 // A line of the district or club box.
 struct BoxEntry {
     QString value;  // trimmed district or club
-    QString bezirk;
+    QString district;
     int count = 0;
 };
 std::vector<BoxEntry> districtEntries(const store::Table& ttrTabelle);
 // With a district filter only the clubs of those districts, sorted by club; otherwise all clubs,
 // sorted by district and club. One entry per club and district.
-std::vector<BoxEntry> clubEntries(const store::Table& ttrTabelle, const QString& bezirkFilter);
+std::vector<BoxEntry> clubEntries(const store::Table& ttrTabelle, const QString& districtFilter);
 
 enum class TakeResult { NoClass, AlreadyChosen, Taken };
 // Adds the working-copy row to the chosen list for the class unless it stands there already.

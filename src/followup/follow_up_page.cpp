@@ -350,14 +350,14 @@ void FollowUpPage::fillStandings() {
     for (const StandingLine& l : nomination_.standings()) {
         list3_->addTopLevelItem(
             new QTreeWidgetItem({l.place, l.marked ? QStringLiteral("*") : QStringLiteral(" "),
-                                 l.name, l.verein, l.bezirk, l.nr, l.key}));
+                                 l.name, l.club, l.district, l.nr, l.key}));
     }
 }
 
 void FollowUpPage::fillNominees() {
     list4_->clear();
     for (const Nominee& n : nomination_.nominees()) {
-        auto* it = new QTreeWidgetItem({n.name, n.verein, n.key});
+        auto* it = new QTreeWidgetItem({n.name, n.club, n.key});
         it->setData(0, Qt::UserRole, n.key);
         it->setFlags(it->flags() & ~Qt::ItemIsDropEnabled);
         list4_->addTopLevelItem(it);

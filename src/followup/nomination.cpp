@@ -22,8 +22,8 @@ std::vector<StandingLine> readStandings(const store::WorkFolder& work, const QSt
         StandingLine l;
         l.place = QString::number(static_cast<int>(lines.size()) + 1).rightJustified(2, u' ');
         l.name = t.text(r, sf::kNameA);
-        l.verein = t.text(r, sf::kVereinA);
-        l.bezirk = t.text(r, sf::kBezirkA);
+        l.club = t.text(r, sf::kVereinA);
+        l.district = t.text(r, sf::kBezirkA);
         l.nr = QString::number(t.intOr0(r, sf::kNrA)).rightJustified(2, u' ');
         l.key = t.text(r, sf::kGruppe).leftJustified(4, u' ').left(4) +
                 t.trimmed(r, sf::kPlatz).trimmed().rightJustified(2, u' ');
@@ -52,7 +52,7 @@ std::optional<platform::Message> Nomination::toggle(int standingsRow) {
     if (nominees_.size() >= kMaxNominees) {
         return platform::toTell(QStringLiteral("maximale Gruppengröße = 20  überschritten !"));
     }
-    nominees_.push_back({l.name, l.verein, l.bezirk, l.nr, l.key});
+    nominees_.push_back({l.name, l.club, l.district, l.nr, l.key});
     l.marked = true;
     return {};
 }

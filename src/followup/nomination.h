@@ -16,14 +16,14 @@ namespace followup {
 struct StandingLine {
     QString place;  // running number, two characters right-aligned
     bool marked = false;
-    QString name, verein, bezirk;
+    QString name, club, district;
     QString nr;   // start number in the preliminary group, two characters
     QString key;  // group code (four characters) and place (two, right-aligned)
 };
 
 // A nominee: whom to place, and the standings row he came from.
 struct Nominee {
-    QString name, verein, bezirk, nr, key;
+    QString name, club, district, nr, key;
     // The preliminary group of the key, trimmed.
     QString group() const { return key.left(4).trimmed(); }
 };

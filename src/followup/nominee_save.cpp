@@ -87,8 +87,8 @@ std::optional<int> nomineeRow(const store::Table& t, const Nominee& n) {
     for (int r = 0; r < t.recordCount(); ++r) {
         if (t.isDeleted(r)) continue;
         if (!store::exactEquals(t.text(r, "name").toUpper(), upper)) continue;
-        if (!store::exactEquals(t.text(r, "verein"), n.verein) ||
-            !store::exactEquals(t.text(r, "bezirk"), n.bezirk))
+        if (!store::exactEquals(t.text(r, "verein"), n.club) ||
+            !store::exactEquals(t.text(r, "bezirk"), n.district))
             continue;
         const QString group = t.trimmed(r, "gruppe").trimmed();
         if (group.isEmpty()) {
@@ -130,12 +130,12 @@ platform::Outcome saveNominees(const store::WorkFolder& work, const QString& nam
             t.setText(r, "gruppe", group);
             t.setText(r, "lfdnr", lfdnr);
             t.setText(r, "name", n.name);
-            t.setText(r, "verein", n.verein);
-            t.setText(r, "bezirk", n.bezirk);
+            t.setText(r, "verein", n.club);
+            t.setText(r, "bezirk", n.district);
             done.messages.push_back(
                 platform::toTell(QStringLiteral("'%1, %2' in allg. Teilnehmer-Datei\n"
                                                 "nicht gefunden. Deshalb Datensatz neu angelegt !")
-                                     .arg(n.name.trimmed(), n.verein.trimmed())));
+                                     .arg(n.name.trimmed(), n.club.trimmed())));
         }
         t.save();
     } catch (const store::StoreError& e) {

@@ -333,7 +333,7 @@ void GroupPage::fillGroupList() {
 void GroupPage::fillMembers() {
     memberList_->clear();
     for (const MemberRow& m : forming_.members()) {
-        auto* it = new QTreeWidgetItem({m.name, m.verein, m.bezirk, m.ak});
+        auto* it = new QTreeWidgetItem({m.name, m.club, m.district, m.ak});
         it->setData(0, Qt::UserRole, m.ttAlleRow);
         it->setData(1, Qt::UserRole, m.ttr);
         it->setFlags(it->flags() & ~Qt::ItemIsDropEnabled);
@@ -358,8 +358,8 @@ void GroupPage::fillParticipants() {
     tlnList_->clear();
     for (const int r : rows) {
         const WorkRow& w = work[static_cast<std::size_t>(r)];
-        auto* it = new QTreeWidgetItem({w.name, birthYear ? w.verein : w.verein.left(13),
-                                        birthYear ? w.gebJahr : w.bezirk, w.ak, w.ttr});
+        auto* it = new QTreeWidgetItem({w.name, birthYear ? w.club : w.club.left(13),
+                                        birthYear ? w.gebJahr : w.district, w.ak, w.ttr});
         it->setData(0, Qt::UserRole, r);
         for (int c = 0; c < 5; ++c) it->setBackground(c, tint);
         tlnList_->addTopLevelItem(it);
@@ -425,7 +425,7 @@ void GroupPage::addSelected() {
             const MemberRow& m = forming_.members().back();
             if (GruppenExtern* side = GruppenExtern::instance()) {
                 side->Spi_nach_Gruppe(forming_.current(),
-                                      static_cast<int>(forming_.members().size()), m.name, m.verein,
+                                      static_cast<int>(forming_.members().size()), m.name, m.club,
                                       m.ttr);
             }
         }
@@ -477,7 +477,7 @@ void GroupPage::moveMarkedTo(const QString& target) {
         const std::vector<MemberRow> now = forming_.membersOf(target);
         for (std::size_t i = 0; i < now.size(); ++i) {
             if (std::find(moved.begin(), moved.end(), now[i].ttAlleRow) == moved.end()) continue;
-            side->Spi_nach_Gruppe(target, static_cast<int>(i) + 1, now[i].name, now[i].verein,
+            side->Spi_nach_Gruppe(target, static_cast<int>(i) + 1, now[i].name, now[i].club,
                                   now[i].ttr);
         }
         side->Gruppe_erneuern(forming_.current());

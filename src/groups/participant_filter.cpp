@@ -16,9 +16,9 @@ const QString& valueOf(const WorkRow& row, FilterKind kind) {
         case FilterKind::Ak:
             return row.ak;
         case FilterKind::Verein:
-            return row.verein;
+            return row.club;
         case FilterKind::Bezirk:
-            return row.bezirk;
+            return row.district;
         case FilterKind::None:
             break;
     }
@@ -101,7 +101,7 @@ void sortRows(std::vector<int>& rows, const std::vector<WorkRow>& work, Particip
             case ParticipantOrder::TeilName:
                 return w.name.mid(4);
             case ParticipantOrder::Club:
-                return w.verein.left(13);
+                return w.club.left(13);
             case ParticipantOrder::AgeClass:
                 return w.ak + w.gruppe;
             case ParticipantOrder::Rating:

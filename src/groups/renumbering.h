@@ -12,7 +12,7 @@ namespace groups {
 
 // One row of a member list: the five values shown and the participant's row in tt_alle.
 struct MemberRow {
-    QString name, verein, bezirk, ak, ttr;
+    QString name, club, district, ak, ttr;
     int ttAlleRow = -1;  // from 0; the record number is one more
 };
 

@@ -187,7 +187,7 @@ void StartNumberPage::open(const QString& code, const std::vector<MemberRow>& me
 void StartNumberPage::fillRows(const std::vector<MemberRow>& rows) {
     list_->clear();
     for (const MemberRow& m : rows) {
-        auto* it = new QTreeWidgetItem({m.name, m.verein, m.bezirk, m.ak, m.ttr,
+        auto* it = new QTreeWidgetItem({m.name, m.club, m.district, m.ak, m.ttr,
                                         QString::number(m.ttAlleRow + 1).rightJustified(5)});
         it->setFlags(it->flags() & ~Qt::ItemIsDropEnabled);
         list_->addTopLevelItem(it);
@@ -275,7 +275,7 @@ QString StartNumberPage::supportMail() const {
 void StartNumberPage::proposal() {
     const std::vector<MemberRow> before = rows();
     QStringList clubs;
-    for (const MemberRow& m : before) clubs << m.verein;
+    for (const MemberRow& m : before) clubs << m.club;
     const StartNumberProposal p = lfdnr_autom(clubs, supportMail());
     for (const platform::Message& m : p.messages) platform::messages().present(m);
     // A proposal that could not place every member leaves the order as it was, so OK can

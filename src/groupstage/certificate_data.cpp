@@ -19,12 +19,12 @@ namespace {
 
 struct PlaceRow {
     int platz = 0;
-    QString name, verein, internalNr;
+    QString name, club, internalNr;
     bool erledigt = false;
 };
 
 struct LongName {
-    QString name, verein;
+    QString name, club;
 };
 
 // A long-name source: spieler_ttr or ttr_tabelle, when present.
@@ -156,7 +156,7 @@ CertificateResult writeCertificateData(const store::WorkFolder& work, const QStr
         p.erledigt = true;
     };
     const auto ownLine = [&](PlaceRow& p) {
-        line(p, zu_urkunden(p.name), p.verein.trimmed());
+        line(p, zu_urkunden(p.name), p.club.trimmed());
         r.missingLongName = true;
     };
 
@@ -166,7 +166,7 @@ CertificateResult writeCertificateData(const store::WorkFolder& work, const QStr
             if (p.internalNr.isEmpty()) {
                 ownLine(p);
             } else if (const auto found = spielerTtr.find(p.internalNr)) {
-                line(p, found->name, found->verein);
+                line(p, found->name, found->club);
             }
         }
     }
@@ -175,7 +175,7 @@ CertificateResult writeCertificateData(const store::WorkFolder& work, const QStr
         if (p.erledigt) continue;
         if (ttrTabelle.present() && !p.internalNr.isEmpty()) {
             if (const auto found = ttrTabelle.find(p.internalNr)) {
-                line(p, found->name, found->verein);
+                line(p, found->name, found->club);
                 continue;
             }
         }

@@ -84,8 +84,8 @@ PlayerLockPage::PlayerLockPage(Mode mode, store::WorkFolder work, GroupStageStat
             return e;
         };
         name_ = box("Txt_Name", QStringLiteral("Name:"), 20, 0);
-        verein_ = box("Txt_Verein", QStringLiteral("Verein:"), 14, 1);
-        bezirk_ = box("Txt_Bezirk", QStringLiteral("Bezirk/Verb."), 5, 2);
+        club_ = box("Txt_Verein", QStringLiteral("Verein:"), 14, 1);
+        district_ = box("Txt_Bezirk", QStringLiteral("Bezirk/Verb."), 5, 2);
         grid->addLayout(form, 3, 1, 1, 2);
         enterButton_ =
             button("Cmd_eintragen", QStringLiteral("Änderungen in obige Liste eintragen."), {});
@@ -94,8 +94,9 @@ PlayerLockPage::PlayerLockPage(Mode mode, store::WorkFolder work, GroupStageStat
         grid->addWidget(enterButton_, 4, 1, 1, 2);
         connect(name_, &QLineEdit::textEdited, this,
                 [this] { enterButton_->setEnabled(!name_->text().isEmpty()); });
-        connect(verein_, &QLineEdit::textEdited, this, [this] { enterButton_->setEnabled(true); });
-        connect(bezirk_, &QLineEdit::textEdited, this, [this] { enterButton_->setEnabled(true); });
+        connect(club_, &QLineEdit::textEdited, this, [this] { enterButton_->setEnabled(true); });
+        connect(district_, &QLineEdit::textEdited, this,
+                [this] { enterButton_->setEnabled(true); });
         connect(playerList_, &QListWidget::currentRowChanged, this,
                 &PlayerLockPage::onPlayerChosen);
         saveButton_ = button("Cmd_Speichern", QStringLiteral("Änderung speichern"),
@@ -146,7 +147,7 @@ bool PlayerLockPage::eventFilter(QObject* watched, QEvent* event) {
     }
     // Turning to a text box closes the group-lock panel, like every button of the page.
     if (event->type() == QEvent::FocusIn &&
-        (watched == name_ || watched == verein_ || watched == bezirk_)) {
+        (watched == name_ || watched == club_ || watched == district_)) {
         emit actionStarted();
     }
     return QWidget::eventFilter(watched, event);
@@ -210,8 +211,8 @@ void PlayerLockPage::chooseGroup(int listRow) {
     }
     if (mode_ == Mode::Names) {
         name_->clear();
-        verein_->clear();
-        bezirk_->clear();
+        club_->clear();
+        district_->clear();
         saveButton_->setEnabled(false);
         enterButton_->setEnabled(false);
     }
@@ -228,8 +229,8 @@ void PlayerLockPage::fillPlayers() {
             text += QString(p.locked ? u'*' : u' ') + u' ' +
                     QString::number(p.nr).rightJustified(2, u' ') + u' ' +
                     p.name.leftJustified(20, u' ', true) + u' ' +
-                    p.verein.leftJustified(14, u' ', true) + u' ' +
-                    p.bezirk.leftJustified(5, u' ', true);
+                    p.club.leftJustified(14, u' ', true) + u' ' +
+                    p.district.leftJustified(5, u' ', true);
         }
         playerList_->addItem(text);
     }
@@ -252,8 +253,8 @@ void PlayerLockPage::toggleLocks() {
 void PlayerLockPage::onPlayerChosen(int row) {
     if (row < 0 || row >= static_cast<int>(players_.size())) return;
     name_->setText(players_[row].name.trimmed());
-    verein_->setText(players_[row].verein.trimmed());
-    bezirk_->setText(players_[row].bezirk.trimmed());
+    club_->setText(players_[row].club.trimmed());
+    district_->setText(players_[row].district.trimmed());
     enterButton_->setEnabled(false);
 }
 
@@ -271,11 +272,11 @@ void PlayerLockPage::enterChange() {
                                   QStringLiteral("ACHTUNG:"));
         return;
     }
-    if (!platform::storableText({name_->text(), verein_->text(), bezirk_->text()})) return;
+    if (!platform::storableText({name_->text(), club_->text(), district_->text()})) return;
     PlayerRow& p = players_[row];
     p.name = storedName(name_->text());
-    p.verein = verein_->text().trimmed().leftJustified(14, u' ', true);
-    p.bezirk = bezirk_->text().trimmed().leftJustified(5, u' ', true);
+    p.club = club_->text().trimmed().leftJustified(14, u' ', true);
+    p.district = district_->text().trimmed().leftJustified(5, u' ', true);
     p.changed = true;
     state_.set_name_geandert(caption());
     saveButton_->setEnabled(true);
@@ -310,8 +311,8 @@ void PlayerLockPage::save() {
         saveButton_->setEnabled(false);
         enterButton_->setEnabled(false);
         name_->clear();
-        verein_->clear();
-        bezirk_->clear();
+        club_->clear();
+        district_->clear();
     }
 }
 
@@ -321,8 +322,8 @@ void PlayerLockPage::leave() {
     fillPlayers();
     if (mode_ == Mode::Names) {
         name_->clear();
-        verein_->clear();
-        bezirk_->clear();
+        club_->clear();
+        district_->clear();
         enterButton_->setEnabled(false);
     }
     labGruppe_->setText(kNone);

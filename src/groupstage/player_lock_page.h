@@ -62,8 +62,8 @@ class PlayerLockPage : public QWidget {
     QPushButton* saveButton_ = nullptr;
     QPushButton* enterButton_ = nullptr;
     QLineEdit* name_ = nullptr;
-    QLineEdit* verein_ = nullptr;
-    QLineEdit* bezirk_ = nullptr;
+    QLineEdit* club_ = nullptr;
+    QLineEdit* district_ = nullptr;
 };
 
 }  // namespace groupstage

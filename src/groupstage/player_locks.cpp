@@ -49,8 +49,8 @@ void writePlayerNames(store::Table& games, const std::vector<PlayerRow>& players
                 const QString s = QString(QLatin1Char(side));
                 if (games.intOr0(row, QStringLiteral("nr_") + s) != p.nr) continue;
                 games.setText(row, QStringLiteral("name_") + s, p.name);
-                games.setText(row, QStringLiteral("verein_") + s, p.verein);
-                games.setText(row, QStringLiteral("bezirk_") + s, p.bezirk);
+                games.setText(row, QStringLiteral("verein_") + s, p.club);
+                games.setText(row, QStringLiteral("bezirk_") + s, p.district);
             }
         }
     }

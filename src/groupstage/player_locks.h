@@ -11,7 +11,7 @@ namespace groupstage {
 
 struct PlayerRow {
     int nr = 0;
-    QString name, verein, bezirk;
+    QString name, club, district;
     bool locked = false;   // no game of his is unlocked
     bool changed = false;  // a name change waits to be saved
 };

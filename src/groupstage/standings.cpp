@@ -198,8 +198,8 @@ class Evaluation {
     void takeData(StandingRow& p, int row, bool sideA) {
         p.name = txt(games_, row, sideA ? cols_.name_a : cols_.name_b);
         if (cols_.club) {
-            p.verein = txt(games_, row, sideA ? cols_.verein_a : cols_.verein_b);
-            p.bezirk = txt(games_, row, sideA ? cols_.bezirk_a : cols_.bezirk_b);
+            p.club = txt(games_, row, sideA ? cols_.verein_a : cols_.verein_b);
+            p.district = txt(games_, row, sideA ? cols_.bezirk_a : cols_.bezirk_b);
         }
         if (cols_.ident) {
             p.internalNr = txt(games_, row, sideA ? cols_.internr_a : cols_.internr_b);
@@ -460,8 +460,8 @@ void writeStandings(const store::WorkFolder& work, const QString& group,
         t.setText(row, 0, QString::number(row + 1).rightJustified(2, u' '));
         t.setInteger(row, 1, r.nr);
         t.setText(row, 2, r.name);
-        t.setText(row, 3, r.verein);
-        t.setText(row, 4, r.bezirk);
+        t.setText(row, 3, r.club);
+        t.setText(row, 4, r.district);
         t.setInteger(row, 5, fitting(r.punkte, 2));
         t.setInteger(row, 6, fitting(r.pkte_m, 2));
         t.setInteger(row, 7, fitting(r.saetze, 3));

@@ -20,8 +20,8 @@ PlacedPlayer placedPlayer(const store::Table& t, int r) {
     const auto optional = [&](const char* f) { return t.hasField(f) ? t.text(r, f) : QString(); };
     PlacedPlayer p;
     p.name = t.text(r, kNameA);
-    p.verein = t.text(r, kVereinA);
-    p.bezirk = t.text(r, kBezirkA);
+    p.club = t.text(r, kVereinA);
+    p.district = t.text(r, kBezirkA);
     p.punktA = t.intOr0(r, kPunktA);
     p.punktB = t.intOr0(r, kPunktB);
     p.satzA = t.intOr0(r, kSatzA);

@@ -12,7 +12,7 @@ namespace groupstage {
 
 // One row of a standings table; texts as stored, with their trailing blanks.
 struct PlacedPlayer {
-    QString name, verein, bezirk, internalNr, ageGroup, player, gebJahr;
+    QString name, club, district, internalNr, ageGroup, player, gebJahr;
     long long punktA = 0, punktB = 0, satzA = 0, satzB = 0, satzDiff = 0;
 
     // As the qualifier lists store them: points and games as " 8:2" (won right-aligned in two,

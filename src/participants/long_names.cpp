@@ -76,7 +76,7 @@ platform::Workbook longNamesWorkbook(const std::vector<LongName>& names) {
     int row = 2;
     for (const LongName& n : names) {
         sheet.setText(row, 1, n.vorname.trimmed() + u' ' + n.nachname.trimmed());
-        sheet.setText(row, 2, n.verein);
+        sheet.setText(row, 2, n.club);
         sheet.setText(row, 3, n.nachname);
         sheet.setText(row, 4, n.vorname);
         ++row;

@@ -32,8 +32,8 @@ EntryValues EntryBuffer::values() const {
     EntryValues v;
     v.gruppe = t.text(0, "gruppe");
     v.name = t.text(0, "name");
-    v.verein = t.text(0, "verein");
-    v.bezirk = t.text(0, "bezirk");
+    v.club = t.text(0, "verein");
+    v.district = t.text(0, "bezirk");
     v.ak = t.text(0, "ak");
     v.geboren = t.date(0, "geboren");
     v.pkte = t.text(0, "pkte");
@@ -46,8 +46,8 @@ void EntryBuffer::setValues(const EntryValues& v) {
     store::Table& t = table();
     t.setText(0, "gruppe", v.gruppe);
     t.setText(0, "name", v.name);
-    t.setText(0, "verein", v.verein);
-    t.setText(0, "bezirk", v.bezirk);
+    t.setText(0, "verein", v.club);
+    t.setText(0, "bezirk", v.district);
     t.setText(0, "ak", v.ak);
     t.setDate(0, "geboren", v.geboren);
     t.setText(0, "pkte", v.pkte);
@@ -63,8 +63,8 @@ void EntryBuffer::loadFrom(const store::Table& a, int row) {
     EntryValues v;
     v.gruppe = a.text(row, "gruppe");
     v.name = a.text(row, "name");
-    v.verein = a.text(row, "verein");
-    v.bezirk = a.text(row, "bezirk");
+    v.club = a.text(row, "verein");
+    v.district = a.text(row, "bezirk");
     v.ak = a.text(row, "ak");
     v.geboren = a.date(row, "geboren");
     v.pkte = a.text(row, "pkte");
@@ -118,10 +118,10 @@ QString entryProblem(const EntryValues& v) {
         int width;
     };
     const Limit limits[] = {
-        {"Gruppe", v.gruppe, kEntryShortWidth},  {"Name", v.name, kEntryNameWidth},
-        {"Verein", v.verein, kEntryVereinWidth}, {"Bezirk", v.bezirk, kEntryBezirkWidth},
-        {"Altersklasse", v.ak, kEntryAkWidth},   {"Punkte", v.pkte, kEntryShortWidth},
-        {"TTR", v.ttr, kEntryShortWidth},        {"geb.Jahr", v.gebJahr, kEntryShortWidth},
+        {"Gruppe", v.gruppe, kEntryShortWidth}, {"Name", v.name, kEntryNameWidth},
+        {"Verein", v.club, kEntryClubWidth},    {"Bezirk", v.district, kEntryDistrictWidth},
+        {"Altersklasse", v.ak, kEntryAkWidth},  {"Punkte", v.pkte, kEntryShortWidth},
+        {"TTR", v.ttr, kEntryShortWidth},       {"geb.Jahr", v.gebJahr, kEntryShortWidth},
     };
     for (const Limit& l : limits) {
         if (store::rtrimmed(l.text).size() > l.width) {
@@ -163,8 +163,8 @@ std::optional<platform::Message> writeParticipant(const store::WorkFolder& work,
                                                   int row, const EntryValues& v) {
     t.setText(row, "gruppe", v.gruppe);
     t.setText(row, "name", alignedName(v.name));
-    t.setText(row, "verein", v.verein.trimmed());
-    t.setText(row, "bezirk", v.bezirk.trimmed());
+    t.setText(row, "verein", v.club.trimmed());
+    t.setText(row, "bezirk", v.district.trimmed());
     std::optional<platform::Message> warning = akInputCheck(work, t, row, v.ak);
     t.setText(row, "ak", v.ak.trimmed());
     t.setText(row, "ttr", v.ttr);

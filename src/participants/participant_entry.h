@@ -19,8 +19,8 @@ inline constexpr const char* kBufferAlias = "gnd_g_tn";
 struct EntryValues {
     QString gruppe;
     QString name;
-    QString verein;
-    QString bezirk;
+    QString club;
+    QString district;
     QString ak;
     QDate geboren;  // null: no date
     QString pkte;
@@ -54,8 +54,8 @@ QString tournamentName(const store::WorkFolder& work);
 
 // Field widths of tt_alle the panel writes.
 inline constexpr int kEntryNameWidth = 20;
-inline constexpr int kEntryVereinWidth = 14;
-inline constexpr int kEntryBezirkWidth = 5;
+inline constexpr int kEntryClubWidth = 14;
+inline constexpr int kEntryDistrictWidth = 5;
 inline constexpr int kEntryAkWidth = 9;
 inline constexpr int kEntryShortWidth = 4;  // gruppe, pkte, ttr, geb_jahr
 

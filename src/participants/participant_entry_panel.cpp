@@ -89,13 +89,12 @@ EntryPanel::EntryPanel(QWidget* parent) : QFrame(parent) {
     name->setValidator(new FieldValidator(kEntryNameWidth, First, name));
 
     addLabel(QStringLiteral("Verein"), kLabelX, 96, 80);
-    QLineEdit* verein =
-        addField(EntryField::Verein, "in_verein", kFieldX, 96, 150, kEntryVereinWidth);
-    verein->setValidator(new FieldValidator(kEntryVereinWidth, First, verein));
+    QLineEdit* club = addField(EntryField::Verein, "in_verein", kFieldX, 96, 150, kEntryClubWidth);
+    club->setValidator(new FieldValidator(kEntryClubWidth, First, club));
     addLabel(QStringLiteral("Bezirk"), kLabelX, 124, 80);
-    QLineEdit* bezirk =
-        addField(EntryField::Bezirk, "in_bezirk", kFieldX, 124, 80, kEntryBezirkWidth);
-    bezirk->setValidator(new FieldValidator(kEntryBezirkWidth, First, bezirk));
+    QLineEdit* district =
+        addField(EntryField::Bezirk, "in_bezirk", kFieldX, 124, 80, kEntryDistrictWidth);
+    district->setValidator(new FieldValidator(kEntryDistrictWidth, First, district));
     addLabel(QStringLiteral("Alters- klasse"), kLabelX, 152, 84);
     QLineEdit* ak = addField(EntryField::Ak, "in_altersklasse", kFieldX, 152, 120, kEntryAkWidth);
     ak->setValidator(new FieldValidator(kEntryAkWidth, First, ak));
@@ -218,8 +217,8 @@ EntryValues EntryPanel::typedValues() const {
     EntryValues v;
     v.gruppe = field(EntryField::Gruppe)->text();
     v.name = field(EntryField::Name)->text();
-    v.verein = field(EntryField::Verein)->text();
-    v.bezirk = field(EntryField::Bezirk)->text();
+    v.club = field(EntryField::Verein)->text();
+    v.district = field(EntryField::Bezirk)->text();
     v.ak = field(EntryField::Ak)->text();
     v.geboren = parseBirthDate(birthDateTyped()).value_or(QDate());
     v.pkte = field(EntryField::Pkte)->text();
@@ -242,8 +241,8 @@ void EntryPanel::showValues(const EntryValues& v) {
     auto shown = [](const QString& s) { return store::rtrimmed(s).toString(); };
     setFieldText(EntryField::Gruppe, shown(v.gruppe));
     setFieldText(EntryField::Name, shown(v.name));
-    setFieldText(EntryField::Verein, shown(v.verein));
-    setFieldText(EntryField::Bezirk, shown(v.bezirk));
+    setFieldText(EntryField::Verein, shown(v.club));
+    setFieldText(EntryField::Bezirk, shown(v.district));
     setFieldText(EntryField::Ak, shown(v.ak));
     setFieldText(EntryField::Geboren, birthDateText(v.geboren));
     setFieldText(EntryField::Pkte, shown(v.pkte));
@@ -286,10 +285,10 @@ void EntryPanel::setRecordNumber(int recno) {
     recno_->setText(QString::number(recno).rightJustified(4, u' '));
 }
 
-void EntryPanel::setChoices(const QStringList& vereine, const QStringList& bezirke,
+void EntryPanel::setChoices(const QStringList& clubs, const QStringList& districts,
                             const QStringList& klassen, const QStringList& alleKlassen) {
     for (auto [c, list] :
-         {std::pair{ChoiceField::Verein, &vereine}, std::pair{ChoiceField::Bezirk, &bezirke}}) {
+         {std::pair{ChoiceField::Verein, &clubs}, std::pair{ChoiceField::Bezirk, &districts}}) {
         FieldChoice* box = choices_[idx(c)];
         box->clear();
         box->addItems(*list);

@@ -64,7 +64,7 @@ class EntryPanel : public QFrame {
 
     // Value lists of the drop-down lists: the values of tt_alle, and the full age-class list
     // that "Gesamt Auswahl" offers instead.
-    void setChoices(const QStringList& vereine, const QStringList& bezirke,
+    void setChoices(const QStringList& clubs, const QStringList& districts,
                     const QStringList& klassen, const QStringList& alleKlassen);
 
     // The group check when the field was changed and not checked since; false when it refused

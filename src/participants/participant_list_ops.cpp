@@ -14,11 +14,11 @@ QString menuHeading(bool withGroup) {
 
 std::vector<ListChoice> menuChoices(bool withGroup) {
     const QString ditto = QStringLiteral("   \"   ");
-    const ListChoice verein{QStringLiteral("  nach Verein sortiert"),
-                            QStringLiteral("verein"),
-                            QStringLiteral("Tln_verein_g"),
-                            {},
-                            QStringLiteral("Excel_tln")};
+    const ListChoice club{QStringLiteral("  nach Verein sortiert"),
+                          QStringLiteral("verein"),
+                          QStringLiteral("Tln_verein_g"),
+                          {},
+                          QStringLiteral("Excel_tln")};
     const ListChoice gruppe{ditto + QStringLiteral("Gruppe sortiert"),
                             QStringLiteral("gruppe"),
                             QStringLiteral("Tln_gruppe_g"),
@@ -34,18 +34,18 @@ std::vector<ListChoice> menuChoices(bool withGroup) {
     const ListChoice name{ditto + QStringLiteral("Name sortiert"), QStringLiteral("name"),
                           QStringLiteral("Tln_allg_g"), QStringLiteral("(nach Name sortiert)"),
                           QStringLiteral("Excel_tln_4")};
-    const ListChoice bezirk{ditto + QStringLiteral("Bezirk/Bemerk. sort."),
-                            QStringLiteral("bezirk"),
-                            QStringLiteral("Tln_bezirk_g"),
-                            {},
-                            QStringLiteral("Excel_tln_5")};
+    const ListChoice district{ditto + QStringLiteral("Bezirk/Bemerk. sort."),
+                              QStringLiteral("bezirk"),
+                              QStringLiteral("Tln_bezirk_g"),
+                              {},
+                              QStringLiteral("Excel_tln_5")};
     const ListChoice unsortiert{QStringLiteral(" unsortiert"),
                                 {},
                                 QStringLiteral("Tln_allg_g"),
                                 QStringLiteral("(unsortiert)"),
                                 QStringLiteral("Excel_tln_6")};
-    if (withGroup) return {verein, gruppe, ak, separator, name, bezirk, unsortiert};
-    return {verein, ak, name};
+    if (withGroup) return {club, gruppe, ak, separator, name, district, unsortiert};
+    return {club, ak, name};
 }
 
 QString noParticipantsMessage(bool withGroup) {

@@ -101,7 +101,7 @@ void ParticipantScreen::store() {
         panel_->field(EntryField::Geboren)->setFocus();
         return;
     }
-    for (QString* s : {&v.name, &v.verein, &v.bezirk, &v.ak}) *s = s->trimmed();
+    for (QString* s : {&v.name, &v.club, &v.district, &v.ak}) *s = s->trimmed();
     const QString problem = entryProblem(v);
     if (!problem.isEmpty()) {
         platform::messages().tell(problem, {}, platform::Icon::Exclamation);
@@ -109,7 +109,7 @@ void ParticipantScreen::store() {
         return;
     }
     if (!platform::storableText(
-            {v.gruppe, v.name, v.verein, v.bezirk, v.ak, v.pkte, v.ttr, v.gebJahr})) {
+            {v.gruppe, v.name, v.club, v.district, v.ak, v.pkte, v.ttr, v.gebJahr})) {
         panel_->setPending(true);
         return;
     }

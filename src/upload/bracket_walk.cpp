@@ -41,12 +41,12 @@ void walkPart(const store::Table& bracket, const std::vector<int>& partRows,
                 const KoPerson a = personOf(m.numberA);
                 const KoPerson b = personOf(m.numberB);
                 row.nameA = a.name.left(20);
-                row.vereinA = a.club;
+                row.clubA = a.club;
                 row.internrA = a.internalNr;
                 row.akGroupA = a.ageGroup;
                 row.playerA = a.player;
                 row.nameB = b.name.left(20);
-                row.vereinB = b.club;
+                row.clubB = b.club;
                 row.internrB = b.internalNr;
                 row.akGroupB = b.ageGroup;
                 row.playerB = b.player;

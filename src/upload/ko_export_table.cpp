@@ -28,8 +28,8 @@ store::Table writeKoExport(const store::WorkFolder& work, const QString& table,
         t.setInteger(i, "punkt_b", r.punktB);
         t.setInteger(i, "satz_diff", r.satzA - r.satzB);
         for (int k = 0; k < 7; ++k) t.setText(i, kGameFields[k], r.satz[k]);
-        t.setText(i, "verein_a", r.vereinA);
-        t.setText(i, "verein_b", r.vereinB);
+        t.setText(i, "verein_a", r.clubA);
+        t.setText(i, "verein_b", r.clubB);
         t.setText(i, "ak_group_a", r.akGroupA);
         t.setText(i, "ak_group_b", r.akGroupB);
         t.setText(i, "player_a", r.playerA);

@@ -78,8 +78,8 @@ struct Run {
             row.nameA = slotA.left(20);
             row.nameB = slotB.left(20);
         } else {
-            singles(row.nrA, row.nameA, row.vereinA);
-            singles(row.nrB, row.nameB, row.vereinB);
+            singles(row.nrA, row.nameA, row.clubA);
+            singles(row.nrB, row.nameB, row.clubB);
         }
     }
 

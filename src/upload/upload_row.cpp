@@ -24,8 +24,8 @@ UploadRow commonRow(const store::Table& t, int row) {
     for (int k = 0; k < 7; ++k) r.satz[k] = t.text(row, kGameFields[k]);
     r.nameA = t.trimmed(row, "name_a");
     r.nameB = t.trimmed(row, "name_b");
-    r.vereinA = t.trimmed(row, "verein_a");
-    r.vereinB = t.trimmed(row, "verein_b");
+    r.clubA = t.trimmed(row, "verein_a");
+    r.clubB = t.trimmed(row, "verein_b");
     r.akGroupA = t.trimmed(row, "ak_group_a");
     r.akGroupB = t.trimmed(row, "ak_group_b");
     r.playerA = t.trimmed(row, "player_a");

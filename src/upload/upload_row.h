@@ -27,7 +27,7 @@ struct UploadRow {
     int punktA = 0;
     int punktB = 0;
     std::array<QString, 7> satz;  // characters 1-2 A's points, 3-4 B's; fields kGameFields
-    QString nameA, nameB, vereinA, vereinB;
+    QString nameA, nameB, clubA, clubB;
     QString akGroupA, akGroupB;
     QString playerA, playerB;    // without trailing blanks
     QString internrA, internrB;  // the whole field, blanks included

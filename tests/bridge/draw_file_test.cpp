@@ -21,8 +21,8 @@ namespace {
 QualifierRow qualifier(const char* name, int position, const char* internalNr = "") {
     QualifierRow q;
     q.name = s(name).leftJustified(20, u' ');
-    q.verein = s("TTC Nord");
-    q.bezirk = s("BZ1");
+    q.club = s("TTC Nord");
+    q.district = s("BZ1");
     q.gruppe = s("A1  ");
     q.internalNr = s(internalNr);
     q.ageGroup = s("Jungen 15");

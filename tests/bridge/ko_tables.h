@@ -21,7 +21,7 @@ struct Player {
     int lfdNr;
     const char* name;
     const char* vorname;
-    const char* verein = "TTC Nord";
+    const char* club = "TTC Nord";
     const char* entries = "A";
     const char* internalNr = "";
     const char* ageGroups = nullptr;  // "|"-separated per entry letter, in entry order
@@ -50,7 +50,7 @@ inline void koTeiln(const QString& folder, const QString& file, std::initializer
         t.setInteger(r, "Lfd_nr", p.lfdNr);
         t.setText(r, "Name", QString::fromUtf8(p.name));
         t.setText(r, "Vorname", QString::fromUtf8(p.vorname));
-        t.setText(r, "Verein", QString::fromUtf8(p.verein));
+        t.setText(r, "Verein", QString::fromUtf8(p.club));
         for (const auto& [field, value] : {std::pair{"Verband", "BZ1"}, std::pair{"ttr", "1500"},
                                            std::pair{"geb_Jahr", "2011"}}) {
             if (t.hasField(QLatin1String(field))) t.setText(r, field, QString::fromLatin1(value));

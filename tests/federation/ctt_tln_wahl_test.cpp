@@ -97,31 +97,31 @@ TEST_F(CttTlnWahlTest, OpensWithTheDistrictPresetAndSortedByName) {
     EXPECT_TRUE(
         screen_->findChild<QFrame*>(QStringLiteral("Cont_Info1"))->isVisibleTo(screen_.get()));
 
-    auto* bezirk = screen_->findChild<QComboBox*>(QStringLiteral("Cb_Bezirk"));
-    bezirk->setCurrentIndex(0);
-    emit bezirk->activated(0);
-    EXPECT_EQ(bezirk->currentText(), u"-OHNE");
+    auto* district = screen_->findChild<QComboBox*>(QStringLiteral("Cb_Bezirk"));
+    district->setCurrentIndex(0);
+    emit district->activated(0);
+    EXPECT_EQ(district->currentText(), u"-OHNE");
     EXPECT_EQ(names(grid1_).size(), 3);
 
-    auto* verein = screen_->findChild<QComboBox*>(QStringLiteral("Cb_Verein"));
-    const int au = verein->findData(QStringLiteral("SC Au"));
-    verein->setCurrentIndex(au);
-    emit verein->activated(au);
+    auto* club = screen_->findChild<QComboBox*>(QStringLiteral("Cb_Verein"));
+    const int au = club->findData(QStringLiteral("SC Au"));
+    club->setCurrentIndex(au);
+    emit club->activated(au);
     EXPECT_EQ(names(grid1_), (QStringList{"Adler,Ben", "Mayer,Carl"}));
     // A new district keeps the club filter, even when the club is not in it.
-    const int ober = bezirk->findData(QStringLiteral("Oberland"));
-    bezirk->setCurrentIndex(ober);
-    emit bezirk->activated(ober);
+    const int ober = district->findData(QStringLiteral("Oberland"));
+    district->setCurrentIndex(ober);
+    emit district->activated(ober);
     EXPECT_EQ(names(grid1_), QStringList{});
 
-    bezirk->setCurrentIndex(0);
-    emit bezirk->activated(0);
+    district->setCurrentIndex(0);
+    emit district->activated(0);
     screen_->findChild<QCheckBox*>(QStringLiteral("Check_Ein_Aus"))->setChecked(true);
     EXPECT_EQ(names(grid1_), (QStringList{"Adler,Ben"}));
 
     emit grid1_->horizontalHeader()->sectionDoubleClicked(6);
-    verein->setCurrentIndex(0);
-    emit verein->activated(0);
+    club->setCurrentIndex(0);
+    emit club->activated(0);
     EXPECT_EQ(names(grid1_), (QStringList{"Zorn,Anna", "Adler,Ben"}));
 }
 

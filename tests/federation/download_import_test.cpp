@@ -119,7 +119,7 @@ TEST_F(DownloadImport, FillsPersonsWithRawAndRepairedFields) {
     ASSERT_EQ(g.recordCount(), 5);
     struct Person {
         const char* name;
-        const char* verein;
+        const char* club;
         QByteArray lastname;
         QByteArray clubName;
         const char* utf8;
@@ -146,7 +146,7 @@ TEST_F(DownloadImport, FillsPersonsWithRawAndRepairedFields) {
     for (int r = 0; r < 5; ++r) {
         const Person& p = persons[r];
         EXPECT_EQ(g.trimmed(r, "name"), QString::fromUtf8(p.name)) << r;
-        EXPECT_EQ(g.trimmed(r, "verein"), QString::fromUtf8(p.verein)) << r;
+        EXPECT_EQ(g.trimmed(r, "verein"), QString::fromUtf8(p.club)) << r;
         EXPECT_EQ(rawTrimmed(g, r, "lastname"), p.lastname) << r;
         EXPECT_EQ(rawTrimmed(g, r, "club_name"), p.clubName) << r;
         EXPECT_EQ(g.trimmed(r, "utf8"), QString::fromUtf8(p.utf8)) << r;
@@ -232,12 +232,12 @@ TEST_F(DownloadImport, MergesRatingsByInternalNumberAndClub) {
                        store::field("TTR", store::FieldType::Character, 4),
                        store::field("Bezirk", store::FieldType::Character, 15)};
     store::Table ratings = store::Table::create(tmp.folder().tablePath("ttr_tabelle"), l);
-    const auto add = [&](const char* nr, const char* club, const char* ttr, const char* bezirk) {
+    const auto add = [&](const char* nr, const char* club, const char* ttr, const char* district) {
         const int r = ratings.appendBlank();
         ratings.setText(r, "InternalNr", QString::fromUtf8(nr));
         ratings.setText(r, "Verein", QString::fromUtf8(club));
         ratings.setText(r, "TTR", QString::fromUtf8(ttr));
-        ratings.setText(r, "Bezirk", QString::fromUtf8(bezirk));
+        ratings.setText(r, "Bezirk", QString::fromUtf8(district));
     };
     add("NU1000002", "SV _ód_", "1600", "Nordbezirk");
     add("NU1000003", "TTC Anders", "1300", "Südbezirk");  // another club: no match
@@ -251,7 +251,7 @@ TEST_F(DownloadImport, MergesRatingsByInternalNumberAndClub) {
     struct Row {
         const char* name;
         const char* ttr;
-        const char* bezirk;
+        const char* district;
         const char* ttr2;
     } rows[] = {{"O\"Brien René", "1600", "Nordbezirk", "1600"},
                 {"Müller Jörg", "1512", "", ""},
@@ -263,7 +263,7 @@ TEST_F(DownloadImport, MergesRatingsByInternalNumberAndClub) {
     for (int r = 0; r < 6; ++r) {
         EXPECT_EQ(s.trimmed(r, "name"), QString::fromUtf8(rows[r].name)) << r;
         EXPECT_EQ(s.trimmed(r, "ttr"), QString::fromUtf8(rows[r].ttr)) << r;
-        EXPECT_EQ(s.trimmed(r, "bezirk"), QString::fromUtf8(rows[r].bezirk)) << r;
+        EXPECT_EQ(s.trimmed(r, "bezirk"), QString::fromUtf8(rows[r].district)) << r;
         EXPECT_EQ(s.trimmed(r, "ttr_2"), QString::fromUtf8(rows[r].ttr2)) << r;
     }
     EXPECT_EQ(s.layout()[s.fieldIndex("bezirk_2")].width, 15);

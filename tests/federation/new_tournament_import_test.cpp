@@ -67,8 +67,8 @@ TEST_F(NewTournamentImport, TakesTheSinglesPlayersWithoutGroup) {
     ASSERT_EQ(alle.recordCount(), 3);  // the pair members stay out
     struct Row {
         const char* name;
-        const char* verein;
-        const char* bezirk;
+        const char* club;
+        const char* district;
         const char* ak;
         const char* ageGroup;
         const char* player;
@@ -78,9 +78,9 @@ TEST_F(NewTournamentImport, TakesTheSinglesPlayersWithoutGroup) {
                 {"Schmidt-Abendroth Ma", "TTC Weißbach", "", "Jung. 18a", "Jungen 18 A",
                  "PLAYER201", "1230"}};
     for (int r = 0; r < 3; ++r) {
-        EXPECT_EQ(alle.trimmed(r, "bezirk"), QString::fromUtf8(rows[r].bezirk)) << r;
+        EXPECT_EQ(alle.trimmed(r, "bezirk"), QString::fromUtf8(rows[r].district)) << r;
         EXPECT_EQ(alle.text(r, "name").trimmed(), QString::fromUtf8(rows[r].name)) << r;
-        EXPECT_EQ(alle.text(r, "verein"), QString::fromUtf8(rows[r].verein).leftJustified(14)) << r;
+        EXPECT_EQ(alle.text(r, "verein"), QString::fromUtf8(rows[r].club).leftJustified(14)) << r;
         EXPECT_EQ(alle.trimmed(r, "ak"), QString::fromUtf8(rows[r].ak)) << r;
         EXPECT_EQ(alle.trimmed(r, "age_group"), QString::fromUtf8(rows[r].ageGroup)) << r;
         EXPECT_EQ(alle.trimmed(r, "player"), QString::fromUtf8(rows[r].player)) << r;

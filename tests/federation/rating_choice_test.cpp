@@ -18,8 +18,8 @@ namespace {
 struct Rated {
     const char* nachname;
     const char* vorname;
-    const char* verein;
-    const char* bezirk;
+    const char* club;
+    const char* district;
     const char* geb;
     const char* nr;
     const char* sex = "M";
@@ -37,8 +37,8 @@ store::Table ratingTable(const TempFolder& tmp, std::initializer_list<Rated> row
         const int r = t.appendBlank();
         t.setText(r, "Nachname", QString::fromUtf8(p.nachname));
         t.setText(r, "Vorname", QString::fromUtf8(p.vorname));
-        t.setText(r, "Verein", QString::fromUtf8(p.verein));
-        t.setText(r, "Bezirk", QString::fromUtf8(p.bezirk));
+        t.setText(r, "Verein", QString::fromUtf8(p.club));
+        t.setText(r, "Bezirk", QString::fromUtf8(p.district));
         t.setText(r, "TTR", QString::fromUtf8(p.ttr));
         t.setText(r, "Sex", QString::fromUtf8(p.sex));
         t.setText(r, "Geb_Jahr", QString::fromUtf8(p.geb));
@@ -97,7 +97,7 @@ TEST(RatingChoice, Filters) {
     for (const Case& c : cases) {
         for (int r = 0; r < 3; ++r)
             EXPECT_EQ(passes(ctt, r, c.filter), c.shown[static_cast<std::size_t>(r)])
-                << c.filter.bezirk.toStdString() << "/" << c.filter.verein.toStdString() << " "
+                << c.filter.district.toStdString() << "/" << c.filter.club.toStdString() << " "
                 << c.filter.year << " row " << r;
     }
     EXPECT_EQ(filterText(QStringLiteral("Oberland-Süd-West-Nord"), 15), u"OBERLAND-SÜD-WE");
@@ -159,8 +159,8 @@ TEST(RatingChoice, PresetsAreTheRowAfterTheMarker) {
         s.setText(r, "daten", QString::fromUtf8(daten));
     }
     const FilterPresets p = readPresets(s);
-    EXPECT_EQ(p.bezirk, u"Oberland");
-    EXPECT_EQ(p.verein, u"TSV Nord");
+    EXPECT_EQ(p.district, u"Oberland");
+    EXPECT_EQ(p.club, u"TSV Nord");
 }
 
 TEST(RatingChoice, TakingRefusesThePlayerTwicePerClass) {
@@ -205,7 +205,7 @@ class RatingChoiceSave : public ::testing::Test {
             takePlayer(*ctt_, row, *chosen_, QString::fromUtf8(ak), QString::fromUtf8(ageGroup)),
             TakeResult::Taken);
     }
-    void existing(const char* name, const char* verein, const char* geb, const char* ak,
+    void existing(const char* name, const char* club, const char* geb, const char* ak,
                   const char* nr) {
         store::Table tt =
             tmp_.folder().tableExists(QLatin1String(tables::kTtAlle))
@@ -214,7 +214,7 @@ class RatingChoiceSave : public ::testing::Test {
                                        tables::ttAlle());
         const int r = tt.appendBlank();
         tt.setText(r, "name", QString::fromUtf8(name));
-        tt.setText(r, "verein", QString::fromUtf8(verein));
+        tt.setText(r, "verein", QString::fromUtf8(club));
         tt.setText(r, "geb_jahr", QString::fromUtf8(geb));
         tt.setText(r, "ak", QString::fromUtf8(ak));
         tt.setText(r, "internalnr", QString::fromUtf8(nr));

@@ -18,10 +18,10 @@ store::Table ratings(const TempFolder& tmp,
                      std::initializer_list<std::pair<const char*, const char*>> rows) {
     store::Table t(tmp.folder().tablePath(QLatin1String(kTtrTabelle)),
                    store::parseLayout(QStringLiteral("Nachname C 30\nVerein C 30\nBezirk C 15")));
-    for (auto [verein, bezirk] : rows) {
+    for (auto [club, district] : rows) {
         const int r = t.appendBlank();
-        t.setText(r, "Verein", QString::fromUtf8(verein));
-        t.setText(r, "Bezirk", QString::fromUtf8(bezirk));
+        t.setText(r, "Verein", QString::fromUtf8(club));
+        t.setText(r, "Bezirk", QString::fromUtf8(district));
     }
     t.save();
     return t;

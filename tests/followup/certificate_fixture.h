@@ -12,7 +12,7 @@
 struct Person {
     const char* nachname;
     const char* vorname;
-    const char* verein;
+    const char* club;
     const char* internalnr;
     const char* sex;
     const char* type0;
@@ -26,7 +26,7 @@ inline void participants(const TempFolder& tmp, const std::vector<Person>& perso
         const int r = t.appendBlank();
         t.setText(r, "nachname", s(p.nachname));
         t.setText(r, "vorname", s(p.vorname));
-        t.setText(r, "verein", s(p.verein));
+        t.setText(r, "verein", s(p.club));
         t.setText(r, "internalnr", s(p.internalnr));
         t.setText(r, "sex", s(p.sex));
         t.setText(r, "type0", s(p.type0));

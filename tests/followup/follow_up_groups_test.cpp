@@ -186,8 +186,8 @@ ParticipantRow row(const char* gruppe, const char* name, const char* club, const
     p.gruppe = QString::fromUtf8(gruppe);
     if (!p.gruppe.isEmpty()) p.lfdnr = QStringLiteral("03");
     p.name = QString::fromUtf8(name);
-    p.verein = QString::fromUtf8(club);
-    p.bezirk = QString::fromUtf8(district);
+    p.club = QString::fromUtf8(club);
+    p.district = QString::fromUtf8(district);
     p.player = QString::fromUtf8(id);
     return p;
 }

@@ -32,8 +32,8 @@ struct FollowUpFolder : TournamentFolder {
         p.gruppe = group;
         p.lfdnr = QString::number(lfdnr).rightJustified(2, u'0');
         p.name = name;
-        p.verein = club;
-        p.bezirk = QStringLiteral("B%1").arg(id);
+        p.club = club;
+        p.district = QStringLiteral("B%1").arg(id);
         p.player = QStringLiteral("P%1").arg(id);
         p.internalnr = QStringLiteral("NU%1").arg(id);
         p.ageGroup = QStringLiteral("Jungen 15");

@@ -11,8 +11,8 @@ struct Row {
     const char* gruppe;
     const char* lfdnr;
     const char* name;
-    const char* verein;
-    const char* bezirk;
+    const char* club;
+    const char* district;
     const char* internalnr;
     const char* ageGroup;
 };
@@ -24,8 +24,8 @@ store::Table participants(std::initializer_list<Row> rows) {
         t.setText(i, "gruppe", QString::fromUtf8(r.gruppe));
         t.setText(i, "lfdnr", QString::fromUtf8(r.lfdnr));
         t.setText(i, "name", QString::fromUtf8(r.name));
-        t.setText(i, "verein", QString::fromUtf8(r.verein));
-        t.setText(i, "bezirk", QString::fromUtf8(r.bezirk));
+        t.setText(i, "verein", QString::fromUtf8(r.club));
+        t.setText(i, "bezirk", QString::fromUtf8(r.district));
         t.setText(i, "internalnr", QString::fromUtf8(r.internalnr));
         t.setText(i, "age_group", QString::fromUtf8(r.ageGroup));
         t.setText(i, "player", QStringLiteral("P%1").arg(i));
@@ -33,12 +33,12 @@ store::Table participants(std::initializer_list<Row> rows) {
     return t;
 }
 
-StandingsPlace qualifier(const char* name, const char* verein, const char* bezirk,
+StandingsPlace qualifier(const char* name, const char* club, const char* district,
                          const char* internalNr) {
     return {1,
             QString::fromUtf8(name),
-            QString::fromUtf8(verein),
-            QString::fromUtf8(bezirk),
+            QString::fromUtf8(club),
+            QString::fromUtf8(district),
             QString::fromUtf8(internalNr),
             QStringLiteral("Jungen 15")};
 }

@@ -23,8 +23,8 @@ namespace {
 // Long names and clubs, full width, with capital umlauts.
 struct LongNames {
     const char* name;
-    const char* verein;
-    const char* bezirk;
+    const char* club;
+    const char* district;
     const char* ak;
 };
 constexpr LongNames kPeople[] = {
@@ -41,8 +41,8 @@ void addPeople(const store::WorkFolder& work, const QString& group, int from, in
         const LongNames& p = kPeople[i];
         const int r = t.appendBlank();
         t.setText(r, "name", QString::fromUtf8(p.name));
-        t.setText(r, "verein", QString::fromUtf8(p.verein));
-        t.setText(r, "bezirk", QString::fromUtf8(p.bezirk));
+        t.setText(r, "verein", QString::fromUtf8(p.club));
+        t.setText(r, "bezirk", QString::fromUtf8(p.district));
         t.setText(r, "ak", QString::fromUtf8(p.ak));
         t.setText(r, "ttr", QStringLiteral("1523"));
         if (!group.isEmpty()) {

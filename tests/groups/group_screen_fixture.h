@@ -128,11 +128,11 @@ inline QStringList startNumbers(int n) {
     return out;
 }
 
-inline ParticipantRow person(const QString& name, const QString& verein = {},
+inline ParticipantRow person(const QString& name, const QString& club = {},
                              const QString& gruppe = {}, int lfdnr = 0) {
     ParticipantRow p;
     p.name = name;
-    p.verein = verein;
+    p.club = club;
     p.gruppe = gruppe;
     if (lfdnr > 0) p.lfdnr = QString::number(lfdnr).rightJustified(2, u'0');
     return p;

@@ -250,8 +250,8 @@ TEST(Standings, OlderLayoutsWithoutClubOrIdentityFieldsLeaveThemBlank) {
     const Standings s = groupstage::computeStandings(g.table(), 2);
     const StandingRow& r = player(s, 1);
     EXPECT_EQ(r.name.trimmed(), QStringLiteral("Spieler 1"));
-    EXPECT_TRUE(r.verein.isEmpty());
-    EXPECT_TRUE(r.bezirk.isEmpty());  // the district comes only with a club field
+    EXPECT_TRUE(r.club.isEmpty());
+    EXPECT_TRUE(r.district.isEmpty());  // the district comes only with a club field
     EXPECT_TRUE(r.ageGroup.isEmpty());
     EXPECT_TRUE(r.player.isEmpty());
     EXPECT_TRUE(r.geb_jahr.isEmpty());  // the birth year comes only with internr_a

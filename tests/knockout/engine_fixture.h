@@ -131,7 +131,7 @@ struct Top48Bench {
         PlayerData d;
         d.name = QStringLiteral("Spieler %1").arg(n);
         d.internalNr = QStringLiteral("ID%1").arg(n);
-        d.verein = QStringLiteral("TTC %1").arg(n);
+        d.club = QStringLiteral("TTC %1").arg(n);
         engine->placeStart(p, s, d);
     }
     // Both fail the test when the match was not in the state for it, so that no scripted

@@ -49,8 +49,8 @@ store::Table table(bool eight, const std::vector<Row>& rows) {
 PlayerData person(const char* name) {
     PlayerData p;
     p.name = QString::fromUtf8(name);
-    p.verein = QStringLiteral("TTC Mitte");
-    p.bezirk = QStringLiteral("Nord");
+    p.club = QStringLiteral("TTC Mitte");
+    p.district = QStringLiteral("Nord");
     p.internalNr = QStringLiteral("NU4711");
     p.ageGroup = QStringLiteral("Jungen U15");
     p.player = QStringLiteral("P1");

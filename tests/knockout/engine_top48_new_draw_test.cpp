@@ -134,8 +134,8 @@ TEST(EngineTop48NewDraw, AMissingDrawIsBuiltWithItsWorkTables) {
     store::Session s(tmp.folder());
     const NewDraw done = ko_feld_neu(s);
     EXPECT_EQ(done.outcome, NewDraw::Outcome::Built);
-    EXPECT_TRUE(done.top48Changed);
-    EXPECT_TRUE(done.top48SpielerChanged);
+    EXPECT_TRUE(done.bracketChanged);
+    EXPECT_TRUE(done.playersChanged);
     ASSERT_TRUE(s.isOpen(QStringLiteral("Top48"))) << "the draw stays open";
     EXPECT_EQ(s.get(QStringLiteral("Top48")).recordCount(), 320);
 
@@ -165,8 +165,8 @@ TEST(EngineTop48NewDraw, AWholeDrawIsLeftAsItIs) {
                 if (alreadyOpen) s.open(QStringLiteral("Top48"));
                 const NewDraw done = ko_feld_neu(s, answer);
                 EXPECT_EQ(done.outcome, NewDraw::Outcome::Present);
-                EXPECT_FALSE(done.top48Changed);
-                EXPECT_FALSE(done.top48SpielerChanged);
+                EXPECT_FALSE(done.bracketChanged);
+                EXPECT_FALSE(done.playersChanged);
                 ASSERT_TRUE(s.isOpen(QStringLiteral("Top48")));
                 EXPECT_EQ(s.get(QStringLiteral("Top48")).trimmed(0, "Spi"),
                           QStringLiteral("Adler"));
@@ -232,16 +232,16 @@ TEST(EngineTop48NewDraw, ABrokenDrawIsReportedAndRebuiltOnlyOnYes) {
             EXPECT_TRUE(refused.question.text.endsWith(ask)) << refused.question.text.toStdString();
             EXPECT_EQ(refused.question.title, QStringLiteral("ACHTUNG:"));
             EXPECT_TRUE(refused.question.noByDefault);
-            EXPECT_FALSE(refused.top48Changed);
-            EXPECT_FALSE(refused.top48SpielerChanged);
+            EXPECT_FALSE(refused.bracketChanged);
+            EXPECT_FALSE(refused.playersChanged);
         }
         EXPECT_EQ(filesOf(tmp), before) << "nothing written before the yes";
 
         store::Session s(tmp.folder());
         const NewDraw built = ko_feld_neu(s, Rebuild::OperatorSaidYes);
         EXPECT_EQ(built.outcome, NewDraw::Outcome::Built);
-        EXPECT_TRUE(built.top48Changed);
-        EXPECT_TRUE(built.top48SpielerChanged);
+        EXPECT_TRUE(built.bracketChanged);
+        EXPECT_TRUE(built.playersChanged);
         ASSERT_TRUE(s.isOpen(QStringLiteral("Top48")));
         const Table ko = load(tmp, "Top48");
         EXPECT_EQ(ko.recordCount(), 320);

@@ -37,8 +37,8 @@ struct MenWithMarkupNames : Top48Bench {
         seedAll("H/ob");
         engine::PlayerData p;
         p.name = kAwkward;
-        p.verein = kAwkwardClub;
-        p.bezirk = QStringLiteral("Süd");
+        p.club = kAwkwardClub;
+        p.district = QStringLiteral("Süd");
         engine->placeStart(part(), slot("R1"), p);
         play("R1", 1, Winner::A);
         play("R5", 2, Winner::B);

@@ -11,7 +11,7 @@ struct PlayedWomenLowerHalf : Top48Bench {
         seedAll("D/un");
         engine::PlayerData noClub;
         noClub.name = QStringLiteral("Ohne Verein");
-        noClub.bezirk = QStringLiteral("BZ3");
+        noClub.district = QStringLiteral("BZ3");
         engine->placeStart(part("D/un"), slot("R13"), noClub);
         engine::PlayerData bare;
         bare.name = QStringLiteral("Nur Name");

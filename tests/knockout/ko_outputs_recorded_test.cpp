@@ -38,8 +38,8 @@ namespace {
 void placeAwkward(Top48Bench& b, std::string_view key, const char* first, const char* second) {
     engine::PlayerData odd;
     odd.name = QStringLiteral("Müller <b>&\"Co\"");
-    odd.verein = QStringLiteral("TTC <i>'X'");
-    odd.bezirk = QStringLiteral("Süd");
+    odd.club = QStringLiteral("TTC <i>'X'");
+    odd.district = QStringLiteral("Süd");
     b.engine->placeStart(b.part(key), slot(first), odd);
     engine::PlayerData bare;
     bare.name = QStringLiteral("Nur Name");

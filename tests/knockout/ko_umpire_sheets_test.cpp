@@ -70,8 +70,8 @@ TEST(KoUmpireSheets, BatchOfTheShownPart) {
     first.tisch = QStringLiteral("12");
     first.nameA = QStringLiteral("Spieler 81");
     first.nameB = QStringLiteral("Spieler 82");
-    first.vereinA = QStringLiteral("TTC 81");
-    first.vereinB = QStringLiteral("TTC 82");
+    first.clubA = QStringLiteral("TTC 81");
+    first.clubB = QStringLiteral("TTC 82");
     first.nrA = 81;
     first.nrB = 82;
     first.gruppe = QStringLiteral("TOP48m  Platz 25-48");
@@ -149,15 +149,15 @@ TEST(KoUmpireSheets, NamesAndClubs) {
     Top48Bench b;
     engine::PlayerData long22;
     long22.name = QStringLiteral("Schmidt-Hohenberg, Jo");
-    long22.verein = QStringLiteral("TSV Musterhaus");
+    long22.club = QStringLiteral("TSV Musterhaus");
     b.engine->placeStart(b.part("D/ob"), slot("R1"), long22);
     b.seed(slot("R3"), "D/ob");
     b.players.setInteger(1, "LfdNr", 0);  // the row of R3's player, freed
     const auto sheets = batch(b, "D/ob");
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(sheets[0].nameA, "Schmidt-Hohenberg, ");
-    EXPECT_EQ(sheets[0].vereinA, "TSV Musterhaus");
-    EXPECT_EQ(sheets[0].vereinB, "");
+    EXPECT_EQ(sheets[0].clubA, "TSV Musterhaus");
+    EXPECT_EQ(sheets[0].clubB, "");
     EXPECT_EQ(sheets[0].gruppe, "TOP48w  Platz  1-24");
     EXPECT_EQ(sheets[0].barcode, "MBGBBGCO");
 

@@ -26,7 +26,7 @@ store::Table participants(const std::vector<ParticipantRow>& rows) {
 struct Slot {
     int d0, d1Women, d3;
     const char* spi;
-    const char* verein;
+    const char* club;
     const char* internalNr;
 };
 
@@ -38,7 +38,7 @@ store::Table bracket(engine::FieldSet fields, const std::vector<Slot>& rows) {
         t.setText(r, "D_1", s.d1Women ? QStringLiteral("D") : QStringLiteral("H"));
         t.setInteger(r, "D_3", s.d3);
         t.setText(r, "Spi", QString::fromUtf8(s.spi));
-        t.setText(r, "Verein", QString::fromUtf8(s.verein));
+        t.setText(r, "Verein", QString::fromUtf8(s.club));
         t.setText(r, "InterneNr", QString::fromLatin1(s.internalNr));
     }
     return t;
@@ -51,9 +51,9 @@ QStringList names(const CandidateList& l) {
 }
 
 const std::vector<ParticipantRow> kPeople = {
-    {.name = "Mit Nummer", .verein = "TTC", .internalnr = "NU1", .ageGroup = "Jungen U15"},
-    {.name = "Ohne Nummer", .verein = "TTC", .ageGroup = "Jungen U15"},
-    {.name = "Ohne Nummer", .verein = "SV", .ageGroup = "Jungen U15"},
+    {.name = "Mit Nummer", .club = "TTC", .internalnr = "NU1", .ageGroup = "Jungen U15"},
+    {.name = "Ohne Nummer", .club = "TTC", .ageGroup = "Jungen U15"},
+    {.name = "Ohne Nummer", .club = "SV", .ageGroup = "Jungen U15"},
 };
 
 // Who of kPeople counts as placed, by the rows each caller searches.

@@ -35,12 +35,12 @@ class AgeClassRename : public ::testing::Test {
         shell::writeAgeClassTable(folder.work());
         // Lea plays in two classes.
         folder.participants({
-            {.gruppe = "A1", .name = "Abel", .verein = "TTC", .ak = " B"},
-            {.name = "Berg", .verein = "TTC", .ak = "C", .ageGroup = "alt"},
-            {.name = "Lea", .verein = "SV", .ak = "C"},
-            {.name = "Lea", .verein = "SV", .ak = "Schüler"},
-            {.name = "Ohne", .verein = "SV"},
-            {.name = "Dora", .verein = "SV", .ak = "D"},
+            {.gruppe = "A1", .name = "Abel", .club = "TTC", .ak = " B"},
+            {.name = "Berg", .club = "TTC", .ak = "C", .ageGroup = "alt"},
+            {.name = "Lea", .club = "SV", .ak = "C"},
+            {.name = "Lea", .club = "SV", .ak = "Schüler"},
+            {.name = "Ohne", .club = "SV"},
+            {.name = "Dora", .club = "SV", .ak = "D"},
         });
     }
 

@@ -25,27 +25,27 @@ void threeWithGroupOneWithout(ParticipantFolder& f) {
     store::Table& t = f.participants({
         {.gruppe = "A1",
          .name = "Zorn, Max",
-         .verein = "TTC Xanten",
-         .bezirk = "Nord",
+         .club = "TTC Xanten",
+         .district = "Nord",
          .ak = "Jungen 15",
          .lfdnr = "01"},
         {.gruppe = "A1",
          .name = "Abel, Udo",
-         .verein = "TTC Xanten",
-         .bezirk = "Süd",
+         .club = "TTC Xanten",
+         .district = "Süd",
          .ak = "Jungen 15",
          .lfdnr = "02"},
         {.gruppe = "B2",
          .name = "Meier, Eva",
-         .verein = "TTC Ypsilon",
-         .bezirk = "Nord",
+         .club = "TTC Ypsilon",
+         .district = "Nord",
          .ak = "Mäd. 13",
          .lfdnr = "01"},
-        {.name = "Ohne, Otto", .verein = "TuS Ärzen", .ak = "Jungen 13"},
+        {.name = "Ohne, Otto", .club = "TuS Ärzen", .ak = "Jungen 13"},
         {.gruppe = "A1",
          .name = "Gelöscht, Gert",
-         .verein = "TTC Xanten",
-         .bezirk = "Nord",
+         .club = "TTC Xanten",
+         .district = "Nord",
          .ak = "Jungen 15",
          .lfdnr = "03"},
     });
@@ -309,14 +309,14 @@ TEST(SpreadsheetLists, BlockKeysAreBoldOnTheBlocksFirstRowWhereTheListSaysSo) {
         // One block of two under every key.
         f.participants({{.gruppe = "A1",
                          .name = "Abel",
-                         .verein = "TTC",
-                         .bezirk = "Nord",
+                         .club = "TTC",
+                         .district = "Nord",
                          .ak = "Jungen 15",
                          .lfdnr = "01"},
                         {.gruppe = "A1",
                          .name = "Bebel",
-                         .verein = "TTC",
-                         .bezirk = "Nord",
+                         .club = "TTC",
+                         .district = "Nord",
                          .ak = "Jungen 15",
                          .lfdnr = "02"}});
         platform::ScopedDocumentOpener opener;
@@ -387,7 +387,7 @@ TEST(SpreadsheetLists, PageHeaderHoldsTheTournamentNameAndTheDate) {
 
 TEST(SpreadsheetLists, NothingSelectedWritesNothing) {
     ParticipantFolder f;
-    f.participants({{.name = "Ohne, Otto", .verein = "TuS", .ak = "Jungen 13"}});
+    f.participants({{.name = "Ohne, Otto", .club = "TuS", .ak = "Jungen 13"}});
     platform::ScopedMessages rec;
     platform::ScopedDocumentOpener opener;
     for (const char* list : {"Excel_tln", "Excel_tln_2", "Excel_tln_5", "Excel_tln_6"}) {

@@ -33,14 +33,14 @@ const QString kSaved = QStringLiteral(
 struct Person {
     const char* vorname;
     const char* nachname;
-    const char* verein;
+    const char* club;
     const char* nr;
 };
 
 // The participant most cases export, known to the persons' list as NU100.
 const ParticipantRow kZorn = {.gruppe = "A1",
                               .name = "Zorn, M.",
-                              .verein = "TTC",
+                              .club = "TTC",
                               .ak = "J",
                               .internalnr = "NU100",
                               .lfdnr = "01"};
@@ -65,7 +65,7 @@ class LongNames : public ::testing::Test {
             const int r = t.appendBlank();
             t.setText(r, "vorname", QString::fromUtf8(p.vorname));
             t.setText(r, "nachname", QString::fromUtf8(p.nachname));
-            t.setText(r, "verein", QString::fromUtf8(p.verein));
+            t.setText(r, "verein", QString::fromUtf8(p.club));
             t.setText(r, "internalnr", QString::fromUtf8(p.nr));
         }
         t.save();
@@ -81,37 +81,37 @@ TEST_F(LongNames, OneLinePerNameAndNumberInShortNameOrder) {
     folder.participants({
         {.gruppe = "A1",
          .name = "Zorn, M.",
-         .verein = "TTC",
+         .club = "TTC",
          .ak = "Jungen 15",
          .internalnr = "NU100",
          .lfdnr = "01"},
         {.gruppe = "B1",
          .name = "Zorn, M.",
-         .verein = "TTC",
+         .club = "TTC",
          .ak = "Jungen 18",
          .internalnr = "NU100",
          .lfdnr = "01"},  // a second class
         {.gruppe = "A1",
          .name = "Abel, U.",
-         .verein = "TTC",
+         .club = "TTC",
          .ak = "Jungen 15",
          .internalnr = "NU200",
          .lfdnr = "02"},
         {.gruppe = "A2",
          .name = "Abel, Udo",
-         .verein = "TTC",
+         .club = "TTC",
          .ak = "Jungen 18",
          .internalnr = "NU200",
          .lfdnr = "02"},  // same number, other name
-        {.name = "Berg, U.", .verein = "SV", .ak = "Mäd. 13", .internalnr = "NU300"},  // no group
+        {.name = "Berg, U.", .club = "SV", .ak = "Mäd. 13", .internalnr = "NU300"},  // no group
         {.gruppe = "A3",
          .name = "Kurz, K.",
-         .verein = "SV",
+         .club = "SV",
          .ak = "Mäd. 13",
          .lfdnr = "01"},  // no number
         {.gruppe = "A3",
          .name = "Neu, N.",
-         .verein = "SV",
+         .club = "SV",
          .ak = "Mäd. 13",
          .internalnr = "NU999",
          .lfdnr = "02"},  // unknown to the list
@@ -152,7 +152,7 @@ TEST_F(LongNames, OneLinePerNameAndNumberInShortNameOrder) {
         const QString row = QString::number(i + 2);
         EXPECT_EQ(r.text(u'A' + row), QString::fromUtf8(lines[i].vorname) + u' ' +
                                           QString::fromUtf8(lines[i].nachname));
-        EXPECT_EQ(r.text(u'B' + row), padded(lines[i].verein, 30));
+        EXPECT_EQ(r.text(u'B' + row), padded(lines[i].club, 30));
         EXPECT_EQ(r.text(u'C' + row), padded(lines[i].nachname, 30));
         EXPECT_EQ(r.text(u'D' + row), padded(lines[i].vorname, 25));
         EXPECT_FALSE(r.bold(u'A' + row));
@@ -198,7 +198,7 @@ TEST_F(LongNames, WhenNothingIsWritten) {
         SetUp();
         folder.participants({{.gruppe = c.withGroupAndNumber ? "A1" : "",
                               .name = "Zorn, M.",
-                              .verein = "TTC",
+                              .club = "TTC",
                               .ak = "J",
                               .internalnr = "NU100",
                               .lfdnr = "01"}});
@@ -222,13 +222,13 @@ TEST_F(LongNames, WhenNothingIsWritten) {
 TEST_F(LongNames, EachRunReplacesTheWholeFile) {
     folder.participants({{.gruppe = "A1",
                           .name = "Zorn, M.",
-                          .verein = "TTC",
+                          .club = "TTC",
                           .ak = "J",
                           .internalnr = "NU100",
                           .lfdnr = "01"},
                          {.gruppe = "A1",
                           .name = "Abel, U.",
-                          .verein = "TTC",
+                          .club = "TTC",
                           .ak = "J",
                           .internalnr = "NU200",
                           .lfdnr = "02"}});

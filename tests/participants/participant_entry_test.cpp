@@ -37,7 +37,7 @@ TEST(WriteParticipant, AlignsALeadingNumberAndTrimsTheTexts) {
     for (auto [typed, stored] : cases) {
         const int r = t.appendBlank();
         EntryValues v = named(QString::fromUtf8(typed));
-        v.verein = QStringLiteral("  TTC ");
+        v.club = QStringLiteral("  TTC ");
         writeParticipant(f.folder(), t, r, v);
         EXPECT_EQ(store::rtrimmed(t.text(r, "name")).toString(), QString::fromUtf8(stored))
             << typed;
@@ -83,8 +83,8 @@ TEST(WriteParticipant, SetsTheAgeGroupOfTheClassFromTheAgeClassTable) {
 TEST(DuplicateParticipant, CopiesThePersonWithoutGroupClassAndIdentity) {
     EntryFolder f({{.gruppe = "A1",
                     .name = "Meier",
-                    .verein = "TTC",
-                    .bezirk = "Ost",
+                    .club = "TTC",
+                    .district = "Ost",
                     .ak = "Herren",
                     .ttr = "1500",
                     .gebJahr = "1980",
@@ -113,7 +113,7 @@ TEST(EntryValuesCheck, RefusesTextsLongerThanTheirFieldsAndDatesThatAreNone) {
               QStringLiteral("Name: höchstens 20 Zeichen erlaubt !\n\n'Abcdefghijklmnopqrstu'  "
                              "ist zu lang."));
     EntryValues longClub = named(QStringLiteral("X"));
-    longClub.verein = QStringLiteral("123456789012345");
+    longClub.club = QStringLiteral("123456789012345");
     EXPECT_TRUE(entryProblem(longClub).startsWith(QStringLiteral("Verein: höchstens 14")));
 
     struct Case {

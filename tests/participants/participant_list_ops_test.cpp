@@ -25,10 +25,10 @@ struct Handed {
 
 struct ListOpsFixture : ::testing::Test {
     EntryFolder f{{
-        {.gruppe = "B1", .name = "Zander", .verein = "Ost", .ak = "Herren", .lfdnr = "01"},
-        {.gruppe = "", .name = "Ohne", .verein = "Mitte", .ak = "Damen"},
-        {.gruppe = "A1", .name = "Berg", .verein = "West", .ak = "Damen", .lfdnr = "02"},
-        {.gruppe = "A1", .name = "Adam", .verein = "Nord", .ak = "Herren", .lfdnr = "01"},
+        {.gruppe = "B1", .name = "Zander", .club = "Ost", .ak = "Herren", .lfdnr = "01"},
+        {.gruppe = "", .name = "Ohne", .club = "Mitte", .ak = "Damen"},
+        {.gruppe = "A1", .name = "Berg", .club = "West", .ak = "Damen", .lfdnr = "02"},
+        {.gruppe = "A1", .name = "Adam", .club = "Nord", .ak = "Herren", .lfdnr = "01"},
     }};
     store::Session session{f.folder()};
     ParticipantList list{session};

@@ -27,22 +27,22 @@ const QString kTournament = QStringLiteral(" Stadtmeisterschaft 2024 ");
 const std::vector<ParticipantRow> kThree = {
     {.gruppe = "A1",
      .name = "Becker, Anna",
-     .verein = "TTC Xanten",
-     .bezirk = "Nord",
+     .club = "TTC Xanten",
+     .district = "Nord",
      .ak = "Mädchen15",
      .geboren = QDate(2010, 3, 4),
      .pkte = "12",
      .lfdnr = "01"},
     {.gruppe = "A1",
      .name = "Albers, Bernd",
-     .verein = "SV Yburg",
-     .bezirk = "Süd",
+     .club = "SV Yburg",
+     .district = "Süd",
      .ak = "Jungen 15",
      .lfdnr = "02"},
     {.gruppe = "B2",
      .name = "Cramer, Carl",
-     .verein = "TTC Xanten",
-     .bezirk = "Nord",
+     .club = "TTC Xanten",
+     .district = "Nord",
      .ak = "Jungen 15",
      .geboren = QDate(2009, 12, 31),
      .pkte = "7",
@@ -51,10 +51,10 @@ const std::vector<ParticipantRow> kThree = {
 
 // What a participant shows in a list, by field.
 std::map<QString, QString> printed(const ParticipantRow& p) {
-    return {{"gruppe", p.gruppe}, {"lfdnr", p.lfdnr},
-            {"name", p.name},     {"verein", p.verein},
-            {"bezirk", p.bezirk}, {"ak", p.ak},
-            {"pkte", p.pkte},     {"geboren", p.geboren.toString("dd.MM.yyyy")}};
+    return {{"gruppe", p.gruppe},   {"lfdnr", p.lfdnr},
+            {"name", p.name},       {"verein", p.club},
+            {"bezirk", p.district}, {"ak", p.ak},
+            {"pkte", p.pkte},       {"geboren", p.geboren.toString("dd.MM.yyyy")}};
 }
 
 class ParticipantListPrint : public ::testing::Test {
@@ -196,8 +196,8 @@ TEST_F(ParticipantListPrint, HeadingsStandOnTopOfEveryPage) {
     for (int i = 0; i < 70; ++i) {
         many.push_back({.gruppe = "A1",
                         .name = QStringLiteral("Spieler %1").arg(i),
-                        .verein = "TTC Musterstadt",
-                        .bezirk = "Nord",
+                        .club = "TTC Musterstadt",
+                        .district = "Nord",
                         .ak = "Jungen 15",
                         .lfdnr = QString::number(i % 20 + 1).rightJustified(2, u'0')});
     }
@@ -222,8 +222,8 @@ TEST_F(ParticipantListPrint, LongListsBreakOntoA4PagesWithoutLosingOrRepeatingAn
     for (int i = 0; i < 130; ++i) {
         many.push_back({.gruppe = i < 65 ? "A1" : "B2",
                         .name = QStringLiteral("Spieler %1").arg(i, 3, 10, QChar(u'0')),
-                        .verein = i < 65 ? "TTC Xanten" : "SV Yburg",
-                        .bezirk = "Nord",
+                        .club = i < 65 ? "TTC Xanten" : "SV Yburg",
+                        .district = "Nord",
                         .ak = "Jungen 15",
                         .lfdnr = QString::number(i % 20 + 1).rightJustified(2, u'0')});
     }
@@ -317,16 +317,16 @@ TEST_F(ParticipantListPrint, TheLongestValuesOfEveryFieldFitTheirColumn) {
     const std::vector<ParticipantRow> wide = {
         {.gruppe = "WÖMA",
          .name = "Schwarzenbach-Müller",
-         .verein = "TTV MÖNCHENGLA",
-         .bezirk = "MÜNST",
+         .club = "TTV MÖNCHENGLA",
+         .district = "MÜNST",
          .ak = "Mädchen18",
          .geboren = QDate(2008, 12, 28),
          .pkte = "2000",
          .lfdnr = "20"},
         {.gruppe = "MW18",
          .name = "Wolkenstein-Möhrmann",
-         .verein = "DJK WÜRMTAL Mü",
-         .bezirk = "OWL-W",
+         .club = "DJK WÜRMTAL Mü",
+         .district = "OWL-W",
          .ak = "Senioren ",
          .geboren = QDate(1958, 10, 30),
          .pkte = "9999",

@@ -257,7 +257,7 @@ TEST_F(Windows, TableWindowsFit) {
 
 TEST_F(Windows, KnockOutPlayerPickerFits) {
     auto host = knockout::testing::PickerStandIn::top48();
-    host->participants({{.name = "Zander", .verein = "TSV Nord", .ak = "Herren", .ttr = "987"}});
+    host->participants({{.name = "Zander", .club = "TSV Nord", .ak = "Herren", .ttr = "987"}});
     host->slot = {QStringLiteral("F29"), {}, QStringLiteral("39_RNo_E")};
     check(new knockout::Hpt_Tro_E_setzen(*host), "player picker");
 }

@@ -37,10 +37,10 @@ TEST(IndexTags, RatingsSortByValueHighestFirstBlankLast) {
     TempFolder tmp;
     const Table t =
         participants(tmp.file("tt_alle.dbf"),
-                     {{.gruppe = "A", .name = "Blank", .verein = "X", .lfdnr = "01"},
-                      {.gruppe = "A", .name = "Hoch", .verein = "X", .ttr = "1234", .lfdnr = "02"},
-                      {.gruppe = "A", .name = "Mittel", .verein = "X", .ttr = "987", .lfdnr = "03"},
-                      {.gruppe = "A", .name = "Tief", .verein = "X", .ttr = " 45", .lfdnr = "04"}});
+                     {{.gruppe = "A", .name = "Blank", .club = "X", .lfdnr = "01"},
+                      {.gruppe = "A", .name = "Hoch", .club = "X", .ttr = "1234", .lfdnr = "02"},
+                      {.gruppe = "A", .name = "Mittel", .club = "X", .ttr = "987", .lfdnr = "03"},
+                      {.gruppe = "A", .name = "Tief", .club = "X", .ttr = " 45", .lfdnr = "04"}});
     EXPECT_EQ(inOrder(t, "ttr", "name"), (QStringList{"Hoch", "Mittel", "Tief", "Blank"}));
 }
 
@@ -76,9 +76,9 @@ TEST(IndexTags, SeekFindsByPrefixOrExactlyAndFollowsChanges) {
     TempFolder tmp;
     Table t =
         participants(tmp.file("tt_alle.dbf"),
-                     {{.gruppe = "J15", .name = "Berg, Anna", .verein = "TTC Nord", .lfdnr = "01"},
-                      {.gruppe = "J15A", .name = "Adler, Ben", .verein = "TSV Süd", .lfdnr = "01"},
-                      {.gruppe = "J1", .name = "Roth, Carl", .verein = "TTC Nord", .lfdnr = "02"}});
+                     {{.gruppe = "J15", .name = "Berg, Anna", .club = "TTC Nord", .lfdnr = "01"},
+                      {.gruppe = "J15A", .name = "Adler, Ben", .club = "TSV Süd", .lfdnr = "01"},
+                      {.gruppe = "J1", .name = "Roth, Carl", .club = "TTC Nord", .lfdnr = "02"}});
     EXPECT_EQ(t.seek(u"name", QStringLiteral("BERG")), 0);
     EXPECT_EQ(t.seek(u"name", QStringLiteral("ROTH, C")), 2);
     EXPECT_EQ(t.seek(u"name", QStringLiteral("Berg")), std::nullopt)

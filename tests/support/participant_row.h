@@ -10,8 +10,8 @@
 struct ParticipantRow {
     QString gruppe = {};
     QString name = {};
-    QString verein = {};
-    QString bezirk = {};
+    QString club = {};
+    QString district = {};
     QString ak = {};
     QString ttr = {};
     QString gebJahr = {};
@@ -30,8 +30,8 @@ inline int appendParticipant(store::Table& t, const ParticipantRow& p) {
     const struct {
         const char* field;
         const QString& value;
-    } texts[] = {{"gruppe", p.gruppe},         {"name", p.name},   {"verein", p.verein},
-                 {"bezirk", p.bezirk},         {"ak", p.ak},       {"ttr", p.ttr},
+    } texts[] = {{"gruppe", p.gruppe},         {"name", p.name},   {"verein", p.club},
+                 {"bezirk", p.district},       {"ak", p.ak},       {"ttr", p.ttr},
                  {"geb_jahr", p.gebJahr},      {"pkte", p.pkte},   {"player", p.player},
                  {"internalnr", p.internalnr}, {"lfdnr", p.lfdnr}, {"age_group", p.ageGroup}};
     for (const auto& f : texts) {

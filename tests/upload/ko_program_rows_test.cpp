@@ -163,7 +163,7 @@ TEST(KoProgramRows, DrawsGiveRoundRowsThirdPlaceAndIds) {
     // Names from the participant file for singles, the draw's pair names for doubles.
     ASSERT_EQ(run.rows.size(), static_cast<std::size_t>(expected.size()));
     EXPECT_EQ(run.rows[0].nameA, QStringLiteral("Name1 Vor1"));
-    EXPECT_EQ(run.rows[0].vereinA, QStringLiteral("TTC 1"));
+    EXPECT_EQ(run.rows[0].clubA, QStringLiteral("TTC 1"));
     EXPECT_EQ(run.rows[16].nameA, QStringLiteral("Kern/Lutz"));
     EXPECT_EQ(run.rows[16].internrA2, QStringLiteral("N21"));
     EXPECT_EQ(run.rows[16].pnrB2, 23);

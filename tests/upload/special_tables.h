@@ -83,7 +83,7 @@ class Tables {
     std::function<PlayerData(int d0, int number)> person = [](int d0, int n) {
         PlayerData p;
         p.name = QStringLiteral("Spieler %1").arg(n);
-        p.verein = QStringLiteral("TTC %1").arg(n);
+        p.club = QStringLiteral("TTC %1").arg(n);
         p.internalNr = QStringLiteral("NU%1-%2").arg(d0).arg(n);
         p.ageGroup = QStringLiteral("Herren");
         p.player = QStringLiteral("P%1-%2").arg(d0).arg(n);

@@ -10,7 +10,7 @@ std::optional<std::vector<StandingsPlace>> readPlaces(const store::WorkFolder& w
     if (!standings) return std::nullopt;
     std::vector<StandingsPlace> places;
     for (const groupstage::PlacedPlayer& p : *standings) {
-        places.push_back({static_cast<int>(places.size()) + 1, p.name, p.verein, p.bezirk,
+        places.push_back({static_cast<int>(places.size()) + 1, p.name, p.club, p.district,
                           p.internalNr, p.ageGroup});
     }
     return places;

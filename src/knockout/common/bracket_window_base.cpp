@@ -107,7 +107,7 @@ void BracketWindowBase::apply(const engine::OpResult& r) {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
     }
     bracketChanged_ |= r.bracketChanged;
-    spiChanged_ |= r.playersChanged;
+    playersChanged_ |= r.playersChanged;
     tischeChanged_ |= r.occupancyChanged;
     outcomeSaved();
     if (r.occupancyChanged) refreshTableWindow();
@@ -127,7 +127,7 @@ void BracketWindowBase::copyToDisplay() {
         flag = false;
     };
     copy(bracketChanged_, traits_.bracketCopy);
-    copy(spiChanged_, traits_.playersCopy);
+    copy(playersChanged_, traits_.playersCopy);
     copy(tischeChanged_, traits_.occupancyCopy);
 }
 
@@ -227,13 +227,13 @@ PickerSlot BracketWindowBase::clickedSlot() const {
 
 void BracketWindowBase::checkPlayerTables() {
     const platform::Outcome o = repairPlayerTables(session_, pickerCaller());
-    if (!o.messages.empty()) spiChanged_ = true;
+    if (!o.messages.empty()) playersChanged_ = true;
     platform::show(o);
 }
 
 void BracketWindowBase::markChanged(bool bracketTable, bool playerList) {
     bracketChanged_ |= bracketTable;
-    spiChanged_ |= playerList;
+    playersChanged_ |= playerList;
 }
 
 // The scanner.

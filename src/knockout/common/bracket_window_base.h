@@ -218,7 +218,7 @@ class BracketWindowBase : public QWidget, public KnockoutWindow, public PlayerPi
     engine::Prompts* prompts_;
 
     bool bracketChanged_ = false;
-    bool spiChanged_ = false;
+    bool playersChanged_ = false;
     bool tischeChanged_ = false;
     bool scannerOn_ = false;  // the window's scanner switch
     bool barCode8Pause_ = false;

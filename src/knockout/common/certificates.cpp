@@ -59,7 +59,7 @@ QString certificateText(const store::WorkFolder& work, const std::vector<Placed>
             club = found->club;
         } else {
             name = groupstage::zu_urkunden(p.listName);
-            club = p.verein.trimmed();
+            club = p.club.trimmed();
             missing = true;
         }
         text += QStringLiteral("\r\n") + QString::number(p.place) + QStringLiteral(".;") +

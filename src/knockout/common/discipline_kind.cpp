@@ -1,5 +1,8 @@
 #include "knockout/common/discipline_kind.h"
 
+#include "knockout/engine/ko16_layout.h"
+#include "knockout/engine/ko8_layout.h"
+
 namespace knockout {
 
 QString kindText(DrawKind kind) {
@@ -7,7 +10,8 @@ QString kindText(DrawKind kind) {
 }
 
 QString bracketTableName(DrawKind kind) {
-    return kind == DrawKind::Ko8 ? QStringLiteral("KO_Hpt8_Tro8") : QStringLiteral("KO_Hpt_Tro");
+    return kind == DrawKind::Ko8 ? QLatin1String(engine::kKoHpt8Tro8)
+                                 : QLatin1String(engine::kKoHptTro);
 }
 
 int blockRows(DrawKind kind) {

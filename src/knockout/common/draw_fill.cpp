@@ -73,8 +73,8 @@ DrawEntrant qualifierOf(const groupstage::PlacedPlayer& p, const QString& g, int
                         int group00) {
     DrawEntrant qu;
     qu.name = withoutTrailing(p.name);
-    qu.verein = withoutTrailing(p.verein);
-    qu.bezirk = withoutTrailing(p.bezirk);
+    qu.club = withoutTrailing(p.club);
+    qu.district = withoutTrailing(p.district);
     qu.gruppe = g;
     qu.punkte = p.punkte();
     qu.saetze = p.saetze();
@@ -266,8 +266,8 @@ void writeParticipants(store::Table& t, DrawKind kind, const std::vector<DrawEnt
         t.setInteger(r, "Lfd_Nr", playerNumber(kind, q, mainDraw));
         t.setText(r, "Gruppe", q.gruppe);
         t.setText(r, "Name", q.name);
-        t.setText(r, "Verein", q.verein);
-        t.setText(r, "Bezirk", q.bezirk);
+        t.setText(r, "Verein", q.club);
+        t.setText(r, "Bezirk", q.district);
         t.setInteger(r, "Platz", q.place);
         t.setText(r, "Punkte", q.punkte);
         t.setText(r, "SÄTZE", q.saetze);
@@ -290,8 +290,8 @@ void writeIntoDraw(store::Table& b, DrawKind kind, const engine::PartitionRef& h
         b.setInteger(row, "Lfd_nr", playerNumber(kind, q, mainDraw));
         b.setText(row, "Spi", q.name);
         b.setText(row, "InterneNr", q.internalNr);
-        b.setText(row, "Verein", q.verein);
-        b.setText(row, "Bezirk", q.bezirk);
+        b.setText(row, "Verein", q.club);
+        b.setText(row, "Bezirk", q.district);
     }
 }
 

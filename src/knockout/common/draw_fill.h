@@ -19,7 +19,7 @@ namespace knockout {
 
 // A qualifier on its way into the draw: its group result and the slot it is given.
 struct DrawEntrant {
-    QString name, verein, bezirk, gruppe;
+    QString name, club, district, gruppe;
     QString punkte, saetze, sDif;
     int place = 0;    // `Platz`: position among the players taken from the group
     int group00 = 0;  // `Gruppe00`: position of the group among those that delivered

@@ -32,8 +32,8 @@ engine::PlayerData standingsPlayer(const store::Table& t, int row, const QString
     namespace sf = groupstage::standings_fields;
     engine::PlayerData d;
     d.name = t.trimmed(row, sf::kNameA);
-    d.verein = t.trimmed(row, sf::kVereinA);
-    d.bezirk = t.trimmed(row, sf::kBezirkA);
+    d.club = t.trimmed(row, sf::kVereinA);
+    d.district = t.trimmed(row, sf::kBezirkA);
     d.internalNr = t.trimmed(row, sf::kInternrA);
     d.ageGroup = t.hasField(sf::kAkGroupA) ? t.trimmed(row, sf::kAkGroupA) : QString();
     d.player = t.hasField(sf::kPlayerA) ? t.trimmed(row, sf::kPlayerA) : QString();
@@ -49,7 +49,7 @@ engine::PlayerData standingsPlayer(const store::Table& t, int row, const QString
         if (!found.empty()) {
             d.longSurname = found.front().nachname.trimmed();
             d.longFirstName = found.front().vorname.trimmed();
-            d.longClub = found.front().verein.trimmed();
+            d.longClub = found.front().club.trimmed();
         }
     } catch (const store::StoreError&) {
         // An unreadable person table gives no long names, as a missing one does.

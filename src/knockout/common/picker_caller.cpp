@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "knockout/engine/ko16_layout.h"
+#include "knockout/engine/ko8_layout.h"
 #include "knockout/engine/tree.h"
 
 namespace knockout {
@@ -14,9 +16,9 @@ using Position = CallerTraits::Position;
 
 constexpr std::array<CallerTraits, 5> kCallers{{
     {PickerCaller::Ko16, "16er", true, NumberFrom::Seed, PartBy::Ko48Teil, 48, Position::Seed,
-     "KO_Hpt_Tro", "TLN_Haupt", "TLN_Trost", true, 99, true, "KO-HAUPT", "KO_TROST"},
+     engine::kKoHptTro, "TLN_Haupt", "TLN_Trost", true, 99, true, "KO-HAUPT", "KO_TROST"},
     {PickerCaller::Ko8, "8er", true, NumberFrom::Seed, PartBy::Container, 16, Position::Seed,
-     "KO_Hpt8_Tro8", "Tln_Hpt8_Tro8", nullptr, true, 99, true, "KO-HAUPT", "KO_TROST"},
+     engine::kKoHpt8Tro8, "Tln_Hpt8_Tro8", nullptr, true, 99, true, "KO-HAUPT", "KO_TROST"},
     {PickerCaller::Top48, "T48", false, NumberFrom::Comment, PartBy::Ko80Teil, 0,
      Position::GroupAndField, "Top48", "Top48Spieler", nullptr, false, 3, false, "männlich",
      "weiblich"},

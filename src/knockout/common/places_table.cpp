@@ -15,8 +15,8 @@ std::vector<Placed> halfPlaces(const engine::Engine& e, const engine::PartitionR
         // A number of 0 or less names nobody and is never looked up.
         const int row = players && p.number > 0 ? registry.rowOf(*players, p.number) : -1;
         if (row >= 0) {
-            pl.verein = players->trimmed(row, "Verein");
-            pl.bezirk = players->trimmed(row, "Bezirk");
+            pl.club = players->trimmed(row, "Verein");
+            pl.district = players->trimmed(row, "Bezirk");
             pl.internalNr = players->text(row, "InternalNr").trimmed();
             pl.listName = players->trimmed(row, "Name");
         }
@@ -31,8 +31,8 @@ void fillPlaces(store::Table& places, const std::vector<Placed>& half, bool cons
         if (p.place < 1 || p.place > perHalf || p.number <= 0) continue;
         const int r = p.place - 1 + (consolation ? perHalf : 0);
         places.setText(r, "Name_a", p.name);
-        places.setText(r, "Verein_a", p.verein);
-        places.setText(r, "Bezirk_a", p.bezirk);
+        places.setText(r, "Verein_a", p.club);
+        places.setText(r, "Bezirk_a", p.district);
     }
 }
 

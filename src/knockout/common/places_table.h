@@ -18,7 +18,7 @@ inline constexpr const char* kTop24Plaetze = "Top24Plaetze";
 struct Placed {
     int place = 0;
     int number = 0;
-    QString name, verein, bezirk, internalNr;
+    QString name, club, district, internalNr;
     QString listName;  // `Name` of the participant list; empty when it does not hold him
 };
 

@@ -55,7 +55,7 @@ int registerRow(const store::Table& alle, const engine::PlayerData& p) {
             if (alle.trimmed(r, "internalnr").trimmed() == p.internalNr) return r;
         } else if (alle.trimmed(r, "internalnr").trimmed().isEmpty() &&
                    alle.text(r, "name").left(20).trimmed() == p.name.left(20).trimmed() &&
-                   alle.trimmed(r, "verein").trimmed() == p.verein) {
+                   alle.trimmed(r, "verein").trimmed() == p.club) {
             return r;
         }
     }
@@ -85,7 +85,7 @@ struct Register {
         if (!found.empty()) {
             p.longSurname = found.front().nachname.trimmed();
             p.longFirstName = found.front().vorname.trimmed();
-            p.longClub = found.front().verein.trimmed();
+            p.longClub = found.front().club.trimmed();
         }
     }
 };

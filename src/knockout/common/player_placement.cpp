@@ -72,8 +72,8 @@ engine::PlayerData playerData(const store::WorkFolder& folder, const CallerTrait
     engine::PlayerData d;
     d.name = c.name;
     d.internalNr = c.internalNr;
-    d.verein = c.verein;
-    d.bezirk = c.bezirk;
+    d.club = c.club;
+    d.district = c.district;
     d.gebJahr = c.gebJahr;
     d.ageGroup = c.ageGroup;
     d.player = c.player;
@@ -87,7 +87,7 @@ engine::PlayerData playerData(const store::WorkFolder& folder, const CallerTrait
         if (!found.empty()) {
             d.longSurname = found.front().nachname;
             d.longFirstName = found.front().vorname;
-            d.longClub = found.front().verein;
+            d.longClub = found.front().club;
         }
     } catch (const store::StoreError&) {
         // An unreadable person table gives no long names, as a missing one.

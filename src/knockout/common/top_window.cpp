@@ -73,7 +73,7 @@ void TopWindow::openPlayerList() {
                                  QStringLiteral("ACHTUNG:"), true};
         if (prompts_->confirm(q)) {
             session_.create(name, engine::playerListRecord());
-            spiChanged_ = true;
+            playersChanged_ = true;
         }
     } catch (const store::StoreError& e) {
         tellStoreError(e);

@@ -90,7 +90,7 @@ class TopWindow : public BracketWindowBase {
   public:
     ~TopWindow() override;
 
-    bool Top48Spi_geaendert() const { return spiChanged_; }
+    bool playersChanged() const { return playersChanged_; }
     SchedulePanel* schedulePanel() const { return schedule_; }
     // The save dialog of the HTML button; the file dialog when none is set.
     void setHtmlChooser(output::HtmlSaveChooser chooser) { htmlChooser_ = std::move(chooser); }

@@ -175,7 +175,7 @@ bool TopWindow::clearConfirmed(ClearChoice choice) {
 
 void TopWindow::removeDraws() {
     removeDrawTables(session_, displayDir_, {profile_.bracketTable, profile_.playersTable});
-    bracketChanged_ = spiChanged_ = false;
+    bracketChanged_ = playersChanged_ = false;
     // No match is called any more: every table is free.
     if (store::Table* o = openOccupancy()) {
         engine::clearOccupancy(*o);

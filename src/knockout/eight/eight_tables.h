@@ -1,12 +1,13 @@
 #pragma once
 
+#include "knockout/engine/ko8_layout.h"
 #include "store/work_folder.h"
 
 // The tables of the eight-player main and consolation window and what its opening and closing
 // do to them. The occupancy `Hpt_Tro_Tisch` is the one the sixteen-player window keeps too.
 namespace knockout::eight {
 
-inline constexpr const char* kKoHpt8Tro8 = "KO_Hpt8_Tro8";
+using engine::kKoHpt8Tro8;
 inline constexpr const char* kTlnHpt8Tro8 = "Tln_Hpt8_Tro8";
 
 // An older `KO_Hpt8_Tro8` (a smaller header) gets the current fields, its rows kept by field

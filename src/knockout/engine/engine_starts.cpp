@@ -190,8 +190,8 @@ OpResult Engine::placeStart(const PartitionRef& p, SlotName slot, const PlayerDa
     w.bracket.setText(row, "Spi", player.name);
     w.bracket.setInteger(row, "Lfd_nr", number);
     w.bracket.setText(row, "InterneNr", player.internalNr);
-    w.bracket.setText(row, "Verein", player.verein);
-    w.bracket.setText(row, "Bezirk", player.bezirk);
+    w.bracket.setText(row, "Verein", player.club);
+    w.bracket.setText(row, "Bezirk", player.district);
     r.bracketChanged = true;
     if (w.players && registry_) {
         registry_->enter(*w.players, number, player);

@@ -33,9 +33,9 @@ constexpr Rules kRules{
 };
 
 const SystemLayout kKo16{
-    System::Ko16, "KO_Hpt_Tro", FieldSet::MainConsolation,
-    48,           kHalves,      kDraws,
-    kRoutes,      kStarts,      kRules,
+    System::Ko16, kKoHptTro, FieldSet::MainConsolation,
+    48,           kHalves,   kDraws,
+    kRoutes,      kStarts,   kRules,
     {},           true,
 };
 

@@ -54,9 +54,9 @@ constexpr Rules kRules{
 };
 
 const SystemLayout kKo8{
-    System::Ko8, "KO_Hpt8_Tro8", FieldSet::MainConsolation,
-    16,          kHalves,        kDraws,
-    kRoutes,     kStarts,        kRules,
+    System::Ko8, kKoHpt8Tro8, FieldSet::MainConsolation,
+    16,          kHalves,     kDraws,
+    kRoutes,     kStarts,     kRules,
     {},          true,
 };
 

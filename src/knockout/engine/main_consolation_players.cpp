@@ -69,8 +69,8 @@ void MainConsolationPlayers::enter(store::Table& t, int number, const PlayerData
     t.setText(row, "Disz", QString::number(discipline_));
     setNumber(t, row, number);
     t.setText(row, "Name", p.name);
-    t.setText(row, "Verein", p.verein);
-    t.setText(row, "Bezirk", p.bezirk);
+    t.setText(row, "Verein", p.club);
+    t.setText(row, "Bezirk", p.district);
     t.setText(row, "InternalNr", p.internalNr);
     t.setText(row, "Age_Group", p.ageGroup);
     t.setText(row, "Player", p.player);

@@ -53,8 +53,8 @@ PlayerData bracketPerson(const store::Table& bracket, int row) {
     PlayerData d;
     d.name = bracket.trimmed(row, "Spi").trimmed();
     d.internalNr = bracket.trimmed(row, "InterneNr").trimmed();
-    d.verein = bracket.trimmed(row, "Verein").trimmed();
-    d.bezirk = bracket.trimmed(row, "Bezirk").trimmed();
+    d.club = bracket.trimmed(row, "Verein").trimmed();
+    d.district = bracket.trimmed(row, "Bezirk").trimmed();
     return d;
 }
 

@@ -36,8 +36,8 @@ void TopPlayerList::enter(store::Table& t, int number, const PlayerData& p) cons
     if (row < 0) row = t.appendBlank();
     t.setInteger(row, "LfdNr", number);
     t.setText(row, "Name_a", p.name);
-    t.setText(row, "Verein_a", p.verein);
-    t.setText(row, "Bezirk_a", p.bezirk);
+    t.setText(row, "Verein_a", p.club);
+    t.setText(row, "Bezirk_a", p.district);
     t.setText(row, "Geb_Jahr_a", p.gebJahr);
     t.setText(row, "InterNr_a", p.internalNr);
     t.setText(row, "Ak_Group_a", p.ageGroup);

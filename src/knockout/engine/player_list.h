@@ -9,7 +9,7 @@ namespace knockout::engine {
 // A person placed on a start slot: what the bracket row shows and what the player list keeps.
 struct PlayerData {
     QString name;  // `Spi`, the short name (at most 22 characters)
-    QString internalNr, verein, bezirk;
+    QString internalNr, club, district;
     // The player list's own fields.
     QString gebJahr, ageGroup, player, gruppe;
     QString longSurname, longFirstName, longClub;

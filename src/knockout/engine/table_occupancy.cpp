@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "knockout/engine/ko16_layout.h"
+#include "knockout/engine/ko8_layout.h"
 #include "store/compare.h"
 
 namespace knockout::engine {
@@ -231,9 +233,9 @@ void tischbelTop48Neu(store::Session& session) {
 
 void rebuildHptTroOccupancy(store::Session& session, store::Table& target) {
     clearOccupancy(target);
-    tischbelHptTroNeu(session, target, QStringLiteral("KO_Hpt_Tro"), QStringLiteral("16er"),
+    tischbelHptTroNeu(session, target, QLatin1String(kKoHptTro), QStringLiteral("16er"),
                       QStringLiteral("JA"));
-    tischbelHptTroNeu(session, target, QStringLiteral("KO_Hpt8_Tro8"), QStringLiteral("8er"),
+    tischbelHptTroNeu(session, target, QLatin1String(kKoHpt8Tro8), QStringLiteral("8er"),
                       QStringLiteral("JA"));
 }
 

@@ -116,8 +116,8 @@ NewDraw ko_feld_neu(store::Session& session, Rebuild rebuild) {
     }
     build(session);
     out.outcome = NewDraw::Outcome::Built;
-    out.top48Changed = true;
-    out.top48SpielerChanged = true;
+    out.bracketChanged = true;
+    out.playersChanged = true;
     return out;
 }
 

@@ -16,9 +16,9 @@ struct NewDraw {
         Refused,  // Top48 is there but no whole draw; nothing was written
     };
     Outcome outcome = Outcome::Present;
-    Question question;                 // when refused: what to ask, naming the table
-    bool top48Changed = false;         // the next repaint copies Top48 to the display folder
-    bool top48SpielerChanged = false;  // the same for Top48Spieler
+    Question question;            // when refused: what to ask, naming the table
+    bool bracketChanged = false;  // the next repaint copies Top48 to the display folder
+    bool playersChanged = false;  // the same for Top48Spieler
 };
 
 // The Top48 draw on disk, built only when the file is missing: the player list and the umpire

@@ -66,8 +66,8 @@ UmpireSheet sheetOf(const store::Table& t, const SheetPair& p, const store::Tabl
     u.nameB = name(t, p.lowerRow, s).left(sys.nameWidth);
     u.nrA = int(t.intOr0(p.upperRow, numberField(s)));
     u.nrB = int(t.intOr0(p.lowerRow, numberField(s)));
-    u.vereinA = clubOf(players, u.nrA);
-    u.vereinB = clubOf(players, u.nrB);
+    u.clubA = clubOf(players, u.nrA);
+    u.clubB = clubOf(players, u.nrB);
     u.gruppe = sys.groupText ? sys.groupText(p, batch) : sys.gruppe;
     u.sRecno = p.matchRow + 1;
     u.barcode = sys.code(u.nrA, u.nrB, t, p.lowerRow);
@@ -189,8 +189,8 @@ void fillSheetTable(store::Table& z, const std::vector<UmpireSheet>& rows) {
         z.setText(r, "Tisch", u.tisch);
         z.setText(r, "Name_a", u.nameA);
         z.setText(r, "Name_b", u.nameB);
-        z.setText(r, "Verein_a", u.vereinA);
-        z.setText(r, "Verein_b", u.vereinB);
+        z.setText(r, "Verein_a", u.clubA);
+        z.setText(r, "Verein_b", u.clubB);
         z.setInteger(r, "nr_a", u.nrA);
         z.setInteger(r, "nr_b", u.nrB);
         z.setText(r, "Gruppe", u.gruppe);

@@ -19,7 +19,7 @@ struct UmpireSheet {
     QString zeit;   // "14:30", or empty
     QString tisch;  // as the match row holds it, or empty
     QString nameA, nameB;
-    QString vereinA, vereinB;
+    QString clubA, clubB;
     int nrA = 0, nrB = 0;
     QString gruppe;
     int sRecno = 0;  // record number of the match row, which takes the printed mark

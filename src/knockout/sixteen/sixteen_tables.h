@@ -1,13 +1,14 @@
 #pragma once
 
 #include "knockout/common/main_consolation_tables.h"
+#include "knockout/engine/ko16_layout.h"
 #include "store/work_folder.h"
 
 // The tables of the sixteen-player main and consolation window and what its opening does to
 // them; the occupancy is the one both main and consolation windows share.
 namespace knockout::sixteen {
 
-inline constexpr const char* kKoHptTro = "KO_Hpt_Tro";
+using engine::kKoHptTro;
 inline constexpr const char* kTlnHaupt = "TLN_Haupt";
 inline constexpr const char* kTlnTrost = "TLN_Trost";
 inline constexpr const char* kRuvDef = "Ruv_Def";

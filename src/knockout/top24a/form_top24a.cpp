@@ -133,7 +133,7 @@ void Form_Top24a::openDrawAtOpening() {
         if (c.olderLayout && prompts_->confirm(replaceQuestion(olderLayoutProblem()))) {
             try {
                 ko_feld_neu(session_);
-                bracketChanged_ = spiChanged_ = true;
+                bracketChanged_ = playersChanged_ = true;
                 openPlayerList();
             } catch (const store::StoreError& e) {
                 platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"),
@@ -206,7 +206,7 @@ bool Form_Top24a::ensureDraw() {
         platform::messages().tell(e.message(), QStringLiteral("ACHTUNG:"), platform::Icon::Stop);
         return false;
     }
-    bracketChanged_ = spiChanged_ = true;
+    bracketChanged_ = playersChanged_ = true;
     drawBuilt();
     return bracket() != nullptr;
 }

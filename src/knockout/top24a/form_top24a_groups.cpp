@@ -37,7 +37,7 @@ void Form_Top24a::seedGroupStandings(int k, const QString& g) {
     // The player list first, as in every seeding.
     if (out.playersChanged && players()) players()->save();
     if (out.bracketChanged) b->save();
-    bracketChanged_ = spiChanged_ = true;
+    bracketChanged_ = playersChanged_ = true;
     tellNotReplaced(k, g, out.inPlay);
 }
 

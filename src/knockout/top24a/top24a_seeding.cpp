@@ -108,8 +108,7 @@ SeedOutcome seedGroup(const engine::EngineTables& tables, const engine::PlayerRe
                 continue;
             }
             if (!prompts.confirm(
-                    {replaceQuestion(occupant, occupantClub, player.name, player.verein),
-                     QString()}))
+                    {replaceQuestion(occupant, occupantClub, player.name, player.club), QString()}))
                 continue;
         }
         take(seeding.placeStart(part, slot, player));

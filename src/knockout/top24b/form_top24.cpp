@@ -247,7 +247,7 @@ bool Form_Top24::readyToPlace() {
 
 void Form_Top24::ko_feld_neu() {
     buildDraw(session_);
-    bracketChanged_ = spiChanged_ = true;
+    bracketChanged_ = playersChanged_ = true;
     showResultsReachable(true);
 }
 

@@ -52,7 +52,7 @@ void Form_Top24::cmdClear() {
     if (a != platform::Answer::Yes) return;
     seeds_->emptyLists();
     if (!platform::show(top24b::clearDraws(session_, displayDir_))) return;
-    bracketChanged_ = spiChanged_ = false;
+    bracketChanged_ = playersChanged_ = false;
     groups_ = {};
     seeds_->setLetterHints(groups_[sex_ == Sex::Men ? 0 : 1]);
     feld_anzeigen();

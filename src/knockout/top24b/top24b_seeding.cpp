@@ -25,14 +25,14 @@ bool sameSeed(const store::Table& b, int row, const store::Table& standings, int
               const engine::PlayerData& player) {
     return b.intOr0(row, "Lfd_nr") == b.intOr0(row, "RNO") &&
            b.text(row, "Spi").left(20).trimmed() == standings.text(source, "name_a").trimmed() &&
-           b.trimmed(row, "Verein").trimmed() == player.verein &&
-           b.trimmed(row, "Bezirk").trimmed() == player.bezirk;
+           b.trimmed(row, "Verein").trimmed() == player.club &&
+           b.trimmed(row, "Bezirk").trimmed() == player.district;
 }
 
 engine::Question replaceSeedQuestion(const store::Table& bracket, int row,
                                      const engine::PlayerData& player, int k) {
-    const QString tail = k == 1 ? u' ' + player.verein + QStringLiteral("  ?? ")
-                                : QStringLiteral(", ") + player.verein + QStringLiteral(" ?? ");
+    const QString tail = k == 1 ? u' ' + player.club + QStringLiteral("  ?? ")
+                                : QStringLiteral(", ") + player.club + QStringLiteral(" ?? ");
     return {occupiedBy(bracket, row) + QStringLiteral("\n\nAUSTAUSCHEN:  ") + player.name + tail,
             QString(), false};
 }

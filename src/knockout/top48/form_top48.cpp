@@ -137,7 +137,7 @@ void Form_Top48::openDrawAtOpening() {
     if (d.outcome == engine::NewDraw::Outcome::Refused && prompts_->confirm(d.question))
         d = engine::ko_feld_neu(session_, engine::Rebuild::OperatorSaidYes);
     if (d.outcome == engine::NewDraw::Outcome::Built) {
-        bracketChanged_ = spiChanged_ = true;
+        bracketChanged_ = playersChanged_ = true;
         openPlayerList();
     }
 }
@@ -232,8 +232,8 @@ bool Form_Top48::ensureDraw() {
     if (d.outcome == engine::NewDraw::Outcome::Refused && prompts_->confirm(d.question))
         d = engine::ko_feld_neu(session_, engine::Rebuild::OperatorSaidYes);
     if (d.outcome == engine::NewDraw::Outcome::Refused) return false;
-    bracketChanged_ |= d.top48Changed;
-    spiChanged_ |= d.top48SpielerChanged;
+    bracketChanged_ |= d.bracketChanged;
+    playersChanged_ |= d.playersChanged;
     if (d.outcome == engine::NewDraw::Outcome::Built) {
         drawBuilt();
     } else {

@@ -43,7 +43,7 @@ void Form_Top48::seedChosenGroup(int k, const QString& g) {
             if (b) b->save();
         }
     }
-    bracketChanged_ = spiChanged_ = true;
+    bracketChanged_ = playersChanged_ = true;
     tellNotReplaced(k, g, inPlay);
 }
 

@@ -35,11 +35,11 @@ class Places : public EightWindowTest {
     }
 
     // The participant row of the player gets another club.
-    void club(const char* name, const char* verein) {
+    void club(const char* name, const char* club) {
         store::Table p = table(QStringLiteral("Tln_Hpt8_Tro8"));
         for (int r = 0; r < p.recordCount(); ++r)
             if (p.trimmed(r, "Name").trimmed() == QLatin1String(name))
-                p.setText(r, "Verein", s(verein));
+                p.setText(r, "Verein", s(club));
         p.save();
     }
 

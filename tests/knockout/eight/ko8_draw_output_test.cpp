@@ -30,8 +30,8 @@ struct Board : Ko8Bench {
         seedAll("H");
         engine::PlayerData p;
         p.name = kAwkward;
-        p.verein = kAwkwardClub;
-        p.bezirk = QStringLiteral("Süd");
+        p.club = kAwkwardClub;
+        p.district = QStringLiteral("Süd");
         engine->placeStart(part("H"), slot("R1"), p);
         seedAll("D");
         playFirstRound("D");

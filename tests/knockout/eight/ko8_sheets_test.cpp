@@ -56,7 +56,7 @@ TEST(Ko8Sheets, EveryRoundOfBothHalvesInOneBatch) {
     EXPECT_EQ(batch[4].gruppe, QStringLiteral("Herren  (Trost)"));
     EXPECT_EQ(batch[0].barcode, QStringLiteral("ACAABAACA"));
     EXPECT_EQ(batch[4].barcode, QStringLiteral("ACABHABIC"));
-    EXPECT_EQ(batch[0].vereinA, QStringLiteral("TTC 1"));
+    EXPECT_EQ(batch[0].clubA, QStringLiteral("TTC 1"));
     EXPECT_TRUE(batch[0].satz4);
 
     struct Case {

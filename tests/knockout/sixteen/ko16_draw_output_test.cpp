@@ -32,8 +32,8 @@ struct ConsolationDraw : Ko16Bench {
         seedAll("D");
         engine::PlayerData p;
         p.name = kAwkward;
-        p.verein = kAwkwardClub;
-        p.bezirk = QStringLiteral("Süd");
+        p.club = kAwkwardClub;
+        p.district = QStringLiteral("Süd");
         engine->placeStart(part("D"), slot("R1"), p);
         seedAll("H");
         for (const char* s : {"R1", "R5", "R9", "R13", "R17", "R21", "R25", "R29"})

@@ -102,7 +102,7 @@ TEST(Ko16Sheets, BufferRowsAndClubsOfTheShownDiscipline) {
         const char* disz;
         int nr;
         const char* name;
-        const char* verein;
+        const char* club;
         bool deleted;
     };
     const Row rows[] = {
@@ -115,7 +115,7 @@ TEST(Ko16Sheets, BufferRowsAndClubsOfTheShownDiscipline) {
         tln.setText(i, "Disz", QString::fromLatin1(r.disz));
         tln.setInteger(i, "Lfd_Nr", r.nr);
         tln.setText(i, "Name", QString::fromLatin1(r.name));
-        tln.setText(i, "Verein", QString::fromLatin1(r.verein));
+        tln.setText(i, "Verein", QString::fromLatin1(r.club));
         tln.setDeleted(i, r.deleted);
     }
     const store::Table list = output::disciplinePlayerList(tln, 7);
@@ -127,9 +127,9 @@ TEST(Ko16Sheets, BufferRowsAndClubsOfTheShownDiscipline) {
     const auto sys = sixteen::ko16SheetSystem(b.part("H"), QStringLiteral("Herren"), false);
     const auto sheets = output::batchSheets(b.bracket, b.part("H"), &list, sys);
     ASSERT_FALSE(sheets.empty());
-    EXPECT_EQ(sheets[0].vereinA, QStringLiteral("TTC Sieben"));
-    EXPECT_EQ(sheets[0].vereinB, QStringLiteral("SV Zwei"));
-    EXPECT_TRUE(sheets[1].vereinA.isEmpty());
+    EXPECT_EQ(sheets[0].clubA, QStringLiteral("TTC Sieben"));
+    EXPECT_EQ(sheets[0].clubB, QStringLiteral("SV Zwei"));
+    EXPECT_TRUE(sheets[1].clubA.isEmpty());
 
     store::Table zettel(QStringLiteral("Top24Zettel.dbf"), output::top24ZettelRecord());
     output::UmpireSheet s = sheets[0];

@@ -26,8 +26,8 @@ struct MenShown : Top24aBench {
         seedAll("D");
         engine::PlayerData p;
         p.name = QStringLiteral("Müller <i>&Co");
-        p.verein = QStringLiteral("TTC 'X'");
-        p.bezirk = QStringLiteral("Süd");
+        p.club = QStringLiteral("TTC 'X'");
+        p.district = QStringLiteral("Süd");
         engine->placeStart(part("H"), slot("R1"), p);
         play("R1", 1, Winner::A, "H");
         callHand("R5", 5, "H");

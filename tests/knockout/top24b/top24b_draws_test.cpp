@@ -27,8 +27,8 @@ struct Women : Top24bBench {
         seedAll("D");
         engine::PlayerData p;
         p.name = QStringLiteral("Maier <i>&Co");
-        p.verein = QStringLiteral("TTC 'X'");
-        p.bezirk = QStringLiteral("Süd");
+        p.club = QStringLiteral("TTC 'X'");
+        p.district = QStringLiteral("Süd");
         engine->placeStart(part("D"), slot("R5"), p);
         for (const char* s : {"R1", "R5", "R9", "R13", "R17", "R21", "R25", "R29"})
             play(s, 1, Winner::A, "D");

@@ -88,8 +88,8 @@ TEST(Top24bSheets, BatchOrderAndRecords) {
     first.runde = QStringLiteral("Runde 1");
     first.nameA = QStringLiteral("Spieler 49");
     first.nameB = QStringLiteral("Spieler 50");
-    first.vereinA = QStringLiteral("TTC 49");
-    first.vereinB = QStringLiteral("TTC 50");
+    first.clubA = QStringLiteral("TTC 49");
+    first.clubB = QStringLiteral("TTC 50");
     first.nrA = 49;
     first.nrB = 50;
     first.gruppe = QStringLiteral("TOP24w  Plätze 1-16");

@@ -137,14 +137,14 @@ TEST_F(Top48Commands, ChangedTablesReachTheDisplayFolderOnceItsCopyWindowIsThere
     choose(1, QStringLiteral("JA"));
     // Without the copy window the changes wait.
     EXPECT_TRUE(w->bracketChanged());
-    EXPECT_TRUE(w->Top48Spi_geaendert());
+    EXPECT_TRUE(w->playersChanged());
     platform::screens().bind(QStringLiteral("Ext_xy_Speichern"),
                              new shell::ExtSpeichern(work(), display.path()));
     QTest::mouseClick(
         namedChild<QRadioButton>(namedChild<QWidget>(w.get(), "Option_ob_un"), "Option2"),
         Qt::LeftButton);
     EXPECT_FALSE(w->bracketChanged());
-    EXPECT_FALSE(w->Top48Spi_geaendert());
+    EXPECT_FALSE(w->playersChanged());
     const store::Table copy = store::Table::load(display.file(QStringLiteral("Ext_Top48_KO.dbf")));
     EXPECT_EQ(copy.trimmed(0, "Spi"), QStringLiteral("A1"));
     EXPECT_EQ(store::Table::load(display.file(QStringLiteral("Ext_Top48_Spi.dbf"))).recordCount(),

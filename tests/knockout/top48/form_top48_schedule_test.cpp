@@ -77,7 +77,7 @@ TEST_F(Top48Schedule, SaveWithoutADrawBuildsItThroughTheWindow) {
     EXPECT_EQ(table(QStringLiteral("Top48")).text(0, "Z_1"), QStringLiteral("0930"));
     EXPECT_TRUE(namedChild<QWidget>(w.get(), "Cont_R")->isVisible());
     EXPECT_TRUE(w->bracketChanged());
-    EXPECT_TRUE(w->Top48Spi_geaendert());
+    EXPECT_TRUE(w->playersChanged());
     EXPECT_TRUE(w->tables().isOpen(QStringLiteral("top48spieler")));
 }
 

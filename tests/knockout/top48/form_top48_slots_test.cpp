@@ -210,7 +210,7 @@ TEST_F(Top48Slots, NamesAreDrawnAsTheyStandNeverReadAsMarkup) {
         knockout::engine::PlayerData d;
         d.name = name;
         d.internalNr = QStringLiteral("ID1");
-        d.verein = QStringLiteral("TTC & Co");
+        d.club = QStringLiteral("TTC & Co");
         b.engine->placeStart(b.part(), st.slot, d);
     }
     b.callHand("R3", 5);
