@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "groupstage/standings.h"
-#include "groupstage/standings_fields.h"
+#include "groupstage/standings_reader.h"
 #include "platform/outcome.h"
 #include "store/dbf_table.h"
 #include "store/store_error.h"
@@ -11,22 +10,18 @@
 namespace followup {
 
 std::vector<StandingLine> readStandings(const store::WorkFolder& work, const QString& code) {
-    const QString name = groupstage::standingsTableName(code.trimmed());
-    const QString path = work.find(store::WorkFolder::tableFileName(name));
-    if (path.isEmpty()) return {};
-    const store::Table t = store::Table::load(path);
-    namespace sf = groupstage::standings_fields;
+    const auto places = groupstage::readStandingsTable(work, code.trimmed());
+    if (!places) return {};
     std::vector<StandingLine> lines;
-    for (int r = 0; r < t.recordCount(); ++r) {
-        if (t.isDeleted(r)) continue;
+    for (const groupstage::PlacedPlayer& p : *places) {
         StandingLine l;
         l.place = QString::number(static_cast<int>(lines.size()) + 1).rightJustified(2, u' ');
-        l.name = t.text(r, sf::kNameA);
-        l.club = t.text(r, sf::kVereinA);
-        l.district = t.text(r, sf::kBezirkA);
-        l.nr = QString::number(t.intOr0(r, sf::kNrA)).rightJustified(2, u' ');
-        l.key = t.text(r, sf::kGruppe).leftJustified(4, u' ').left(4) +
-                t.trimmed(r, sf::kPlatz).trimmed().rightJustified(2, u' ');
+        l.name = p.name;
+        l.club = p.club;
+        l.district = p.district;
+        l.nr = QString::number(p.nr).rightJustified(2, u' ');
+        l.key = p.gruppe.leftJustified(4, u' ').left(4) +
+                p.platz.trimmed().rightJustified(2, u' ');
         lines.push_back(l);
     }
     return lines;

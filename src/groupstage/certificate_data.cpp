@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "groupstage/standings.h"
-#include "groupstage/standings_fields.h"
+#include "groupstage/standings_reader.h"
 #include "participants/name_alignment.h"
 #include "store/cp1252.h"
 #include "store/dbf_table.h"
@@ -51,14 +51,11 @@ class LongNames {
     std::optional<store::Table> table_;
 };
 
-std::vector<PlaceRow> readPlaces(const store::Table& s) {
-    namespace sf = standings_fields;
+std::vector<PlaceRow> placeRows(const std::vector<PlacedPlayer>& places) {
     std::vector<PlaceRow> rows;
-    for (int row = 0; row < s.recordCount(); ++row) {
-        if (s.isDeleted(row)) continue;
-        rows.push_back({s.text(row, sf::kPlatz).trimmed().toInt(), s.text(row, sf::kNameA),
-                        s.text(row, sf::kVereinA), s.text(row, sf::kInternrA).trimmed(), false});
-    }
+    rows.reserve(places.size());
+    for (const PlacedPlayer& p : places)
+        rows.push_back({p.platz.trimmed().toInt(), p.name, p.club, p.internalNr.trimmed(), false});
     return rows;
 }
 
@@ -136,12 +133,12 @@ CertificateResult writeCertificateData(const store::WorkFolder& work, const QStr
     r.group = group.trimmed();
     r.path = store::WorkFolder(displayDir).path(QString::fromLatin1(kCertificateFile));
 
-    const QString standingsName = standingsTableName(r.group);
-    if (!work.tableExists(standingsName)) {
+    const auto places = readStandingsTable(work, r.group);
+    if (!places) {
         r.status = CertificateResult::Status::NoStandings;
         return r;
     }
-    std::vector<PlaceRow> rows = readPlaces(store::Table::load(work.tablePath(standingsName)));
+    std::vector<PlaceRow> rows = placeRows(*places);
     const bool anyInternr = std::any_of(rows.begin(), rows.end(),
                                         [](const PlaceRow& p) { return !p.internalNr.isEmpty(); });
     if (!anyInternr) {

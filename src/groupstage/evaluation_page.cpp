@@ -25,6 +25,7 @@
 #include "groupstage/print_raster.h"
 #include "groupstage/rally_point_dialog.h"
 #include "groupstage/standings_fields.h"
+#include "groupstage/standings_reader.h"
 #include "groupstage/standings_memo.h"
 #include "platform/messages.h"
 #include "platform/report_engine.h"
@@ -47,19 +48,6 @@ const char* const kPrintForms[] = {"Spiele-Liste mit Platzierung",
 // What an operator sees when the cross table cannot be printed: the old error dialog's text
 // with its number, 1 standing for a table that could not be read.
 const QString kRasterError = QStringLiteral("qen  ") + u'\n' + QString::number(1);
-
-// The standings rows in place order.
-std::vector<int> placeRows(const store::Table& t) {
-    namespace sf = standings_fields;
-    std::vector<int> rows;
-    for (int r = 0; r < t.recordCount(); ++r) {
-        if (!t.isDeleted(r)) rows.push_back(r);
-    }
-    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        return t.trimmed(a, sf::kPlatz).toInt() < t.trimmed(b, sf::kPlatz).toInt();
-    });
-    return rows;
-}
 
 // The games the lists print: unlocked ones, in game-number order.
 std::vector<int> unlockedGames(const store::Table& g) {
@@ -246,7 +234,7 @@ void EvaluationPage::printForm(int form, const store::Table& standings) {
                                      .printerDialog = checkE1_->isChecked()};
     QVariantMap values{{QStringLiteral("XXGRUPPE"), state_.gru_auswertung()}};
     if (form == 3) {
-        const platform::report::TableRows rows(standings, placeRows(standings));
+        const platform::report::TableRows rows(standings, placeOrder(standings));
         groups::sendReport(platform::report::render(layouts::platzieru(), rows, values), target);
         return;
     }
@@ -367,7 +355,7 @@ void EvaluationPage::evaluate(int listRow) {
 
 void EvaluationPage::showStandings(const store::Table& t) {
     namespace sf = standings_fields;
-    const std::vector<int> rows = placeRows(t);
+    const std::vector<int> rows = placeOrder(t);
     standingsGrid_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const int r = rows[i];

@@ -19,6 +19,9 @@ PlacedPlayer placedPlayer(const store::Table& t, int r) {
     using namespace standings_fields;
     const auto optional = [&](const char* f) { return t.hasField(f) ? t.text(r, f) : QString(); };
     PlacedPlayer p;
+    p.platz = t.text(r, kPlatz);
+    p.gruppe = optional(kGruppe);
+    p.nr = t.intOr0(r, kNrA);
     p.name = t.text(r, kNameA);
     p.club = t.text(r, kVereinA);
     p.district = t.text(r, kBezirkA);
@@ -53,6 +56,14 @@ std::optional<std::vector<PlacedPlayer>> readStandingsTable(const store::WorkFol
     const QString path = work.find(store::WorkFolder::tableFileName(standingsTableName(group)));
     if (path.isEmpty()) return std::nullopt;
     const store::Table t = store::Table::load(path);
+    const std::vector<int> rows = placeOrder(t);
+    std::vector<PlacedPlayer> places;
+    places.reserve(rows.size());
+    for (int r : rows) places.push_back(placedPlayer(t, r));
+    return places;
+}
+
+std::vector<int> placeOrder(const store::Table& t) {
     const int platz = t.fieldIndex(standings_fields::kPlatz);
     std::vector<int> rows;
     for (int r = 0; r < t.recordCount(); ++r) {
@@ -61,10 +72,7 @@ std::optional<std::vector<PlacedPlayer>> readStandingsTable(const store::WorkFol
     // " 1" .. "20": the right-aligned text orders as the places do.
     std::stable_sort(rows.begin(), rows.end(),
                      [&](int a, int b) { return t.text(a, platz) < t.text(b, platz); });
-    std::vector<PlacedPlayer> places;
-    places.reserve(rows.size());
-    for (int r : rows) places.push_back(placedPlayer(t, r));
-    return places;
+    return rows;
 }
 
 Quota quotaOf(int q, bool asManyAsQuota) {

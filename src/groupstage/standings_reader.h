@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/dbf_table.h"
 #include "store/work_folder.h"
 
 // The one reader of the standings tables ENDE_<group>, and the quota rule by which the later
@@ -12,7 +13,9 @@ namespace groupstage {
 
 // One row of a standings table; texts as stored, with their trailing blanks.
 struct PlacedPlayer {
+    QString platz, gruppe;  // the place and the group code as stored
     QString name, club, district, internalNr, ageGroup, player, gebJahr;
+    long long nr = 0;  // the start number in the group
     long long punktA = 0, punktB = 0, satzA = 0, satzB = 0, satzDiff = 0;
 
     // As the qualifier lists store them: points and games as " 8:2" (won right-aligned in two,
@@ -22,6 +25,10 @@ struct PlacedPlayer {
     QString saetze() const;
     QString sDif() const;
 };
+
+// The live rows of a loaded standings table in place order, which is the order of its place
+// text (" 1" .. "20") and, in a table this program wrote, also its record order.
+std::vector<int> placeOrder(const store::Table& t);
 
 // The rows of ENDE_<group> in place order, deleted rows left out; nothing when the group has no
 // standings table. A table written before the player fields were added reads them as empty. A

@@ -67,14 +67,16 @@ std::optional<int> listedSeats(const store::WorkFolder& work, const QString& cod
     return std::nullopt;
 }
 
-QString groupPlacesText(const store::WorkFolder& work, const QString& code) {
+QString groupPlacesText(const store::WorkFolder& work, const QString& code,
+                        const QString& whenShown) {
     const QString name = groupstage::standingsTableName(code);
     namespace sf = groupstage::standings_fields;
     QString lines;
+    int shown = 0;
     try {
         if (work.tableExists(name)) {
             const store::Table t = store::Table::load(work.tablePath(name));
-            for (int r = 0; r < t.recordCount() && r < 6; ++r) {
+            for (int r = 0; r < t.recordCount() && shown < 6; ++r, ++shown) {
                 lines += t.text(r, sf::kPlatz).left(2) + u' ' + t.trimmed(r, sf::kNameA).trimmed() +
                          QStringLiteral(", ") + t.trimmed(r, sf::kVereinA).trimmed() + u'\n';
             }
@@ -82,6 +84,7 @@ QString groupPlacesText(const store::WorkFolder& work, const QString& code) {
     } catch (const store::StoreError& e) {
         lines = e.message();
     }
+    if (shown > 0) lines += whenShown;
     return QStringLiteral("Platzierungen der Gruppe:  '%1'\n\n").arg(code) + lines;
 }
 

@@ -52,8 +52,10 @@ SeedOutcome seedGroup(engine::Engine& engine, const store::Table& bracket,
 std::optional<int> listedSeats(const store::WorkFolder& work, const QString& code);
 
 // The place list of a group button: "Platzierungen der Gruppe:  '<code>'", an empty line and
-// its first six places, each as place, name and club.
-QString groupPlacesText(const store::WorkFolder& work, const QString& code);
+// its first six places, each as place, name and club; whenShown follows when at least one place
+// was shown.
+QString groupPlacesText(const store::WorkFolder& work, const QString& code,
+                        const QString& whenShown = {});
 
 // The standings of the chosen group, evaluated first, with what the operator is to be told:
 // the evaluation's messages, and why there are none for a collective umpire-sheet group or a

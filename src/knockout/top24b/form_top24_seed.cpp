@@ -4,7 +4,6 @@
 
 #include "followup/top/evaluation_marks.h"
 #include "groupstage/standings.h"
-#include "groupstage/standings_fields.h"
 #include "knockout/common/group_seeding.h"
 #include "knockout/engine/top24b_layout.h"
 #include "knockout/top24b/form_top24.h"
@@ -102,26 +101,11 @@ void Form_Top24::saveGroup(int k, const QString& g) {
 }
 
 void Form_Top24::showStandings(const QString& g, bool complete) {
-    namespace sf = groupstage::standings_fields;
-    const QString name = groupstage::standingsTableName(g);
-    QString lines;
-    int shown = 0;
-    try {
-        if (work_.tableExists(name)) {
-            const store::Table t = store::Table::load(work_.tablePath(name));
-            for (int r = 0; r < t.recordCount() && shown < 6; ++r, ++shown)
-                lines += t.text(r, sf::kPlatz).left(2) + u' ' + t.trimmed(r, sf::kNameA).trimmed() +
-                         QStringLiteral(", ") + t.trimmed(r, sf::kVereinA).trimmed() + u'\n';
-        }
-    } catch (const store::StoreError& e) {
-        lines = e.message();
-    }
-    if (shown > 0 && !complete)
-        lines += QStringLiteral(
-            "\n\nACHTUNG:  Fehlende Sätze !\nEventuell abwesender Spieler "
-            "nicht gesperrt ?");
-    platform::messages().tell(QStringLiteral("Platzierungen der Gruppe:  '%1'\n\n").arg(g) + lines,
-                              QString());
+    const QString warning = complete ? QString()
+                                     : QStringLiteral(
+                                           "\n\nACHTUNG:  Fehlende Sätze !\nEventuell abwesender "
+                                           "Spieler nicht gesperrt ?");
+    platform::messages().tell(groupPlacesText(work_, g, warning), QString());
 }
 
 }  // namespace knockout::top24b

@@ -321,6 +321,42 @@ TEST_F(Top24bWindow, TheFifthsAndSixthsOfTheSeedingGroupsPlayPlaces17To24) {
     EXPECT_EQ(names("H_17"), (QStringList{"A5", "B5", "C5", "D5"}));
 }
 
+// The places button of a seeding row lists the group's first six; while a game of the group still
+// lacks its result it warns that a player may be missing.
+TEST_F(Top24bWindow, ThePlacesButtonWarnsOfMissingGamesOnlyWhileOneIsOpen) {
+    for (const QChar l : QStringLiteral("ABCD"))
+        makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
+    {
+        store::Table games = table(QStringLiteral("HB"));
+        games.setText(0, u"SÄTZE", QString());
+        games.save();
+    }
+    open();
+    seedFourGroups(QStringLiteral("H"));
+    const QString warning = QStringLiteral(
+        "\n\nACHTUNG:  Fehlende Sätze !\nEventuell abwesender Spieler nicht gesperrt ?");
+    const struct {
+        const char* button;
+        const char* group;
+        bool warned;
+    } cases[] = {{"Cmd_A", "HA", false}, {"Cmd_B", "HB", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const int before = messages->count();
+        QTest::mouseClick(namedChild<QPushButton>(w.get(), c.button), Qt::LeftButton);
+        ASSERT_EQ(messages->count(), before + 1);
+        QString shown = messages->last().text;
+        const QString heading = QStringLiteral("Platzierungen der Gruppe:  '%1'\n\n").arg(c.group);
+        EXPECT_TRUE(shown.startsWith(heading)) << shown.toStdString();
+        EXPECT_EQ(shown.endsWith(warning), c.warned) << shown.toStdString();
+        if (c.warned) shown.chop(warning.size());
+        const QStringList lines = shown.mid(heading.size()).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 6) << shown.toStdString();
+        EXPECT_TRUE(lines.front().startsWith(QStringLiteral(" 1 "))) << shown.toStdString();
+        EXPECT_TRUE(lines.back().startsWith(QStringLiteral(" 6 "))) << shown.toStdString();
+    }
+}
+
 TEST_F(Top24bWindow, AShortGroupOffersItsMissingPlaceForBlanking) {
     for (const QChar l : QStringLiteral("ABCD"))
         makePrelim(work(), display.path(), QStringLiteral("H") + l, 6, l);
