@@ -94,9 +94,9 @@ struct Data {
         r.runde = 1;
         r.playerA = QStringLiteral("PL%1").arg(a);
         r.playerB = QStringLiteral("PL%1").arg(b);
-        r.internrA = QStringLiteral("NU%1").arg(a).leftJustified(13);
-        r.internrB = QStringLiteral("NU%1").arg(b).leftJustified(13);
-        r.akGroupA = r.akGroupB = ageGroup(a % kCompetitions);
+        r.internalNrA = QStringLiteral("NU%1").arg(a).leftJustified(13);
+        r.internalNrB = QStringLiteral("NU%1").arg(b).leftJustified(13);
+        r.ageGroupA = r.ageGroupB = ageGroup(a % kCompetitions);
         r.satz = {QStringLiteral("11 7"),
                   QStringLiteral(" 911"),
                   QStringLiteral("11 5"),
@@ -202,10 +202,10 @@ struct Folder {
                     t.setText(i, QStringLiteral("satz_%1").arg(k + 1), r.satz[k]);
                 t.setText(i, "player_a", r.playerA);
                 t.setText(i, "player_b", r.playerB);
-                t.setText(i, "internr_a", r.internrA);
-                t.setText(i, "internr_b", r.internrB);
-                t.setText(i, "ak_group_a", r.akGroupA);
-                t.setText(i, "ak_group_b", r.akGroupB);
+                t.setText(i, "internr_a", r.internalNrA);
+                t.setText(i, "internr_b", r.internalNrB);
+                t.setText(i, "ak_group_a", r.ageGroupA);
+                t.setText(i, "ak_group_b", r.ageGroupB);
                 t.setInteger(i, "ok", 3);
             }
             t.save();

@@ -64,7 +64,7 @@ void readAll(const store::Table& t) {
         }
         if (p.hasSinglesEntry()) require(!letters.isEmpty());
         checkName(p.name);
-        checkName(p.vorname);
+        checkName(p.firstName);
     }
 
     const std::vector<bridge::KoDiscipline> disciplines = bridge::readKoDisciplines(t);

@@ -87,10 +87,10 @@ void splitInto(store::Table& t, int r, const QualifierRow& q, const std::optiona
     const NameParts parts = splitName(q.name);
     t.setInteger(r, "Lfd_Nr", leadingValue(q.name));
     if (person) {
-        t.setText(r, "Vorname", person->vorname);
-        t.setText(r, "Nachname", person->nachname);
+        t.setText(r, "Vorname", person->firstName);
+        t.setText(r, "Nachname", person->surname);
         t.setText(r, "Verein", person->club);
-        t.setText(r, "Name", person->nachname);
+        t.setText(r, "Name", person->surname);
     } else {
         t.setText(r, "Name", parts.surname);
         t.setText(r, "Vorname", parts.firstName);

@@ -22,7 +22,7 @@ int malOf(int position);
 
 // The person list of the participant import, by `internalnr`.
 struct Person {
-    QString nachname, vorname, club;
+    QString surname, firstName, club;
 };
 std::optional<Person> findPerson(const store::Table& spielerTtr, const QString& internalNr);
 

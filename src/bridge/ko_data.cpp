@@ -73,11 +73,11 @@ std::vector<KoPlayer> readKoPlayers(const store::Table& t) {
         p.row = r;
         p.lfdNr = intOf(t, r, QStringLiteral("Lfd_nr"));
         p.name = textOf(t, r, QStringLiteral("Name"));
-        p.vorname = textOf(t, r, QStringLiteral("Vorname"));
+        p.firstName = textOf(t, r, QStringLiteral("Vorname"));
         p.club = textOf(t, r, QStringLiteral("Verein"));
         p.verband = textOf(t, r, QStringLiteral("Verband"));
         p.ttr = textOf(t, r, QStringLiteral("ttr"));
-        p.gebJahr = textOf(t, r, QStringLiteral("geb_Jahr"));
+        p.birthYear = textOf(t, r, QStringLiteral("geb_Jahr"));
         p.internalNr = textOf(t, r, QStringLiteral("InternalNr"));
         for (int n = 0; n < kSinglesDisciplines; ++n) {
             const QString k = QString::number(n + 1);

@@ -26,7 +26,7 @@ inline constexpr const char* kKoDiszRuv = "ko_disz_ruv.dbf";
 struct KoPlayer {
     int row = 0;  // in the table, from 0
     int lfdNr = 0;
-    QString name, vorname, club, verband, ttr, gebJahr, internalNr;
+    QString name, firstName, club, verband, ttr, birthYear, internalNr;
     std::array<QString, kSinglesDisciplines> player, ageGroup;
     std::array<QString, kSinglesDisciplines> entry;  // `E_A` .. `E_O` as stored
 

@@ -37,7 +37,7 @@ RuvEntry ruvOf(const store::Table& t, int r) {
     e.recno = r + 1;
     e.gruppe = t.text(r, "gruppe");
     e.ttr = textOr(t, r, "ttr");
-    e.gebJahr = textOr(t, r, "geb_jahr");
+    e.birthYear = textOr(t, r, "geb_jahr");
     e.ageGroup = textOr(t, r, "age_group");
     e.player = textOr(t, r, "player");
     e.internalNr = textOr(t, r, "internalnr");
@@ -142,11 +142,11 @@ TakeoverOpening Takeover::open(const store::WorkFolder& work, const QString& pat
         KoEntry k;
         k.lfdNr = p.lfdNr;
         k.name = p.name;
-        k.vorname = p.vorname;
+        k.firstName = p.firstName;
         k.club = p.club;
         k.verband = p.verband;
         k.ttr = p.ttr;
-        k.gebJahr = p.gebJahr;
+        k.birthYear = p.birthYear;
         k.internalNr = p.internalNr;
         k.players = p.player;
         k.ageGroups = p.ageGroup;
@@ -185,7 +185,7 @@ void Takeover::compare() {
             it->ruv = true;
             continue;
         }
-        const QString full = (it->name.trimmed() + u' ' + it->vorname.trimmed()).toUpper();
+        const QString full = (it->name.trimmed() + u' ' + it->firstName.trimmed()).toUpper();
         const qsizetype n = std::min(full.size(), rest.size());
         if (full.left(n) == rest.left(n)) it->ruv = true;
     }
@@ -265,7 +265,7 @@ bool Takeover::allTaken() const {
 void Takeover::appendChosen(int koRow) {
     KoEntry& k = ko_[koRow];
     RuvEntry e;
-    e.name = (three(k.lfdNr) + u'-' + k.name.trimmed() + u' ' + k.vorname).left(20);
+    e.name = (three(k.lfdNr) + u'-' + k.name.trimmed() + u' ' + k.firstName).left(20);
     e.club = k.club;
     e.district = k.verband;
     e.ak = k.kurzAk;
@@ -273,7 +273,7 @@ void Takeover::appendChosen(int koRow) {
     e.recno = static_cast<int>(chosen_.size()) + 1;
     e.koRow = koRow;
     e.ttr = k.ttr;
-    e.gebJahr = k.gebJahr;
+    e.birthYear = k.birthYear;
     e.internalNr = k.internalNr;
     e.players = k.players;
     e.ageGroups = k.ageGroups;
@@ -288,7 +288,7 @@ void Takeover::add(const std::vector<int>& koRows, const Ask& ask) {
         if (row < 0 || row >= static_cast<int>(ko_.size())) continue;
         const QString number = three(ko_[row].lfdNr);
         const QString newName =
-            (number + u'-' + ko_[row].name.trimmed() + u' ' + ko_[row].vorname).left(20);
+            (number + u'-' + ko_[row].name.trimmed() + u' ' + ko_[row].firstName).left(20);
         const auto existing = std::find_if(chosen_.begin(), chosen_.end(), [&](const RuvEntry& e) {
             return e.name.startsWith(number);
         });
@@ -380,7 +380,7 @@ void appendAgeGroup(store::Table& t, const RuvEntry& e, int n) {
     t.setText(r, "bezirk", e.district);
     t.setText(r, "ak", e.ak);
     t.setText(r, "ttr", e.ttr);
-    t.setText(r, "geb_jahr", e.gebJahr);
+    t.setText(r, "geb_jahr", e.birthYear);
     t.setText(r, "internalnr", e.internalNr);
     t.setText(r, "player", e.players[n]);
     t.setText(r, "age_group", e.ageGroups[n]);

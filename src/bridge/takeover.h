@@ -26,7 +26,7 @@ struct RuvEntry {
     QString name, club, district, ak;
     int recno = 0;   // tt_alle's record number; for a chosen one its own number when added
     int koRow = -1;  // a chosen one's player in the knock-out list; -1 for tt_alle rows
-    QString gruppe, ttr, gebJahr, ageGroup, player, internalNr;
+    QString gruppe, ttr, birthYear, ageGroup, player, internalNr;
     std::array<QString, kSinglesDisciplines> players, ageGroups;
     QString nachmAk;
 };
@@ -34,7 +34,7 @@ struct RuvEntry {
 // A player of the knock-out program.
 struct KoEntry {
     int lfdNr = 0;
-    QString name, vorname, club, verband, ttr, gebJahr, internalNr;
+    QString name, firstName, club, verband, ttr, birthYear, internalNr;
     QString kurzAk, nachmAk, vollAk;  // entry letters: the first three, late ones, all
     int recnoKo = 0;                  // record number in the copy
     bool zugeteilt = false;           // moved into the chosen list

@@ -334,8 +334,9 @@ void TakeoverPage::fill(bool keepSelection) {
     lstKo_->clear();
     for (int i : state_->shownKo()) {
         const KoEntry& k = state_->koList()[i];
-        auto* item = new QTreeWidgetItem(lstKo_, {QString::number(k.lfdNr).rightJustified(3, u' '),
-                                                  k.name, k.vorname, k.club, k.kurzAk, k.nachmAk});
+        auto* item =
+            new QTreeWidgetItem(lstKo_, {QString::number(k.lfdNr).rightJustified(3, u' '), k.name,
+                                         k.firstName, k.club, k.kurzAk, k.nachmAk});
         item->setData(0, Qt::UserRole, i);
     }
     ruvCount_->setText(QString::number(lstTln_->topLevelItemCount()));

@@ -125,7 +125,7 @@ struct GndFields {
                                {&clubNr, "club_nr"},
                                {&sex, "sex"},
                                {&internalNr, "internalnr"},
-                               {&gebJahr, "geb_jahr"},
+                               {&birthYear, "geb_jahr"},
                                {&ttr, "ttr"},
                                {&verband, "verband"},
                                {&type, "type"},
@@ -133,16 +133,16 @@ struct GndFields {
                                {&ageGroup0, "age_group0"},
                                {&type0, "type0"},
                                {&ageGroup, "age_group"},
-                               {&nachname, "nachname"},
-                               {&vorname, "vorname"},
+                               {&surname, "nachname"},
+                               {&firstName, "vorname"},
                                {&name, "name"},
                                {&club, "verein"},
                                {&utf8, "utf8"},
                                {&ak, "ak"}})
             *f = g.fieldIndex(name);
     }
-    int licenceNr, lastname, firstname, clubName, clubNr, sex, internalNr, gebJahr, ttr, verband,
-        type, player, ageGroup0, type0, ageGroup, nachname, vorname, name, club, utf8, ak;
+    int licenceNr, lastname, firstname, clubName, clubNr, sex, internalNr, birthYear, ttr, verband,
+        type, player, ageGroup0, type0, ageGroup, surname, firstName, name, club, utf8, ak;
 };
 
 // The age class of a competition's persons, found with the first of them.
@@ -159,7 +159,7 @@ void writePerson(store::Table& g, const GndFields& f, const DownloadPerson& p,
     setRawText(g, row, f.clubNr, p.clubNr);
     setRawText(g, row, f.sex, p.sex);
     setRawText(g, row, f.internalNr, p.internalNr);
-    setRawText(g, row, f.gebJahr, p.birthyear);
+    setRawText(g, row, f.birthYear, p.birthyear);
     g.setText(row, f.ttr, tableText(p.ttr));
     g.setText(row, f.verband, tableText(p.verband));
     g.setText(row, f.type, tableText(player.type));
@@ -169,8 +169,8 @@ void writePerson(store::Table& g, const GndFields& f, const DownloadPerson& p,
     g.setText(row, f.ageGroup, ageGroup);
     const QString last = tableText(p.lastname.text.trimmed());
     const QString first = tableText(p.firstname.text.trimmed());
-    g.setText(row, f.nachname, last);
-    g.setText(row, f.vorname, first);
+    g.setText(row, f.surname, last);
+    g.setText(row, f.firstName, first);
     g.setText(row, f.name, (last + u' ' + first).left(20));
     g.setText(row, f.club, tableText(p.clubName.text.trimmed()));
     const bool mark = holdsLeadByte195(p.lastname.raw) || holdsLeadByte195(p.firstname.raw) ||

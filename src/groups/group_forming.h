@@ -23,7 +23,7 @@ struct GroupListRow {
 
 // One participant of the work list: a row of tt_alle, still free or already placed.
 struct WorkRow {
-    QString name, club, district, ak, ttr, gruppe, gebJahr;
+    QString name, club, district, ak, ttr, gruppe, birthYear;
     bool available = true;
 };
 

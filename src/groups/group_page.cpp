@@ -351,15 +351,15 @@ void GroupPage::fillParticipants() {
         }
     }
     sortRows(rows, work, filter_->order());
-    const bool birthYear = filter_->birthYearLayout();
-    tlnList_->headerItem()->setText(2,
-                                    birthYear ? QStringLiteral("G.J") : QStringLiteral("Bezirk"));
+    const bool showBirthYear = filter_->birthYearLayout();
+    tlnList_->headerItem()->setText(
+        2, showBirthYear ? QStringLiteral("G.J") : QStringLiteral("Bezirk"));
     const QColor tint = key.isEmpty() ? QColor(Qt::white) : QColor(255, 235, 235);
     tlnList_->clear();
     for (const int r : rows) {
         const WorkRow& w = work[static_cast<std::size_t>(r)];
-        auto* it = new QTreeWidgetItem({w.name, birthYear ? w.club : w.club.left(13),
-                                        birthYear ? w.gebJahr : w.district, w.ak, w.ttr});
+        auto* it = new QTreeWidgetItem({w.name, showBirthYear ? w.club : w.club.left(13),
+                                        showBirthYear ? w.birthYear : w.district, w.ak, w.ttr});
         it->setData(0, Qt::UserRole, r);
         for (int c = 0; c < 5; ++c) it->setBackground(c, tint);
         tlnList_->addTopLevelItem(it);

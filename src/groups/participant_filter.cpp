@@ -107,7 +107,7 @@ void sortRows(std::vector<int>& rows, const std::vector<WorkRow>& work, Particip
             case ParticipantOrder::Rating:
                 return ratingKey(w.ttr) + w.gruppe;
             case ParticipantOrder::BirthYear:
-                return w.gebJahr + ratingKey(w.ttr);
+                return w.birthYear + ratingKey(w.ttr);
         }
         return {};
     };

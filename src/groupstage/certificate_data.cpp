@@ -139,9 +139,9 @@ CertificateResult writeCertificateData(const store::WorkFolder& work, const QStr
         return r;
     }
     std::vector<PlaceRow> rows = placeRows(*places);
-    const bool anyInternr = std::any_of(rows.begin(), rows.end(),
-                                        [](const PlaceRow& p) { return !p.internalNr.isEmpty(); });
-    if (!anyInternr) {
+    const bool anyInternalNr = std::any_of(
+        rows.begin(), rows.end(), [](const PlaceRow& p) { return !p.internalNr.isEmpty(); });
+    if (!anyInternalNr) {
         r.status = CertificateResult::Status::NoInternalNumbers;
         return r;
     }

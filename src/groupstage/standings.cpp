@@ -206,7 +206,8 @@ class Evaluation {
             p.ageGroup = txt(games_, row, sideA ? cols_.ak_group_a : cols_.ak_group_b);
             p.player = txt(games_, row, sideA ? cols_.player_a : cols_.player_b);
         }
-        if (cols_.birth) p.geb_jahr = txt(games_, row, sideA ? cols_.geb_jahr_a : cols_.geb_jahr_b);
+        if (cols_.birth)
+            p.birthYear = txt(games_, row, sideA ? cols_.geb_jahr_a : cols_.geb_jahr_b);
     }
 
     static auto overallKeys(const StandingRow& p) {
@@ -476,7 +477,7 @@ void writeStandings(const store::WorkFolder& work, const QString& group,
         t.setText(row, 16, r.internalNr);
         t.setText(row, 17, r.ageGroup);
         t.setText(row, 18, r.player);
-        t.setText(row, 19, r.geb_jahr);
+        t.setText(row, 19, r.birthYear);
         t.setText(row, 20, r.balldiff());
     }
     addPlatzTag(t);

@@ -25,7 +25,7 @@ struct BallComparison {
 // unset is not 0.
 struct StandingRow {
     int nr = 0;  // start number
-    QString name, club, district, internalNr, ageGroup, player, geb_jahr;
+    QString name, club, district, internalNr, ageGroup, player, birthYear;
 
     int punkte = 0;    // match points won
     int pkte_m = 0;    // match points lost

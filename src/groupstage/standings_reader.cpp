@@ -33,7 +33,7 @@ PlacedPlayer placedPlayer(const store::Table& t, int r) {
     p.internalNr = optional(kInternrA);
     p.ageGroup = optional(kAkGroupA);
     p.player = optional(kPlayerA);
-    p.gebJahr = optional(kGebJahrA);
+    p.birthYear = optional(kGebJahrA);
     return p;
 }
 

@@ -14,7 +14,7 @@ namespace groupstage {
 // One row of a standings table; texts as stored, with their trailing blanks.
 struct PlacedPlayer {
     QString platz, gruppe;  // the place and the group code as stored
-    QString name, club, district, internalNr, ageGroup, player, gebJahr;
+    QString name, club, district, internalNr, ageGroup, player, birthYear;
     long long nr = 0;  // the start number in the group
     long long punktA = 0, punktB = 0, satzA = 0, satzB = 0, satzDiff = 0;
 

@@ -75,10 +75,10 @@ platform::Workbook longNamesWorkbook(const std::vector<LongName>& names) {
     sheet.setBold({1, 1, 1, kLastBoldCol});
     int row = 2;
     for (const LongName& n : names) {
-        sheet.setText(row, 1, n.vorname.trimmed() + u' ' + n.nachname.trimmed());
+        sheet.setText(row, 1, n.firstName.trimmed() + u' ' + n.surname.trimmed());
         sheet.setText(row, 2, n.club);
-        sheet.setText(row, 3, n.nachname);
-        sheet.setText(row, 4, n.vorname);
+        sheet.setText(row, 3, n.surname);
+        sheet.setText(row, 4, n.firstName);
         ++row;
     }
     const platform::CellRange all{1, 1, row, kLastBoldCol};

@@ -32,7 +32,7 @@ struct NamePair {
 std::vector<NamePair> namePairs(const store::Table& ttAlle);
 
 struct LongName {
-    QString vorname, nachname, club;  // as stored, with trailing blanks
+    QString firstName, surname, club;  // as stored, with trailing blanks
 };
 // For each pair in order, the first person row with exactly that number; pairs without one are
 // left out.

@@ -38,7 +38,7 @@ EntryValues EntryBuffer::values() const {
     v.geboren = t.date(0, "geboren");
     v.pkte = t.text(0, "pkte");
     v.ttr = t.text(0, "ttr");
-    v.gebJahr = t.text(0, "geb_jahr");
+    v.birthYear = t.text(0, "geb_jahr");
     return v;
 }
 
@@ -52,7 +52,7 @@ void EntryBuffer::setValues(const EntryValues& v) {
     t.setDate(0, "geboren", v.geboren);
     t.setText(0, "pkte", v.pkte);
     t.setText(0, "ttr", v.ttr);
-    t.setText(0, "geb_jahr", v.gebJahr);
+    t.setText(0, "geb_jahr", v.birthYear);
 }
 
 void EntryBuffer::clear() {
@@ -69,7 +69,7 @@ void EntryBuffer::loadFrom(const store::Table& a, int row) {
     v.geboren = a.date(row, "geboren");
     v.pkte = a.text(row, "pkte");
     v.ttr = a.text(row, "ttr");
-    v.gebJahr = a.text(row, "geb_jahr");
+    v.birthYear = a.text(row, "geb_jahr");
     setValues(v);
 }
 
@@ -121,7 +121,7 @@ QString entryProblem(const EntryValues& v) {
         {"Gruppe", v.gruppe, kEntryShortWidth}, {"Name", v.name, kEntryNameWidth},
         {"Verein", v.club, kEntryClubWidth},    {"Bezirk", v.district, kEntryDistrictWidth},
         {"Altersklasse", v.ak, kEntryAkWidth},  {"Punkte", v.pkte, kEntryShortWidth},
-        {"TTR", v.ttr, kEntryShortWidth},       {"geb.Jahr", v.gebJahr, kEntryShortWidth},
+        {"TTR", v.ttr, kEntryShortWidth},       {"geb.Jahr", v.birthYear, kEntryShortWidth},
     };
     for (const Limit& l : limits) {
         if (store::rtrimmed(l.text).size() > l.width) {
@@ -168,7 +168,7 @@ std::optional<platform::Message> writeParticipant(const store::WorkFolder& work,
     std::optional<platform::Message> warning = akInputCheck(work, t, row, v.ak);
     t.setText(row, "ak", v.ak.trimmed());
     t.setText(row, "ttr", v.ttr);
-    t.setText(row, "geb_jahr", v.gebJahr);
+    t.setText(row, "geb_jahr", v.birthYear);
     t.setDate(row, "geboren", v.geboren);
     t.setText(row, "pkte", v.pkte);
     return warning;

@@ -25,7 +25,7 @@ struct EntryValues {
     QDate geboren;  // null: no date
     QString pkte;
     QString ttr;
-    QString gebJahr;
+    QString birthYear;
 };
 
 // The entry buffer gnd_g_tn: one record with the first eleven fields of tt_alle.

@@ -223,7 +223,7 @@ EntryValues EntryPanel::typedValues() const {
     v.geboren = parseBirthDate(birthDateTyped()).value_or(QDate());
     v.pkte = field(EntryField::Pkte)->text();
     v.ttr = field(EntryField::Ttr)->text();
-    v.gebJahr = field(EntryField::GebJahr)->text();
+    v.birthYear = field(EntryField::GebJahr)->text();
     return v;
 }
 
@@ -247,7 +247,7 @@ void EntryPanel::showValues(const EntryValues& v) {
     setFieldText(EntryField::Geboren, birthDateText(v.geboren));
     setFieldText(EntryField::Pkte, shown(v.pkte));
     setFieldText(EntryField::Ttr, shown(v.ttr));
-    setFieldText(EntryField::GebJahr, shown(v.gebJahr));
+    setFieldText(EntryField::GebJahr, shown(v.birthYear));
 }
 
 bool EntryPanel::newMode() const {

@@ -109,7 +109,7 @@ void ParticipantScreen::store() {
         return;
     }
     if (!platform::storableText(
-            {v.gruppe, v.name, v.club, v.district, v.ak, v.pkte, v.ttr, v.gebJahr})) {
+            {v.gruppe, v.name, v.club, v.district, v.ak, v.pkte, v.ttr, v.birthYear})) {
         panel_->setPending(true);
         return;
     }

@@ -42,13 +42,13 @@ void walkPart(const store::Table& bracket, const std::vector<int>& partRows,
                 const KoPerson b = personOf(m.numberB);
                 row.nameA = a.name.left(20);
                 row.clubA = a.club;
-                row.internrA = a.internalNr;
-                row.akGroupA = a.ageGroup;
+                row.internalNrA = a.internalNr;
+                row.ageGroupA = a.ageGroup;
                 row.playerA = a.player;
                 row.nameB = b.name.left(20);
                 row.clubB = b.club;
-                row.internrB = b.internalNr;
-                row.akGroupB = b.ageGroup;
+                row.internalNrB = b.internalNr;
+                row.ageGroupB = b.ageGroup;
                 row.playerB = b.player;
                 markReadiness(row, walk.differingAgeGroups, *walk.number);
                 applyResult(row, m.result, m.winnerNumber == m.numberB);

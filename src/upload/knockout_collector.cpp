@@ -30,7 +30,7 @@ void markReadiness(UploadRow& row, int differingAgeGroups, int& number) {
     if (row.playerA.isEmpty() || row.playerB.isEmpty()) {
         row.ok = 0;
         row.spiel = 0;
-    } else if (row.akGroupA == row.akGroupB) {
+    } else if (row.ageGroupA == row.ageGroupB) {
         row.ok = 3;
         row.spiel = number++;
     } else {

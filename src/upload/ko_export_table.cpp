@@ -30,16 +30,16 @@ store::Table writeKoExport(const store::WorkFolder& work, const QString& table,
         for (int k = 0; k < 7; ++k) t.setText(i, kGameFields[k], r.satz[k]);
         t.setText(i, "verein_a", r.clubA);
         t.setText(i, "verein_b", r.clubB);
-        t.setText(i, "ak_group_a", r.akGroupA);
-        t.setText(i, "ak_group_b", r.akGroupB);
+        t.setText(i, "ak_group_a", r.ageGroupA);
+        t.setText(i, "ak_group_b", r.ageGroupB);
         t.setText(i, "player_a", r.playerA);
-        t.setText(i, "internr_a", r.internrA);
+        t.setText(i, "internr_a", r.internalNrA);
         t.setText(i, "player_b", r.playerB);
-        t.setText(i, "internr_b", r.internrB);
+        t.setText(i, "internr_b", r.internalNrB);
         t.setInteger(i, "ok", r.ok);
         t.setText(i, "type0", r.type0);
-        t.setText(i, "internr_a2", r.internrA2);
-        t.setText(i, "internr_b2", r.internrB2);
+        t.setText(i, "internr_a2", r.internalNrA2);
+        t.setText(i, "internr_b2", r.internalNrB2);
         t.setInteger(i, "pnr_a2", r.pnrA2);
         t.setInteger(i, "pnr_b2", r.pnrB2);
     }

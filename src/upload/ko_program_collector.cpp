@@ -199,8 +199,8 @@ void singlesIds(std::vector<UploadRow>& rows, const Participants& participants) 
                 break;
             }
         };
-        side(r.nrA, r.internrA, r.playerA, r.akGroupA);
-        side(r.nrB, r.internrB, r.playerB, r.akGroupB);
+        side(r.nrA, r.internalNrA, r.playerA, r.ageGroupA);
+        side(r.nrB, r.internalNrB, r.playerB, r.ageGroupB);
         if (!r.playerA.isEmpty() && !r.playerB.isEmpty()) {
             r.ok = 3;
             r.spiel = number;
@@ -238,10 +238,10 @@ void pairIds(std::vector<UploadRow>& rows, const Participants& participants,
         [&](UploadRow& r, int number) {
             const QString ag = r.bemerkung.trimmed();
             select(ag);
-            r.internrA = internal(r.nrA);
-            r.internrB = internal(r.nrB);
-            r.internrA2 = internal(r.pnrA2);
-            r.internrB2 = internal(r.pnrB2);
+            r.internalNrA = internal(r.nrA);
+            r.internalNrB = internal(r.nrB);
+            r.internalNrA2 = internal(r.pnrA2);
+            r.internalNrB2 = internal(r.pnrB2);
             auto side = [&](const QString& first, const QString& second, QString& player,
                             QString& ageGroup) {
                 const QString id = first.isEmpty() ? QString() : pairIdOf.value(first);
@@ -256,8 +256,8 @@ void pairIds(std::vector<UploadRow>& rows, const Participants& participants,
                         id.isEmpty() ? QStringLiteral("Partn.fehl") : QStringLiteral("Partn.fals");
                 }
             };
-            side(r.internrA, r.internrA2, r.playerA, r.akGroupA);
-            side(r.internrB, r.internrB2, r.playerB, r.akGroupB);
+            side(r.internalNrA, r.internalNrA2, r.playerA, r.ageGroupA);
+            side(r.internalNrB, r.internalNrB2, r.playerB, r.ageGroupB);
             r.spiel = number;
             if (!r.playerA.isEmpty() && !r.playerB.isEmpty() && !r.playerA.startsWith(u"Partn") &&
                 !r.playerB.startsWith(u"Partn"))

@@ -33,7 +33,7 @@ QString noBlanks(QString s) {
 // The row where an id was first met: its age group, group and the two names.
 QString rowDetail(const UploadRow& r, Writer writer) {
     const int width = writer == Writer::Combined ? 30 : 11;
-    return noBlanks(r.akGroupA) + QStringLiteral("\n\n") + r.gruppe.leftJustified(width, u' ') +
+    return noBlanks(r.ageGroupA) + QStringLiteral("\n\n") + r.gruppe.leftJustified(width, u' ') +
            noBlanks(r.nameA) + QStringLiteral(" - ") + noBlanks(r.nameB);
 }
 
@@ -119,7 +119,7 @@ PlayerElements playerElements(const std::vector<const UploadRow*>& rows, const P
             if (handled.contains(id)) continue;
             handled.insert(id);
             if (kind == PlayerKind::Singles) {
-                single(out, *r, id, sideA ? r->internrA : r->internrB, persons, writer);
+                single(out, *r, id, sideA ? r->internalNrA : r->internalNrB, persons, writer);
             } else {
                 pair(out, *r, id, persons);
             }

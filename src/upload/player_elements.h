@@ -34,7 +34,7 @@ enum class Writer { Combined, GroupOnly };
 enum class PlayerKind { Singles, Pairs };
 
 struct WrittenPerson {  // a row of Players
-    QString name, player, agegroup, internalnr;
+    QString name, player, ageGroup, internalNr;
 };
 
 struct PlayerElements {

@@ -26,12 +26,12 @@ UploadRow commonRow(const store::Table& t, int row) {
     r.nameB = t.trimmed(row, "name_b");
     r.clubA = t.trimmed(row, "verein_a");
     r.clubB = t.trimmed(row, "verein_b");
-    r.akGroupA = t.trimmed(row, "ak_group_a");
-    r.akGroupB = t.trimmed(row, "ak_group_b");
+    r.ageGroupA = t.trimmed(row, "ak_group_a");
+    r.ageGroupB = t.trimmed(row, "ak_group_b");
     r.playerA = t.trimmed(row, "player_a");
     r.playerB = t.trimmed(row, "player_b");
-    r.internrA = t.text(row, "internr_a");
-    r.internrB = t.text(row, "internr_b");
+    r.internalNrA = t.text(row, "internr_a");
+    r.internalNrB = t.text(row, "internr_b");
     r.ok = static_cast<int>(t.intOr0(row, "ok"));
     r.type0 = t.trimmed(row, "type0");
     if (r.type0.isEmpty()) r.type0 = QStringLiteral("Einzel");
@@ -48,8 +48,8 @@ std::vector<UploadRow> comparisonRows(const store::Table& comparison) {
         UploadRow r = commonRow(comparison, row);
         r.vorrunde = comparison.isTrue(row, "vorrunde");
         r.knockOut = comparison.trimmed(row, "GrSort") == u"zzzz";
-        r.internrA2 = fieldOr(comparison, row, "internr_a2");
-        r.internrB2 = fieldOr(comparison, row, "internr_b2");
+        r.internalNrA2 = fieldOr(comparison, row, "internr_a2");
+        r.internalNrB2 = fieldOr(comparison, row, "internr_b2");
         r.akTour = static_cast<int>(comparison.intOr0(row, "Ak_Tour"));
         rows.push_back(std::move(r));
     }

@@ -28,10 +28,10 @@ struct UploadRow {
     int punktB = 0;
     std::array<QString, 7> satz;  // characters 1-2 A's points, 3-4 B's; fields kGameFields
     QString nameA, nameB, clubA, clubB;
-    QString akGroupA, akGroupB;
-    QString playerA, playerB;    // without trailing blanks
-    QString internrA, internrB;  // the whole field, blanks included
-    QString internrA2, internrB2;
+    QString ageGroupA, ageGroupB;
+    QString playerA, playerB;          // without trailing blanks
+    QString internalNrA, internalNrB;  // the whole field, blanks included
+    QString internalNrA2, internalNrB2;
     int ok = 0;  // 3 = both players identified and of the same age group
     QString type0;
     bool vorrunde = false;

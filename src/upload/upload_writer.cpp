@@ -104,7 +104,7 @@ Assembly assembleUpload(const store::Table& tournament, std::vector<UploadRow>& 
     // Rows by age group once, so that no competition walks every game.
     QHash<QString, std::vector<UploadRow*>> byAgeGroup;
     for (UploadRow& r : rows) {
-        if (r.ok == 3) byAgeGroup[r.akGroupA].push_back(&r);
+        if (r.ok == 3) byAgeGroup[r.ageGroupA].push_back(&r);
     }
     QStringList repaired;
     QByteArray file = tournament.blob(first, "file_kopf");
@@ -243,8 +243,8 @@ platform::Outcome storeUpload(const store::WorkFolder& work, store::Table& compa
         const int row = players.appendBlank();
         players.setText(row, "name", p.name);
         players.setText(row, "player", p.player);
-        players.setText(row, "agegroup", p.agegroup);
-        players.setText(row, "internalnr", p.internalnr);
+        players.setText(row, "agegroup", p.ageGroup);
+        players.setText(row, "internalnr", p.internalNr);
     }
     players.save();
     return {true, std::move(file.messages)};

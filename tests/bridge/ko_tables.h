@@ -20,7 +20,7 @@ namespace ko_tables {
 struct Player {
     int lfdNr;
     const char* name;
-    const char* vorname;
+    const char* firstName;
     const char* club = "TTC Nord";
     const char* entries = "A";
     const char* internalNr = "";
@@ -49,7 +49,7 @@ inline void koTeiln(const QString& folder, const QString& file, std::initializer
         const int r = t.appendBlank();
         t.setInteger(r, "Lfd_nr", p.lfdNr);
         t.setText(r, "Name", QString::fromUtf8(p.name));
-        t.setText(r, "Vorname", QString::fromUtf8(p.vorname));
+        t.setText(r, "Vorname", QString::fromUtf8(p.firstName));
         t.setText(r, "Verein", QString::fromUtf8(p.club));
         for (const auto& [field, value] : {std::pair{"Verband", "BZ1"}, std::pair{"ttr", "1500"},
                                            std::pair{"geb_Jahr", "2011"}}) {

@@ -16,8 +16,8 @@ using namespace federation;
 namespace {
 
 struct Rated {
-    const char* nachname;
-    const char* vorname;
+    const char* surname;
+    const char* firstName;
     const char* club;
     const char* district;
     const char* geb;
@@ -35,8 +35,8 @@ store::Table ratingTable(const TempFolder& tmp, std::initializer_list<Rated> row
                                                      "Verband C 20")));
     for (const Rated& p : rows) {
         const int r = t.appendBlank();
-        t.setText(r, "Nachname", QString::fromUtf8(p.nachname));
-        t.setText(r, "Vorname", QString::fromUtf8(p.vorname));
+        t.setText(r, "Nachname", QString::fromUtf8(p.surname));
+        t.setText(r, "Vorname", QString::fromUtf8(p.firstName));
         t.setText(r, "Verein", QString::fromUtf8(p.club));
         t.setText(r, "Bezirk", QString::fromUtf8(p.district));
         t.setText(r, "TTR", QString::fromUtf8(p.ttr));

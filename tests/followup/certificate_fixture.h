@@ -10,10 +10,10 @@
 
 // The imported participants and the rating list, as the certificate exports read them.
 struct Person {
-    const char* nachname;
-    const char* vorname;
+    const char* surname;
+    const char* firstName;
     const char* club;
-    const char* internalnr;
+    const char* internalNr;
     const char* sex;
     const char* type0;
 };
@@ -24,10 +24,10 @@ inline void participants(const TempFolder& tmp, const std::vector<Person>& perso
                    federation::spielerTtrLayout(4, 5, 15));
     for (const Person& p : persons) {
         const int r = t.appendBlank();
-        t.setText(r, "nachname", s(p.nachname));
-        t.setText(r, "vorname", s(p.vorname));
+        t.setText(r, "nachname", s(p.surname));
+        t.setText(r, "vorname", s(p.firstName));
         t.setText(r, "verein", s(p.club));
-        t.setText(r, "internalnr", s(p.internalnr));
+        t.setText(r, "internalnr", s(p.internalNr));
         t.setText(r, "sex", s(p.sex));
         t.setText(r, "type0", s(p.type0));
         t.setText(r, "bezirk", s("Bezirk Nord"));

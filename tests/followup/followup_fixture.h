@@ -35,7 +35,7 @@ struct FollowUpFolder : TournamentFolder {
         p.club = club;
         p.district = QStringLiteral("B%1").arg(id);
         p.player = QStringLiteral("P%1").arg(id);
-        p.internalnr = QStringLiteral("NU%1").arg(id);
+        p.internalNr = QStringLiteral("NU%1").arg(id);
         p.ageGroup = QStringLiteral("Jungen 15");
         p.ak = QStringLiteral("Jungen15");
         return p;

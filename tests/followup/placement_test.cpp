@@ -13,7 +13,7 @@ struct Row {
     const char* name;
     const char* club;
     const char* district;
-    const char* internalnr;
+    const char* internalNr;
     const char* ageGroup;
 };
 
@@ -26,7 +26,7 @@ store::Table participants(std::initializer_list<Row> rows) {
         t.setText(i, "name", QString::fromUtf8(r.name));
         t.setText(i, "verein", QString::fromUtf8(r.club));
         t.setText(i, "bezirk", QString::fromUtf8(r.district));
-        t.setText(i, "internalnr", QString::fromUtf8(r.internalnr));
+        t.setText(i, "internalnr", QString::fromUtf8(r.internalNr));
         t.setText(i, "age_group", QString::fromUtf8(r.ageGroup));
         t.setText(i, "player", QStringLiteral("P%1").arg(i));
     }

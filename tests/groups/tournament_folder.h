@@ -28,8 +28,8 @@ inline void addParticipants(const store::WorkFolder& work,
                             std::initializer_list<ParticipantRow> ps) {
     store::Table t = store::Table::load(work.find(QLatin1String(tables::kTtAlle)));
     for (ParticipantRow p : ps) {
-        p.gebJahr = QStringLiteral("2010");
-        if (!p.player.isEmpty()) p.internalnr = QStringLiteral("NU") + p.player;
+        p.birthYear = QStringLiteral("2010");
+        if (!p.player.isEmpty()) p.internalNr = QStringLiteral("NU") + p.player;
         appendParticipant(t, p);
     }
     t.save();

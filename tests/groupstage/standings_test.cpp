@@ -254,7 +254,7 @@ TEST(Standings, OlderLayoutsWithoutClubOrIdentityFieldsLeaveThemBlank) {
     EXPECT_TRUE(r.district.isEmpty());  // the district comes only with a club field
     EXPECT_TRUE(r.ageGroup.isEmpty());
     EXPECT_TRUE(r.player.isEmpty());
-    EXPECT_TRUE(r.geb_jahr.isEmpty());  // the birth year comes only with internr_a
+    EXPECT_TRUE(r.birthYear.isEmpty());  // the birth year comes only with internr_a
 }
 
 TEST(StandingsTable, WrittenFieldByFieldInPlaceOrder) {

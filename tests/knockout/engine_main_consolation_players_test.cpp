@@ -54,7 +54,7 @@ PlayerData person(const char* name) {
     p.internalNr = QStringLiteral("NU4711");
     p.ageGroup = QStringLiteral("Jungen U15");
     p.player = QStringLiteral("P1");
-    p.gebJahr = QStringLiteral("2011");
+    p.birthYear = QStringLiteral("2011");
     return p;
 }
 

@@ -51,7 +51,7 @@ QStringList names(const CandidateList& l) {
 }
 
 const std::vector<ParticipantRow> kPeople = {
-    {.name = "Mit Nummer", .club = "TTC", .internalnr = "NU1", .ageGroup = "Jungen U15"},
+    {.name = "Mit Nummer", .club = "TTC", .internalNr = "NU1", .ageGroup = "Jungen U15"},
     {.name = "Ohne Nummer", .club = "TTC", .ageGroup = "Jungen U15"},
     {.name = "Ohne Nummer", .club = "SV", .ageGroup = "Jungen U15"},
 };

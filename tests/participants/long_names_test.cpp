@@ -31,8 +31,8 @@ const QString kSaved = QStringLiteral(
     "als   'Langname_Spieler_fuer_Urkunden.xlsx'   gespeichert !");
 
 struct Person {
-    const char* vorname;
-    const char* nachname;
+    const char* firstName;
+    const char* surname;
     const char* club;
     const char* nr;
 };
@@ -42,7 +42,7 @@ const ParticipantRow kZorn = {.gruppe = "A1",
                               .name = "Zorn, M.",
                               .club = "TTC",
                               .ak = "J",
-                              .internalnr = "NU100",
+                              .internalNr = "NU100",
                               .lfdnr = "01"};
 
 class LongNames : public ::testing::Test {
@@ -63,8 +63,8 @@ class LongNames : public ::testing::Test {
                                               )")));
         for (const Person& p : rows) {
             const int r = t.appendBlank();
-            t.setText(r, "vorname", QString::fromUtf8(p.vorname));
-            t.setText(r, "nachname", QString::fromUtf8(p.nachname));
+            t.setText(r, "vorname", QString::fromUtf8(p.firstName));
+            t.setText(r, "nachname", QString::fromUtf8(p.surname));
             t.setText(r, "verein", QString::fromUtf8(p.club));
             t.setText(r, "internalnr", QString::fromUtf8(p.nr));
         }
@@ -83,27 +83,27 @@ TEST_F(LongNames, OneLinePerNameAndNumberInShortNameOrder) {
          .name = "Zorn, M.",
          .club = "TTC",
          .ak = "Jungen 15",
-         .internalnr = "NU100",
+         .internalNr = "NU100",
          .lfdnr = "01"},
         {.gruppe = "B1",
          .name = "Zorn, M.",
          .club = "TTC",
          .ak = "Jungen 18",
-         .internalnr = "NU100",
+         .internalNr = "NU100",
          .lfdnr = "01"},  // a second class
         {.gruppe = "A1",
          .name = "Abel, U.",
          .club = "TTC",
          .ak = "Jungen 15",
-         .internalnr = "NU200",
+         .internalNr = "NU200",
          .lfdnr = "02"},
         {.gruppe = "A2",
          .name = "Abel, Udo",
          .club = "TTC",
          .ak = "Jungen 18",
-         .internalnr = "NU200",
+         .internalNr = "NU200",
          .lfdnr = "02"},  // same number, other name
-        {.name = "Berg, U.", .club = "SV", .ak = "Mäd. 13", .internalnr = "NU300"},  // no group
+        {.name = "Berg, U.", .club = "SV", .ak = "Mäd. 13", .internalNr = "NU300"},  // no group
         {.gruppe = "A3",
          .name = "Kurz, K.",
          .club = "SV",
@@ -113,7 +113,7 @@ TEST_F(LongNames, OneLinePerNameAndNumberInShortNameOrder) {
          .name = "Neu, N.",
          .club = "SV",
          .ak = "Mäd. 13",
-         .internalnr = "NU999",
+         .internalNr = "NU999",
          .lfdnr = "02"},  // unknown to the list
     });
     persons({{"Udo", "Abel", "TTC Grün-Weiß Altenkirchen", "NU200"},
@@ -150,11 +150,11 @@ TEST_F(LongNames, OneLinePerNameAndNumberInShortNameOrder) {
                             {"Max", "Zorn", "TTC Grün-Weiß Altenkirchen", ""}};
     for (int i = 0; i < 3; ++i) {
         const QString row = QString::number(i + 2);
-        EXPECT_EQ(r.text(u'A' + row), QString::fromUtf8(lines[i].vorname) + u' ' +
-                                          QString::fromUtf8(lines[i].nachname));
+        EXPECT_EQ(r.text(u'A' + row), QString::fromUtf8(lines[i].firstName) + u' ' +
+                                          QString::fromUtf8(lines[i].surname));
         EXPECT_EQ(r.text(u'B' + row), padded(lines[i].club, 30));
-        EXPECT_EQ(r.text(u'C' + row), padded(lines[i].nachname, 30));
-        EXPECT_EQ(r.text(u'D' + row), padded(lines[i].vorname, 25));
+        EXPECT_EQ(r.text(u'C' + row), padded(lines[i].surname, 30));
+        EXPECT_EQ(r.text(u'D' + row), padded(lines[i].firstName, 25));
         EXPECT_FALSE(r.bold(u'A' + row));
     }
     EXPECT_TRUE(r.value(QStringLiteral("A5")).isNull());
@@ -200,7 +200,7 @@ TEST_F(LongNames, WhenNothingIsWritten) {
                               .name = "Zorn, M.",
                               .club = "TTC",
                               .ak = "J",
-                              .internalnr = "NU100",
+                              .internalNr = "NU100",
                               .lfdnr = "01"}});
         QFile::remove(folder.tmp().file(QStringLiteral("spieler_ttr.dbf")));
         if (c.personTable) persons({{"Max", "Zorn", "TTC", c.knownNumber ? "NU100" : "NU1"}});
@@ -224,13 +224,13 @@ TEST_F(LongNames, EachRunReplacesTheWholeFile) {
                           .name = "Zorn, M.",
                           .club = "TTC",
                           .ak = "J",
-                          .internalnr = "NU100",
+                          .internalNr = "NU100",
                           .lfdnr = "01"},
                          {.gruppe = "A1",
                           .name = "Abel, U.",
                           .club = "TTC",
                           .ak = "J",
-                          .internalnr = "NU200",
+                          .internalNr = "NU200",
                           .lfdnr = "02"}});
     persons({{"Max", "Zorn", "TTC", "NU100"}, {"Udo", "Abel", "TTC", "NU200"}});
     platform::ScopedMessages rec;

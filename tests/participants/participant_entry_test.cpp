@@ -48,7 +48,7 @@ TEST(WriteParticipant, AlignsALeadingNumberAndTrimsTheTexts) {
 TEST(WriteParticipant, SetsTheAgeGroupOfTheClassFromTheAgeClassTable) {
     struct Case {
         const char* ak;
-        const char* internalnr;
+        const char* internalNr;
         const char* ageGroupBefore;
         const char* ageGroupAfter;
         bool warns;
@@ -64,7 +64,7 @@ TEST(WriteParticipant, SetsTheAgeGroupOfTheClassFromTheAgeClassTable) {
     };
     for (const Case& c : cases) {
         platform::ScopedMessages msgs;
-        EntryFolder f({{.name = "X", .internalnr = c.internalnr, .ageGroup = c.ageGroupBefore}});
+        EntryFolder f({{.name = "X", .internalNr = c.internalNr, .ageGroup = c.ageGroupBefore}});
         store::Table t = f.onDisk();
         const std::optional<platform::Message> warning =
             writeParticipant(f.folder(), t, 0, named(QStringLiteral("X"), QString::fromUtf8(c.ak)));
@@ -87,8 +87,8 @@ TEST(DuplicateParticipant, CopiesThePersonWithoutGroupClassAndIdentity) {
                     .district = "Ost",
                     .ak = "Herren",
                     .ttr = "1500",
-                    .gebJahr = "1980",
-                    .internalnr = "NU42",
+                    .birthYear = "1980",
+                    .internalNr = "NU42",
                     .lfdnr = "03",
                     .ageGroup = "Herren"}});
     store::Table t = f.onDisk();

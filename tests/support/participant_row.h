@@ -14,11 +14,11 @@ struct ParticipantRow {
     QString district = {};
     QString ak = {};
     QString ttr = {};
-    QString gebJahr = {};
+    QString birthYear = {};
     QDate geboren = {};
     QString pkte = {};
     QString player = {};
-    QString internalnr = {};
+    QString internalNr = {};
     QString lfdnr = {};  // "01".."20"
     QString ageGroup = {};
     bool deleted = false;
@@ -32,8 +32,8 @@ inline int appendParticipant(store::Table& t, const ParticipantRow& p) {
         const QString& value;
     } texts[] = {{"gruppe", p.gruppe},         {"name", p.name},   {"verein", p.club},
                  {"bezirk", p.district},       {"ak", p.ak},       {"ttr", p.ttr},
-                 {"geb_jahr", p.gebJahr},      {"pkte", p.pkte},   {"player", p.player},
-                 {"internalnr", p.internalnr}, {"lfdnr", p.lfdnr}, {"age_group", p.ageGroup}};
+                 {"geb_jahr", p.birthYear},    {"pkte", p.pkte},   {"player", p.player},
+                 {"internalnr", p.internalNr}, {"lfdnr", p.lfdnr}, {"age_group", p.ageGroup}};
     for (const auto& f : texts) {
         if (!f.value.isEmpty()) t.setText(r, f.field, f.value);
     }

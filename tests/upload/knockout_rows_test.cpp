@@ -78,8 +78,8 @@ TEST(KnockOutRows, ReadinessNumbersOnlyTheRowsThatCanGoUp) {
         upload::UploadRow row;
         row.playerA = QString::fromLatin1(c.a);
         row.playerB = QString::fromLatin1(c.b);
-        row.akGroupA = QString::fromLatin1(c.akA);
-        row.akGroupB = QString::fromLatin1(c.akB);
+        row.ageGroupA = QString::fromLatin1(c.akA);
+        row.ageGroupB = QString::fromLatin1(c.akB);
         upload::markReadiness(row, 8, number);
         EXPECT_EQ(row.ok, c.ok) << c.a << c.b << c.akB;
         EXPECT_EQ(row.spiel, c.spiel) << c.a << c.b << c.akB;

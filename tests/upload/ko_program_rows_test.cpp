@@ -165,7 +165,7 @@ TEST(KoProgramRows, DrawsGiveRoundRowsThirdPlaceAndIds) {
     EXPECT_EQ(run.rows[0].nameA, QStringLiteral("Name1 Vor1"));
     EXPECT_EQ(run.rows[0].clubA, QStringLiteral("TTC 1"));
     EXPECT_EQ(run.rows[16].nameA, QStringLiteral("Kern/Lutz"));
-    EXPECT_EQ(run.rows[16].internrA2, QStringLiteral("N21"));
+    EXPECT_EQ(run.rows[16].internalNrA2, QStringLiteral("N21"));
     EXPECT_EQ(run.rows[16].pnrB2, 23);
     EXPECT_EQ(run.rows[16].type0, QStringLiteral("Doppel"));
     EXPECT_EQ(run.rows[16].bemerkung, QStringLiteral("Herren A"));

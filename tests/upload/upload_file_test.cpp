@@ -130,7 +130,7 @@ class UploadRun : public ::testing::Test {
             t.setText(row, "name_a", g.playerA);
             t.setText(row, "name_b", g.playerB);
             t.setText(row, "ak_group_a", ageGroup(g.playerA));
-            t.setText(row, "ak_group_b", g.akGroupB.isEmpty() ? ageGroup(g.playerB) : g.akGroupB);
+            t.setText(row, "ak_group_b", g.ageGroupB.isEmpty() ? ageGroup(g.playerB) : g.ageGroupB);
             t.setInteger(row, "ok", g.ok);
         }
         t.save();
@@ -355,7 +355,7 @@ TEST(UploadPairs, PairWithoutSecondPartnerIsLeftOutWholeAndCounted) {
     UploadRow r = game("H 8er 1-24", 1, QStringLiteral("PAIR1"), QStringLiteral("PAIR2"),
                        {{11, 1}, {11, 2}, {11, 3}});
     r.knockOut = true;
-    r.akGroupA = r.akGroupB = QStringLiteral("Herren");
+    r.ageGroupA = r.ageGroupB = QStringLiteral("Herren");
     r.type0 = QStringLiteral("Doppel");
     std::vector<UploadRow> rows = {r};
     const upload::PersonIndex index(persons, false);
@@ -416,7 +416,7 @@ TEST_F(UploadRun, ListsExplainWhichGamesReachedTheFile) {
     // A player without an id in two games of a group is listed once.
     UploadRow noId = game("A1", 5, p101, QString(), {{11, 1}, {11, 2}, {11, 3}});
     noId.ok = 0;
-    noId.akGroupB = QStringLiteral("Herren B");
+    noId.ageGroupB = QStringLiteral("Herren B");
     UploadRow again = noId;
     again.spiel = 6;
     groupTable("A1", {noId, again});
@@ -479,7 +479,7 @@ TEST(UploadCompetitions, RowsGoToTheirAgeGroupAndTypeAndOnlyWrittenOnesAreMarked
         r.knockOut = c.knockOut;
         r.type0 = QString::fromLatin1(c.type);
         r.vorrunde = c.vorrunde;
-        r.akGroupA = r.akGroupB = QStringLiteral("Herren");
+        r.ageGroupA = r.ageGroupB = QStringLiteral("Herren");
         rows.push_back(r);
     }
     const upload::PersonIndex index(persons, false);

@@ -67,15 +67,15 @@ int t24e_1erzeugen(store::Table& ttAlle, const StandingsPlace& q, const QString&
 void Placer::takeInNewRows() {
     for (; takenIn_ < t_.recordCount(); ++takenIn_) {
         const QString nr = t_.text(takenIn_, "internalnr");
-        rowsByInternr_[store::rtrimmed(nr).toString()].push_back(takenIn_);
+        rowsByInternalNr_[store::rtrimmed(nr).toString()].push_back(takenIn_);
     }
 }
 
 int Placer::place(const StandingsPlace& q, const QString& code, const QString& pos) {
     if (!hasIdentity(q.internalNr)) return t24e_2erzeugen(t_, q, code, pos);
     takeInNewRows();
-    const auto found = rowsByInternr_.constFind(store::rtrimmed(q.internalNr).toString());
-    if (found == rowsByInternr_.cend()) return t24e_2erzeugen(t_, q, code, pos);
+    const auto found = rowsByInternalNr_.constFind(store::rtrimmed(q.internalNr).toString());
+    if (found == rowsByInternalNr_.cend()) return t24e_2erzeugen(t_, q, code, pos);
     int firstSame = -1;
     for (const int r : *found) {
         if (t_.isDeleted(r) || !store::exactEquals(t_.text(r, "age_group"), q.ageGroup)) continue;

@@ -39,7 +39,7 @@ class Placer {
     void takeInNewRows();
 
     store::Table& t_;
-    QHash<QString, std::vector<int>> rowsByInternr_;  // without trailing blanks, rows ascending
+    QHash<QString, std::vector<int>> rowsByInternalNr_;  // without trailing blanks, rows ascending
     int takenIn_ = 0;
 };
 

@@ -84,7 +84,7 @@ DrawEntrant qualifierOf(const groupstage::PlacedPlayer& p, const QString& g, int
     qu.player = withoutTrailing(p.player);
     qu.ageGroup = withoutTrailing(p.ageGroup);
     qu.internalNr = withoutTrailing(p.internalNr);
-    qu.gebJahr = withoutTrailing(p.gebJahr);
+    qu.birthYear = withoutTrailing(p.birthYear);
     return qu;
 }
 
@@ -278,7 +278,7 @@ void writeParticipants(store::Table& t, DrawKind kind, const std::vector<DrawEnt
         t.setText(r, "Age_Group", q.ageGroup);
         t.setText(r, "Player", q.player);
         t.setText(r, "Disziplin", heading.trimmed());
-        t.setText(r, "Geb_Jahr", q.gebJahr);
+        t.setText(r, "Geb_Jahr", q.birthYear);
     }
 }
 

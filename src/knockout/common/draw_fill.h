@@ -23,7 +23,7 @@ struct DrawEntrant {
     QString punkte, saetze, sDif;
     int place = 0;    // `Platz`: position among the players taken from the group
     int group00 = 0;  // `Gruppe00`: position of the group among those that delivered
-    QString player, ageGroup, internalNr, gebJahr;
+    QString player, ageGroup, internalNr, birthYear;
     int setz = 0;  // 0: no slot
     bool done = false;
 };

@@ -37,7 +37,7 @@ engine::PlayerData standingsPlayer(const store::Table& t, int row, const QString
     d.internalNr = t.trimmed(row, sf::kInternrA);
     d.ageGroup = t.hasField(sf::kAkGroupA) ? t.trimmed(row, sf::kAkGroupA) : QString();
     d.player = t.hasField(sf::kPlayerA) ? t.trimmed(row, sf::kPlayerA) : QString();
-    d.gebJahr = t.hasField(sf::kGebJahrA) ? t.trimmed(row, sf::kGebJahrA) : QString();
+    d.birthYear = t.hasField(sf::kGebJahrA) ? t.trimmed(row, sf::kGebJahrA) : QString();
     d.gruppe = group;
     if (d.internalNr.isEmpty()) return d;
     const QString path = folder.find(QString::fromLatin1(participants::kPersonTable));
@@ -47,8 +47,8 @@ engine::PlayerData standingsPlayer(const store::Table& t, int row, const QString
         const auto found = participants::lookUpLongNames({{d.name, t.text(row, sf::kInternrA)}},
                                                          store::Table::load(path));
         if (!found.empty()) {
-            d.longSurname = found.front().nachname.trimmed();
-            d.longFirstName = found.front().vorname.trimmed();
+            d.longSurname = found.front().surname.trimmed();
+            d.longFirstName = found.front().firstName.trimmed();
             d.longClub = found.front().club.trimmed();
         }
     } catch (const store::StoreError&) {

@@ -74,7 +74,7 @@ struct Register {
     void complete(engine::PlayerData& p, bool longNames) const {
         if (alle) {
             if (const int r = registerRow(*alle, p); r >= 0) {
-                p.gebJahr = alle->trimmed(r, "geb_jahr").trimmed();
+                p.birthYear = alle->trimmed(r, "geb_jahr").trimmed();
                 p.ageGroup = alle->trimmed(r, "age_group").trimmed();
                 p.player = alle->trimmed(r, "player").trimmed();
                 p.gruppe = alle->trimmed(r, "gruppe").trimmed();
@@ -83,8 +83,8 @@ struct Register {
         if (!longNames || p.internalNr.isEmpty() || !ttr) return;
         const auto found = participants::lookUpLongNames({{p.name, p.internalNr}}, *ttr);
         if (!found.empty()) {
-            p.longSurname = found.front().nachname.trimmed();
-            p.longFirstName = found.front().vorname.trimmed();
+            p.longSurname = found.front().surname.trimmed();
+            p.longFirstName = found.front().firstName.trimmed();
             p.longClub = found.front().club.trimmed();
         }
     }

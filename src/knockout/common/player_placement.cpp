@@ -74,7 +74,7 @@ engine::PlayerData playerData(const store::WorkFolder& folder, const CallerTrait
     d.internalNr = c.internalNr;
     d.club = c.club;
     d.district = c.district;
-    d.gebJahr = c.gebJahr;
+    d.birthYear = c.birthYear;
     d.ageGroup = c.ageGroup;
     d.player = c.player;
     if (traits.mainConsolation || c.internalNr.isEmpty()) return d;
@@ -85,8 +85,8 @@ engine::PlayerData playerData(const store::WorkFolder& folder, const CallerTrait
         const auto found =
             participants::lookUpLongNames({{c.name, c.internalNr}}, store::Table::load(path));
         if (!found.empty()) {
-            d.longSurname = found.front().nachname;
-            d.longFirstName = found.front().vorname;
+            d.longSurname = found.front().surname;
+            d.longFirstName = found.front().firstName;
             d.longClub = found.front().club;
         }
     } catch (const store::StoreError&) {

@@ -14,7 +14,7 @@ namespace knockout {
 
 // A participant of the list, as a placement takes it over (texts trimmed).
 struct Candidate {
-    QString name, club, district, internalNr, ageGroup, player, gebJahr;
+    QString name, club, district, internalNr, ageGroup, player, birthYear;
 };
 Candidate candidateAt(const store::Table& cursor, int row);
 

@@ -74,7 +74,7 @@ void MainConsolationPlayers::enter(store::Table& t, int number, const PlayerData
     t.setText(row, "InternalNr", p.internalNr);
     t.setText(row, "Age_Group", p.ageGroup);
     t.setText(row, "Player", p.player);
-    t.setText(row, "Geb_Jahr", p.gebJahr);
+    t.setText(row, "Geb_Jahr", p.birthYear);
     t.setText(row, "Gruppe", p.gruppe);
     t.setText(row, "Disziplin", caption_);
 }

@@ -38,7 +38,7 @@ void TopPlayerList::enter(store::Table& t, int number, const PlayerData& p) cons
     t.setText(row, "Name_a", p.name);
     t.setText(row, "Verein_a", p.club);
     t.setText(row, "Bezirk_a", p.district);
-    t.setText(row, "Geb_Jahr_a", p.gebJahr);
+    t.setText(row, "Geb_Jahr_a", p.birthYear);
     t.setText(row, "InterNr_a", p.internalNr);
     t.setText(row, "Ak_Group_a", p.ageGroup);
     t.setText(row, "Player_a", p.player);

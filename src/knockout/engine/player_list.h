@@ -11,7 +11,7 @@ struct PlayerData {
     QString name;  // `Spi`, the short name (at most 22 characters)
     QString internalNr, club, district;
     // The player list's own fields.
-    QString gebJahr, ageGroup, player, gruppe;
+    QString birthYear, ageGroup, player, gruppe;
     QString longSurname, longFirstName, longClub;
 };
 
