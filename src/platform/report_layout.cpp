@@ -1,11 +1,17 @@
 #include "platform/report_layout.h"
 
+#include <QDate>
 #include <QPageSize>
 
 namespace platform::report {
 
 Formula pageOfPages(const QString& pattern) {
     return [pattern](const Context& c) { return pattern.arg(c.page()).arg(c.pageCount()); };
+}
+
+Formula printDate() {
+    return
+        [](const Context&) { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); };
 }
 
 namespace {

@@ -69,6 +69,8 @@ using ImageFormula = std::function<QImage(const Context&)>;
 
 // "Seite 2 von 5", or another pattern with %1 for the page and %2 for the page count.
 Formula pageOfPages(const QString& pattern = QStringLiteral("Seite %1 von %2"));
+// The day of printing, "29.12.2026".
+Formula printDate();
 
 enum class ElementKind { Text, Line, Box, Image };
 

@@ -1,7 +1,5 @@
 #include "participants/layouts/participant_list_frame.h"
 
-#include <QDate>
-
 namespace participants::layouts {
 
 namespace report = platform::report;
@@ -43,10 +41,7 @@ void addPageHeader(report::Layout& l, const ListSpec& list) {
               })
         .named(QStringLiteral("titel"))
         .withFont(arial(11, true));
-    h.formula({w - 40, 9, 40, 6},
-              [](const report::Context&) {
-                  return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-              })
+    h.formula({w - 40, 9, 40, 6}, report::printDate())
         .named(QStringLiteral("datum"))
         .withFont(arial(9))
         .aligned(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,6 +1,5 @@
 #include "knockout/common/layouts/hpt8_tro8_plaetze.h"
 
-#include <QDate>
 #include <QFont>
 
 namespace knockout::layouts {
@@ -20,11 +19,7 @@ platform::report::Layout hpt8Tro8Plaetze() {
         .named(QStringLiteral("titel"))
         .withFont(heading)
         .aligned(Qt::AlignCenter);
-    l.pageHeader
-        .formula({w - 40, 10, 40, 5},
-                 [](const Context&) {
-                     return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-                 })
+    l.pageHeader.formula({w - 40, 10, 40, 5}, platform::report::printDate())
         .aligned(Qt::AlignRight | Qt::AlignVCenter);
     l.pageHeader.text({0, 17, 26, 6}, QStringLiteral("Runde")).withFont(bold);
     l.pageHeader.text({28, 17, 14, 6}, QStringLiteral("Platz")).withFont(bold);

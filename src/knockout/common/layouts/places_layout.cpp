@@ -1,6 +1,5 @@
 #include "knockout/common/layouts/places_layout.h"
 
-#include <QDate>
 #include <QFont>
 
 namespace knockout::layouts {
@@ -27,11 +26,7 @@ platform::report::Layout placesLayout(const QString& name, const QString& system
         .named(QStringLiteral("titel"))
         .withFont(heading)
         .aligned(Qt::AlignCenter);
-    l.pageHeader
-        .formula({w - 40, 10, 40, 5},
-                 [](const Context&) {
-                     return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-                 })
+    l.pageHeader.formula({w - 40, 10, 40, 5}, platform::report::printDate())
         .aligned(Qt::AlignRight | Qt::AlignVCenter);
     l.pageHeader.text({0, 17, 14, 6}, QStringLiteral("Platz")).withFont(bold);
     l.pageHeader.text({18, 17, 80, 6}, QStringLiteral("Name")).withFont(bold);
