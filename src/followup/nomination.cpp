@@ -4,8 +4,6 @@
 
 #include "groupstage/standings_reader.h"
 #include "platform/outcome.h"
-#include "store/dbf_table.h"
-#include "store/store_error.h"
 
 namespace followup {
 

@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "groupstage/standings.h"
 #include "groupstage/standings_reader.h"
 #include "participants/name_alignment.h"
 #include "store/cp1252.h"
